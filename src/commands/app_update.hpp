@@ -1,0 +1,90 @@
+#pragma once
+// check_for_update: whether a newer version has been published on the download host. Every
+// failure of the network, the server or the manifest answers "no update".
+#include <chrono>
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "json/error.hpp"
+#include "lib/error.hpp"
+
+namespace brovika::shell {
+class Runtime;
+}
+
+namespace brovika::commands {
+
+inline constexpr std::string_view kAppVersion = "1.1.40";
+inline constexpr std::string_view kManifestPath = "/brovika/latest.json";
+// Replaces the manifest address, for tests against a local server.
+inline constexpr const char* kUpdateUrlVariable = "BROVIKA_UPDATE_URL";
+
+// The manifest document: an object with `version` (required), `notes` and `url`, or an array of
+// one to three strings in that order.
+struct Manifest {
+    std::string version;
+    std::string notes;
+    std::string url;
+    bool operator==(const Manifest&) const = default;
+};
+
+// The reply, members in this order.
+struct UpdateInfo {
+    std::string current;
+    std::string latest;
+    bool update_available = false;
+    std::string url;
+    std::string notes;
+    bool operator==(const UpdateInfo&) const = default;
+};
+
+struct VersionTriple {
+    std::uint64_t major = 0;
+    std::uint64_t minor = 0;
+    std::uint64_t patch = 0;
+    auto operator<=>(const VersionTriple&) const = default;
+};
+
+// Lenient: a missing or unreadable piece counts as 0; a leading lower-case "v" is dropped.
+VersionTriple parse_version(std::string_view text);
+
+// Strict: duplicate keys, values that are not strings (null included), a missing version and
+// anything after the document refuse the manifest.
+json::ReadResult<Manifest> read_manifest(std::string_view text);
+
+// "https://" + host + kManifestPath; a host given with its scheme keeps it.
+std::string manifest_url_for_host(std::string_view host);
+// BROVIKA_UPDATE_URL when set and not empty, else the build's download host.
+std::string manifest_url();
+
+struct FetchOptions {
+    std::string url;
+    // Covers the request and reading the reply.
+    std::chrono::milliseconds deadline{6000};
+    std::chrono::milliseconds connect_timeout{30000};
+    long max_redirects = 5;
+};
+FetchOptions default_fetch_options();
+
+// Blocking. nullopt on any failure: resolution, connection, TLS, the deadline, HTTP status 400
+// or above, more than max_redirects redirects, or an unreadable manifest.
+std::optional<Manifest> fetch_update_manifest();
+std::optional<Manifest> fetch_update_manifest(const FetchOptions& options);
+
+// The reply for a fetch result; no manifest gives current == latest and no update.
+UpdateInfo update_info_for(const std::optional<Manifest>& manifest);
+std::string to_json(const UpdateInfo& info);
+
+// Runs the fetch on the blocking pool and calls `done` there with the reply. `done` gets an
+// error only when the fetch task itself failed.
+using SpawnBlocking = std::function<void(std::function<void()>)>;
+void check_for_update(const SpawnBlocking& spawn_blocking,
+                      std::function<void(Result<UpdateInfo>)> done,
+                      FetchOptions options = default_fetch_options());
+void check_for_update(shell::Runtime& runtime, std::function<void(Result<UpdateInfo>)> done);
+
+}  // namespace brovika::commands

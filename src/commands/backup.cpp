@@ -1,0 +1,78 @@
+#include "commands/backup.hpp"
+
+#include "commands/settings.hpp"
+#include "db/files.hpp"
+#include "platform/opener.hpp"
+
+namespace brovika::commands {
+
+namespace {
+
+template <class T>
+Result<std::string> as_json(const Result<T>& r) {
+    if (!r) return fail(r.error());
+    return db::to_json(*r);
+}
+
+}  // namespace
+
+Result<std::string> db_backup_create(db::Database& db, const std::string& reason,
+                                     const std::string& actor,
+                                     const std::optional<std::string>& note,
+                                     const db::BackupStore& store) {
+    return as_json(store.create_backup(db, reason, actor, note));
+}
+
+Result<std::string> db_backups_list(const db::BackupStore& store) {
+    return as_json(store.list_backups());
+}
+
+Result<std::string> db_backup_delete(const std::string& file, const db::BackupStore& store) {
+    if (auto r = store.delete_backup(file); !r) return fail(r.error());
+    return std::string("null");
+}
+
+Result<std::string> db_backups_prune(std::uint64_t keep, const db::BackupStore& store) {
+    auto removed = store.prune_backups(keep);
+    if (!removed) return fail(removed.error());
+    return std::to_string(*removed);
+}
+
+Result<std::string> db_backups_dir_path(const db::BackupStore& store) {
+    auto dir = store.backups_dir();
+    if (!dir) return fail(dir.error());
+    return json_string(db::path_text(*dir));
+}
+
+Result<std::string> db_backups_reveal(const db::BackupStore& store) {
+    return db_backups_reveal(
+        store, [](const std::filesystem::path& dir) { return platform::open_folder_status(dir); });
+}
+
+Result<std::string> db_backups_reveal(const db::BackupStore& store, const db::FolderOpener& open) {
+    auto path = store.reveal(open);
+    if (!path) return fail(path.error());
+    return json_string(*path);
+}
+
+Result<std::string> db_backup_restore(db::Database& db, const std::string& file,
+                                      const std::string& actor, const db::BackupStore& store) {
+    return as_json(store.restore_backup(db, file, actor));
+}
+
+Result<std::string> db_reset(db::Database& db, const std::string& actor, bool force,
+                             const db::BackupStore& store) {
+    return as_json(store.reset_database(db, actor, force));
+}
+
+Result<std::string> db_reset_log(const db::BackupStore& store) {
+    return as_json(store.reset_log());
+}
+
+Result<std::string> db_outbox_pending(db::Database& db) {
+    auto count = db.with_lock([](sqlite3* conn) { return db::count_pending_outbox(conn); });
+    if (!count) return fail(count.error().context("counting pending outbox rows"));
+    return std::to_string(*count);
+}
+
+}  // namespace brovika::commands

@@ -1,0 +1,55 @@
+#pragma once
+// Handlers of the backup, restore and reset commands. Each answers the compact JSON text of its
+// result, or an error whose outermost message is the text the command is rejected with. The
+// store argument defaults to the real data folder and clock.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "db/backup.hpp"
+#include "db/database.hpp"
+#include "lib/error.hpp"
+
+namespace brovika::commands {
+
+// db_backup_create: the new BackupEntry.
+Result<std::string> db_backup_create(db::Database& db, const std::string& reason,
+                                     const std::string& actor,
+                                     const std::optional<std::string>& note,
+                                     const db::BackupStore& store = db::BackupStore());
+
+// db_backups_list: the BackupEntry array, newest first.
+Result<std::string> db_backups_list(const db::BackupStore& store = db::BackupStore());
+
+// db_backup_delete: null.
+Result<std::string> db_backup_delete(const std::string& file,
+                                     const db::BackupStore& store = db::BackupStore());
+
+// db_backups_prune: the number of snapshots removed.
+Result<std::string> db_backups_prune(std::uint64_t keep,
+                                     const db::BackupStore& store = db::BackupStore());
+
+// db_backups_dir_path: the backups folder path as a JSON string.
+Result<std::string> db_backups_dir_path(const db::BackupStore& store = db::BackupStore());
+
+// db_backups_reveal: opens the backups folder with the desktop's folder opener and answers its
+// path as a JSON string.
+Result<std::string> db_backups_reveal(const db::BackupStore& store = db::BackupStore());
+Result<std::string> db_backups_reveal(const db::BackupStore& store, const db::FolderOpener& open);
+
+// db_backup_restore: the BackupEntry of the pre_restore snapshot.
+Result<std::string> db_backup_restore(db::Database& db, const std::string& file,
+                                      const std::string& actor,
+                                      const db::BackupStore& store = db::BackupStore());
+
+// db_reset: {"backup": BackupEntry, "tables_cleared": n}.
+Result<std::string> db_reset(db::Database& db, const std::string& actor, bool force,
+                             const db::BackupStore& store = db::BackupStore());
+
+// db_reset_log: the ResetEvent array, newest first.
+Result<std::string> db_reset_log(const db::BackupStore& store = db::BackupStore());
+
+// db_outbox_pending: the number of queued outbox rows.
+Result<std::string> db_outbox_pending(db::Database& db);
+
+}  // namespace brovika::commands

@@ -1,0 +1,23 @@
+#pragma once
+// Handlers of the device profile commands. Each answers the JSON text of its result, or an
+// error whose outermost message is the text the command is rejected with. The router reads the
+// `profile` argument with hardware::hardware_profile_from_value before calling the handler.
+#include <string>
+
+#include "hardware/profile.hpp"
+#include "lib/error.hpp"
+
+namespace brovika::commands {
+
+// hardware_presets: the built-in catalogue as a JSON array of compact profiles.
+Result<std::string> hardware_presets();
+
+// hardware_profile_validate: reads the text of the `json` argument as a profile and answers it
+// complete, every member filled in; a refusal is "invalid profile JSON: {message at place}".
+Result<std::string> hardware_profile_validate(const std::string& json);
+
+// hardware_profile_export: the profile's indented text, as a JSON string, with its secrets
+// blanked (auth token and credential header values), for a file the user may share.
+Result<std::string> hardware_profile_export(hardware::HardwareProfile profile);
+
+}  // namespace brovika::commands

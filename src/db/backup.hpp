@@ -1,0 +1,136 @@
+#pragma once
+// The backup store: snapshots of the database in the "backups" folder beside it, the manifest
+// that describes them, restore, reset and the reset log.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "db/database.hpp"
+#include "lib/error.hpp"
+
+namespace brovika::db {
+
+// One snapshot, as the manifest and the command results carry it.
+struct BackupEntry {
+    std::string file;  // bare file name in the backups folder; identifies the entry
+    std::string path;  // full path when recorded; informational only
+    std::string reason;
+    std::string actor;
+    std::string os_user;
+    std::int64_t created_at_ms = 0;
+    std::uint64_t size_bytes = 0;
+    std::optional<std::string> schema_version;
+    std::optional<std::string> note;
+
+    bool operator==(const BackupEntry&) const = default;
+};
+
+// One reset, as the reset log carries it.
+struct ResetEvent {
+    std::int64_t at_ms = 0;
+    std::string actor;
+    std::string os_user;
+    std::string backup_file;
+    std::int64_t tables_cleared = 0;
+
+    bool operator==(const ResetEvent&) const = default;
+};
+
+struct ResetAnswer {
+    BackupEntry backup;
+    std::int64_t tables_cleared = 0;
+};
+
+// Compact JSON (no white space), keys in declaration order.
+std::string to_json(const BackupEntry& entry);
+std::string to_json(const std::vector<BackupEntry>& entries);
+std::string to_json(const ResetEvent& event);
+std::string to_json(const std::vector<ResetEvent>& events);
+std::string to_json(const ResetAnswer& answer);
+
+// The ledger files: pretty-printed with a two-space indent and no trailing newline ("[]" when
+// empty). Reading is strict: anything malformed (not JSON, not an array, a missing or mistyped
+// key, a key given twice, a fraction for an integer, trailing characters) reads as empty.
+std::string manifest_text(const std::vector<BackupEntry>& entries);
+std::vector<BackupEntry> parse_manifest(std::string_view text);
+std::string reset_log_text(const std::vector<ResetEvent>& events);
+std::vector<ResetEvent> parse_reset_log(std::string_view text);
+
+// $USER when set and valid UTF-8 (empty counts as set), else $USERNAME by the same rule, else
+// "unknown".
+std::string os_user_name();
+
+// Pending outbox rows; 0 when the outbox table does not exist, any other failure is an error.
+Result<std::int64_t> count_pending_outbox(sqlite3* conn);
+
+// Drops every table and rebuilds the schema, all in one transaction: on failure the database is
+// as it was. Answers the number of tables dropped.
+Result<std::int64_t> drop_all_tables(sqlite3* conn);
+
+// Starts the desktop's folder opener on a folder and answers its exit status; fails only when it
+// could not be started.
+using FolderOpener = std::function<Result<int>(const std::filesystem::path&)>;
+
+class BackupStore {
+public:
+    using DataDir = std::function<Result<std::filesystem::path>()>;
+    using Clock = std::function<std::int64_t()>;
+
+    // The real data folder and clock.
+    BackupStore();
+    BackupStore(DataDir data_dir, Clock clock);
+
+    // "backups" in the data folder, created (mode 0700) when missing.
+    Result<std::filesystem::path> backups_dir() const;
+
+    // Snapshots the database under the lock and records it in the manifest.
+    Result<BackupEntry> take_snapshot(Database& db, std::string_view reason, std::string_view actor,
+                                      const std::optional<std::string>& note) const;
+
+    Result<std::vector<BackupEntry>> read_manifest() const;
+    Result<void> write_manifest(const std::vector<BackupEntry>& entries) const;
+
+    // The manifest reconciled with the folder: entries whose file is gone are dropped, stray
+    // snapshot files adopted as manual; newest first, and written back.
+    Result<std::vector<BackupEntry>> list_backups() const;
+
+    // A reason other than exactly manual, daily or weekly is taken as manual.
+    Result<BackupEntry> create_backup(Database& db, std::string_view reason, std::string_view actor,
+                                      const std::optional<std::string>& note) const;
+
+    // Removes the named snapshot file (only a bare "brovika-*.sqlite" name touches the disk) and
+    // every manifest entry of that name.
+    Result<void> delete_backup(std::string_view file) const;
+
+    // Keeps the `keep` newest daily or weekly snapshots, removes older ones; answers how many.
+    Result<std::uint32_t> prune_backups(std::uint64_t keep) const;
+
+    // The backups folder path as text after the opener showed it.
+    Result<std::string> reveal(const FolderOpener& open) const;
+
+    // Copies a snapshot of the backups folder into the live database after a pre_restore
+    // snapshot, then brings the restored schema up to date. Answers the pre_restore entry.
+    Result<BackupEntry> restore_backup(Database& db, std::string_view file,
+                                       std::string_view actor) const;
+
+    // Erases the database after a pre_reset snapshot, refusing while outbox rows are pending
+    // unless forced, and records the reset in the reset log.
+    Result<ResetAnswer> reset_database(Database& db, std::string_view actor, bool force) const;
+
+    Result<std::vector<ResetEvent>> read_reset_log() const;
+    Result<void> append_reset_event(const ResetEvent& event) const;
+    // The reset log newest first (the file keeps append order).
+    Result<std::vector<ResetEvent>> reset_log() const;
+
+private:
+    DataDir data_dir_;
+    Clock clock_;
+};
+
+}  // namespace brovika::db

@@ -1,0 +1,160 @@
+#include "shell/bridge_script.hpp"
+
+namespace brovika::shell {
+namespace {
+
+// Everything the bridge needs is captured at document start, before any page script runs, so a
+// page that later replaces window.webkit, JSON or Promise methods cannot read the key or
+// intercept answers.
+constexpr std::string_view kBridge = R"JS((() => {
+  'use strict';
+  const KEY = '@KEY@';
+  const handlers = window.webkit && window.webkit.messageHandlers;
+  const channel = handlers && handlers.ipc;
+  if (!channel) return;
+  const post = channel.postMessage.bind(channel);
+  const stringify = JSON.stringify;
+  const parse = JSON.parse;
+  const freeze = Object.freeze;
+  const define = Object.defineProperty;
+  const isView = ArrayBuffer.isView;
+  const consoleError = console.error.bind(console);
+  const listeners = new Map();
+
+  const toError = (e) => (e instanceof Error ? e : new Error(String(e)));
+
+  // WebKit hands typed arrays to the native side as plain objects, so byte buffers travel as
+  // base64 text in their own member.
+  const B64 = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';
+  const toBase64 = (u8) => {
+    const out = [];
+    let i = 0;
+    for (; i + 2 < u8.length; i += 3) {
+      const n = (u8[i] << 16) | (u8[i + 1] << 8) | u8[i + 2];
+      out.push(B64[n >> 18] + B64[(n >> 12) & 63] + B64[(n >> 6) & 63] + B64[n & 63]);
+    }
+    if (i < u8.length) {
+      const n = (u8[i] << 16) | ((i + 1 < u8.length ? u8[i + 1] : 0) << 8);
+      out.push(B64[n >> 18] + B64[(n >> 12) & 63] +
+               (i + 1 < u8.length ? B64[(n >> 6) & 63] : '=') + '=');
+    }
+    return out.join('');
+  };
+
+  // Args travel as plain JSON values (a reactive proxy or a Date becomes what JSON.stringify
+  // makes of it).
+  const toMessage = (cmd, args) => {
+    if (args instanceof ArrayBuffer) args = new Uint8Array(args);
+    else if (isView(args)) args = new Uint8Array(args.buffer, args.byteOffset, args.byteLength);
+    if (args instanceof Uint8Array) return { cmd, args: null, bytes: toBase64(args), key: KEY };
+    const text = args === undefined ? undefined : stringify(args);
+    return { cmd, args: text === undefined ? null : parse(text), key: KEY };
+  };
+
+  function invoke(cmd, args) {
+    if (typeof cmd !== 'string') {
+      return Promise.reject(new TypeError('invoke: the command name must be a string'));
+    }
+    let sent;
+    try {
+      sent = post(toMessage(cmd, args));
+    } catch (e) {
+      return Promise.reject(toError(e));
+    }
+    return Promise.resolve(sent).then(undefined, (e) => {
+      throw toError(e);
+    });
+  }
+
+  // Handlers are called with the event's payload (the parsed JSON value).
+  function listen(event, handler) {
+    if (typeof event !== 'string' || typeof handler !== 'function') {
+      throw new TypeError('listen: expected an event name and a handler function');
+    }
+    let set = listeners.get(event);
+    if (!set) {
+      set = new Set();
+      listeners.set(event, set);
+    }
+    const entry = (payload) => handler(payload);
+    set.add(entry);
+    return () => {
+      set.delete(entry);
+    };
+  }
+
+  function dispatch(event, payloadText) {
+    const set = listeners.get(event);
+    if (!set || set.size === 0) return;
+    let payload;
+    try {
+      payload = parse(payloadText);
+    } catch (e) {
+      consoleError('[bridge] event', event, 'carried invalid JSON');
+      return;
+    }
+    for (const entry of Array.from(set)) {
+      try {
+        entry(payload);
+      } catch (e) {
+        consoleError('[bridge] listener for', event, 'failed:', e);
+      }
+    }
+  }
+
+  define(window, '__BROVIKA__', {
+    value: freeze({ invoke, listen }),
+    writable: false,
+    configurable: false,
+    enumerable: false,
+  });
+  define(window, '__BROVIKA_DISPATCH__', {
+    value: dispatch,
+    writable: false,
+    configurable: false,
+    enumerable: false,
+  });
+@LINKS@
+})();
+)JS";
+
+// A click the page left alone, primary button, no Meta or Alt, on a link that opens in a new
+// window (target _blank, or Ctrl/Shift held) to http, https, mailto or tel: the system's
+// handler opens it instead of the web view. Listening on window lets the page's own handlers
+// run (and cancel) first.
+constexpr std::string_view kLinks = R"JS(
+  const EXTERNAL = ['http:', 'https:', 'mailto:', 'tel:'];
+  window.addEventListener('click', (e) => {
+    if (e.defaultPrevented || e.button !== 0 || e.metaKey || e.altKey) return;
+    const path = typeof e.composedPath === 'function' ? e.composedPath() : [];
+    const link = path.find((n) => n instanceof HTMLAnchorElement && n.href);
+    if (!link) return;
+    if (!(link.target === '_blank' || e.ctrlKey || e.shiftKey)) return;
+    let url;
+    try {
+      url = new URL(link.href, window.location.href);
+    } catch (err) {
+      return;
+    }
+    if (!EXTERNAL.includes(url.protocol)) return;
+    e.preventDefault();
+    invoke('plugin:opener|open_url', { url: url.href }).catch((err) =>
+      consoleError('[opener] could not open', url.href, err),
+    );
+  });)JS";
+
+void replace(std::string& text, std::string_view what, std::string_view with) {
+    auto at = text.find(what);
+    if (at != std::string::npos) text.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+std::string bridge_script(std::string_view key, bool intercept_links) {
+    std::string script(kBridge);
+    replace(script, "@LINKS@", intercept_links ? kLinks : std::string_view());
+    replace(script, "@KEY@", key);
+    return script;
+}
+
+}  // namespace brovika::shell

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace brovika::shell {
+
+// The script injected at document start into the app's own page. It defines the frozen
+// window.__BROVIKA__ = { invoke(cmd, args) -> Promise, listen(event, handler) -> unlisten }
+// holding the invoke key in its closure, and the hidden entry point through which the shell
+// delivers events. With `intercept_links`, it also hands external links to the system opener.
+// `key` must be the hex key from make_invoke_key (it is placed into the source as is).
+std::string bridge_script(std::string_view key, bool intercept_links);
+
+// The function body that the shell calls (arguments `event` and `payload`, both texts) to
+// deliver one event.
+inline constexpr const char* kDispatchBody =
+    "const d = window.__BROVIKA_DISPATCH__; if (typeof d === 'function') d(event, payload);";
+
+}  // namespace brovika::shell

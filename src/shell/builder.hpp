@@ -1,0 +1,60 @@
+#pragma once
+// Configures the application before it starts: plugins, managed states, hooks. run() then
+// creates the context, builds the application and runs the window's event loop.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "shell/app.hpp"
+#include "shell/invoke.hpp"
+#include "shell/state.hpp"
+
+namespace brovika::shell {
+
+class Builder {
+public:
+    // Reads the product's flags: only --automation (WebDriver control), off by default. Any
+    // other argument stops the process with a usage message and status 2.
+    Builder(int argc, char** argv);
+
+    // Registers a managed state; false when one of that type is present (the new one is
+    // released).
+    template <class T>
+    bool manage(std::shared_ptr<T> value) {
+        return states_->manage(std::move(value));
+    }
+
+    // The opener plugin ("plugin:opener|open_url", "plugin:opener|reveal_item_in_dir") and its
+    // link-interception script.
+    Builder& plugin_opener(OpenerFunctions functions = system_opener());
+    // The signed-update plugin, configured from the context's updater settings.
+    Builder& plugin_updater();
+    // "plugin:process|exit" {code} and "plugin:process|restart".
+    Builder& plugin_process();
+
+    Builder& on_menu_event(std::function<void(App&, std::string_view id)> handler);
+    Builder& setup(std::function<void(App&)> hook);
+    Builder& invoke_handler(InvokeHandler handler);
+    // Where the web view keeps its storage (local storage, caches). Unset: nothing persists.
+    Builder& website_data_dir(std::filesystem::path dir);
+
+    bool automation() const { return automation_; }
+
+    // Creates the context (8 MiB thread), builds, runs the loop and exits with its status.
+    [[noreturn]] void run();
+
+private:
+    int argc_;
+    char** argv_;
+    bool automation_ = false;
+    std::unique_ptr<StateRegistry> states_ = std::make_unique<StateRegistry>();
+    App::Hooks hooks_;
+    OpenerFunctions opener_functions_;
+    bool opener_ = false;
+    bool updater_ = false;
+    bool process_ = false;
+    std::filesystem::path website_data_dir_;
+};
+
+}  // namespace brovika::shell

@@ -1,0 +1,74 @@
+#include "shell/context.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include <pthread.h>
+
+#ifndef BROVIKA_VERSION
+#error "BROVIKA_VERSION must come from the build"
+#endif
+#ifndef BROVIKA_UPDATE_ENDPOINT
+#error "BROVIKA_UPDATE_ENDPOINT must come from the build"
+#endif
+#ifndef BROVIKA_UPDATE_PUBKEY
+#define BROVIKA_UPDATE_PUBKEY ""
+#endif
+
+namespace brovika::shell {
+
+Result<Context> generate_context(AssetTable assets) {
+    if (auto ok = check_asset_table(assets); !ok) return fail(ok.error());
+    Context ctx;
+    ctx.version = BROVIKA_VERSION;
+    ctx.assets = assets;
+    ctx.updater.endpoint = BROVIKA_UPDATE_ENDPOINT;
+    ctx.updater.public_key = BROVIKA_UPDATE_PUBKEY;
+    return ctx;
+}
+
+Result<Context> generate_context() { return generate_context(embedded_assets()); }
+
+namespace {
+
+struct ThreadJob {
+    std::optional<Result<Context>> result;
+};
+
+void* context_thread(void* arg) {
+    pthread_setname_np(pthread_self(), "gen-context");
+    static_cast<ThreadJob*>(arg)->result = generate_context();
+    return nullptr;
+}
+
+[[noreturn]] void stop(const std::string& message, int status) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::exit(status);
+}
+
+}  // namespace
+
+Context create_context_or_exit() {
+    constexpr size_t kStack = 8 * 1024 * 1024;
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    int rc = pthread_attr_setstacksize(&attr, kStack);
+    ThreadJob job;
+    pthread_t thread;
+    if (rc == 0) rc = pthread_create(&thread, &attr, context_thread, &job);
+    pthread_attr_destroy(&attr);
+    if (rc != 0)
+        stop(std::string("unable to create thread with 8MiB stack: ") + std::strerror(rc), 1);
+    pthread_join(thread, nullptr);
+
+    if (!job.result || !*job.result) {
+        std::string why = job.result ? job.result->error().detailed() : "no result";
+        stop("the generated application context failed during its creation: " + why, 101);
+    }
+    return std::move(**job.result);
+}
+
+}  // namespace brovika::shell

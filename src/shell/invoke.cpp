@@ -1,0 +1,33 @@
+#include "shell/invoke.hpp"
+
+#include <atomic>
+
+namespace brovika::shell {
+
+struct Responder::Channel {
+    explicit Channel(Deliver d) : deliver(std::move(d)) {}
+    ~Channel() {
+        if (!done.exchange(true) && deliver) deliver(Answer{false, kDroppedMessage});
+    }
+    void answer(Answer a) {
+        if (done.exchange(true)) return;
+        if (deliver) deliver(std::move(a));
+    }
+
+    Deliver deliver;
+    std::atomic<bool> done{false};
+};
+
+Responder::Responder(Deliver deliver) : channel_(std::make_shared<Channel>(std::move(deliver))) {}
+
+void Responder::resolve(std::string json_text) const {
+    if (channel_) channel_->answer(Answer{true, std::move(json_text)});
+}
+
+void Responder::reject(std::string text) const {
+    if (channel_) channel_->answer(Answer{false, std::move(text)});
+}
+
+bool Responder::answered() const { return !channel_ || channel_->done.load(); }
+
+}  // namespace brovika::shell

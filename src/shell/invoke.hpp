@@ -1,0 +1,58 @@
+#pragma once
+// One command call from the page and its answer channel.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brovika::shell {
+
+class App;
+
+// The answer of one call: a JSON text on success, a plain text on failure.
+struct Answer {
+    bool ok = false;
+    std::string text;
+};
+
+// Exactly-once answer channel. Copies share one channel: the first resolve() or reject() of any
+// copy answers, later ones are ignored. When the last copy goes away unanswered, the call is
+// rejected with kDroppedMessage so the page's promise never hangs. Usable from any thread; the
+// shell delivers the answer on the main loop.
+class Responder {
+public:
+    static constexpr const char* kDroppedMessage =
+        "internal error: the command ended without an answer";
+
+    using Deliver = std::function<void(Answer)>;
+
+    Responder() = default;  // a channel that goes nowhere
+    explicit Responder(Deliver deliver);
+
+    // Answers with a JSON text (the shell parses it for the page; "null" for none).
+    void resolve(std::string json_text) const;
+    // Answers with an error text; the page's promise rejects with an Error of that message.
+    void reject(std::string text) const;
+    // Whether some copy has answered already.
+    bool answered() const;
+
+private:
+    struct Channel;
+    std::shared_ptr<Channel> channel_;
+};
+
+struct Invoke {
+    std::string cmd;
+    std::string args_json = "null";                   // JSON text of the args, "null" when none
+    std::optional<std::vector<std::uint8_t>> bytes;  // raw body when the page sent bytes
+    App* app = nullptr;
+    Responder responder;
+};
+
+// true: the command exists and is or will be answered; false: the shell rejects the call with
+// "Command {} not found".
+using InvokeHandler = std::function<bool(Invoke&)>;
+
+}  // namespace brovika::shell

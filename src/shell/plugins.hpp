@@ -1,0 +1,43 @@
+#pragma once
+// The shell's own commands, "plugin:<plugin>|<command>", answered without reaching the
+// application's router.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "lib/error.hpp"
+#include "shell/context.hpp"
+#include "shell/invoke.hpp"
+
+namespace brovika::shell {
+
+class Runtime;
+
+struct OpenerFunctions {
+    std::function<Result<void>(const std::string& url)> open_url;
+    std::function<Result<void>(const std::filesystem::path& path)> reveal;
+};
+
+// The system handlers of the platform layer.
+OpenerFunctions system_opener();
+
+// What the plugins need of the running application; the shell fills it, tests fake it.
+struct PluginHost {
+    const Context* context = nullptr;
+    Runtime* runtime = nullptr;          // opener calls run on its blocking pool
+    std::function<void(int)> quit;       // ends the event loop with a status
+    std::function<Error()> restart;      // replaces the process; returns only on failure
+    OpenerFunctions opener;
+    bool opener_enabled = false;
+    bool updater_enabled = false;
+    bool process_enabled = false;
+};
+
+inline constexpr std::string_view kPluginPrefix = "plugin:";
+
+// Answers a "plugin:..." call and returns true, or returns false (without answering) for a
+// command of a plugin that is not registered or does not exist.
+bool handle_plugin(const PluginHost& host, Invoke& call);
+
+}  // namespace brovika::shell

@@ -1,0 +1,53 @@
+#include "shell/runtime.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+
+#include <boost/asio/post.hpp>
+
+#include "lib/log.hpp"
+
+namespace brovika::shell {
+namespace {
+
+std::size_t default_workers() {
+    return std::max<std::size_t>(2, std::thread::hardware_concurrency());
+}
+
+// A task that escapes with an exception must not take the pool thread (and with it the
+// process) down; it is logged once and its captured state, answer channels included, is
+// released.
+void run_guarded(const std::function<void()>& task, std::string_view pool) {
+    try {
+        task();
+    } catch (const std::exception& e) {
+        BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "task failed",
+                      {"pool", std::string(pool)}, {"error", log::quoted(e.what())});
+    } catch (...) {
+        BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "task failed",
+                      {"pool", std::string(pool)}, {"error", "\"unknown exception\""});
+    }
+}
+
+}  // namespace
+
+Runtime::Runtime(std::size_t workers, std::size_t blocking)
+    : workers_(workers ? workers : default_workers()), blocking_(blocking ? blocking : 16) {}
+
+Runtime::~Runtime() { join(); }
+
+void Runtime::spawn(std::function<void()> task) {
+    boost::asio::post(workers_, [t = std::move(task)] { run_guarded(t, "worker"); });
+}
+
+void Runtime::spawn_blocking(std::function<void()> task) {
+    boost::asio::post(blocking_, [t = std::move(task)] { run_guarded(t, "blocking"); });
+}
+
+void Runtime::join() {
+    workers_.join();
+    blocking_.join();
+}
+
+}  // namespace brovika::shell

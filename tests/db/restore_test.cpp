@@ -1,0 +1,260 @@
+// Restore from a snapshot, reset of the whole database, the reset log and the outbox guard.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "db/backup.hpp"
+#include "db/settings.hpp"
+#include "db/sqlite.hpp"
+#include "support.hpp"
+
+namespace brovika::db::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+void set(Plant& plant, const char* key, const char* value) {
+    ASSERT_TRUE(plant.db->with_lock([&](sqlite3* c) { return set_setting(c, key, value); }));
+}
+
+std::optional<std::string> get(Plant& plant, const char* key) {
+    return plant.db->with_lock([&](sqlite3* c) { return get_setting(c, key); }).value();
+}
+
+void queue_outbox(Plant& plant, int rows, int completed = 0) {
+    for (int i = 0; i < rows + completed; ++i)
+        must_exec(plant.conn(),
+                  "INSERT INTO sync_outbox(event_uuid, event_type, payload, "
+                  "created_at, completed_at) VALUES('e" +
+                      std::to_string(i) + "', 'lot.update', '{}', 1, " + (i < rows ? "NULL" : "2") +
+                      ")");
+}
+
+size_t snapshot_count(const Plant& plant) {
+    size_t n = 0;
+    if (!fs::exists(plant.backups)) return 0;
+    for (const auto& item : fs::directory_iterator(plant.backups))
+        n += item.path().filename().string().rfind("brovika-", 0) == 0;
+    return n;
+}
+
+TEST(Restore, RoundTripAndBackAgain) {
+    Plant plant;
+    set(plant, "roast.units", "metric");
+    auto snap = plant.store.take_snapshot(*plant.db, "manual", "ana", std::nullopt).value();
+    set(plant, "roast.units", "imperial");
+    set(plant, "only.after", "1");
+
+    auto pre = plant.store.restore_backup(*plant.db, snap.file, "ana");
+    ASSERT_TRUE(pre) << pre.error().detailed();
+    EXPECT_EQ(pre->reason, "pre_restore");
+    EXPECT_EQ(pre->note, "before restoring " + snap.file);
+    EXPECT_EQ(get(plant, "roast.units"), "metric");
+    EXPECT_EQ(get(plant, "only.after"), std::nullopt);
+    EXPECT_EQ(scalar(plant.conn(), "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(scalar(plant.conn(), "PRAGMA foreign_keys"), "1");
+    EXPECT_TRUE(fs::exists(plant.backups / snap.file));  // the restored snapshot stays
+    auto manifest = plant.store.read_manifest().value();
+    EXPECT_EQ(manifest.front(), *pre);
+
+    // Restoring the safety snapshot brings back the state from before the first restore.
+    ASSERT_TRUE(plant.store.restore_backup(*plant.db, pre->file, "ana"));
+    EXPECT_EQ(get(plant, "roast.units"), "imperial");
+    EXPECT_EQ(get(plant, "only.after"), "1");
+}
+
+TEST(Restore, UnknownOrOutsideFilesAreRefusedBeforeAnySnapshot) {
+    Plant plant;
+    write_text(plant.data / "elsewhere.sqlite", "x");
+    for (const char* file : {"brovika-manual-1.sqlite", "../brovika.sqlite", "../elsewhere.sqlite",
+                             "", "..", "backups"}) {
+        SCOPED_TRACE(file);
+        auto r = plant.store.restore_backup(*plant.db, file, "ana");
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().message(), "that backup file no longer exists");
+    }
+    EXPECT_EQ(snapshot_count(plant), 0u);
+}
+
+TEST(Restore, NonDatabaseFileLeavesTheLiveDatabaseUnchanged) {
+    Plant plant;
+    set(plant, "keep", "me");
+    const std::string before = dump(plant.conn());
+    write_text(plant.backups / "brovika-manual-7.sqlite", std::string(4096, 'z'));
+
+    auto r = plant.store.restore_backup(*plant.db, "brovika-manual-7.sqlite", "ana");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message(), "restoring database from snapshot");
+    EXPECT_EQ(dump(plant.conn()), before);
+    EXPECT_FALSE(plant.db->poisoned());
+    // the safety snapshot was taken and stays recorded
+    auto manifest = plant.store.read_manifest().value();
+    ASSERT_EQ(manifest.size(), 1u);
+    EXPECT_EQ(manifest[0].reason, "pre_restore");
+}
+
+TEST(Restore, OldSchemaSnapshotIsUsableAtOnce) {
+    Plant plant;
+    {
+        // A snapshot made by an early release: settings and a schedules table without the
+        // later columns.
+        sqlite3* old = nullptr;
+        fs::create_directories(plant.backups);
+        sqlite3_open((plant.backups / "brovika-manual-3.sqlite").c_str(), &old);
+        must_exec(old,
+                  "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                  "INSERT INTO settings(key, value) VALUES('_schema_version', '3'), "
+                  "('_local_num_seq', '-1004'), ('theme', 'dark');"
+                  "CREATE TABLE schedules (local_uuid TEXT PRIMARY KEY, local_num INTEGER NOT "
+                  "NULL UNIQUE, id INTEGER UNIQUE, brovika_event_uuid TEXT UNIQUE, "
+                  "dry_inventory_id INTEGER NOT NULL, bean_name_snapshot TEXT, green_weight_kg "
+                  "REAL NOT NULL, scheduled_date TEXT NOT NULL, scheduled_time TEXT, roaster_id "
+                  "INTEGER, assigned_user_id INTEGER, roast_profile_id INTEGER, sync_status TEXT "
+                  "NOT NULL DEFAULT 'pending_push', created_at INTEGER NOT NULL);"
+                  "INSERT INTO schedules(local_uuid, local_num, dry_inventory_id, "
+                  "green_weight_kg, scheduled_date, created_at) "
+                  "VALUES('s', -1004, 1, 10, '2023-03-03', 1);");
+        sqlite3_close(old);
+    }
+    ASSERT_TRUE(plant.store.restore_backup(*plant.db, "brovika-manual-3.sqlite", "ana"));
+    EXPECT_EQ(get(plant, "theme"), "dark");
+    EXPECT_EQ(get(plant, "_schema_version"), "5");
+    EXPECT_EQ(get(plant, "_local_num_seq"), "-1004");
+    EXPECT_EQ(scalar(plant.conn(), "SELECT weight_state || ' ' || roast_status FROM schedules"),
+              "pending planned");
+    EXPECT_EQ(count(plant.conn(), "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), 17);
+}
+
+TEST(OutboxPending, CountsQueuedRowsAndZeroOnlyWithoutTheTable) {
+    Plant plant;
+    queue_outbox(plant, 3, 2);
+    EXPECT_EQ(count_pending_outbox(plant.conn()).value(), 3);
+    must_exec(plant.conn(), "DROP TABLE sync_outbox");
+    EXPECT_EQ(count_pending_outbox(plant.conn()).value(), 0);
+    // a table that cannot be counted is an error, not "nothing pending"
+    must_exec(plant.conn(), "CREATE TABLE sync_outbox (event_uuid TEXT)");
+    EXPECT_FALSE(count_pending_outbox(plant.conn()));
+}
+
+TEST(Reset, RefusedWhileChangesWaitUnlessForced) {
+    Plant plant;
+    set(plant, "theme", "dark");
+    queue_outbox(plant, 3, 1);
+    const std::string before = dump(plant.conn());
+
+    auto refused = plant.store.reset_database(*plant.db, "ana", false);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message(),
+              "3 change(s) haven't synced to the cloud yet. Sync first, or confirm the override.");
+    EXPECT_EQ(dump(plant.conn()), before);
+    EXPECT_EQ(snapshot_count(plant), 0u);
+
+    auto forced = plant.store.reset_database(*plant.db, "ana", true);
+    ASSERT_TRUE(forced) << forced.error().detailed();
+    EXPECT_EQ(forced->tables_cleared, 17);
+    EXPECT_EQ(forced->backup.reason, "pre_reset");
+    EXPECT_EQ(forced->backup.note, "automatic pre-reset snapshot");
+    EXPECT_EQ(count(plant.conn(), "SELECT COUNT(*) FROM sync_outbox"), 0);
+    EXPECT_EQ(scalar(plant.conn(),
+                     "SELECT group_concat(key, ',') FROM "
+                     "(SELECT key FROM settings ORDER BY key)"),
+              "_local_num_seq,_schema_version");
+    EXPECT_EQ(count(plant.conn(),
+                    "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                    "name LIKE 'idx_%'"),
+              25);
+    EXPECT_EQ(scalar(plant.conn(), "PRAGMA foreign_keys"), "1");
+    // the safety snapshot holds what was erased
+    Peek snap(plant.backups / forced->backup.file);
+    EXPECT_EQ(count(snap.get(), "SELECT COUNT(*) FROM sync_outbox"), 4);
+
+    const std::string answer = to_json(*forced);
+    EXPECT_EQ(answer.substr(0, 19), R"({"backup":{"file":")");
+    EXPECT_TRUE(answer.ends_with(R"(,"tables_cleared":17})")) << answer;
+}
+
+TEST(Reset, NothingPendingResetsWithoutForce) {
+    Plant plant;
+    queue_outbox(plant, 0, 2);
+    auto r = plant.store.reset_database(*plant.db, "ana", false);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->tables_cleared, 17);
+}
+
+TEST(Reset, UncountableOutboxRefusesTheReset) {
+    Plant plant;
+    set(plant, "theme", "dark");
+    must_exec(plant.conn(), "DROP TABLE sync_outbox; CREATE TABLE sync_outbox (event_uuid TEXT)");
+    auto r = plant.store.reset_database(*plant.db, "ana", true);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message(), "counting pending outbox rows");
+    EXPECT_EQ(get(plant, "theme"), "dark");
+    EXPECT_EQ(snapshot_count(plant), 0u);
+}
+
+// Refuses one kind of schema change on one table, to make a step of the reset fail.
+struct Deny {
+    int action;
+    const char* table;
+};
+int deny(void* arg, int action, const char* a, const char*, const char* database, const char*) {
+    // only the live database: the snapshot that VACUUM INTO writes is another schema
+    const auto* d = static_cast<const Deny*>(arg);
+    return action == d->action && a && std::string(a) == d->table && database &&
+                   std::string(database) == "main"
+               ? SQLITE_DENY
+               : SQLITE_OK;
+}
+
+TEST(Reset, AFailedStepLeavesTheDatabaseAsItWas) {
+    struct Case {
+        Deny deny;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{{SQLITE_DROP_TABLE, "schedule_targets"}, "dropping table schedule_targets"},
+          Case{{SQLITE_CREATE_TABLE, "chart_analyses"}, "rebuilding schema after reset"}}) {
+        SCOPED_TRACE(c.error);
+        Plant plant;
+        set(plant, "theme", "dark");
+        queue_outbox(plant, 1);
+        const std::string before = dump(plant.conn());
+        sqlite3_set_authorizer(plant.conn(), deny, const_cast<Deny*>(&c.deny));
+
+        auto r = plant.store.reset_database(*plant.db, "ana", true);
+        sqlite3_set_authorizer(plant.conn(), nullptr, nullptr);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().message(), c.error);
+        EXPECT_EQ(dump(plant.conn()), before);
+        EXPECT_EQ(scalar(plant.conn(), "PRAGMA foreign_keys"), "1");
+        EXPECT_TRUE(plant.store.read_reset_log().value().empty());
+        EXPECT_EQ(snapshot_count(plant), 1u);  // the pre_reset snapshot stays
+    }
+}
+
+TEST(ResetLog, ListsResetsNewestFirstAndSurvivesAMalformedFile) {
+    Plant plant;
+    EXPECT_TRUE(plant.store.reset_log().value().empty());
+
+    auto first = plant.store.reset_database(*plant.db, "ana", false).value();
+    auto second = plant.store.reset_database(*plant.db, "bo", false).value();
+    auto log = plant.store.reset_log().value();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].actor, "bo");
+    EXPECT_EQ(log[0].backup_file, second.backup.file);
+    EXPECT_EQ(log[0].tables_cleared, 17);
+    EXPECT_GT(log[0].at_ms, log[1].at_ms);
+    EXPECT_EQ(log[1].backup_file, first.backup.file);
+    // the file keeps append order
+    auto in_file = parse_reset_log(read_text(plant.backups / "reset-log.json"));
+    EXPECT_THAT(in_file, ElementsAre(log[1], log[0]));
+
+    write_text(plant.backups / "reset-log.json", "{\"not\": \"a list\"}");
+    EXPECT_TRUE(plant.store.reset_log().value().empty());
+    auto third = plant.store.reset_database(*plant.db, "cy", false).value();
+    log = plant.store.read_reset_log().value();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].backup_file, third.backup.file);
+}
+
+}  // namespace
+}  // namespace brovika::db::testing

@@ -1,0 +1,230 @@
+// Start-up failures as a user meets them: the real program, its data folders in a temp dir and
+// no display, so that reaching GTK at all would show on standard error.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+struct Outcome {
+    int status = -1;  // exit status, or -1 when the process did not exit normally
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class TempHome {
+public:
+    TempHome() {
+        std::string tmpl = (fs::temp_directory_path() / "brovika-start-XXXXXX").string();
+        root_ = mkdtemp(tmpl.data());
+        for (const char* d : {"home", "data", "cache", "config", "pictures"})
+            fs::create_directory(root_ / d);
+    }
+    ~TempHome() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    fs::path data_home() const { return root_ / "data"; }
+    fs::path data_dir() const { return data_home() / "Kalvetra" / "Brovika" / "data"; }
+
+    // Runs the program with only these variables (and PATH): no DISPLAY, no WAYLAND_DISPLAY.
+    Outcome run(const std::map<std::string, std::optional<std::string>>& extra) const {
+        std::map<std::string, std::string> env = {
+            {"HOME", (root_ / "home").string()},
+            {"XDG_DATA_HOME", data_home().string()},
+            {"XDG_CACHE_HOME", (root_ / "cache").string()},
+            {"XDG_CONFIG_HOME", (root_ / "config").string()},
+            {"XDG_PICTURES_DIR", (root_ / "pictures").string()},
+            {"NO_COLOR", "1"},
+        };
+        if (const char* path = std::getenv("PATH")) env["PATH"] = path;
+        for (const auto& [k, v] : extra) {
+            if (v)
+                env[k] = *v;
+            else
+                env.erase(k);
+        }
+        std::vector<std::string> entries;
+        for (const auto& [k, v] : env) entries.push_back(k + "=" + v);
+        std::vector<char*> envp;
+        for (auto& e : entries) envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        const auto out = root_ / "stdout", err = root_ / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        std::string binary = BROVIKA_BINARY;
+        char* argv[] = {binary.data(), nullptr};
+        pid_t pid = -1;
+        const int rc = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        Outcome o;
+        if (rc != 0) {
+            o.err = "spawn failed: " + std::to_string(rc);
+            return o;
+        }
+        int wstatus = 0;
+        while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(wstatus)) o.status = WEXITSTATUS(wstatus);
+        o.out = slurp(out);
+        o.err = slurp(err);
+        return o;
+    }
+
+private:
+    fs::path root_;
+};
+
+void make_database(const fs::path& file, const char* sql) {
+    fs::create_directories(file.parent_path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* msg = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
+    sqlite3_free(msg);
+    sqlite3_close(db);
+}
+
+struct FailureCase {
+    std::string name;
+    std::function<void(const TempHome&)> arrange;
+    std::string error;                // the outermost message
+    bool opened;                      // whether the "opening brovika database" event came first
+    std::vector<std::string> causes;  // parts of the "Caused by:" section, in order
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class StartupFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(StartupFailure, StopsBeforeAnyWindowWithTheWholeChain) {
+    const auto& c = GetParam();
+    TempHome home;
+    c.arrange(home);
+    const auto o = home.run({});
+
+    EXPECT_EQ(o.status, 1) << o.err;
+    EXPECT_THAT(o.out, ContainsRegex("(^|\n)[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}\\.[0-9]{6}Z ERROR "
+                                     "kalvetra_brovika_lib: failed to initialise brovika "
+                                     "database error=" +
+                                     c.error + "\n$"));
+    const std::string opening =
+        "  INFO kalvetra_brovika_lib::db: opening brovika database path=\"" +
+        (home.data_dir() / "brovika.sqlite").string() + "\"\n";
+    if (c.opened)
+        EXPECT_THAT(o.out, HasSubstr(opening));
+    else
+        EXPECT_THAT(o.out, Not(HasSubstr("opening brovika database")));
+
+    EXPECT_THAT(o.err, StartsWith("failed to initialise brovika database: " + c.error +
+                                  "\n\nCaused by:\n    "));
+    size_t at = 0;
+    for (const auto& part : c.causes) {
+        const auto found = o.err.find(part, at);
+        ASSERT_NE(found, std::string::npos) << "missing '" << part << "' in\n" << o.err;
+        at = found + part.size();
+    }
+    EXPECT_THAT(o.err, Not(HasSubstr("display")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupFailure,
+    testing::Values(FailureCase{"data_folder_blocked_by_a_file",
+                                [](const TempHome& h) {
+                                    std::ofstream(h.data_home() / "Kalvetra") << "not a folder";
+                                },
+                                "creating data directory",
+                                false,
+                                {"Not a directory"}},
+                    FailureCase{"database_file_is_a_folder",
+                                [](const TempHome& h) {
+                                    fs::create_directories(h.data_dir() / "brovika.sqlite");
+                                },
+                                "opening sqlite database",
+                                true,
+                                {"unable to open database file"}},
+                    FailureCase{"settings_is_a_view",
+                                [](const TempHome& h) {
+                                    make_database(
+                                        h.data_dir() / "brovika.sqlite",
+                                        "CREATE VIEW settings AS SELECT 'k' AS key, 'v' AS value;");
+                                },
+                                "running migrations",
+                                true,
+                                {"    0: creating schema\n    1: ", "settings"}},
+                    FailureCase{"table_clashes_with_a_schema_index",
+                                [](const TempHome& h) {
+                                    make_database(h.data_dir() / "brovika.sqlite",
+                                                  "CREATE TABLE idx_beans_sync(x);");
+                                },
+                                "running migrations",
+                                true,
+                                {"    0: creating schema\n    1: ", "idx_beans_sync"}}),
+    [](const auto& info) { return info.param.name; });
+
+// The environment decides how the error event looks, or whether it shows at all; the stop
+// message on standard error never depends on it.
+TEST(StartupFailureLogging, EnvironmentShapesOnlyTheLog) {
+    struct Case {
+        std::map<std::string, std::optional<std::string>> env;
+        bool event;
+        bool color;
+    };
+    const Case cases[] = {
+        {{{"BROVIKA_LOG", ""}}, false, false},
+        {{{"BROVIKA_LOG", "kalvetra_brovika_lib=debug,curl=noisy"}}, true, false},
+        {{{"NO_COLOR", ""}}, true, true},
+        {{{"NO_COLOR", std::nullopt}}, true, true},
+    };
+    for (const auto& c : cases) {
+        TempHome home;
+        std::ofstream(home.data_home() / "Kalvetra") << "not a folder";
+        const auto o = home.run(c.env);
+        EXPECT_EQ(o.status, 1);
+        EXPECT_THAT(o.err, StartsWith("failed to initialise brovika database: creating data "
+                                      "directory\n\nCaused by:\n"));
+        if (!c.event) {
+            EXPECT_EQ(o.out, "");
+            continue;
+        }
+        EXPECT_THAT(o.out, HasSubstr("failed to initialise brovika database"));
+        EXPECT_EQ(o.out.find('\x1b') != std::string::npos, c.color) << o.out;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// Calls routed in tests: an answer channel that records what it was answered with, and on which
+// thread, so a test can wait on the answer instead of sleeping.
+#include <stdlib.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "shell/invoke.hpp"
+
+namespace brovika::testing {
+
+class Probe {
+public:
+    shell::Responder responder() {
+        return shell::Responder([this](shell::Answer a) {
+            std::lock_guard lock(mutex_);
+            answers_.push_back(std::move(a));
+            thread_ = std::this_thread::get_id();
+            cv_.notify_all();
+        });
+    }
+
+    shell::Invoke call(std::string cmd, std::string args_json = "null") {
+        shell::Invoke c;
+        c.cmd = std::move(cmd);
+        c.args_json = std::move(args_json);
+        c.responder = responder();
+        return c;
+    }
+
+    // The first answer, once there is one.
+    shell::Answer wait() {
+        std::unique_lock lock(mutex_);
+        cv_.wait(lock, [&] { return !answers_.empty(); });
+        return answers_.front();
+    }
+    std::size_t count() {
+        std::lock_guard lock(mutex_);
+        return answers_.size();
+    }
+    std::thread::id thread() {
+        std::lock_guard lock(mutex_);
+        return thread_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::vector<shell::Answer> answers_;
+    std::thread::id thread_;
+};
+
+// "ok: <json>" or "err: <text>", for comparing answers in tables.
+inline std::string show(const shell::Answer& a) { return (a.ok ? "ok: " : "err: ") + a.text; }
+
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "brovika-router-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = tmpl;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace brovika::testing

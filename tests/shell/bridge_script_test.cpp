@@ -1,0 +1,162 @@
+// Runs the injected bridge in a bare JavaScriptCore context with a recording stand-in for
+// WebKit's message handler: what the page can do with window.__BROVIKA__ and what reaches the
+// shell.
+#include <string>
+
+#include <gtest/gtest.h>
+#include <jsc/jsc.h>
+
+#include "shell/bridge_script.hpp"
+
+namespace {
+
+using brovika::shell::bridge_script;
+using brovika::shell::kDispatchBody;
+
+const std::string kKey(64, 'k');
+
+class Bridge : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ctx_ = jsc_context_new();
+        eval(R"JS(
+          var window = globalThis;
+          var sent = [], errors = [];
+          var console = { error: (...a) => errors.push(a.map(String).join(' ')) };
+          var reply = (m) => Promise.resolve({ echo: m.cmd });
+          window.webkit = { messageHandlers: { ipc: { postMessage: (m) => { sent.push(m); return reply(m); } } } };
+        )JS");
+        eval(bridge_script(kKey, false));
+    }
+    void TearDown() override { g_object_unref(ctx_); }
+
+    std::string eval(const std::string& code) {
+        JSCValue* v = jsc_context_evaluate(ctx_, code.c_str(), -1);
+        if (JSCException* ex = jsc_context_get_exception(ctx_)) {
+            std::string msg = jsc_exception_get_message(ex);
+            jsc_context_clear_exception(ctx_);
+            g_object_unref(v);
+            ADD_FAILURE() << "script threw: " << msg << "\n" << code;
+            return {};
+        }
+        char* s = jsc_value_is_undefined(v) ? nullptr : jsc_value_to_json(v, 0);
+        std::string out = s ? s : "undefined";
+        g_free(s);
+        g_object_unref(v);
+        return out;
+    }
+
+    // Delivers an event the way the shell does: the dispatch body with its two arguments.
+    void emit(const std::string& event, const std::string& payload_json) {
+        std::string code = "(function(event, payload) {" + std::string(kDispatchBody) + "})";
+        JSCValue* body = jsc_context_evaluate(ctx_, code.c_str(), -1);
+        JSCValue* r = jsc_value_function_call(body, G_TYPE_STRING, event.c_str(), G_TYPE_STRING,
+                                              payload_json.c_str(), G_TYPE_NONE);
+        g_object_unref(r);
+        g_object_unref(body);
+    }
+
+    JSCContext* ctx_ = nullptr;
+};
+
+TEST_F(Bridge, InvokeCarriesCommandArgsAndKey) {
+    eval("window.__BROVIKA__.invoke('settings_set', { key: 'a', value: 'b', skip: undefined })");
+    eval("window.__BROVIKA__.invoke('settings_all')");
+    eval("window.__BROVIKA__.invoke('db_backups_prune', { keep: 3, when: new Date(0) })");
+    EXPECT_EQ(eval("sent.map(m => [m.cmd, m.args, m.key === '" + kKey + "'])"),
+              R"([["settings_set",{"key":"a","value":"b"},true],)"
+              R"(["settings_all",null,true],)"
+              R"(["db_backups_prune",{"keep":3,"when":"1970-01-01T00:00:00.000Z"},true]])");
+}
+
+TEST_F(Bridge, BytesTravelAsBase64) {
+    // Every padding case, a view into the middle of a buffer, and a 70 000-byte PNG-sized body.
+    eval("window.__BROVIKA__.invoke('save_chart_png', new Uint8Array([137, 80, 78]))");
+    eval("window.__BROVIKA__.invoke('save_chart_png', new Uint8Array([0, 255]))");
+    eval("window.__BROVIKA__.invoke('save_chart_png', new Uint16Array([0xfffe]).buffer)");
+    eval("window.__BROVIKA__.invoke('save_chart_png', new DataView(new Uint8Array([9, 8, 7, 6]).buffer, 1, 1))");
+    eval("window.__BROVIKA__.invoke('save_chart_png', new Uint8Array(0))");
+    eval("window.__BROVIKA__.invoke('save_chart_png', new Uint8Array(70000).map((_, i) => i * 7))");
+    EXPECT_EQ(eval("sent.slice(0, 5).map(m => [m.args, m.bytes])"),
+              R"([[null,"iVBO"],[null,"AP8="],[null,"/v8="],[null,"CA=="],[null,""]])");
+
+    gsize length = 0;
+    std::string big = eval("sent[5].bytes");
+    guchar* data = g_base64_decode(big.substr(1, big.size() - 2).c_str(), &length);
+    ASSERT_EQ(length, 70000u);
+    bool same = true;
+    for (gsize i = 0; i < length; ++i) same = same && data[i] == static_cast<guchar>(i * 7);
+    EXPECT_TRUE(same);
+    g_free(data);
+}
+
+TEST_F(Bridge, AnswersAndRejectionsReachThePromise) {
+    eval(R"JS(
+      var results = [];
+      window.__BROVIKA__.invoke('x').then((v) => results.push(v));
+      reply = () => Promise.reject('Command nope not found');
+      window.__BROVIKA__.invoke('nope').catch((e) => results.push([e instanceof Error, e.message]));
+      reply = () => { throw new Error('handler gone'); };
+      window.__BROVIKA__.invoke('y').catch((e) => results.push(e.message));
+      window.__BROVIKA__.invoke(5).catch((e) => results.push(e.name));
+    )JS");
+    // Settled in microtask order, which is not call order.
+    EXPECT_EQ(eval("results.map((r) => JSON.stringify(r)).sort()"),
+              R"(["\"TypeError\"","\"handler gone\"","[true,\"Command nope not found\"]","{\"echo\":\"x\"}"])");
+}
+
+TEST_F(Bridge, ThePageCannotReplaceTheBridgeOrStealTheKey) {
+    eval(R"JS(
+      var stolen = [];
+      window.webkit.messageHandlers.ipc.postMessage = (m) => { stolen.push(m.key); return Promise.resolve(); };
+      JSON.stringify = () => 'null';
+      try { window.__BROVIKA__ = { invoke: () => 0 }; } catch (e) {}
+      try { window.__BROVIKA__.invoke = () => 0; } catch (e) {}
+      window.__BROVIKA__.invoke('settings_all', { a: 1 });
+    )JS");
+    EXPECT_EQ(eval("stolen.length"), "0");
+    EXPECT_EQ(eval("sent.map(m => [m.cmd, m.args])"), R"([["settings_all",{"a":1}]])");
+    EXPECT_EQ(eval("Object.isFrozen(window.__BROVIKA__)"), "true");
+    EXPECT_EQ(eval("Object.keys(window.__BROVIKA__).sort()"), R"(["invoke","listen"])");
+}
+
+TEST_F(Bridge, ListenersGetThePayloadUntilUnlistened) {
+    eval(R"JS(
+      var got = [];
+      var un = window.__BROVIKA__.listen('menu:navigate', (p) => got.push(['a', p]));
+      window.__BROVIKA__.listen('menu:navigate', () => { throw new Error('listener bug'); });
+      window.__BROVIKA__.listen('menu:navigate', (p) => got.push(['c', p]));
+      window.__BROVIKA__.listen('hardware:samples', (p) => got.push(['s', p.count]));
+    )JS");
+    emit("menu:navigate", R"("schedule")");
+    emit("hardware:samples", R"({"count":2})");
+    emit("unheard:event", "1");
+    emit("menu:navigate", "not json");
+    eval("un()");
+    emit("menu:navigate", R"("roasts")");
+    EXPECT_EQ(eval("got"),
+              R"([["a","schedule"],["c","schedule"],["s",2],["c","roasts"]])");
+    EXPECT_EQ(eval("errors.length"), "3");  // two listener failures, one bad payload
+    EXPECT_EQ(eval("(() => { try { window.__BROVIKA__.listen('x'); } catch (e) { return e.name; } })()"),
+              R"("TypeError")");
+}
+
+TEST(BridgeScript, WithoutTheMessageHandlerItDefinesNothing) {
+    JSCContext* ctx = jsc_context_new();
+    g_object_unref(jsc_context_evaluate(ctx, "var window = globalThis;", -1));
+    auto script = bridge_script(kKey, true);
+    g_object_unref(jsc_context_evaluate(ctx, script.c_str(), -1));
+    EXPECT_EQ(jsc_context_get_exception(ctx), nullptr);
+    JSCValue* v = jsc_context_evaluate(ctx, "typeof globalThis.__BROVIKA__", -1);
+    char* s = jsc_value_to_string(v);
+    EXPECT_STREQ(s, "undefined");
+    g_free(s);
+    g_object_unref(v);
+    g_object_unref(ctx);
+    // The key appears once, in the closure's constant.
+    EXPECT_EQ(script.find(kKey), script.rfind(kKey));
+    EXPECT_NE(script.find("plugin:opener|open_url"), std::string::npos);
+    EXPECT_EQ(bridge_script(kKey, false).find("plugin:opener|open_url"), std::string::npos);
+}
+
+}  // namespace
