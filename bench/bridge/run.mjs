@@ -1,0 +1,114 @@
+// Round trips through the real web view's command bridge: the loop runs inside the page (the
+// program is driven by the end-to-end harness, so WebDriver only starts it and collects the
+// timings) and times the calls with performance.now() (see LOOP for how).
+//
+//   node bench/bridge/run.mjs          (from the repository; e2e/node_modules must be installed)
+//
+// BROVIKA_BINARY overrides build/src/brovika; N_SMALL and N_LARGE set the call counts. Writes
+// bench/out/bridge.json.
+import fs from 'node:fs'
+import path from 'node:path'
+import { fileURLToPath } from 'node:url'
+import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
+
+const here = path.dirname(fileURLToPath(import.meta.url))
+const root = path.resolve(here, '../..')
+const N_SMALL = Number(process.env.N_SMALL || 2000)
+const N_LARGE = Number(process.env.N_LARGE || 50)
+const MIB = 1 << 20
+
+// Runs inside the page. `fill` names an argument that the page fills with `size` ASCII bytes,
+// so the big value never crosses WebDriver.
+//
+// WebKit gives the page a clock of 1 ms steps (performance.now() is coarsened unless the page
+// is cross-origin isolated), too coarse for calls that take less than that. So the rate comes
+// from a plain back-to-back loop, and each latency is taken edge to edge: the call starts right
+// after the clock ticks, and once it has answered, the same spin loop that was timed over whole
+// ticks beforehand counts down to the next tick, which gives the part of the last millisecond
+// that was left. (Checked against busy loops of known length: within about 0.05 ms.) The
+// latency calls are therefore spaced 1 to 2 ms apart, like calls of a user's actions, and show
+// what an isolated call costs; back to back, the processes stay awake and calls are cheaper.
+const LOOP = `
+const [cmd, args, fill, size, n, warmup] = arguments;
+const invoke = window.__BROVIKA__.invoke;
+const payload = { ...(args || {}) };
+if (fill) payload[fill] = 'x'.repeat(size);
+const call = () => invoke(cmd, args === null && !fill ? undefined : payload);
+const now = () => performance.now();
+const spinOut = (tick) => { let spins = 0; while (now() === tick) spins++; return spins; };
+const nextTick = () => { spinOut(now()); return now(); };
+return (async () => {
+  for (let i = 0; i < warmup; i++) await call();
+  let spins = 0;
+  for (let i = 0; i < 300; i++) spins += spinOut(nextTick());
+  const spinsPerMs = spins / 300;
+
+  const start = now();
+  for (let i = 0; i < n; i++) await call();
+  const totalMs = now() - start;
+
+  const latencies = new Array(n);
+  for (let i = 0; i < n; i++) {
+    const begin = nextTick();
+    await call();
+    const tick = now();
+    latencies[i] = tick + 1 - begin - spinOut(tick) / spinsPerMs;
+  }
+  return { totalMs, latencies, spinsPerMs };
+})();`
+
+const cases = [
+  { name: 'plugin:app|version (shell only)', cmd: 'plugin:app|version', args: null, n: N_SMALL },
+  { name: 'settings_get, small value', cmd: 'settings_get', args: { key: 'bench.small' }, n: N_SMALL },
+  { name: 'settings_set, 1 MiB value in', cmd: 'settings_set', args: { key: 'bench.big' }, fill: 'value', size: MIB, n: N_LARGE },
+  { name: 'settings_get, 1 MiB value out', cmd: 'settings_get', args: { key: 'bench.big' }, n: N_LARGE },
+]
+
+function percentile(sorted, p) {
+  return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)]
+}
+
+const worker = await startWorker()
+const dir = await makeRunDir()
+const results = []
+let app
+try {
+  app = await openApp(worker, dir, { timeouts: { pageLoad: 5000, script: 600000, implicit: 0 } })
+  const small = await app.invoke('settings_set', { key: 'bench.small', value: 'on' })
+  if (!small.ok) console.log(`settings_set refused (${small.error}); the settings cases will be skipped`)
+  for (const c of cases) {
+    if (c.cmd.startsWith('settings_') && !small.ok) continue
+    const warmup = Math.max(5, Math.floor(c.n / 20))
+    let run
+    try {
+      run = await app.driver.executeScript(LOOP, c.cmd, c.args, c.fill ?? null, c.size ?? 0, c.n, warmup)
+    } catch (e) {
+      console.log(`${c.name}: failed: ${e.message}`)
+      continue
+    }
+    const sorted = [...run.latencies].sort((a, b) => a - b)
+    const r = {
+      name: c.name,
+      calls: c.n,
+      perSecond: (c.n / run.totalMs) * 1000,
+      backToBackMs: run.totalMs / c.n,
+      meanMs: run.latencies.reduce((a, b) => a + b, 0) / c.n,
+      p50Ms: percentile(sorted, 50),
+      p95Ms: percentile(sorted, 95),
+      p99Ms: percentile(sorted, 99),
+      maxMs: sorted.at(-1),
+    }
+    results.push(r)
+    console.log(
+      `${r.name.padEnd(34)} ${String(r.calls).padStart(5)} calls  back to back ${r.perSecond.toFixed(0).padStart(5)}/s ` +
+        `(${r.backToBackMs.toFixed(3)} ms each); isolated: mean ${r.meanMs.toFixed(3)} ms  p50 ${r.p50Ms.toFixed(3)} ms  p95 ${r.p95Ms.toFixed(3)} ms  p99 ${r.p99Ms.toFixed(3)} ms  max ${r.maxMs.toFixed(3)} ms`,
+    )
+  }
+} finally {
+  await app?.dispose()
+  await worker.stop()
+  await removeRunDir(dir)
+}
+const outDir = path.join(root, 'bench/out')
+fs.mkdirSync(outDir, { recursive: true })
+fs.writeFileSync(path.join(outDir, 'bridge.json'), `${JSON.stringify(results, null, 2)}\n`)

@@ -1,0 +1,348 @@
+// Drives the real program in its real window. Each test file runs in its own process (a worker of
+// Node's test runner) and gets its own Xvfb and its own WebKitWebDriver, both started here and
+// killed by PID when the worker ends. Each session gets a fresh data folder.
+import { spawn } from 'node:child_process'
+import { once } from 'node:events'
+import fs from 'node:fs'
+import fsp from 'node:fs/promises'
+import net from 'node:net'
+import os from 'node:os'
+import path from 'node:path'
+import { fileURLToPath } from 'node:url'
+import { Builder, By, until } from 'selenium-webdriver'
+
+const here = path.dirname(fileURLToPath(import.meta.url))
+export const repoRoot = path.resolve(here, '../..')
+export const launcher = path.join(here, 'launch.sh')
+export const binary = path.resolve(
+  process.env.BROVIKA_BINARY || path.join(repoRoot, 'build/src/brovika'),
+)
+export const APP_URL = 'app://main/index.html'
+// Must equal the application-info name the program gives WebKit under --automation.
+const BROWSER_NAME = 'brovika'
+
+const TIMEOUTS = { pageLoad: 5000, script: 10000, implicit: 0 }
+const START_TIMEOUT_MS = 15000
+const EXIT_TIMEOUT_MS = 10000
+
+// Children of this worker, killed by PID however the worker ends.
+const children = new Set()
+function track(child) {
+  children.add(child)
+  child.once('exit', () => children.delete(child))
+  return child
+}
+function killChildren() {
+  for (const child of children) {
+    try {
+      process.kill(child.pid, 'SIGKILL')
+    } catch {
+      // already gone
+    }
+  }
+  children.clear()
+}
+process.once('exit', killChildren)
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.once(signal, () => {
+    killChildren()
+    process.exit(128 + os.constants.signals[signal])
+  })
+}
+
+function tail(text, lines = 40) {
+  return text.split('\n').slice(-lines).join('\n')
+}
+
+async function waitFor(what, timeoutMs, check, intervalMs = 25) {
+  const deadline = Date.now() + timeoutMs
+  for (;;) {
+    const value = await check()
+    if (value !== undefined && value !== false) return value
+    if (Date.now() > deadline) throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}`)
+    await new Promise((resolve) => setTimeout(resolve, intervalMs))
+  }
+}
+
+// Xvfb picks a free display itself and reports it on fd 3 once it accepts clients.
+async function startXvfb() {
+  const xvfb = track(
+    spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'], {
+      stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
+    }),
+  )
+  let stderr = ''
+  xvfb.stderr.on('data', (d) => (stderr += d))
+  let reported = ''
+  const display = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`Xvfb did not start:\n${tail(stderr)}`)), START_TIMEOUT_MS)
+    xvfb.stdio[3].on('data', (d) => {
+      reported += d
+      if (reported.includes('\n')) {
+        clearTimeout(timer)
+        resolve(`:${reported.trim()}`)
+      }
+    })
+    xvfb.once('error', (e) => {
+      clearTimeout(timer)
+      reject(new Error(`cannot run Xvfb: ${e.message}`))
+    })
+    xvfb.once('exit', (code) => {
+      clearTimeout(timer)
+      reject(new Error(`Xvfb exited with ${code}:\n${tail(stderr)}`))
+    })
+  })
+  return { display, process: xvfb }
+}
+
+async function freePort() {
+  const server = net.createServer()
+  server.listen(0, '127.0.0.1')
+  await once(server, 'listening')
+  const { port } = server.address()
+  server.close()
+  await once(server, 'close')
+  return port
+}
+
+// Environment the driver, and so the program, inherits.
+export function displayEnv(display) {
+  const env = { ...process.env, DISPLAY: display, GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1', BROVIKA_BINARY: binary }
+  delete env.WAYLAND_DISPLAY
+  return env
+}
+
+async function startDriver(display) {
+  let lastError
+  // The free port can be taken between the probe and the driver's bind: try a few.
+  for (let attempt = 0; attempt < 3; attempt++) {
+    const port = await freePort()
+    const driver = track(
+      spawn('WebKitWebDriver', [`--port=${port}`, '--replace-on-new-session'], {
+        env: displayEnv(display),
+        stdio: ['ignore', 'pipe', 'pipe'],
+      }),
+    )
+    let output = ''
+    driver.stdout.on('data', (d) => (output += d))
+    driver.stderr.on('data', (d) => (output += d))
+    let exited = false
+    driver.once('exit', () => (exited = true))
+    driver.once('error', (e) => {
+      exited = true
+      output += `cannot run WebKitWebDriver: ${e.message}`
+    })
+    const url = `http://127.0.0.1:${port}`
+    try {
+      await waitFor('WebKitWebDriver to answer', START_TIMEOUT_MS, async () => {
+        if (exited) throw new Error(`WebKitWebDriver exited:\n${tail(output)}`)
+        try {
+          const res = await fetch(`${url}/status`)
+          return res.ok
+        } catch {
+          return false
+        }
+      })
+      return { url, process: driver, output: () => output }
+    } catch (e) {
+      lastError = e
+      killPid(driver.pid)
+    }
+  }
+  throw lastError
+}
+
+function killPid(pid, signal = 'SIGKILL') {
+  try {
+    process.kill(pid, signal)
+  } catch {
+    // already gone
+  }
+}
+
+function alive(pid) {
+  try {
+    process.kill(pid, 0)
+    return true
+  } catch {
+    return false
+  }
+}
+
+/** Starts this worker's Xvfb and WebKitWebDriver. */
+export async function startWorker() {
+  if (!fs.existsSync(binary)) {
+    throw new Error(`no program at ${binary}: build it first (scripts/build) or set BROVIKA_BINARY`)
+  }
+  const xvfb = await startXvfb()
+  let driver
+  try {
+    driver = await startDriver(xvfb.display)
+  } catch (e) {
+    killPid(xvfb.process.pid)
+    throw e
+  }
+  return {
+    display: xvfb.display,
+    url: driver.url,
+    driverOutput: driver.output,
+    async stop() {
+      for (const child of [driver.process, xvfb.process]) {
+        if (child.exitCode === null && child.signalCode === null) {
+          const gone = once(child, 'exit')
+          killPid(child.pid, 'SIGTERM')
+          await Promise.race([gone, new Promise((r) => setTimeout(r, 3000).unref())])
+          killPid(child.pid)
+        }
+      }
+    },
+  }
+}
+
+/**
+ * A fresh folder for one program's data: DIR/home is its HOME. Given the test context, it is
+ * removed after the test (kept when BROVIKA_E2E_KEEP is set).
+ */
+export async function makeRunDir(t) {
+  const dir = await fsp.mkdtemp(path.join(os.tmpdir(), 'brovika-e2e-'))
+  await fsp.mkdir(path.join(dir, 'home'))
+  if (t) t.after(() => removeRunDir(dir))
+  return dir
+}
+
+export async function removeRunDir(dir) {
+  if (!process.env.BROVIKA_E2E_KEEP) await fsp.rm(dir, { recursive: true, force: true })
+}
+
+export function databasePath(runDir) {
+  return path.join(runDir, 'home/.local/share/Kalvetra/Brovika/data/brovika.sqlite')
+}
+
+async function readIfThere(file) {
+  try {
+    return await fsp.readFile(file, 'utf8')
+  } catch {
+    return undefined
+  }
+}
+
+/**
+ * Starts the program through the driver with its data under runDir and opens the app page.
+ * Returns a session whose close() shuts the window and resolves with the exit status.
+ */
+export async function openApp(worker, runDir, { timeouts = TIMEOUTS } = {}) {
+  let driver
+  try {
+    driver = await new Builder()
+      .usingServer(worker.url)
+      .withCapabilities({
+        browserName: BROWSER_NAME,
+        'webkitgtk:browserOptions': { binary: launcher, args: ['--automation', '--e2e-dir', runDir] },
+      })
+      .build()
+  } catch (e) {
+    const log = (await readIfThere(path.join(runDir, 'app.log'))) ?? ''
+    throw new Error(
+      `the program did not start a session: ${e.message}\n--- program output\n${tail(log)}` +
+        `\n--- driver output\n${tail(worker.driverOutput())}`,
+    )
+  }
+  await driver.manage().setTimeouts(timeouts)
+  await driver.get(APP_URL)
+  return new AppSession(driver, runDir)
+}
+
+/**
+ * Starts the program, runs `body` with the session and closes the window as a user would.
+ * Resolves with the exit status and the program's output; a failing body ends the session and
+ * its error is what the test sees.
+ */
+export async function withApp(worker, runDir, body) {
+  const app = await openApp(worker, runDir)
+  try {
+    await body(app)
+  } catch (e) {
+    await app.dispose()
+    throw e
+  }
+  const status = await app.close()
+  return { status, log: await app.log() }
+}
+
+class AppSession {
+  constructor(driver, runDir) {
+    this.driver = driver
+    this.runDir = runDir
+  }
+
+  async log() {
+    return (await readIfThere(path.join(this.runDir, 'app.log'))) ?? ''
+  }
+
+  async pid() {
+    const text = await readIfThere(path.join(this.runDir, 'app.pid'))
+    return text ? Number(text) : undefined
+  }
+
+  /** Resolves with the program's exit status once it has exited. */
+  async exitStatus(timeoutMs = EXIT_TIMEOUT_MS) {
+    const file = path.join(this.runDir, 'exit-status')
+    try {
+      const text = await waitFor('the program to exit', timeoutMs, () => readIfThere(file))
+      return Number(text.trim())
+    } catch (e) {
+      throw new Error(`${e.message}\n--- program output\n${tail(await this.log())}`)
+    }
+  }
+
+  /** Closes the window as a user would and resolves with the exit status. */
+  async close() {
+    try {
+      await this.driver.close()
+      return await this.exitStatus()
+    } finally {
+      await this.dispose()
+    }
+  }
+
+  /** Ends the session; a program still running after that is killed. */
+  async dispose() {
+    await this.driver.quit().catch(() => {})
+    const pid = await this.pid()
+    if (pid && alive(pid)) killPid(pid)
+  }
+
+  /** Calls a command through the page's bridge; resolves with {ok, value} or {ok: false, error}. */
+  invoke(cmd, args) {
+    return this.driver.executeScript(
+      `const [cmd, args] = arguments;
+       return window.__BROVIKA__.invoke(cmd, args).then(
+         (value) => ({ ok: true, value }),
+         (e) => ({ ok: false, error: e instanceof Error ? e.message : 'not an Error: ' + String(e) }));`,
+      cmd,
+      args ?? null,
+    )
+  }
+
+  /** The page's linked style sheets with the number of rules each was parsed into. */
+  styleSheets() {
+    return this.driver.executeScript(
+      `return [...document.styleSheets].filter((s) => s.href).map((s) => ({ href: s.href, rules: s.cssRules.length }));`,
+    )
+  }
+
+  /** Waits until the app bar shows the application's name and returns that text. */
+  async appTitle() {
+    const title = await this.driver.wait(until.elementLocated(By.css('.v-app-bar-title')), TIMEOUTS.pageLoad)
+    // WebKitWebDriver's visible-text rule answers "" for Vuetify's clipped title box, so read
+    // the text and check that the box is on screen instead.
+    const shown = () =>
+      this.driver.executeScript(
+        `const el = arguments[0]; const r = el.getBoundingClientRect();
+         return r.width > 0 && r.height > 0 && r.bottom > 0 ? el.textContent.trim() : '';`,
+        title,
+      )
+    await this.driver.wait(async () => (await shown()) === 'Brovika', TIMEOUTS.pageLoad)
+    return shown()
+  }
+}
