@@ -122,9 +122,9 @@ Responder responder_for(WebKitScriptMessageReply* reply, JSCContext* js) {
 
 GBytes* bytes_of(std::string body) {
     auto* owned = new std::string(std::move(body));
-    return g_bytes_new_with_free_func(owned->data(), owned->size(),
-                                      [](gpointer p) { delete static_cast<std::string*>(p); },
-                                      owned);
+    return g_bytes_new_with_free_func(
+        owned->data(), owned->size(), [](gpointer p) { delete static_cast<std::string*>(p); },
+        owned);
 }
 
 }  // namespace
@@ -174,12 +174,12 @@ Result<void> App::build(bool opener, bool updater, bool process) {
     g_signal_connect(content_, "script-message-with-reply-received::ipc",
                      G_CALLBACK(&App::on_ipc_signal), this);
     webkit_user_content_manager_register_script_message_handler_with_reply(content_, "ipc",
-                                                                            nullptr);
+                                                                           nullptr);
     auto source = bridge_script(invoke_key_, opener);
     const char* allow[] = {"app://main/*", nullptr};
-    WebKitUserScript* script = webkit_user_script_new(
-        source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+    WebKitUserScript* script =
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
     webkit_user_content_manager_add_script(content_, script);
     webkit_user_script_unref(script);
 
@@ -226,24 +226,24 @@ void App::create_main_window() {
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&App::on_decide_policy), this);
     // Script window.close() and WebDriver's close/quit arrive here.
     g_signal_connect_swapped(view_, "close", G_CALLBACK(gtk_widget_destroy), window_);
-    g_signal_connect(view_, "web-process-terminated",
-                     G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason reason,
-                                    gpointer) {
-                         BROVIKA_EVENT(log::Level::Error, kTarget, "web process ended",
-                                       {"reason", std::to_string(static_cast<int>(reason))});
-                     }),
-                     nullptr);
+    g_signal_connect(
+        view_, "web-process-terminated",
+        G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
+            BROVIKA_EVENT(log::Level::Error, kTarget, "web process ended",
+                          {"reason", std::to_string(static_cast<int>(reason))});
+        }),
+        nullptr);
     gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(view_), TRUE, TRUE, 0);
     gtk_container_add(GTK_CONTAINER(window_), box);
 
-    destroy_handler_ = g_signal_connect(
-        window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
-            auto* app = static_cast<App*>(self);
-            app->window_ = nullptr;
-            app->view_ = nullptr;
-            app->quit(0);
-        }),
-        this);
+    destroy_handler_ =
+        g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+                             auto* app = static_cast<App*>(self);
+                             app->window_ = nullptr;
+                             app->view_ = nullptr;
+                             app->quit(0);
+                         }),
+                         this);
 
     std::string uri = std::string(kAppOrigin) + "/" + cfg.page;
     webkit_web_view_load_uri(view_, uri.c_str());
@@ -256,8 +256,7 @@ GtkWidget* App::create_secondary_view() {
     auto* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
                                          "is-controlled-by-automation", TRUE, nullptr));
     auto* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_default_size(GTK_WINDOW(window), context_.window.width,
-                                context_.window.height);
+    gtk_window_set_default_size(GTK_WINDOW(window), context_.window.width, context_.window.height);
     gtk_container_add(GTK_CONTAINER(window), view);
     g_signal_connect(view, "decide-policy", G_CALLBACK(&App::on_decide_policy), this);
     g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
@@ -286,8 +285,8 @@ void App::emit(std::string_view event, std::string payload_json) {
         g_variant_dict_insert(&args, "event", "s", name.c_str());
         g_variant_dict_insert(&args, "payload", "s", payload.c_str());
         webkit_web_view_call_async_javascript_function(view_, kDispatchBody, -1,
-                                                       g_variant_dict_end(&args), nullptr,
-                                                       nullptr, nullptr, nullptr, nullptr);
+                                                       g_variant_dict_end(&args), nullptr, nullptr,
+                                                       nullptr, nullptr, nullptr);
     });
 }
 
@@ -385,8 +384,7 @@ void App::on_ipc(JSCValue* message, WebKitScriptMessageReply* reply) {
     const char* page = view_ ? webkit_web_view_get_uri(view_) : nullptr;
     if (!page || !is_trusted_origin(page))
         return refuse("origin", "IPC refused: the calling page is not the application's page");
-    if (!jsc_value_is_object(message))
-        return refuse("malformed", "IPC refused: malformed message");
+    if (!jsc_value_is_object(message)) return refuse("malformed", "IPC refused: malformed message");
     bool is_string = false;
     std::string key = string_property(message, "key", &is_string);
     if (!is_string || !invoke_key_matches(invoke_key_, key))
@@ -443,9 +441,9 @@ gboolean App::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
         return FALSE;
     // The view never leaves the application; a link the user followed opens in the system's
     // handler instead, anything else is just dropped.
-    bool followed = webkit_navigation_action_is_user_gesture(action) ||
-                    webkit_navigation_action_get_navigation_type(action) ==
-                        WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+    bool followed =
+        webkit_navigation_action_is_user_gesture(action) ||
+        webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
     if (followed && is_external_url(target)) app->open_external(std::string(target));
     webkit_policy_decision_ignore(decision);
     return TRUE;

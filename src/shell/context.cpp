@@ -34,12 +34,14 @@ Result<Context> generate_context() { return generate_context(embedded_assets());
 namespace {
 
 struct ThreadJob {
+    AssetTable assets;
     std::optional<Result<Context>> result;
 };
 
 void* context_thread(void* arg) {
     pthread_setname_np(pthread_self(), "gen-context");
-    static_cast<ThreadJob*>(arg)->result = generate_context();
+    auto* job = static_cast<ThreadJob*>(arg);
+    job->result = generate_context(job->assets);
     return nullptr;
 }
 
@@ -51,12 +53,14 @@ void* context_thread(void* arg) {
 
 }  // namespace
 
-Context create_context_or_exit() {
+Context create_context_or_exit() { return create_context_or_exit(embedded_assets()); }
+
+Context create_context_or_exit(AssetTable assets) {
     constexpr size_t kStack = 8 * 1024 * 1024;
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     int rc = pthread_attr_setstacksize(&attr, kStack);
-    ThreadJob job;
+    ThreadJob job{assets, std::nullopt};
     pthread_t thread;
     if (rc == 0) rc = pthread_create(&thread, &attr, context_thread, &job);
     pthread_attr_destroy(&attr);

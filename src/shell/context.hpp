@@ -41,5 +41,6 @@ Result<Context> generate_context(AssetTable assets);
 // (status 1); when the creation fails on that thread, a line says so on standard error and the
 // process exits with status 101.
 Context create_context_or_exit();
+Context create_context_or_exit(AssetTable assets);
 
 }  // namespace brovika::shell

@@ -45,7 +45,7 @@ private:
 
 struct Invoke {
     std::string cmd;
-    std::string args_json = "null";                   // JSON text of the args, "null" when none
+    std::string args_json = "null";                  // JSON text of the args, "null" when none
     std::optional<std::vector<std::uint8_t>> bytes;  // raw body when the page sent bytes
     App* app = nullptr;
     Responder responder;

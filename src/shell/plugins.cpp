@@ -35,9 +35,8 @@ Result<std::string> text_argument(const Invoke& call, const char* key) {
     auto v = argument(call, key);
     if (!v) return fail(v.error());
     if (!v->is_string())
-        return fail(arg_error(call, key,
-                              "invalid type: " + std::string(v->type_name()) +
-                                  ", expected a string"));
+        return fail(arg_error(
+            call, key, "invalid type: " + std::string(v->type_name()) + ", expected a string"));
     return v->get<std::string>();
 }
 
@@ -61,15 +60,15 @@ bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& cal
             call.responder.reject(url.error().message());
         } else if (!is_external_url(*url)) {
             // Only the scheme: a refused URL may well carry a token.
-            BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "refused to open URL",
-                          {"scheme", log::quoted(url->substr(0, std::min<size_t>(
-                                                                    url->find(':'), 16)))});
+            BROVIKA_EVENT(
+                log::Level::Warn, log::kTargetLib, "refused to open URL",
+                {"scheme", log::quoted(url->substr(0, std::min<size_t>(url->find(':'), 16)))});
             call.responder.reject("only http, https, mailto and tel links can be opened");
         } else {
-            host.runtime->spawn_blocking([open = host.opener.open_url, u = *url,
-                                          r = call.responder] {
-                answer_null_or_error(r, open(u));
-            });
+            host.runtime->spawn_blocking(
+                [open = host.opener.open_url, u = *url, r = call.responder] {
+                    answer_null_or_error(r, open(u));
+                });
         }
         return true;
     }
@@ -80,10 +79,9 @@ bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& cal
         } else if (path->empty() || !std::filesystem::path(*path).is_absolute()) {
             call.responder.reject("the path to reveal must be absolute");
         } else {
-            host.runtime->spawn_blocking([reveal = host.opener.reveal,
-                                          p = std::filesystem::path(*path), r = call.responder] {
-                answer_null_or_error(r, reveal(p));
-            });
+            host.runtime->spawn_blocking(
+                [reveal = host.opener.reveal, p = std::filesystem::path(*path),
+                 r = call.responder] { answer_null_or_error(r, reveal(p)); });
         }
         return true;
     }
@@ -96,12 +94,12 @@ bool process_plugin(const PluginHost& host, std::string_view command, Invoke& ca
         if (!code) {
             call.responder.reject(code.error().message());
         } else if (!code->is_number_integer()) {
-            call.responder.reject(arg_error(call, "code",
-                                            "invalid type: " + code->dump() + ", expected i32"));
+            call.responder.reject(
+                arg_error(call, "code", "invalid type: " + code->dump() + ", expected i32"));
         } else if (code->is_number_unsigned() ? code->get<unsigned long long>() > INT_MAX
                                               : code->get<long long>() < INT_MIN) {
-            call.responder.reject(arg_error(call, "code",
-                                            "invalid value: " + code->dump() + ", expected i32"));
+            call.responder.reject(
+                arg_error(call, "code", "invalid value: " + code->dump() + ", expected i32"));
         } else {
             call.responder.resolve("null");
             host.quit(code->get<int>());

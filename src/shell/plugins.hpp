@@ -25,9 +25,9 @@ OpenerFunctions system_opener();
 // What the plugins need of the running application; the shell fills it, tests fake it.
 struct PluginHost {
     const Context* context = nullptr;
-    Runtime* runtime = nullptr;          // opener calls run on its blocking pool
-    std::function<void(int)> quit;       // ends the event loop with a status
-    std::function<Error()> restart;      // replaces the process; returns only on failure
+    Runtime* runtime = nullptr;      // opener calls run on its blocking pool
+    std::function<void(int)> quit;   // ends the event loop with a status
+    std::function<Error()> restart;  // replaces the process; returns only on failure
     OpenerFunctions opener;
     bool opener_enabled = false;
     bool updater_enabled = false;

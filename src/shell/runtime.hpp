@@ -24,9 +24,7 @@ public:
 
     // For timers and strands of the callers' own.
     boost::asio::thread_pool::executor_type executor() { return workers_.get_executor(); }
-    boost::asio::thread_pool::executor_type blocking_executor() {
-        return blocking_.get_executor();
-    }
+    boost::asio::thread_pool::executor_type blocking_executor() { return blocking_.get_executor(); }
 
     // Waits for every queued task to finish, then stops the pools. For orderly teardown in
     // tests; the application itself never stops its runtime.

@@ -99,8 +99,8 @@ TEST(EmbeddedAssets, PolicyAllowsWhatTheFrontEndNeedsAndNothingInline) {
     std::string csp(content_security_policy());
     for (const char* part :
          {"script-src 'self';", "style-src 'self' 'unsafe-inline'", "font-src 'self' data:",
-          "img-src 'self' data: blob:", "https:", "wss:", "http://127.0.0.1:*",
-          "object-src 'none'", "base-uri 'none'", "frame-src 'none'"})
+          "img-src 'self' data: blob:", "https:", "wss:", "http://127.0.0.1:*", "object-src 'none'",
+          "base-uri 'none'", "frame-src 'none'"})
         EXPECT_NE(csp.find(part), std::string::npos) << part;
     EXPECT_EQ(csp.find("unsafe-eval"), std::string::npos);
 }
@@ -141,6 +141,13 @@ TEST(EmbeddedAssets, BrokenTablesAreRefused) {
     auto ctx = generate_context(AssetTable{});
     ASSERT_FALSE(ctx);
     EXPECT_EQ(ctx.error().chain().back(), "no index.html");
+}
+
+TEST(ContextThread, CreatesTheContextOrExitsWith101) {
+    EXPECT_EQ(create_context_or_exit(test_assets()).assets.size(), test_assets().size());
+    EXPECT_EXIT(create_context_or_exit(AssetTable{}), ::testing::ExitedWithCode(101),
+                "the generated application context failed during its creation: checking the "
+                "embedded user interface");
 }
 
 }  // namespace

@@ -74,7 +74,9 @@ TEST_F(Bridge, BytesTravelAsBase64) {
     eval("window.__BROVIKA__.invoke('save_chart_png', new Uint8Array([137, 80, 78]))");
     eval("window.__BROVIKA__.invoke('save_chart_png', new Uint8Array([0, 255]))");
     eval("window.__BROVIKA__.invoke('save_chart_png', new Uint16Array([0xfffe]).buffer)");
-    eval("window.__BROVIKA__.invoke('save_chart_png', new DataView(new Uint8Array([9, 8, 7, 6]).buffer, 1, 1))");
+    eval(
+        "window.__BROVIKA__.invoke('save_chart_png', new DataView(new Uint8Array([9, 8, 7, "
+        "6]).buffer, 1, 1))");
     eval("window.__BROVIKA__.invoke('save_chart_png', new Uint8Array(0))");
     eval("window.__BROVIKA__.invoke('save_chart_png', new Uint8Array(70000).map((_, i) => i * 7))");
     EXPECT_EQ(eval("sent.slice(0, 5).map(m => [m.args, m.bytes])"),
@@ -101,8 +103,9 @@ TEST_F(Bridge, AnswersAndRejectionsReachThePromise) {
       window.__BROVIKA__.invoke(5).catch((e) => results.push(e.name));
     )JS");
     // Settled in microtask order, which is not call order.
-    EXPECT_EQ(eval("results.map((r) => JSON.stringify(r)).sort()"),
-              R"(["\"TypeError\"","\"handler gone\"","[true,\"Command nope not found\"]","{\"echo\":\"x\"}"])");
+    EXPECT_EQ(
+        eval("results.map((r) => JSON.stringify(r)).sort()"),
+        R"(["\"TypeError\"","\"handler gone\"","[true,\"Command nope not found\"]","{\"echo\":\"x\"}"])");
 }
 
 TEST_F(Bridge, ThePageCannotReplaceTheBridgeOrStealTheKey) {
@@ -134,11 +137,11 @@ TEST_F(Bridge, ListenersGetThePayloadUntilUnlistened) {
     emit("menu:navigate", "not json");
     eval("un()");
     emit("menu:navigate", R"("roasts")");
-    EXPECT_EQ(eval("got"),
-              R"([["a","schedule"],["c","schedule"],["s",2],["c","roasts"]])");
+    EXPECT_EQ(eval("got"), R"([["a","schedule"],["c","schedule"],["s",2],["c","roasts"]])");
     EXPECT_EQ(eval("errors.length"), "3");  // two listener failures, one bad payload
-    EXPECT_EQ(eval("(() => { try { window.__BROVIKA__.listen('x'); } catch (e) { return e.name; } })()"),
-              R"("TypeError")");
+    EXPECT_EQ(
+        eval("(() => { try { window.__BROVIKA__.listen('x'); } catch (e) { return e.name; } })()"),
+        R"("TypeError")");
 }
 
 TEST(BridgeScript, WithoutTheMessageHandlerItDefinesNothing) {

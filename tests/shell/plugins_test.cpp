@@ -150,7 +150,8 @@ TEST(Plugins, UnknownOrUnregisteredCommandsAreLeftToTheShell) {
 
     Fixture off;
     off.host.opener_enabled = off.host.process_enabled = off.host.updater_enabled = false;
-    for (const char* cmd : {"plugin:opener|open_url", "plugin:process|exit", "plugin:updater|check"})
+    for (const char* cmd :
+         {"plugin:opener|open_url", "plugin:process|exit", "plugin:updater|check"})
         EXPECT_FALSE(off.call(cmd, R"({"url":"https://x.io/","code":1})")) << cmd;
     EXPECT_TRUE(off.call("plugin:app|version"));  // the core plugin is always there
 }

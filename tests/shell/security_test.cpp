@@ -61,7 +61,7 @@ TEST(ExternalUrl, OnlyWebMailAndPhoneLinks) {
         {"ftp://example.com/", false},
         {"smb://server/share", false},
         {"kalvetra://token@tenant.example", false},
-        {"https://example.com/a b", false},     // a blank a handler could split on
+        {"https://example.com/a b", false},       // a blank a handler could split on
         {"https://example.com/\n--help", false},  // control characters
         {"--help", false},
         {"", false},
@@ -87,8 +87,8 @@ TEST(InvokeKey, OnlyTheExactKeyMatches) {
     const Case cases[] = {
         {key, true},
         {std::string(63, 'a') + "b", false},
-        {std::string(63, 'a'), false},   // a prefix
-        {key + "a", false},              // an extension
+        {std::string(63, 'a'), false},  // a prefix
+        {key + "a", false},             // an extension
         {std::string(64, 'A'), false},
         {"", false},
     };
