@@ -67,16 +67,10 @@ std::string record_elements(std::string_view name, std::size_t fields) {
 }
 }  // namespace expect
 
-namespace found {
-std::string boolean(bool v) { return v ? "boolean `true`" : "boolean `false`"; }
-std::string integer(std::int64_t v) { return fmt::format("integer `{}`", v); }
-std::string integer(std::uint64_t v) { return fmt::format("integer `{}`", v); }
-std::string floating(double v) { return fmt::format("floating point `{}`", format_f64(v)); }
-
-std::string string(std::string_view text) {
+std::string debug_quoted(std::string_view text) {
     // Quoted with the escapes of a debug rendering: named ones for the common controls,
     // \u{..} for the rest; other characters as they are.
-    std::string out = "string \"";
+    std::string out = "\"";
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
@@ -108,6 +102,14 @@ std::string string(std::string_view text) {
     out += '"';
     return out;
 }
+
+namespace found {
+std::string boolean(bool v) { return v ? "boolean `true`" : "boolean `false`"; }
+std::string integer(std::int64_t v) { return fmt::format("integer `{}`", v); }
+std::string integer(std::uint64_t v) { return fmt::format("integer `{}`", v); }
+std::string floating(double v) { return fmt::format("floating point `{}`", format_f64(v)); }
+
+std::string string(std::string_view text) { return "string " + debug_quoted(text); }
 
 std::string of(const nlohmann::json& value) {
     using T = nlohmann::json::value_t;

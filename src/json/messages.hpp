@@ -67,6 +67,9 @@ std::string record_elements(std::string_view name, std::size_t fields);
 }  // namespace expect
 
 // Descriptions of the value met, the first placeholder of the type and value messages.
+// A text between quotes with the escapes of a debug rendering, as messages and log fields show it.
+std::string debug_quoted(std::string_view text);
+
 namespace found {
 inline constexpr std::string_view null = "null";
 inline constexpr std::string_view sequence = "sequence";

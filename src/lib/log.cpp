@@ -1,5 +1,7 @@
 #include "lib/log.hpp"
 
+#include "json/messages.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -232,38 +234,7 @@ bool color_from_env(const char* no_color) {
     return text.empty() || !valid_utf8(text);
 }
 
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (ch) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '"':
-                out += "\\\"";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\0':
-                out += "\\0";
-                break;
-            default:
-                if (c < 0x20 || c == 0x7F)
-                    out += fmt::format("\\u{{{:x}}}", c);
-                else
-                    out += ch;
-        }
-    }
-    return out + "\"";
-}
+std::string quoted(std::string_view text) { return json::debug_quoted(text); }
 
 std::string format_line(std::chrono::system_clock::time_point time, Level level,
                         std::string_view target, std::string_view message,
