@@ -1,7 +1,41 @@
 import assert from 'node:assert/strict'
+import fsp from 'node:fs/promises'
+import http from 'node:http'
+import { once } from 'node:events'
+import path from 'node:path'
 import { after, before, beforeEach, describe, test } from 'node:test'
 import { By } from 'selenium-webdriver'
 import { APP_URL, makeRunDir, openApp, removeRunDir, startWorker } from '../support/harness.mjs'
+
+// Makes a recorder the desktop's default handler for web, mail and phone links in the program's
+// HOME, so what the system opener is handed lands in DIR/opened.txt instead of a browser.
+async function installFakeLinkHandler(dir) {
+  const recorder = path.join(dir, 'record-link.sh')
+  await fsp.writeFile(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${path.join(dir, 'opened.txt')}'\n`, {
+    mode: 0o755,
+  })
+  const schemes = ['http', 'https', 'mailto', 'tel'].map((s) => `x-scheme-handler/${s}`)
+  const apps = path.join(dir, 'home/.local/share/applications')
+  await fsp.mkdir(apps, { recursive: true })
+  await fsp.writeFile(
+    path.join(apps, 'brovika-e2e-links.desktop'),
+    `[Desktop Entry]\nType=Application\nName=e2e links\nNoDisplay=true\nExec=${recorder} %u\n` +
+      `MimeType=${schemes.join(';')};\n`,
+  )
+  await fsp.mkdir(path.join(dir, 'home/.config'), { recursive: true })
+  await fsp.writeFile(
+    path.join(dir, 'home/.config/mimeapps.list'),
+    `[Default Applications]\n${schemes.map((s) => `${s}=brovika-e2e-links.desktop`).join('\n')}\n`,
+  )
+}
+
+async function openedLinks(dir) {
+  try {
+    return (await fsp.readFile(path.join(dir, 'opened.txt'), 'utf8')).split('\n').filter(Boolean)
+  } catch {
+    return []
+  }
+}
 
 // One program for the whole file; every test starts from a freshly loaded page.
 describe('the command bridge as the page sees it', () => {
@@ -11,6 +45,7 @@ describe('the command bridge as the page sees it', () => {
   before(async () => {
     worker = await startWorker()
     dir = await makeRunDir()
+    await installFakeLinkHandler(dir)
     app = await openApp(worker, dir)
   })
   after(async () => {
@@ -62,5 +97,109 @@ describe('the command bridge as the page sees it', () => {
     )
     assert.match(outcome, /^rejected: /)
     assert.deepEqual(await app.invoke('settings_get', { key: 'k' }), { ok: true, value: null })
+  })
+
+  test('a page that is not the application cannot reach a command, even through the raw handler', async () => {
+    await app.driver.get('about:blank')
+    const outcome = await app.driver.executeScript(
+      `const bridge = typeof window.__BROVIKA__;
+       return window.webkit.messageHandlers.ipc
+         .postMessage({ cmd: 'settings_set', args: { key: 'from-blank', value: 'v' }, key: 'guess' })
+         .then(() => [bridge, 'resolved'], (e) => [bridge, e.message]);`,
+    )
+    assert.deepEqual(outcome, ['undefined', 'IPC refused: the calling page is not the application\'s page'])
+    await app.driver.get(APP_URL)
+    assert.deepEqual(await app.invoke('settings_get', { key: 'from-blank' }), { ok: true, value: null })
+  })
+
+  test('the entry page carries the policy: an injected inline script does not run', async () => {
+    const ran = await app.driver.executeScript(
+      `const s = document.createElement('script');
+       s.textContent = 'window.__e2eInline = true';
+       document.head.append(s);
+       return window.__e2eInline === true;`,
+    )
+    assert.equal(ran, false)
+  })
+
+  test('the view never leaves the application: links go to the system opener, other navigations nowhere', async () => {
+    const server = http.createServer((req, res) => {
+      requests.push(req.url)
+      res.end('<p>outside</p>')
+    })
+    const requests = []
+    server.listen(0, '127.0.0.1')
+    await once(server, 'listening')
+    const origin = `http://127.0.0.1:${server.address().port}`
+    try {
+      // A navigation nobody clicked (here the driver's own) is dropped, not handed on.
+      await app.driver.manage().setTimeouts({ pageLoad: 1000 })
+      await assert.rejects(app.driver.get(`${origin}/typed`))
+      await app.driver.manage().setTimeouts({ pageLoad: 5000 })
+      assert.equal(await app.driver.getCurrentUrl(), APP_URL)
+
+      // A followed link that the page's script leaves alone is stopped by the view and opened
+      // by the system's handler.
+      await app.driver.executeScript(
+        `const a = document.createElement('a');
+         a.href = arguments[0];
+         a.textContent = 'plain link';
+         document.body.append(a);
+         a.click();`,
+        `${origin}/followed`,
+      )
+      await app.driver.wait(async () => (await openedLinks(dir)).includes(`${origin}/followed`), 5000)
+      assert.equal(await app.driver.getCurrentUrl(), APP_URL)
+      assert.deepEqual(requests, [])
+      assert.deepEqual(await openedLinks(dir), [`${origin}/followed`])
+      assert.deepEqual(await app.invoke('plugin:app|version'), { ok: true, value: '1.1.40' })
+    } finally {
+      server.close()
+      await fsp.rm(path.join(dir, 'opened.txt'), { force: true })
+    }
+  })
+
+  test('clicks on new-window links to web, mail and phone addresses go to the system opener', async () => {
+    const cases = [
+      // [href, target, click options, intercepted]
+      ['https://example.invalid/blank', '_blank', {}, true],
+      ['mailto:roaster@example.invalid', '', { ctrlKey: true }, true],
+      ['tel:+4930123456', '', { shiftKey: true }, true],
+      ['https://example.invalid/meta', '_blank', { metaKey: true }, false],
+      ['https://example.invalid/alt', '_blank', { altKey: true }, false],
+      ['https://example.invalid/middle', '_blank', { button: 1 }, false],
+      ['https://example.invalid/same-window', '', {}, false],
+      ['app://main/index.html#elsewhere', '_blank', {}, false],
+      ['ftp://example.invalid/file', '_blank', {}, false],
+      ['https://example.invalid/handled', '_blank', { handledByPage: true }, false],
+    ]
+    const outcomes = await app.driver.executeScript(
+      `const outcomes = [];
+       // Runs after the bridge's own listener: records its decision, then keeps every click
+       // from navigating so that only the bridge could have handed a link on.
+       const record = (e) => { outcomes.push(e.defaultPrevented); e.preventDefault(); };
+       window.addEventListener('click', record);
+       for (const [href, target, options] of arguments[0]) {
+         const a = document.createElement('a');
+         a.href = href;
+         if (target) a.target = target;
+         a.append(document.createElement('span'));
+         if (options.handledByPage) a.addEventListener('click', (e) => e.preventDefault());
+         document.body.append(a);
+         // The click lands on the link's child, as a real click on its text would.
+         a.firstChild.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, button: 0, ...options }));
+       }
+       window.removeEventListener('click', record);
+       return outcomes;`,
+      cases,
+    )
+    const expected = cases.map(([href, , options, intercepted]) => intercepted || options.handledByPage === true)
+    assert.deepEqual(outcomes, expected)
+
+    const wanted = cases.filter((c) => c[3]).map((c) => c[0]).sort()
+    await app.driver.wait(async () => (await openedLinks(dir)).length >= wanted.length, 5000)
+    assert.deepEqual((await openedLinks(dir)).sort(), wanted)
+    assert.equal(await app.driver.getCurrentUrl(), APP_URL)
+    await fsp.rm(path.join(dir, 'opened.txt'), { force: true })
   })
 })

@@ -112,6 +112,24 @@ describe('the window menu and the images it saves', () => {
     assert.deepEqual(await app.invoke('save_chart_png', { bytes: [] }), { ok: false, error: 'empty chart image' })
   })
 
+  test('Ctrl+Plus and Ctrl+- zoom the page by tenths', async () => {
+    const width = () => app.driver.executeScript('return innerWidth')
+    const base = await width()
+    // the page's width in CSS pixels shrinks as the zoom factor grows
+    async function expectZoom(keys, factor) {
+      await press(keys)
+      await app.driver.wait(
+        async () => Math.abs((await width()) - base / factor) <= 1,
+        5000,
+        `${keys} did not give zoom ${factor}`,
+      )
+    }
+    await expectZoom('ctrl+plus', 1.1)
+    await expectZoom('ctrl+minus', 1.0)
+    await expectZoom('ctrl+minus', 0.9)
+    await expectZoom('ctrl+plus', 1.0)
+  })
+
   test('print_page answers at once and opens the print dialog, which cancels cleanly', async () => {
     assert.deepEqual(await app.invoke('print_page'), { ok: true, value: null })
     const env = { ...process.env, DISPLAY: worker.display }

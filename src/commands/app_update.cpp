@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <exception>
 #include <mutex>
 
@@ -22,8 +21,23 @@ namespace {
 // A manifest is a few hundred bytes; anything far larger is not one.
 constexpr std::size_t kMaxManifestBytes = 1 << 20;
 
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+// Unicode White_Space as UTF-8: the ASCII blanks and controls, U+0085, U+00A0, U+1680,
+// U+2000..U+200A, U+2028, U+2029, U+202F, U+205F and U+3000.
+constexpr std::string_view kWideSpaces[] = {
+    "\u0085", "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+    "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200a",
+    "\u2028", "\u2029", "\u202f", "\u205f", "\u3000",
+};
+
+// The length of the white space character that `text` starts (or, with `at_end`, ends) with.
+std::size_t space_length(std::string_view text, bool at_end) {
+    if (text.empty()) return 0;
+    const char c = at_end ? text.back() : text.front();
+    if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
+    for (std::string_view space : kWideSpaces) {
+        if (at_end ? text.ends_with(space) : text.starts_with(space)) return space.size();
+    }
+    return 0;
 }
 
 std::uint64_t read_piece(std::string_view piece) {
@@ -51,8 +65,8 @@ void init_curl_once() {
 }  // namespace
 
 VersionTriple parse_version(std::string_view text) {
-    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+    while (const auto n = space_length(text, false)) text.remove_prefix(n);
+    while (const auto n = space_length(text, true)) text.remove_suffix(n);
     while (!text.empty() && text.front() == 'v') text.remove_prefix(1);
 
     std::uint64_t pieces[3] = {0, 0, 0};
@@ -130,12 +144,7 @@ std::string manifest_url_for_host(std::string_view host) {
     return url;
 }
 
-std::string manifest_url() {
-    if (const char* override_url = std::getenv(kUpdateUrlVariable); override_url && *override_url) {
-        return override_url;
-    }
-    return manifest_url_for_host(BROVIKA_UPDATE_HOST);
-}
+std::string manifest_url() { return manifest_url_for_host(BROVIKA_UPDATE_HOST); }
 
 FetchOptions default_fetch_options() {
     FetchOptions options;

@@ -20,8 +20,6 @@ namespace brovika::commands {
 
 inline constexpr std::string_view kAppVersion = "1.1.40";
 inline constexpr std::string_view kManifestPath = "/brovika/latest.json";
-// Replaces the manifest address, for tests against a local server.
-inline constexpr const char* kUpdateUrlVariable = "BROVIKA_UPDATE_URL";
 
 // The manifest document: an object with `version` (required), `notes` and `url`, or an array of
 // one to three strings in that order.
@@ -58,7 +56,7 @@ json::ReadResult<Manifest> read_manifest(std::string_view text);
 
 // "https://" + host + kManifestPath; a host given with its scheme keeps it.
 std::string manifest_url_for_host(std::string_view host);
-// BROVIKA_UPDATE_URL when set and not empty, else the build's download host.
+// The manifest address on the build's download host.
 std::string manifest_url();
 
 struct FetchOptions {

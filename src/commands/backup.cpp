@@ -70,7 +70,10 @@ Result<std::string> db_reset_log(const db::BackupStore& store) {
 }
 
 Result<std::string> db_outbox_pending(db::Database& db) {
-    auto count = db.with_lock([](sqlite3* conn) { return db::count_pending_outbox(conn); });
+    // A poisoned lock answers its own text, not the counting context.
+    auto guard = db.lock();
+    if (!guard) return fail(guard.error());
+    auto count = db::count_pending_outbox(guard->conn());
     if (!count) return fail(count.error().context("counting pending outbox rows"));
     return std::to_string(*count);
 }

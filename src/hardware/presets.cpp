@@ -22,6 +22,12 @@ ChannelMap channel(std::string_view id, std::string_view name, Metric metric, Pr
     return ChannelMap{std::string(id), std::string(name), metric, 0.0, 1.0, probe};
 }
 
+// The MODBUS and HTTP templates deliver the same two readings under the same ids.
+std::vector<ChannelMap> bean_and_exhaust_channels() {
+    return {channel("bt", "Bean Temp", Metric::bt, ProbeType::vendor),
+            channel("et", "Exhaust Temp", Metric::et, ProbeType::vendor)};
+}
+
 // What every roaster-model scaffold shares: MODBUS TCP with no host and no registers, since
 // the real address and map are the user's to supply.
 HardwareProfile scaffold(std::string id, std::string_view maker, std::string_view model,
@@ -99,8 +105,7 @@ std::vector<HardwareProfile> builtin_presets() {
                                              RegisterType::float32, 1.0, 0.0},
                               ModbusRegister{"et", "Exhaust Temp", RegisterSpace::holding, 2,
                                              RegisterType::float32, 1.0, 0.0}};
-        p.channels = {channel("bt", "Bean Temp", Metric::bt, ProbeType::vendor),
-                      channel("et", "Exhaust Temp", Metric::et, ProbeType::vendor)};
+        p.channels = bean_and_exhaust_channels();
         out.push_back(std::move(p));
     }
     {
@@ -122,8 +127,7 @@ std::vector<HardwareProfile> builtin_presets() {
         p.network.method = "GET";
         p.network.json_map = {JsonFieldMap{"bt", "Bean Temp", "data.bt"},
                               JsonFieldMap{"et", "Exhaust Temp", "data.et"}};
-        p.channels = {channel("bt", "Bean Temp", Metric::bt, ProbeType::vendor),
-                      channel("et", "Exhaust Temp", Metric::et, ProbeType::vendor)};
+        p.channels = bean_and_exhaust_channels();
         out.push_back(std::move(p));
     }
     {

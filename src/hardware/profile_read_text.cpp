@@ -15,42 +15,27 @@ using brovika::json::Reader;
 using brovika::json::ReadResult;
 namespace expect = brovika::json::expect;
 
-// Each overload reads one value at the reader's place into `out`.
-ReadResult<void> read(Reader& r, std::string& out) {
-    auto s = r.read_string();
-    if (!s) return tl::unexpected(std::move(s.error()));
-    out = std::move(*s);
+// Stores what a single-value read of the reader gave, or passes its refusal on.
+template <class T, class U>
+ReadResult<void> take(ReadResult<U>&& result, T& out) {
+    if (!result) return tl::unexpected(std::move(result.error()));
+    out = static_cast<T>(std::move(*result));
     return {};
 }
 
-ReadResult<void> read(Reader& r, bool& out) {
-    auto b = r.read_bool();
-    if (!b) return tl::unexpected(std::move(b.error()));
-    out = *b;
-    return {};
-}
+// Each overload reads one value at the reader's place into `out`.
+ReadResult<void> read(Reader& r, std::string& out) { return take(r.read_string(), out); }
+ReadResult<void> read(Reader& r, bool& out) { return take(r.read_bool(), out); }
+ReadResult<void> read(Reader& r, double& out) { return take(r.read_f64(), out); }
 
 template <schema::IsInt T>
 ReadResult<void> read(Reader& r, T& out) {
-    auto i = r.read_integer<T>();
-    if (!i) return tl::unexpected(std::move(i.error()));
-    out = *i;
-    return {};
-}
-
-ReadResult<void> read(Reader& r, double& out) {
-    auto f = r.read_f64();
-    if (!f) return tl::unexpected(std::move(f.error()));
-    out = *f;
-    return {};
+    return take(r.read_integer<T>(), out);
 }
 
 template <ProfileEnum E>
 ReadResult<void> read(Reader& r, E& out) {
-    auto index = r.read_enum(EnumNames<E>::names);
-    if (!index) return tl::unexpected(std::move(index.error()));
-    out = static_cast<E>(*index);
-    return {};
+    return take(r.read_enum(EnumNames<E>::names), out);
 }
 
 template <ProfileEnum E>

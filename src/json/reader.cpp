@@ -109,6 +109,10 @@ tl::unexpected<ReadError> Reader::fail_peek(std::string message) const {
     return tl::unexpected<ReadError>(ReadError{std::move(message), p.line, p.column});
 }
 
+tl::unexpected<ReadError> Reader::fail_peek(Syntax code) const {
+    return fail_peek(std::string(syntax_message(code)));
+}
+
 tl::unexpected<ReadError> Reader::error_at(std::size_t index, Syntax code) const {
     const Position p = position_of(index);
     return tl::unexpected<ReadError>(
@@ -125,16 +129,14 @@ bool Reader::eat_whitespace() {
 ReadResult<void> Reader::consume_colon() {
     if (!colon_pending_) return {};
     colon_pending_ = false;
-    if (!eat_whitespace())
-        return fail_peek(std::string(syntax_message(Syntax::eof_while_parsing_object)));
-    if (text_[index_] != ':') return fail_peek(std::string(syntax_message(Syntax::expected_colon)));
+    if (!eat_whitespace()) return fail_peek(Syntax::eof_while_parsing_object);
+    if (text_[index_] != ':') return fail_peek(Syntax::expected_colon);
     ++index_;
     return {};
 }
 
 ReadResult<void> Reader::enter() {
-    if (depth_ + 1 >= kMaxDepth)
-        return fail_peek(std::string(syntax_message(Syntax::recursion_limit_exceeded)));
+    if (depth_ + 1 >= kMaxDepth) return fail_peek(Syntax::recursion_limit_exceeded);
     ++index_;
     ++depth_;
     first_[depth_] = true;
@@ -168,7 +170,7 @@ ReadResult<Number> Reader::scan_number(bool convert) {
     if (first == '0') {
         if (i < s.size() && is_digit(s[i])) {
             index_ = i;
-            return fail_peek(std::string(syntax_message(Syntax::invalid_number)));
+            return fail_peek(Syntax::invalid_number);
         }
     } else if (first >= '1' && first <= '9') {
         significand = static_cast<std::uint64_t>(first - '0');
@@ -192,8 +194,8 @@ ReadResult<Number> Reader::scan_number(bool convert) {
         }
         if (!any) {
             index_ = i;
-            return fail_peek(std::string(syntax_message(
-                i < s.size() ? Syntax::invalid_number : Syntax::eof_while_parsing_value)));
+            return fail_peek(i < s.size() ? Syntax::invalid_number
+                                          : Syntax::eof_while_parsing_value);
         }
         floating = true;
     }
@@ -215,17 +217,18 @@ ReadResult<Number> Reader::scan_number(bool convert) {
 
     Number n;
     if (!floating) {
-        if (!negative) {
+        // "-0" lies in range like any other integer: it is the unsigned 0.
+        if (!negative || significand == 0) {
             n.kind = Number::Kind::unsigned_int;
             n.u = significand;
             return n;
         }
-        if (significand != 0 && significand <= (std::uint64_t{1} << 63)) {
+        if (significand <= (std::uint64_t{1} << 63)) {
             n.kind = Number::Kind::signed_int;
             n.i = static_cast<std::int64_t>(0 - significand);
             return n;
         }
-        // "-0" and negatives beyond 64 bits are floats.
+        // Negatives beyond 64 bits are floats.
     }
     n.kind = Number::Kind::floating;
     if (!convert) return n;
@@ -429,7 +432,7 @@ tl::unexpected<ReadError> Reader::invalid_type_here(std::string_view expected) {
                 found_text = n->describe();
                 break;
             }
-            return fail_peek(std::string(syntax_message(Syntax::expected_some_value)));
+            return fail_peek(Syntax::expected_some_value);
     }
     return fail(invalid_type(found_text, expected));
 }
@@ -438,8 +441,7 @@ tl::unexpected<ReadError> Reader::invalid_type_here(std::string_view expected) {
 
 ReadResult<Token> Reader::peek() {
     if (auto c = consume_colon(); !c) return tl::unexpected(std::move(c.error()));
-    if (!eat_whitespace())
-        return fail_peek(std::string(syntax_message(Syntax::eof_while_parsing_value)));
+    if (!eat_whitespace()) return fail_peek(Syntax::eof_while_parsing_value);
     switch (text_[index_]) {
         case 'n':
             return Token::null;
@@ -454,14 +456,13 @@ ReadResult<Token> Reader::peek() {
             return Token::object;
         default:
             if (text_[index_] == '-' || is_digit(text_[index_])) return Token::number;
-            return fail_peek(std::string(syntax_message(Syntax::expected_some_value)));
+            return fail_peek(Syntax::expected_some_value);
     }
 }
 
 #define BROVIKA_JSON_BEGIN_VALUE()                                                             \
     if (auto colon = consume_colon(); !colon) return tl::unexpected(std::move(colon.error())); \
-    if (!eat_whitespace())                                                                     \
-    return fail_peek(std::string(syntax_message(Syntax::eof_while_parsing_value)))
+    if (!eat_whitespace()) return fail_peek(Syntax::eof_while_parsing_value)
 
 ReadResult<std::string> Reader::read_string(std::string_view expected) {
     BROVIKA_JSON_BEGIN_VALUE();
@@ -523,7 +524,7 @@ ReadResult<std::size_t> Reader::read_enum(std::span<const std::string_view> name
         if (!name) return tl::unexpected(std::move(name.error()));
         return lookup(*name);
     }
-    if (c != '{') return fail_peek(std::string(syntax_message(Syntax::expected_some_value)));
+    if (c != '{') return fail_peek(Syntax::expected_some_value);
     // {"name": null}
     if (auto r = enter(); !r) return tl::unexpected(std::move(r.error()));
     auto name = read_string("variant identifier");
@@ -532,8 +533,7 @@ ReadResult<std::size_t> Reader::read_enum(std::span<const std::string_view> name
     if (!index) return index;
     colon_pending_ = true;
     if (auto colon = consume_colon(); !colon) return tl::unexpected(std::move(colon.error()));
-    if (!eat_whitespace())
-        return fail_peek(std::string(syntax_message(Syntax::eof_while_parsing_value)));
+    if (!eat_whitespace()) return fail_peek(Syntax::eof_while_parsing_value);
     if (text_[index_] != 'n') return invalid_type_here(expect::unit);
     ++index_;
     if (auto r = parse_ident("ull"); !r) return tl::unexpected(std::move(r.error()));
@@ -578,23 +578,29 @@ ReadResult<void> Reader::begin_object(std::string_view expected) {
 
 #undef BROVIKA_JSON_BEGIN_VALUE
 
-ReadResult<std::optional<std::string>> Reader::next_key() {
-    if (!eat_whitespace())
-        return fail_peek(std::string(syntax_message(Syntax::eof_while_parsing_object)));
-    char c = text_[index_];
-    if (c == '}') return std::optional<std::string>{};
-    if (c == ',' && !first_[depth_]) {
-        ++index_;
-        if (!eat_whitespace())
-            return fail_peek(std::string(syntax_message(Syntax::eof_while_parsing_value)));
-        c = text_[index_];
-    } else if (first_[depth_]) {
+// Before the next member or element of the open container: true when one follows (the comma
+// before it consumed), false before `close` (not consumed).
+ReadResult<bool> Reader::next_in(char close, Syntax eof, Syntax comma_or_end) {
+    if (!eat_whitespace()) return fail_peek(eof);
+    if (text_[index_] == close) return false;
+    if (first_[depth_]) {
         first_[depth_] = false;
+    } else if (text_[index_] == ',') {
+        ++index_;
+        if (!eat_whitespace()) return fail_peek(Syntax::eof_while_parsing_value);
     } else {
-        return fail_peek(std::string(syntax_message(Syntax::expected_object_comma_or_end)));
+        return fail_peek(comma_or_end);
     }
-    if (c == '}') return fail_peek(std::string(syntax_message(Syntax::trailing_comma)));
-    if (c != '"') return fail_peek(std::string(syntax_message(Syntax::key_must_be_a_string)));
+    if (text_[index_] == close) return fail_peek(Syntax::trailing_comma);
+    return true;
+}
+
+ReadResult<std::optional<std::string>> Reader::next_key() {
+    auto more =
+        next_in('}', Syntax::eof_while_parsing_object, Syntax::expected_object_comma_or_end);
+    if (!more) return tl::unexpected(std::move(more.error()));
+    if (!*more) return std::optional<std::string>{};
+    if (text_[index_] != '"') return fail_peek(Syntax::key_must_be_a_string);
     ++index_;
     auto key = parse_string_body();
     if (!key) return tl::unexpected(std::move(key.error()));
@@ -603,42 +609,25 @@ ReadResult<std::optional<std::string>> Reader::next_key() {
 }
 
 ReadResult<bool> Reader::next_element() {
-    if (!eat_whitespace())
-        return fail_peek(std::string(syntax_message(Syntax::eof_while_parsing_list)));
-    char c = text_[index_];
-    if (c == ']') return false;
-    if (c == ',' && !first_[depth_]) {
-        ++index_;
-        if (!eat_whitespace())
-            return fail_peek(std::string(syntax_message(Syntax::eof_while_parsing_value)));
-        c = text_[index_];
-    } else if (first_[depth_]) {
-        first_[depth_] = false;
-    } else {
-        return fail_peek(std::string(syntax_message(Syntax::expected_list_comma_or_end)));
-    }
-    if (c == ']') return fail_peek(std::string(syntax_message(Syntax::trailing_comma)));
-    return true;
+    return next_in(']', Syntax::eof_while_parsing_list, Syntax::expected_list_comma_or_end);
 }
 
 ReadResult<void> Reader::end_object() {
-    if (!eat_whitespace())
-        return fail_peek(std::string(syntax_message(Syntax::eof_while_parsing_object)));
+    if (!eat_whitespace()) return fail_peek(Syntax::eof_while_parsing_object);
     switch (text_[index_]) {
         case '}':
             ++index_;
             --depth_;
             return {};
         case ',':
-            return fail_peek(std::string(syntax_message(Syntax::trailing_comma)));
+            return fail_peek(Syntax::trailing_comma);
         default:
-            return fail_peek(std::string(syntax_message(Syntax::trailing_characters)));
+            return fail_peek(Syntax::trailing_characters);
     }
 }
 
 ReadResult<void> Reader::end_array() {
-    if (!eat_whitespace())
-        return fail_peek(std::string(syntax_message(Syntax::eof_while_parsing_list)));
+    if (!eat_whitespace()) return fail_peek(Syntax::eof_while_parsing_list);
     switch (text_[index_]) {
         case ']':
             ++index_;
@@ -646,11 +635,10 @@ ReadResult<void> Reader::end_array() {
             return {};
         case ',':
             ++index_;
-            if (eat_whitespace() && text_[index_] == ']')
-                return fail_peek(std::string(syntax_message(Syntax::trailing_comma)));
-            return fail_peek(std::string(syntax_message(Syntax::trailing_characters)));
+            if (eat_whitespace() && text_[index_] == ']') return fail_peek(Syntax::trailing_comma);
+            return fail_peek(Syntax::trailing_characters);
         default:
-            return fail_peek(std::string(syntax_message(Syntax::trailing_characters)));
+            return fail_peek(Syntax::trailing_characters);
     }
 }
 
@@ -658,10 +646,9 @@ ReadResult<void> Reader::skip_value() {
     if (auto c = consume_colon(); !c) return tl::unexpected(std::move(c.error()));
     // Iterative, with the open containers on a small stack, bounded like every other nesting.
     std::string frames;
-    auto syntax = [&](Syntax code) { return fail_peek(std::string(syntax_message(code))); };
     for (;;) {
         // One value.
-        if (!eat_whitespace()) return syntax(Syntax::eof_while_parsing_value);
+        if (!eat_whitespace()) return fail_peek(Syntax::eof_while_parsing_value);
         const char c = text_[index_];
         bool opened = false;
         switch (c) {
@@ -681,7 +668,7 @@ ReadResult<void> Reader::skip_value() {
             case '[':
             case '{':
                 if (depth_ + frames.size() + 1 >= kMaxDepth)
-                    return syntax(Syntax::recursion_limit_exceeded);
+                    return fail_peek(Syntax::recursion_limit_exceeded);
                 ++index_;
                 frames += c;
                 opened = true;
@@ -692,7 +679,7 @@ ReadResult<void> Reader::skip_value() {
                         return tl::unexpected(std::move(n.error()));
                     break;
                 }
-                return syntax(Syntax::expected_some_value);
+                return fail_peek(Syntax::expected_some_value);
         }
         // Close what ends here; stop when the outermost value is complete.
         bool accept_comma = !opened;
@@ -700,8 +687,8 @@ ReadResult<void> Reader::skip_value() {
             if (frames.empty()) return {};
             const char frame = frames.back();
             if (!eat_whitespace())
-                return syntax(frame == '[' ? Syntax::eof_while_parsing_list
-                                           : Syntax::eof_while_parsing_object);
+                return fail_peek(frame == '[' ? Syntax::eof_while_parsing_list
+                                              : Syntax::eof_while_parsing_object);
             const char n = text_[index_];
             if (n == ',' && accept_comma) {
                 ++index_;
@@ -714,26 +701,25 @@ ReadResult<void> Reader::skip_value() {
                 continue;
             }
             if (accept_comma)
-                return syntax(frame == '[' ? Syntax::expected_list_comma_or_end
-                                           : Syntax::expected_object_comma_or_end);
+                return fail_peek(frame == '[' ? Syntax::expected_list_comma_or_end
+                                              : Syntax::expected_object_comma_or_end);
             break;
         }
         // Inside an object the next value is preceded by its key and a colon.
         if (frames.back() == '{') {
-            if (!eat_whitespace()) return syntax(Syntax::eof_while_parsing_object);
-            if (text_[index_] != '"') return syntax(Syntax::key_must_be_a_string);
+            if (!eat_whitespace()) return fail_peek(Syntax::eof_while_parsing_object);
+            if (text_[index_] != '"') return fail_peek(Syntax::key_must_be_a_string);
             ++index_;
             if (auto r = scan_string(nullptr); !r) return r;
-            if (!eat_whitespace()) return syntax(Syntax::eof_while_parsing_object);
-            if (text_[index_] != ':') return syntax(Syntax::expected_colon);
+            if (!eat_whitespace()) return fail_peek(Syntax::eof_while_parsing_object);
+            if (text_[index_] != ':') return fail_peek(Syntax::expected_colon);
             ++index_;
         }
     }
 }
 
 ReadResult<void> Reader::finish() {
-    if (eat_whitespace())
-        return fail_peek(std::string(syntax_message(Syntax::trailing_characters)));
+    if (eat_whitespace()) return fail_peek(Syntax::trailing_characters);
     return {};
 }
 

@@ -39,7 +39,7 @@
 namespace brovika::json {
 
 // A number as written: an integer without fraction or exponent that fits 64 bits (unsigned when
-// not negative), else a double. "-0" is the double -0.0.
+// not negative, "-0" included), else a double.
 struct Number {
     enum class Kind : std::uint8_t { unsigned_int, signed_int, floating };
     Kind kind = Kind::unsigned_int;
@@ -125,6 +125,7 @@ public:
     Position peek_position() const;
     tl::unexpected<ReadError> fail(std::string message) const;       // at position()
     tl::unexpected<ReadError> fail_peek(std::string message) const;  // at peek_position()
+    tl::unexpected<ReadError> fail_peek(Syntax code) const;
 
     // Bytes consumed so far.
     std::size_t offset() const { return index_; }
@@ -132,6 +133,7 @@ public:
 private:
     bool eat_whitespace();  // false at the end of the text
     ReadResult<void> consume_colon();
+    ReadResult<bool> next_in(char close, Syntax eof, Syntax comma_or_end);
     ReadResult<void> enter();
     ReadResult<std::string> parse_string_body();
     ReadResult<void> scan_string(std::string* out);
@@ -150,27 +152,40 @@ private:
     std::bitset<kMaxDepth + 2> first_;
 };
 
+// An integer of T's range out of a number, refused without a position: a float with "invalid
+// type", an integer outside the range with "invalid value".
 template <class T>
-ReadResult<T> Reader::read_integer() {
+ReadResult<T> integer_from_number(const Number& n) {
     static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
     constexpr std::string_view expected = expect::integer<T>();
-    auto n = read_number(expected);
-    if (!n) return tl::unexpected(std::move(n.error()));
-    switch (n->kind) {
+    switch (n.kind) {
         case Number::Kind::unsigned_int:
-            if (n->u <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                return static_cast<T>(n->u);
+            if (n.u <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                return static_cast<T>(n.u);
             break;
         case Number::Kind::signed_int:
-            if constexpr (std::is_signed_v<T>) {
-                if (n->i >= static_cast<std::int64_t>(std::numeric_limits<T>::min()))
-                    return static_cast<T>(n->i);
+            if (n.i >= 0) {
+                if (static_cast<std::uint64_t>(n.i) <=
+                    static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                    return static_cast<T>(n.i);
+            } else if constexpr (std::is_signed_v<T>) {
+                if (n.i >= static_cast<std::int64_t>(std::numeric_limits<T>::min()))
+                    return static_cast<T>(n.i);
             }
             break;
         case Number::Kind::floating:
-            return fail(invalid_type(n->describe(), expected));
+            return read_error(invalid_type(n.describe(), expected));
     }
-    return fail(invalid_value(n->describe(), expected));
+    return read_error(invalid_value(n.describe(), expected));
+}
+
+template <class T>
+ReadResult<T> Reader::read_integer() {
+    auto n = read_number(expect::integer<T>());
+    if (!n) return tl::unexpected(std::move(n.error()));
+    auto v = integer_from_number<T>(*n);
+    if (!v) return fail(std::move(v.error().message));
+    return v;
 }
 
 }  // namespace brovika::json

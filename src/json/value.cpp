@@ -92,6 +92,22 @@ ReadResult<bool> bool_from_value(const nlohmann::json& v) {
     return read_error(invalid_type(found::of(v), expect::boolean));
 }
 
+std::optional<Number> number_of(const nlohmann::json& v) {
+    Number n;
+    if (v.is_number_unsigned()) {
+        n.u = v.get<std::uint64_t>();
+    } else if (v.is_number_integer()) {
+        n.kind = Number::Kind::signed_int;
+        n.i = v.get<std::int64_t>();
+    } else if (v.is_number_float()) {
+        n.kind = Number::Kind::floating;
+        n.f = v.get<double>();
+    } else {
+        return std::nullopt;
+    }
+    return n;
+}
+
 ReadResult<double> f64_from_value(const nlohmann::json& v) {
     if (v.is_number_unsigned()) return static_cast<double>(v.get<std::uint64_t>());
     if (v.is_number_integer()) return static_cast<double>(v.get<std::int64_t>());

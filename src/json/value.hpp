@@ -14,6 +14,7 @@
 
 #include "json/error.hpp"
 #include "json/messages.hpp"
+#include "json/reader.hpp"
 
 namespace brovika::json {
 
@@ -39,29 +40,13 @@ ReadResult<std::vector<std::uint8_t>> bytes_from_value(const nlohmann::json& v);
 ReadResult<std::size_t> enum_from_value(const nlohmann::json& v,
                                         std::span<const std::string_view> names);
 
+// The number as the text reader classifies it; nullopt for any other value.
+std::optional<Number> number_of(const nlohmann::json& v);
+
 template <class T>
 ReadResult<T> integer_from_value(const nlohmann::json& v) {
-    static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
-    constexpr std::string_view expected = expect::integer<T>();
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (u <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-            return static_cast<T>(u);
-        return read_error(invalid_value(found::integer(u), expected));
-    }
-    if (v.is_number_integer()) {
-        const auto i = v.get<std::int64_t>();
-        if (i >= 0) {
-            if (static_cast<std::uint64_t>(i) <=
-                static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                return static_cast<T>(i);
-        } else if constexpr (std::is_signed_v<T>) {
-            if (i >= static_cast<std::int64_t>(std::numeric_limits<T>::min()))
-                return static_cast<T>(i);
-        }
-        return read_error(invalid_value(found::integer(i), expected));
-    }
-    return read_error(invalid_type(found::of(v), expected));
+    if (const auto n = number_of(v)) return integer_from_number<T>(*n);
+    return read_error(invalid_type(found::of(v), expect::integer<T>()));
 }
 
 }  // namespace brovika::json

@@ -28,8 +28,9 @@ constexpr Item kOpenPreferences[] = {
     {K::own, "prefs_section_about", "About"},
 };
 
-// Services, Hide, Hide Others and Show All have no counterpart on this desktop; the separators
-// around them collapse into one.
+// Services, Hide Others and Show All have no counterpart on this desktop; the separators around
+// them collapse into one. Hide iconifies: a hidden window without a dock icon could not be
+// brought back.
 constexpr Item kProduct[] = {
     {K::standard, "", "About Kalvetra", "", S::about},
     {K::own, "check_updates", "Check for Updates\u2026"},
@@ -40,6 +41,8 @@ constexpr Item kProduct[] = {
     {K::own, "capture_screenshot", "Capture Screenshot", "Shift+CmdOrCtrl+S"},
     {K::own, "capture_chart", "Capture Chart", "Alt+CmdOrCtrl+S"},
     {K::own, "open_screenshots", "Open Screenshots Folder", "Alt+Shift+CmdOrCtrl+S"},
+    {K::separator},
+    {K::standard, "", "Hide", "<Control>h", S::hide},
     {K::separator},
     {K::standard, "", "Quit", "<Control>q", S::quit},
 };
@@ -255,6 +258,10 @@ void on_activate(GtkMenuItem*, gpointer data) {
             gtk_show_about_dialog(window, "program-name", "Kalvetra", "version",
                                   std::string(commands::kAppVersion).c_str(), nullptr);
             return;
+        case S::hide:
+        case S::minimize:
+            if (window) gtk_window_iconify(window);
+            return;
         case S::quit:
             app.quit(0);
             return;
@@ -270,9 +277,6 @@ void on_activate(GtkMenuItem*, gpointer data) {
             return run_editing_command(app, WEBKIT_EDITING_COMMAND_PASTE);
         case S::select_all:
             return run_editing_command(app, WEBKIT_EDITING_COMMAND_SELECT_ALL);
-        case S::minimize:
-            if (window) gtk_window_iconify(window);
-            return;
         case S::maximize:
             if (window) {
                 gtk_window_is_maximized(window) ? gtk_window_unmaximize(window)

@@ -25,6 +25,7 @@ enum class Kind { own, standard, separator, submenu };
 enum class Standard {
     none,
     about,
+    hide,
     quit,
     undo,
     redo,

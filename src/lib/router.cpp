@@ -46,7 +46,8 @@ json::ReadResult<ArgValue> convert(const ArgSpec& spec, const nlohmann::json& v)
             if (!spec.reader) return json::read_error("no reader for this record");
             return wrap(spec.reader(v));
         case ArgType::cloud_id:
-            if (v.is_number_integer() || v.is_string()) return ArgValue(v);
+            // The integer form must fit a signed 64-bit id; the tree keeps larger ones unsigned.
+            if (v.is_string() || json::integer_from_value<std::int64_t>(v)) return ArgValue(v);
             return json::read_error("data did not match any variant of untagged enum CloudId");
     }
     return json::read_error("unknown argument type");
@@ -134,14 +135,18 @@ void route(const Command& entry, shell::Invoke& call, RouterEnv env) {
 }
 
 bool invoke_handler(shell::Invoke& call) {
-    const Command* entry = find_command(call.cmd);
-    if (!entry) return false;
     RouterEnv env;
     if (call.app) {
         env.app = call.app;
         env.states = &call.app->states();
         env.runtime = &call.app->runtime();
     }
+    return invoke_in(call, env);
+}
+
+bool invoke_in(shell::Invoke& call, RouterEnv env) {
+    const Command* entry = find_command(call.cmd);
+    if (!entry) return false;
     route(*entry, call, env);
     return true;
 }

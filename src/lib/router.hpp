@@ -13,6 +13,8 @@ namespace brovika {
 // Installed in the shell. true when the name is a command: the call has been answered, or handed
 // to a task that will answer it. false for any other name, without answering.
 bool invoke_handler(shell::Invoke& call);
+// The same with an explicit environment instead of the call's window (tests run without one).
+bool invoke_in(shell::Invoke& call, RouterEnv env);
 
 // The same for a found entry and an explicit environment (tests route their own entries).
 // A sync entry is run here; an async one moves the call into a task on env.runtime.

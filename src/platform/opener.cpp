@@ -62,6 +62,12 @@ bool show_items_on_session_bus(const std::string& uri) {
     return shown;
 }
 
+// A path from outside may hold a NUL; the system would read it only up to there and act on
+// another file than the one named.
+bool names_nothing(const std::filesystem::path& path) {
+    return path.native().find('\0') != std::string::npos;
+}
+
 }  // namespace
 
 std::optional<Launcher> default_launcher() {
@@ -112,7 +118,9 @@ Result<int> open_folder_status(const std::filesystem::path& dir,
     // an absolute path starts with "/", so no handler can take it for an option
     if (!dir.is_absolute()) return fail("not an absolute path: " + dir.string());
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) return fail("no such folder: " + dir.string());
+    if (names_nothing(dir) || !std::filesystem::is_directory(dir, ec)) {
+        return fail("no such folder: " + dir.string());
+    }
     if (!with) return fail("program not found");
     auto args = with->leading_args;
     args.push_back(dir.string());
@@ -182,7 +190,9 @@ RevealOutcome reveal_file_outcome(const std::filesystem::path& file,
     using Kind = RevealOutcome::Kind;
     if (!file.is_absolute()) return {Kind::NotAFile, "the path is not absolute"};
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return {Kind::NotAFile, "no such file"};
+    if (names_nothing(file) || !std::filesystem::is_regular_file(file, ec)) {
+        return {Kind::NotAFile, "no such file"};
+    }
     const std::string uri = file_uri(file);
     if (!uri.empty() && show_items_on_session_bus(uri)) return {Kind::Shown, {}};
 

@@ -29,6 +29,10 @@ TEST(ParseVersion, ReadsThreeNumbersLeniently) {
         {"v1.1.41", {1, 1, 41}},
         {"vvv2.0.1", {2, 0, 1}},
         {"  v1.2.3 \n", {1, 2, 3}},
+        // white space is Unicode's: no-break and ideographic spaces are trimmed as well
+        {"\u00a0v1.1.41\u3000", {1, 1, 41}},
+        {"\u20281.1.41\u2029\u0085", {1, 1, 41}},
+        {"1.1.41\u200b", {1, 1, 0}},  // a zero-width space is not white space
         {"1.1", {1, 1, 0}},
         {"2", {2, 0, 0}},
         {"1.2.0-beta", {1, 2, 0}},
@@ -127,17 +131,14 @@ TEST(UpdateInfo, ComparesTheManifestVersionWithOurs) {
               R"("url":"https://x/\"q\"","notes":"a\nb"})");
 }
 
-TEST(ManifestUrl, BuildsFromTheHostOrTheOverride) {
+TEST(ManifestUrl, IsHttpsOnTheDownloadHost) {
     EXPECT_EQ(brovika::commands::manifest_url_for_host("downloads.example.com"),
               "https://downloads.example.com/brovika/latest.json");
     EXPECT_EQ(brovika::commands::manifest_url_for_host("https://downloads.example.com/"),
               "https://downloads.example.com/brovika/latest.json");
-    ::unsetenv("BROVIKA_UPDATE_URL");
-    EXPECT_EQ(brovika::commands::manifest_url().rfind("https://", 0), 0u);
-    ::setenv("BROVIKA_UPDATE_URL", "http://127.0.0.1:9/m.json", 1);
-    EXPECT_EQ(brovika::commands::manifest_url(), "http://127.0.0.1:9/m.json");
-    ::setenv("BROVIKA_UPDATE_URL", "", 1);
-    EXPECT_EQ(brovika::commands::manifest_url().rfind("https://", 0), 0u);
+    const std::string url = brovika::commands::manifest_url();
+    EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+    EXPECT_TRUE(url.ends_with("/brovika/latest.json")) << url;
 }
 
 // A small HTTP/1.1 server on 127.0.0.1. Routes answer with a status and body; "/slow" never
@@ -316,21 +317,6 @@ TEST_F(UpdateCheck, NothingListeningIsNoUpdate) {
     ::close(fd);
     EXPECT_EQ(check(options("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/m")),
               no_update);
-}
-
-TEST_F(UpdateCheck, TheEnvironmentOverrideReplacesTheDownloadHost) {
-    ::setenv("BROVIKA_UPDATE_URL", server.url("/ok.json").c_str(), 1);
-    std::promise<brovika::Result<UpdateInfo>> answer;
-    std::thread worker;
-    brovika::commands::check_for_update(
-        [&worker](std::function<void()> task) { worker = std::thread(std::move(task)); },
-        [&answer](brovika::Result<UpdateInfo> r) { answer.set_value(std::move(r)); });
-    auto r = answer.get_future().get();
-    worker.join();
-    ::unsetenv("BROVIKA_UPDATE_URL");
-    ASSERT_TRUE(r);
-    EXPECT_TRUE(r->update_available);
-    EXPECT_EQ(r->latest, "v1.1.41");
 }
 
 }  // namespace

@@ -198,6 +198,9 @@ TEST(RevealInFinder, ActsOnlyOnExistingAbsoluteFiles) {
          "could not reveal the file: no such file", false},
         {tmp.path.string(), recording_launcher(tmp.path, 0),
          "could not reveal the file: no such file", false},
+        // cut at the NUL this would name the screenshot
+        {shot.string() + std::string(1, '\0') + "x.png", recording_launcher(tmp.path, 0),
+         "could not reveal the file: no such file", false},
         {shot.string(), recording_launcher(tmp.path, 3), "could not reveal the file", true},
         {shot.string(), std::nullopt, "open failed to run: program not found", false},
     };

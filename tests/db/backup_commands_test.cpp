@@ -1,6 +1,10 @@
 // What the backup commands answer: compact JSON texts and outermost error messages.
 #include "commands/backup.hpp"
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -61,6 +65,44 @@ TEST(BackupCommands, ResetRestoreAndOutbox) {
     EXPECT_EQ(db_outbox_pending(*plant.db).value(), "2");
     EXPECT_EQ(db_backup_restore(*plant.db, "nope.sqlite", "ana", plant.store).error().message(),
               "that backup file no longer exists");
+}
+
+TEST(BackupCommands, PoisonedLockAnswersItsTextAndTouchesNothing) {
+    Plant plant;
+    must_exec(plant.conn(),
+              "INSERT INTO settings(key, value) VALUES('theme', 'dark');"
+              "INSERT INTO sync_outbox(event_uuid, event_type, payload, created_at) "
+              "VALUES('a', 't', '{}', 1)");
+    const std::string snap = json::parse(
+        db_backup_create(*plant.db, "manual", "ana", std::nullopt, plant.store).value())["file"];
+    const std::string manifest = read_text(plant.backups / "manifest.json");
+    const std::string before = dump(plant.conn());
+    EXPECT_THROW(
+        plant.db->with_lock([](sqlite3*) -> Result<void> { throw std::runtime_error("boom"); }),
+        std::runtime_error);
+
+    const std::vector<std::pair<const char*, std::function<Result<std::string>()>>> calls = {
+        {"db_backup_create",
+         [&] { return db_backup_create(*plant.db, "daily", "ana", std::nullopt, plant.store); }},
+        {"db_backup_restore",
+         [&] { return db_backup_restore(*plant.db, snap, "ana", plant.store); }},
+        {"db_reset", [&] { return db_reset(*plant.db, "ana", true, plant.store); }},
+        {"db_outbox_pending", [&] { return db_outbox_pending(*plant.db); }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        auto r = call();
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().message(), "poisoned lock: another task failed inside");
+    }
+    Peek peek(plant.file);
+    EXPECT_EQ(dump(peek.get()), before);
+    EXPECT_EQ(read_text(plant.backups / "manifest.json"), manifest);
+    std::vector<std::string> files;
+    for (const auto& item : fs::directory_iterator(plant.backups))
+        files.push_back(item.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{snap, "manifest.json"}));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Restore from a snapshot, reset of the whole database, the reset log and the outbox guard.
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -189,6 +191,55 @@ TEST(Reset, UncountableOutboxRefusesTheReset) {
     EXPECT_EQ(r.error().message(), "counting pending outbox rows");
     EXPECT_EQ(get(plant, "theme"), "dark");
     EXPECT_EQ(snapshot_count(plant), 0u);
+}
+
+TEST(SafetySnapshot, AFailedOneStopsRestoreAndResetBeforeAnyChange) {
+    // A frozen clock makes the safety snapshot's name collide with a file already there, so
+    // VACUUM INTO refuses it.
+    struct Case {
+        const char* taken;  // the safety snapshot's file name
+        std::function<Result<BackupEntry>(const BackupStore&, Database&)> run;
+    };
+    const std::vector<Case> cases = {
+        {"brovika-pre_restore-42.sqlite",
+         [](const BackupStore& s, Database& db) {
+             return s.restore_backup(db, "brovika-manual-1.sqlite", "ana");
+         }},
+        {"brovika-pre_reset-42.sqlite",
+         [](const BackupStore& s, Database& db) -> Result<BackupEntry> {
+             auto r = s.reset_database(db, "ana", true);
+             if (!r) return fail(r.error());
+             return r->backup;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taken);
+        Plant plant;
+        BackupStore frozen([d = plant.data]() -> Result<fs::path> { return d; }, [] { return 42; });
+        set(plant, "theme", "light");
+        auto older = plant.store.take_snapshot(*plant.db, "manual", "ana", std::nullopt).value();
+        fs::rename(plant.backups / older.file, plant.backups / "brovika-manual-1.sqlite");
+        set(plant, "theme", "dark");
+        write_text(plant.backups / c.taken, "");
+        const std::string before = dump(plant.conn());
+
+        auto r = c.run(frozen, *plant.db);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().message(), "VACUUM INTO snapshot");
+        EXPECT_EQ(dump(plant.conn()), before);
+        EXPECT_TRUE(plant.store.read_reset_log().value().empty());
+    }
+}
+
+TEST(Reset, AFailureToLogIsAnsweredAfterTheErase) {
+    Plant plant;
+    set(plant, "theme", "dark");
+    fs::create_directories(plant.backups / "reset-log.json");  // unreadable as a file
+    auto r = plant.store.reset_database(*plant.db, "ana", false);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message(), "read reset log: Is a directory");
+    EXPECT_EQ(get(plant, "theme"), std::nullopt);
+    EXPECT_EQ(snapshot_count(plant), 1u);
 }
 
 // Refuses one kind of schema change on one table, to make a step of the reset fail.

@@ -41,8 +41,9 @@ std::vector<std::string> columns(sqlite3* conn, const std::string& table) {
 struct Blank {
     TempDir tmp;
     sqlite3* conn = nullptr;
-    Blank() { sqlite3_open((tmp.path() / "x.sqlite").c_str(), &conn); }
+    Blank() { sqlite3_open(file().c_str(), &conn); }
     ~Blank() { sqlite3_close_v2(conn); }
+    fs::path file() const { return tmp.path() / "x.sqlite"; }
 };
 
 TEST(Migrations, NewFileGetsEveryTableIndexAndReservedRow) {
@@ -140,8 +141,11 @@ TEST(Migrations, SecondRunChangesNothing) {
         "INSERT INTO settings(key, value) VALUES('theme', 'dark');"
         "INSERT INTO chart_analyses(target, shapes, updated_at) VALUES('roast:r', '[1]', 3000)");
     const std::string before = dump(b.conn);
+    const std::string bytes = read_text(b.file());
     ASSERT_TRUE(run_migrations(b.conn));
     EXPECT_EQ(dump(b.conn), before);
+    // not even the file's change counter moves
+    EXPECT_TRUE(read_text(b.file()) == bytes);
 }
 
 TEST(Migrations, ReservedRowsFollowTheirRules) {

@@ -107,6 +107,8 @@ std::vector<Accepted> accepted_cases() {
              p.phidget.channels = {
                  {"p", -2147483648, -1, true, 2147483647, ProbeType::t, 4294967295u}};
          }},
+        {"minus zero written as an integer is the integer 0", R"({"serial":{"stopBits":-0}})",
+         [](HardwareProfile& p) { p.serial.stop_bits = 0; }},
         {"headers kept exactly as written",
          R"({"network":{"headers":["X-Key: abc","no colon"],"authToken":"tok"}})",
          [](HardwareProfile& p) {
@@ -167,6 +169,9 @@ std::vector<Refused> shared_refusals() {
         {R"({"serial":{"baudRate":9600.0}})", "invalid type: floating point `9600.0`, expected u32",
          28},
         {R"({"timeoutMs":1e3})", "invalid type: floating point `1000.0`, expected u64", 16},
+        // beyond 64 bits an integer counts as a float
+        {R"({"readIntervalMs":18446744073709551616})",
+         "invalid type: floating point `1.8446744073709552e+19`, expected u64", 38},
         {R"({"signal":{"smoothing":"0.5"}})", R"(invalid type: string "0.5", expected f64)", 28},
         {R"({"phidget":{"channels":[{"channelId":"p","serialNumber":2147483648}]}})",
          "invalid value: integer `2147483648`, expected i32", 66},
@@ -255,6 +260,14 @@ TEST(ProfileReaders, TextFormIsStricterWhereItSeesTheText) {
         {"enumeration as an object of two members", R"({"connector":{"mqtt":null,"udp":null}})",
          "invalid value: map, expected map with a single key",
          "expected value at line 1 column 25"},
+        {"optional metric as a number",
+         R"({"channels":[{"channelId":"a","channelName":"A","metric":1,"calibrationOffset":0,)"
+         R"("calibrationSlope":1,"probeType":"k"}]})",
+         "invalid type: integer `1`, expected string or map", "expected value at line 1 column 58"},
+        {"record with required keys longer than its fields",
+         R"({"channels":[["a","A",null,0,1,"k",1]]})",
+         "invalid length 7, expected fewer elements in array",
+         "trailing characters at line 1 column 36"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,6 +301,7 @@ TEST(ProfileTextReader, RefusesMalformedTextWithItsPlace) {
         {"{} x", "trailing characters at line 1 column 4"},
         {"{}\n\n  {}", "trailing characters at line 3 column 3"},
         {"{\n  \"id\": 5\n}", "invalid type: integer `5`, expected a string at line 2 column 9"},
+        {R"({"channels":[)", "EOF while parsing a list at line 1 column 13"},
         {R"({"id":"a")", "EOF while parsing an object at line 1 column 9"},
         {R"({"id":"a)", "EOF while parsing a string at line 1 column 8"},
         {R"({"id" "a"})", "expected `:` at line 1 column 7"},
@@ -305,6 +319,7 @@ TEST(ProfileTextReader, RefusesMalformedTextWithItsPlace) {
         {R"({"id":"\ud800x"})", "unexpected end of hex escape at line 1 column 14"},
         {R"({"id":"\ud800\u0041"})", "lone leading surrogate in hex escape at line 1 column 19"},
         {R"({"id":"\u12"})", "invalid escape at line 1 column 12"},
+        {"{\"id\":\"a\xFF\"}", "invalid unicode code point at line 1 column 9"},
         {nineteen + "]", "<accepted>"},
         {nineteen + ",true]", "trailing characters at line 1 column 116"},
         {nineteen + ",]", "trailing comma at line 1 column 116"},

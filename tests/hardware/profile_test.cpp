@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -314,12 +313,6 @@ const std::vector<std::string> kPresetIds = {
     "preset:imf_custom",
 };
 
-const HardwareProfile& find(const std::vector<HardwareProfile>& list, std::string_view id) {
-    for (const auto& p : list)
-        if (p.id == id) return p;
-    throw std::runtime_error("no preset " + std::string(id));
-}
-
 TEST(PresetCatalogue, CatalogueHoldsEveryIdInOrder) {
     const auto presets = builtin_presets();
     std::vector<std::string> ids;
@@ -329,104 +322,169 @@ TEST(PresetCatalogue, CatalogueHoldsEveryIdInOrder) {
     EXPECT_EQ(builtin_presets(), presets);  // built afresh, the same each time
 }
 
+// Each generic preset is the default profile with only its own fields set.
 TEST(PresetCatalogue, GenericPresetsChangeOnlyTheirOwnFields) {
     const auto presets = builtin_presets();
+    auto preset = [](const char* id, const char* name, const char* machine, ConnectorType c) {
+        HardwareProfile p;
+        p.id = id;
+        p.name = name;
+        p.machine = machine;
+        p.connector = c;
+        return p;
+    };
+    const std::vector<ChannelMap> bean_exhaust = {
+        {"bt", "Bean Temp", Metric::bt, 0.0, 1.0, ProbeType::vendor},
+        {"et", "Exhaust Temp", Metric::et, 0.0, 1.0, ProbeType::vendor}};
+
+    std::vector<HardwareProfile> want;
     {
-        HardwareProfile want;
-        want.id = "preset:modbus_rtu";
-        want.name = "MODBUS RTU (USB-RS485, template)";
-        want.machine = "Generic MODBUS RTU device";
-        want.connector = ConnectorType::modbus_rtu;
-        want.serial.baud_rate = 9600;
-        EXPECT_EQ(find(presets, "preset:modbus_rtu"), want);
+        auto p = preset("preset:tc4_artisan", "TC4 / Arduino (Artisan-style)",
+                        "Generic TC4 ASCII board", ConnectorType::usb_serial);
+        p.channels = {{"ch2", "Channel 2", Metric::bt, 0.0, 1.0, ProbeType::k},
+                      {"ch1", "Channel 1", Metric::et, 0.0, 1.0, ProbeType::k}};
+        want.push_back(p);
     }
     {
-        HardwareProfile want;
-        want.id = "preset:tc4_artisan";
-        want.name = "TC4 / Arduino (Artisan-style)";
-        want.machine = "Generic TC4 ASCII board";
-        want.connector = ConnectorType::usb_serial;
-        want.channels = {{"ch2", "Channel 2", Metric::bt, 0.0, 1.0, ProbeType::k},
-                         {"ch1", "Channel 1", Metric::et, 0.0, 1.0, ProbeType::k}};
-        EXPECT_EQ(find(presets, "preset:tc4_artisan"), want);
+        auto p = preset("preset:csv_serial", "Generic CSV serial logger",
+                        "Generic line-based serial", ConnectorType::usb_serial);
+        p.serial.baud_rate = 9600;
+        p.serial.dialect = Dialect::csv_line;
+        want.push_back(p);
     }
     {
-        HardwareProfile want;
-        want.id = "preset:modbus_tcp";
-        want.name = "MODBUS TCP roaster (template)";
-        want.machine = "Generic MODBUS TCP gateway";
-        want.connector = ConnectorType::modbus_tcp;
-        want.modbus.registers = {
+        auto p = preset("preset:modbus_tcp", "MODBUS TCP roaster (template)",
+                        "Generic MODBUS TCP gateway", ConnectorType::modbus_tcp);
+        p.modbus.registers = {
             {"bt", "Bean Temp", RegisterSpace::holding, 0, RegisterType::float32, 1.0, 0.0},
             {"et", "Exhaust Temp", RegisterSpace::holding, 2, RegisterType::float32, 1.0, 0.0}};
-        want.channels = {{"bt", "Bean Temp", Metric::bt, 0.0, 1.0, ProbeType::vendor},
-                         {"et", "Exhaust Temp", Metric::et, 0.0, 1.0, ProbeType::vendor}};
-        EXPECT_EQ(find(presets, "preset:modbus_tcp"), want);
+        p.channels = bean_exhaust;
+        want.push_back(p);
     }
     {
-        const auto& p = find(presets, "preset:csv_serial");
-        EXPECT_EQ(p.serial.baud_rate, 9600u);
-        EXPECT_EQ(p.serial.dialect, Dialect::csv_line);
-        EXPECT_EQ(find(presets, "preset:tcp_line").network.host, "192.168.1.50");
-        EXPECT_EQ(find(presets, "preset:tcp_line").connector, ConnectorType::tcp_socket);
+        auto p = preset("preset:modbus_rtu", "MODBUS RTU (USB-RS485, template)",
+                        "Generic MODBUS RTU device", ConnectorType::modbus_rtu);
+        p.serial.baud_rate = 9600;  // 8 data bits, no parity, 1 stop bit stay
+        want.push_back(p);
     }
     {
-        const auto& p = find(presets, "preset:http_json");
-        EXPECT_EQ(p.connector, ConnectorType::http_polling);
-        EXPECT_TRUE(p.network.url.starts_with("http://"));
-        EXPECT_TRUE(p.network.url.ends_with(".local/api/live"));
-        EXPECT_EQ(p.network.json_map,
-                  (std::vector<JsonFieldMap>{{"bt", "Bean Temp", "data.bt"},
-                                             {"et", "Exhaust Temp", "data.et"}}));
-        EXPECT_EQ(p.channels.size(), 2u);
+        auto p = preset("preset:tcp_line", "Networked controller (TCP line stream)",
+                        "ESP32 / generic TCP line device", ConnectorType::tcp_socket);
+        p.network.host = "192.168.1.50";
+        want.push_back(p);
     }
     {
-        const auto& p = find(presets, "preset:phidget");
-        EXPECT_EQ(p.machine, "Phidget 1048 / TMP1101 / VINT");
-        EXPECT_EQ(p.phidget.channels, (std::vector<PhidgetChannelCfg>{
-                                          {"phidget:0", 0, -1, false, 0, ProbeType::k, 256},
-                                          {"phidget:1", 0, -1, false, 1, ProbeType::k, 256}}));
-        EXPECT_EQ(p.channels[1],
-                  (ChannelMap{"phidget:1", "Phidget ch1", Metric::et, 0.0, 1.0, ProbeType::k}));
-        // sections the connector does not use are carried unchanged
-        EXPECT_EQ(p.serial, default_serial_config());
-        EXPECT_EQ(p.network, default_network_config());
+        auto p = preset("preset:http_json", "HTTP/REST JSON endpoint (template)",
+                        "Generic REST telemetry endpoint", ConnectorType::http_polling);
+        // any multicast-DNS host on the local network will do
+        const std::string& url = presets[6].network.url;
+        EXPECT_TRUE(url.starts_with("http://")) << url;
+        EXPECT_TRUE(url.ends_with(".local/api/live")) << url;
+        p.network.url = url;
+        p.network.json_map = {{"bt", "Bean Temp", "data.bt"}, {"et", "Exhaust Temp", "data.et"}};
+        p.channels = bean_exhaust;
+        want.push_back(p);
     }
+    {
+        auto p = preset("preset:phidget", "Phidget thermocouple interface",
+                        "Phidget 1048 / TMP1101 / VINT", ConnectorType::phidget);
+        p.phidget.channels = {{"phidget:0", 0, -1, false, 0, ProbeType::k, 256},
+                              {"phidget:1", 0, -1, false, 1, ProbeType::k, 256}};
+        p.channels = {{"phidget:0", "Phidget ch0", Metric::bt, 0.0, 1.0, ProbeType::k},
+                      {"phidget:1", "Phidget ch1", Metric::et, 0.0, 1.0, ProbeType::k}};
+        want.push_back(p);
+    }
+    ASSERT_GE(presets.size(), 8u);
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(presets[i + 1], want[i]) << want[i].id;
 }
 
+// Every scaffold is the default profile with the shared transport and its model's names.
 TEST(PresetCatalogue, ScaffoldsShareTheirTransportAndNameTheirModel) {
+    struct Scaffold {
+        const char* maker;
+        const char* model;
+        const char* name;
+    };
+    // Catalogue order, entries 9 to 57.
+    const Scaffold scaffolds[] = {
+        {"loring", "s7", "Loring S7 Nighthawk"},
+        {"loring", "s15", "Loring S15 Falcon"},
+        {"loring", "s35", "Loring S35 Kestrel"},
+        {"loring", "s70", "Loring S70 Peregrine"},
+        {"loring", "custom", "Loring (Custom / Unknown model)"},
+        {"probat", "p05", "Probat P05"},
+        {"probat", "p12", "Probat P12"},
+        {"probat", "p25", "Probat P25"},
+        {"probat", "p60", "Probat P60"},
+        {"probat", "p120", "Probat P120"},
+        {"probat", "custom", "Probat (Custom / Unknown model)"},
+        {"giesen", "w1a", "Giesen W1A"},
+        {"giesen", "w6a", "Giesen W6A"},
+        {"giesen", "w15a", "Giesen W15A"},
+        {"giesen", "w30a", "Giesen W30A"},
+        {"giesen", "w45a", "Giesen W45A"},
+        {"giesen", "custom", "Giesen (Custom / Unknown model)"},
+        {"diedrich", "ir1", "Diedrich IR-1"},
+        {"diedrich", "ir3", "Diedrich IR-3"},
+        {"diedrich", "ir5", "Diedrich IR-5"},
+        {"diedrich", "ir12", "Diedrich IR-12"},
+        {"diedrich", "ir24", "Diedrich IR-24"},
+        {"diedrich", "custom", "Diedrich (Custom / Unknown model)"},
+        {"stronghold", "s7pro", "Stronghold S7 Pro"},
+        {"stronghold", "s9pro", "Stronghold S9 Pro"},
+        {"stronghold", "custom", "Stronghold (Custom / Unknown model)"},
+        {"toper", "tkmsx1", "Toper TKM-SX 1"},
+        {"toper", "tkmsx3", "Toper TKM-SX 3"},
+        {"toper", "tkmsx5", "Toper TKM-SX 5"},
+        {"toper", "tkmsx10", "Toper TKM-SX 10"},
+        {"toper", "custom", "Toper (Custom / Unknown model)"},
+        {"millcity", "mc500", "Mill City MC-500"},
+        {"millcity", "mc1000", "Mill City MC-1000"},
+        {"millcity", "mc2000", "Mill City MC-2000"},
+        {"millcity", "custom", "Mill City (Custom / Unknown model)"},
+        {"sanfranciscan", "sf1", "San Franciscan SF-1"},
+        {"sanfranciscan", "sf6", "San Franciscan SF-6"},
+        {"sanfranciscan", "sf25", "San Franciscan SF-25"},
+        {"sanfranciscan", "custom", "San Franciscan (Custom / Unknown model)"},
+        {"joper", "jrd3", "Joper JRD-3"},
+        {"joper", "jrd5", "Joper JRD-5"},
+        {"joper", "jrd15", "Joper JRD-15"},
+        {"joper", "custom", "Joper (Custom / Unknown model)"},
+        {"brambati", "custom", "Brambati (Custom / PLC)"},
+        {"petroncini", "tt5", "Petroncini TT5"},
+        {"petroncini", "tt15", "Petroncini TT15"},
+        {"petroncini", "custom", "Petroncini (Custom / Unknown model)"},
+        {"neuhaus", "custom", "Neuhaus Neotec (Custom / PLC)"},
+        {"imf", "custom", "IMF (Custom / PLC)"},
+    };
     const auto presets = builtin_presets();
-    for (std::size_t i = 8; i < presets.size(); ++i) {
-        const auto& p = presets[i];
-        SCOPED_TRACE(p.id);
-        EXPECT_EQ(p.id, "preset:" + p.manufacturer + "_" + p.model);
-        EXPECT_EQ(p.connector, ConnectorType::modbus_tcp);
-        EXPECT_EQ(p.modbus.tcp_host, "");
-        EXPECT_EQ(p.modbus.tcp_port, 502);
-        EXPECT_TRUE(p.modbus.registers.empty());
-        EXPECT_TRUE(p.channels.empty());
-        EXPECT_EQ(p.timeout_ms, 2000u);
-        EXPECT_EQ(p.read_interval_ms, 1000u);
-        EXPECT_EQ(p.register_map.verification, Verification::unverified);
-        if (p.id != "preset:loring_custom") {
-            EXPECT_EQ(p.name, p.machine);
-        }
+    ASSERT_EQ(presets.size(), 8 + std::size(scaffolds));
+    for (std::size_t i = 0; i < std::size(scaffolds); ++i) {
+        const Scaffold& s = scaffolds[i];
+        const std::string maker = s.maker;
+        HardwareProfile want;
+        want.id = "preset:" + maker + "_" + s.model;
+        want.name = s.name;
+        want.machine = want.id == "preset:loring_custom" ? "Loring custom" : s.name;
+        want.manufacturer = maker;
+        want.model = s.model;
+        want.register_map.source =
+            maker == "loring"
+                ? "Built-in scaffold. No register addresses are included \xE2\x80\x94 import a "
+                  "model-specific Loring map or run guided discovery. Not verified."
+                : "Built-in " + std::string(s.name) +
+                      " scaffold. No register addresses are included and the transport is a "
+                      "sensible default \xE2\x80\x94 confirm the connection, then import a "
+                      "model-specific map or run guided discovery. Not verified.";
+        want.connector = ConnectorType::modbus_tcp;
+        want.timeout_ms = 2000;        // the default is 1500
+        want.modbus.tcp_host.clear();  // the default is 127.0.0.1
+        EXPECT_EQ(presets[8 + i], want) << want.id;
     }
-    const auto& loring = find(presets, "preset:loring_custom");
-    EXPECT_EQ(loring.name, "Loring (Custom / Unknown model)");
-    EXPECT_EQ(loring.machine, "Loring custom");
-    EXPECT_EQ(loring.register_map.source,
-              "Built-in scaffold. No register addresses are included \xE2\x80\x94 import a "
-              "model-specific Loring map or run guided discovery. Not verified.");
-    const auto& giesen = find(presets, "preset:giesen_w15a");
-    EXPECT_EQ(giesen.manufacturer, "giesen");
-    EXPECT_EQ(giesen.model, "w15a");
-    EXPECT_EQ(giesen.name, "Giesen W15A");
-    EXPECT_EQ(giesen.register_map.source,
-              "Built-in Giesen W15A scaffold. No register addresses are included and the "
-              "transport is a sensible default \xE2\x80\x94 confirm the connection, then import "
-              "a model-specific map or run guided discovery. Not verified.");
-    EXPECT_EQ(find(presets, "preset:neuhaus_custom").name, "Neuhaus Neotec (Custom / PLC)");
+    EXPECT_EQ(maker_model_presets("giesen", {{"w15a", "Giesen W15A"}}, ConnectorType::modbus_rtu)
+                  .at(0)
+                  .connector,
+              ConnectorType::modbus_rtu);
 }
 
 // Every preset survives being written in either form and read back by either reader.

@@ -120,7 +120,8 @@ TEST(JsonReader, TypeAndRangeRefusalsNameWhatWasFound) {
         {typed("8.0", u8), "invalid type: floating point `8.0`, expected u8 at line 1 column 3"},
         {typed("1e3", u16),
          "invalid type: floating point `1000.0`, expected u16 at line 1 column 3"},
-        {typed("-0", u8), "invalid type: floating point `-0.0`, expected u8 at line 1 column 2"},
+        {typed("-0", u8), "ok"},
+        {typed("-0.0", u8), "invalid type: floating point `-0.0`, expected u8 at line 1 column 4"},
         {typed("70000", u16), "invalid value: integer `70000`, expected u16 at line 1 column 5"},
         {typed("65536", u16), "invalid value: integer `65536`, expected u16 at line 1 column 5"},
         {typed("65535", u16), "ok"},
@@ -148,13 +149,13 @@ TEST(JsonReader, TypeAndRangeRefusalsNameWhatWasFound) {
 }
 
 TEST(JsonReader, NumbersKeepTheirKind) {
-    Reader r("[18446744073709551615, -9223372036854775808, 7, -7, -0, 1e2, 2.5, 1e-400]");
+    Reader r("[18446744073709551615, -9223372036854775808, 7, -7, -0.0, 1e2, 2.5, 1e-400, -0]");
     ASSERT_TRUE(r.begin_array());
     std::vector<Number> got;
     while (*r.next_element()) got.push_back(*r.read_number());
     ASSERT_TRUE(r.end_array());
     ASSERT_TRUE(r.finish());
-    ASSERT_EQ(got.size(), 8u);
+    ASSERT_EQ(got.size(), 9u);
     EXPECT_EQ(got[0].kind, Number::Kind::unsigned_int);
     EXPECT_EQ(got[0].u, UINT64_MAX);
     EXPECT_EQ(got[1].kind, Number::Kind::signed_int);
@@ -169,6 +170,8 @@ TEST(JsonReader, NumbersKeepTheirKind) {
     EXPECT_EQ(got[6].f, 2.5);
     EXPECT_EQ(got[7].kind, Number::Kind::floating);  // underflow reads as zero
     EXPECT_EQ(got[7].f, 0.0);
+    EXPECT_EQ(got[8].kind, Number::Kind::unsigned_int);  // "-0" is an integer within range
+    EXPECT_EQ(got[8].u, 0u);
 }
 
 constexpr std::array<std::string_view, 13> kConnectors = {

@@ -19,12 +19,13 @@ nlohmann::json tree(std::string_view text) {
 }
 
 TEST(JsonValue, ParsesIntoSortedTreesWithExactIntegers) {
-    const auto v = tree(R"({"b":[18446744073709551615,-9223372036854775808,1.5,-0],"a":"x"})");
+    const auto v = tree(R"({"b":[18446744073709551615,-9223372036854775808,1.5,-0.0,-0],"a":"x"})");
     EXPECT_EQ(to_string(v),
-              R"({"a":"x","b":[18446744073709551615,-9223372036854775808,1.5,-0.0]})");
+              R"({"a":"x","b":[18446744073709551615,-9223372036854775808,1.5,-0.0,0]})");
     EXPECT_TRUE(v["b"][0].is_number_unsigned());
     EXPECT_TRUE(v["b"][1].is_number_integer());
     EXPECT_TRUE(v["b"][3].is_number_float());
+    EXPECT_TRUE(v["b"][4].is_number_unsigned());
 }
 
 TEST(JsonValue, DuplicateKeys) {

@@ -46,7 +46,7 @@ TEST(MenuTable, HoldsTheItemsIdsLabelsAndShortcutsInOrder) {
     EXPECT_EQ(bar[2].label, "View");
     EXPECT_EQ(bar[3].label, "Window");
 
-    // Services, Hide, Hide Others and Show All are left out, with the separators around them.
+    // Services, Hide Others and Show All are left out, with the separators around them.
     EXPECT_EQ(flatten(bar[0].items),
               (std::vector<std::string>{
                   "std About Kalvetra",
@@ -69,6 +69,8 @@ TEST(MenuTable, HoldsTheItemsIdsLabelsAndShortcutsInOrder) {
                   "own capture_chart|Capture Chart|Alt+CmdOrCtrl+S",
                   "own open_screenshots|Open Screenshots Folder|"
                   "Alt+Shift+CmdOrCtrl+S",
+                  "---",
+                  "std Hide",
                   "---",
                   "std Quit",
               }));
@@ -102,11 +104,11 @@ TEST(MenuTable, StandardItemsActOnTheWindowAndTheWebView) {
             if (item.kind == Kind::standard) seen.push_back(item.standard);
         }
     }
-    EXPECT_EQ(seen,
-              (std::vector<Standard>{Standard::about, Standard::quit, Standard::undo,
-                                     Standard::redo, Standard::cut, Standard::copy, Standard::paste,
-                                     Standard::select_all, Standard::fullscreen, Standard::minimize,
-                                     Standard::maximize, Standard::close_window}));
+    EXPECT_EQ(seen, (std::vector<Standard>{Standard::about, Standard::hide, Standard::quit,
+                                           Standard::undo, Standard::redo, Standard::cut,
+                                           Standard::copy, Standard::paste, Standard::select_all,
+                                           Standard::fullscreen, Standard::minimize,
+                                           Standard::maximize, Standard::close_window}));
 }
 
 TEST(MenuShortcut, TranslatesToGtkAccelerators) {

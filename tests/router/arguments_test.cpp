@@ -258,6 +258,19 @@ TEST_F(Arguments, ReadInOrderWithTheBridgeMessages) {
         {"inventory_outbox_complete", R"({"eventUuid":"e","cloudId":true,"resultJson":"{}"})",
          "err: invalid args `cloudId` for command `inventory_outbox_complete`: data did not match "
          "any variant of untagged enum CloudId"},
+        // the integer form of a cloud id is a signed 64-bit one
+        {"inventory_outbox_complete",
+         R"({"eventUuid":"e","cloudId":-9223372036854775808,"resultJson":"{}"})",
+         R"(eventUuid="e" cloudId=-9223372036854775808 resultJson="{}")"},
+        {"inventory_outbox_complete",
+         R"({"eventUuid":"e","cloudId":9223372036854775808,"resultJson":"{}"})",
+         "err: invalid args `cloudId` for command `inventory_outbox_complete`: data did not match "
+         "any variant of untagged enum CloudId"},
+        {"inventory_outbox_complete", R"({"eventUuid":"e","cloudId":42.0,"resultJson":"{}"})",
+         "err: invalid args `cloudId` for command `inventory_outbox_complete`: data did not match "
+         "any variant of untagged enum CloudId"},
+        {"inventory_outbox_complete", R"({"eventUuid":"e","cloudId":null,"resultJson":"{}"})",
+         R"(eventUuid="e" cloudId=none resultJson="{}")"},
         {"save_chart_png", R"({"bytes":[137,80,78,71,0,255]})", "bytes=[137,80,78,71,0,255]"},
         {"save_chart_png", R"({"bytes":[1,256]})",
          "err: invalid args `bytes` for command `save_chart_png`: invalid value: integer `256`, "

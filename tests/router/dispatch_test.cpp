@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "db/database.hpp"
 #include "lib/router.hpp"
@@ -117,6 +118,41 @@ TEST(Dispatch, AsyncArgumentFailureComesFromTheTask) {
     runtime.join();
     EXPECT_EQ(probe.count(), 1u);
     EXPECT_EQ(silent.count(), 1u);
+}
+
+TEST(Dispatch, InvokeHandlerHandsAsyncCallsToATask) {
+    // One worker, held busy, so nothing can answer before the router has returned.
+    shell::Runtime runtime(1, 1);
+    std::promise<void> release;
+    runtime.spawn([held = release.get_future().share()] { held.wait(); });
+    const RouterEnv env{nullptr, &runtime, nullptr};
+
+    struct Case {
+        const char* args;
+        const char* want;  // a prefix of the answer
+    };
+    const Case cases[] = {
+        {"{}",
+         "err: invalid args `json` for command `hardware_profile_validate`: command "
+         "hardware_profile_validate missing required key json"},
+        {R"({"json":"{\"name\":\"M\"}","extra":1})", R"(ok: {"id":"default","name":"M",)"},
+    };
+    std::vector<std::unique_ptr<Probe>> probes;
+    for (const auto& c : cases) {
+        probes.push_back(std::make_unique<Probe>());
+        auto call = probes.back()->call("hardware_profile_validate", c.args);
+        EXPECT_TRUE(invoke_in(call, env)) << c.args;
+        EXPECT_EQ(probes.back()->count(), 0u) << c.args;
+    }
+    release.set_value();
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        SCOPED_TRACE(cases[i].args);
+        EXPECT_EQ(show(probes[i]->wait()).substr(0, std::string(cases[i].want).size()),
+                  cases[i].want);
+        EXPECT_NE(probes[i]->thread(), std::this_thread::get_id());
+    }
+    runtime.join();
+    for (const auto& p : probes) EXPECT_EQ(p->count(), 1u);
 }
 
 TEST(Dispatch, PoisonedDatabaseLockAnswersItsOwnText) {
