@@ -8,6 +8,7 @@ import fsp from 'node:fs/promises'
 import net from 'node:net'
 import os from 'node:os'
 import path from 'node:path'
+import { after, before } from 'node:test'
 import { fileURLToPath } from 'node:url'
 import { Builder, By, until } from 'selenium-webdriver'
 
@@ -267,6 +268,27 @@ export async function withApp(worker, runDir, body) {
   }
   const status = await app.close()
   return { status, log: await app.log() }
+}
+
+/**
+ * One program shared by the tests of the calling describe: its hooks start the worker, a fresh
+ * data folder (handed to `prepare` before the program starts) and the program, and end them all.
+ * The returned object's `worker`, `dir` and `app` are set once the hooks have run.
+ */
+export function sharedApp({ prepare } = {}) {
+  const shared = { worker: undefined, dir: undefined, app: undefined }
+  before(async () => {
+    shared.worker = await startWorker()
+    shared.dir = await makeRunDir()
+    if (prepare) await prepare(shared.dir)
+    shared.app = await openApp(shared.worker, shared.dir)
+  })
+  after(async () => {
+    await shared.app?.dispose()
+    await shared.worker?.stop()
+    if (shared.dir) await removeRunDir(shared.dir)
+  })
+  return shared
 }
 
 class AppSession {

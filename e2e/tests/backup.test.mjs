@@ -1,25 +1,13 @@
 import assert from 'node:assert/strict'
-import { after, before, describe, test } from 'node:test'
-import { APP_URL, makeRunDir, openApp, removeRunDir, startWorker } from '../support/harness.mjs'
+import { before, describe, test } from 'node:test'
+import { APP_URL, sharedApp } from '../support/harness.mjs'
 
 describe('backups from the page', () => {
-  let worker
-  let app
-  let dir
-  before(async () => {
-    worker = await startWorker()
-    dir = await makeRunDir()
-    app = await openApp(worker, dir)
-    await app.driver.get(APP_URL)
-  })
-  after(async () => {
-    await app?.dispose()
-    await worker?.stop()
-    if (dir) await removeRunDir(dir)
-  })
+  const shared = sharedApp()
+  before(() => shared.app.driver.get(APP_URL))
 
   const ok = async (cmd, args) => {
-    const outcome = await app.invoke(cmd, args)
+    const outcome = await shared.app.invoke(cmd, args)
     assert.equal(outcome.ok, true, `${cmd}: ${outcome.error}`)
     return outcome.value
   }

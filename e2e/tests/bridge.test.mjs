@@ -3,9 +3,9 @@ import fsp from 'node:fs/promises'
 import http from 'node:http'
 import { once } from 'node:events'
 import path from 'node:path'
-import { after, before, beforeEach, describe, test } from 'node:test'
+import { beforeEach, describe, test } from 'node:test'
 import { By } from 'selenium-webdriver'
-import { APP_URL, makeRunDir, openApp, removeRunDir, startWorker } from '../support/harness.mjs'
+import { APP_URL, sharedApp } from '../support/harness.mjs'
 
 // Makes a recorder the desktop's default handler for web, mail and phone links in the program's
 // HOME, so what the system opener is handed lands in DIR/opened.txt instead of a browser.
@@ -39,27 +39,14 @@ async function openedLinks(dir) {
 
 // One program for the whole file; every test starts from a freshly loaded page.
 describe('the command bridge as the page sees it', () => {
-  let worker
-  let app
-  let dir
-  before(async () => {
-    worker = await startWorker()
-    dir = await makeRunDir()
-    await installFakeLinkHandler(dir)
-    app = await openApp(worker, dir)
-  })
-  after(async () => {
-    await app?.dispose()
-    await worker?.stop()
-    if (dir) await removeRunDir(dir)
-  })
-  beforeEach(() => app.driver.get(APP_URL))
+  const shared = sharedApp({ prepare: installFakeLinkHandler })
+  beforeEach(() => shared.app.driver.get(APP_URL))
 
   test('a setting written through the bridge comes back from settings_all and shows in the page', async () => {
     // Quotes, backslashes, markup and characters outside the BMP must survive both directions.
     const key = 'e2e.roaster "name"'
     const value = 'Röstmeister \\ "Ø" <b>🌱</b>'
-    await app.driver.executeScript(
+    await shared.app.driver.executeScript(
       `const [key, value] = arguments;
        const bridge = window.__BROVIKA__;
        return bridge.invoke('settings_set', { key, value })
@@ -73,12 +60,12 @@ describe('the command bridge as the page sees it', () => {
       key,
       value,
     )
-    assert.equal(await app.driver.findElement(By.id('e2e-setting')).getText(), value)
+    assert.equal(await shared.app.driver.findElement(By.id('e2e-setting')).getText(), value)
   })
 
   test('names that are not commands are refused by name, exactly as sent', async () => {
     for (const name of ['nope', 'Settings_set', 'settings_set ']) {
-      assert.deepEqual(await app.invoke(name, { key: 'a', value: 'b' }), {
+      assert.deepEqual(await shared.app.invoke(name, { key: 'a', value: 'b' }), {
         ok: false,
         error: `Command ${name} not found`,
       })
@@ -86,34 +73,34 @@ describe('the command bridge as the page sees it', () => {
   })
 
   test('the shell answers its own plugin commands', async () => {
-    assert.deepEqual(await app.invoke('plugin:app|version'), { ok: true, value: '1.1.40' })
+    assert.deepEqual(await shared.app.invoke('plugin:app|version'), { ok: true, value: '1.1.40' })
   })
 
   test('a message posted without the invoke key is refused and runs no handler', async () => {
-    const outcome = await app.driver.executeScript(
+    const outcome = await shared.app.driver.executeScript(
       `return window.webkit.messageHandlers.ipc
          .postMessage({ cmd: 'settings_set', args: { key: 'k', value: 'v' } })
          .then((v) => 'resolved with ' + JSON.stringify(v), (e) => 'rejected: ' + (e && e.message));`,
     )
     assert.match(outcome, /^rejected: /)
-    assert.deepEqual(await app.invoke('settings_get', { key: 'k' }), { ok: true, value: null })
+    assert.deepEqual(await shared.app.invoke('settings_get', { key: 'k' }), { ok: true, value: null })
   })
 
   test('a page that is not the application cannot reach a command, even through the raw handler', async () => {
-    await app.driver.get('about:blank')
-    const outcome = await app.driver.executeScript(
+    await shared.app.driver.get('about:blank')
+    const outcome = await shared.app.driver.executeScript(
       `const bridge = typeof window.__BROVIKA__;
        return window.webkit.messageHandlers.ipc
          .postMessage({ cmd: 'settings_set', args: { key: 'from-blank', value: 'v' }, key: 'guess' })
          .then(() => [bridge, 'resolved'], (e) => [bridge, e.message]);`,
     )
     assert.deepEqual(outcome, ['undefined', 'IPC refused: the calling page is not the application\'s page'])
-    await app.driver.get(APP_URL)
-    assert.deepEqual(await app.invoke('settings_get', { key: 'from-blank' }), { ok: true, value: null })
+    await shared.app.driver.get(APP_URL)
+    assert.deepEqual(await shared.app.invoke('settings_get', { key: 'from-blank' }), { ok: true, value: null })
   })
 
   test('the entry page carries the policy: an injected inline script does not run', async () => {
-    const ran = await app.driver.executeScript(
+    const ran = await shared.app.driver.executeScript(
       `const s = document.createElement('script');
        s.textContent = 'window.__e2eInline = true';
        document.head.append(s);
@@ -133,14 +120,14 @@ describe('the command bridge as the page sees it', () => {
     const origin = `http://127.0.0.1:${server.address().port}`
     try {
       // A navigation nobody clicked (here the driver's own) is dropped, not handed on.
-      await app.driver.manage().setTimeouts({ pageLoad: 1000 })
-      await assert.rejects(app.driver.get(`${origin}/typed`))
-      await app.driver.manage().setTimeouts({ pageLoad: 5000 })
-      assert.equal(await app.driver.getCurrentUrl(), APP_URL)
+      await shared.app.driver.manage().setTimeouts({ pageLoad: 1000 })
+      await assert.rejects(shared.app.driver.get(`${origin}/typed`))
+      await shared.app.driver.manage().setTimeouts({ pageLoad: 5000 })
+      assert.equal(await shared.app.driver.getCurrentUrl(), APP_URL)
 
       // A followed link that the page's script leaves alone is stopped by the view and opened
       // by the system's handler.
-      await app.driver.executeScript(
+      await shared.app.driver.executeScript(
         `const a = document.createElement('a');
          a.href = arguments[0];
          a.textContent = 'plain link';
@@ -148,14 +135,17 @@ describe('the command bridge as the page sees it', () => {
          a.click();`,
         `${origin}/followed`,
       )
-      await app.driver.wait(async () => (await openedLinks(dir)).includes(`${origin}/followed`), 5000)
-      assert.equal(await app.driver.getCurrentUrl(), APP_URL)
+      await shared.app.driver.wait(
+        async () => (await openedLinks(shared.dir)).includes(`${origin}/followed`),
+        5000,
+      )
+      assert.equal(await shared.app.driver.getCurrentUrl(), APP_URL)
       assert.deepEqual(requests, [])
-      assert.deepEqual(await openedLinks(dir), [`${origin}/followed`])
-      assert.deepEqual(await app.invoke('plugin:app|version'), { ok: true, value: '1.1.40' })
+      assert.deepEqual(await openedLinks(shared.dir), [`${origin}/followed`])
+      assert.deepEqual(await shared.app.invoke('plugin:app|version'), { ok: true, value: '1.1.40' })
     } finally {
       server.close()
-      await fsp.rm(path.join(dir, 'opened.txt'), { force: true })
+      await fsp.rm(path.join(shared.dir, 'opened.txt'), { force: true })
     }
   })
 
@@ -173,7 +163,7 @@ describe('the command bridge as the page sees it', () => {
       ['ftp://example.invalid/file', '_blank', {}, false],
       ['https://example.invalid/handled', '_blank', { handledByPage: true }, false],
     ]
-    const outcomes = await app.driver.executeScript(
+    const outcomes = await shared.app.driver.executeScript(
       `const outcomes = [];
        // Runs after the bridge's own listener: records its decision, then keeps every click
        // from navigating so that only the bridge could have handed a link on.
@@ -197,9 +187,9 @@ describe('the command bridge as the page sees it', () => {
     assert.deepEqual(outcomes, expected)
 
     const wanted = cases.filter((c) => c[3]).map((c) => c[0]).sort()
-    await app.driver.wait(async () => (await openedLinks(dir)).length >= wanted.length, 5000)
-    assert.deepEqual((await openedLinks(dir)).sort(), wanted)
-    assert.equal(await app.driver.getCurrentUrl(), APP_URL)
-    await fsp.rm(path.join(dir, 'opened.txt'), { force: true })
+    await shared.app.driver.wait(async () => (await openedLinks(shared.dir)).length >= wanted.length, 5000)
+    assert.deepEqual((await openedLinks(shared.dir)).sort(), wanted)
+    assert.equal(await shared.app.driver.getCurrentUrl(), APP_URL)
+    await fsp.rm(path.join(shared.dir, 'opened.txt'), { force: true })
   })
 })

@@ -1,50 +1,38 @@
 import assert from 'node:assert/strict'
-import { after, before, describe, test } from 'node:test'
-import { APP_URL, makeRunDir, openApp, removeRunDir, startWorker } from '../support/harness.mjs'
+import { before, describe, test } from 'node:test'
+import { APP_URL, sharedApp } from '../support/harness.mjs'
 
 describe('device profiles through the bridge', () => {
-  let worker
-  let app
-  let dir
-  before(async () => {
-    worker = await startWorker()
-    dir = await makeRunDir()
-    app = await openApp(worker, dir)
-    await app.driver.get(APP_URL)
-  })
-  after(async () => {
-    await app?.dispose()
-    await worker?.stop()
-    if (dir) await removeRunDir(dir)
-  })
+  const shared = sharedApp()
+  before(() => shared.app.driver.get(APP_URL))
 
   test('the preset catalogue holds 57 profiles with the default first', async () => {
-    const { ok, value } = await app.invoke('hardware_presets')
+    const { ok, value } = await shared.app.invoke('hardware_presets')
     assert.equal(ok, true)
     assert.equal(value.length, 57)
     assert.equal(value[0].id, 'default')
   })
 
   test('a pasted profile is read, and a broken one is refused with its position', async () => {
-    const good = await app.invoke('hardware_profile_validate', {
+    const good = await shared.app.invoke('hardware_profile_validate', {
       json: '{"id": "shop", "name": "Shop roaster", "connector": "tcp_socket"}',
     })
     assert.equal(good.ok, true, good.error)
     assert.equal(good.value.name, 'Shop roaster')
     assert.equal(good.value.connector, 'tcp_socket')
 
-    assert.deepEqual(await app.invoke('hardware_profile_validate', { json: '{"id":"a","id":"b"}' }), {
+    assert.deepEqual(await shared.app.invoke('hardware_profile_validate', { json: '{"id":"a","id":"b"}' }), {
       ok: false,
       error: 'invalid profile JSON: duplicate field `id` at line 1 column 14',
     })
   })
 
   test('an exported profile carries no token and no credential header values', async () => {
-    const presets = (await app.invoke('hardware_presets')).value
+    const presets = (await shared.app.invoke('hardware_presets')).value
     const profile = structuredClone(presets[0])
     profile.network.authToken = 'secret-token-123'
     profile.network.headers = ['Authorization: Bearer abc', 'X-Api-Key: k-1', 'Accept: application/json']
-    const { ok, value, error } = await app.invoke('hardware_profile_export', { profile })
+    const { ok, value, error } = await shared.app.invoke('hardware_profile_export', { profile })
     assert.equal(ok, true, error)
     const exported = JSON.parse(value)
     assert.equal(exported.network.authToken, '')

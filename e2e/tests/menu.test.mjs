@@ -2,9 +2,9 @@ import assert from 'node:assert/strict'
 import { execFile } from 'node:child_process'
 import fsp from 'node:fs/promises'
 import path from 'node:path'
-import { after, before, beforeEach, describe, test } from 'node:test'
+import { beforeEach, describe, test } from 'node:test'
 import { promisify } from 'node:util'
-import { APP_URL, makeRunDir, openApp, removeRunDir, startWorker } from '../support/harness.mjs'
+import { APP_URL, sharedApp } from '../support/harness.mjs'
 
 const run = promisify(execFile)
 
@@ -17,26 +17,17 @@ function pngSize(bytes) {
 
 // The window menu's shortcuts and the image commands, in one program.
 describe('the window menu and the images it saves', () => {
-  let worker
-  let app
-  let dir
   let shots
-  before(async () => {
-    worker = await startWorker()
-    dir = await makeRunDir()
-    shots = path.join(dir, 'home/Pictures/Kalvetra')
-    app = await openApp(worker, dir)
+  const shared = sharedApp({
+    prepare: (dir) => {
+      shots = path.join(dir, 'home/Pictures/Kalvetra')
+    },
   })
-  after(async () => {
-    await app?.dispose()
-    await worker?.stop()
-    if (dir) await removeRunDir(dir)
-  })
-  beforeEach(() => app.driver.get(APP_URL))
+  beforeEach(() => shared.app.driver.get(APP_URL))
 
   // Records every payload of `events` in the page, for waitForEvent.
   async function listen(...events) {
-    await app.driver.executeScript(
+    await shared.app.driver.executeScript(
       `window.__e2eEvents = [];
        for (const name of arguments[0]) {
          window.__BROVIKA__.listen(name, (payload) => window.__e2eEvents.push([name, payload]));
@@ -45,8 +36,12 @@ describe('the window menu and the images it saves', () => {
     )
   }
   async function waitForEvent(name) {
-    return app.driver.wait(
-      () => app.driver.executeScript(`return window.__e2eEvents.find((e) => e[0] === arguments[0]) ?? false`, name),
+    return shared.app.driver.wait(
+      () =>
+        shared.app.driver.executeScript(
+          `return window.__e2eEvents.find((e) => e[0] === arguments[0]) ?? false`,
+          name,
+        ),
       5000,
       `no ${name} event reached the page`,
     )
@@ -54,8 +49,8 @@ describe('the window menu and the images it saves', () => {
   // WebDriver's key actions go straight into the web view, past the window's accelerators, so
   // the keys are typed on the X display as a user would.
   async function press(keys) {
-    const env = { ...process.env, DISPLAY: worker.display }
-    const pid = String(await app.pid())
+    const env = { ...process.env, DISPLAY: shared.worker.display }
+    const pid = String(await shared.app.pid())
     const { stdout } = await run(
       'xdotool',
       ['search', '--sync', '--all', '--onlyvisible', '--pid', pid, '--name', '^Brovika$'],
@@ -74,12 +69,12 @@ describe('the window menu and the images it saves', () => {
 
   test('Ctrl+Shift+S writes a PNG of the window and reports its path', async () => {
     await listen('screenshot:saved', 'screenshot:error')
-    const view = await app.driver.executeScript(
+    const view = await shared.app.driver.executeScript(
       'return { width: Math.round(innerWidth * devicePixelRatio), height: Math.round(innerHeight * devicePixelRatio) }',
     )
     await press('ctrl+shift+s')
-    const [name, file] = await app.driver.wait(
-      () => app.driver.executeScript('return window.__e2eEvents[0] ?? false'),
+    const [name, file] = await shared.app.driver.wait(
+      () => shared.app.driver.executeScript('return window.__e2eEvents[0] ?? false'),
       5000,
       'no screenshot event reached the page',
     )
@@ -90,15 +85,15 @@ describe('the window menu and the images it saves', () => {
   })
 
   test('save_chart_png writes the bytes of a real PNG, twice without replacing', async () => {
-    const bytes = await app.driver.executeAsyncScript(`
+    const bytes = await shared.app.driver.executeAsyncScript(`
       const done = arguments[arguments.length - 1];
       const canvas = document.createElement('canvas');
       canvas.width = 64; canvas.height = 32;
       const g = canvas.getContext('2d');
       g.fillStyle = '#8b4513'; g.fillRect(0, 0, 64, 32);
       canvas.toBlob((blob) => blob.arrayBuffer().then((b) => done(Array.from(new Uint8Array(b)))), 'image/png');`)
-    const first = await app.invoke('save_chart_png', { bytes })
-    const second = await app.invoke('save_chart_png', { bytes })
+    const first = await shared.app.invoke('save_chart_png', { bytes })
+    const second = await shared.app.invoke('save_chart_png', { bytes })
     assert.equal(first.ok, true, first.error)
     assert.equal(second.ok, true, second.error)
     assert.notEqual(first.value, second.value)
@@ -109,16 +104,19 @@ describe('the window menu and the images it saves', () => {
       assert.deepEqual([...written], bytes)
       assert.deepEqual(pngSize(written), { width: 64, height: 32 })
     }
-    assert.deepEqual(await app.invoke('save_chart_png', { bytes: [] }), { ok: false, error: 'empty chart image' })
+    assert.deepEqual(await shared.app.invoke('save_chart_png', { bytes: [] }), {
+      ok: false,
+      error: 'empty chart image',
+    })
   })
 
   test('Ctrl+Plus and Ctrl+- zoom the page by tenths', async () => {
-    const width = () => app.driver.executeScript('return innerWidth')
+    const width = () => shared.app.driver.executeScript('return innerWidth')
     const base = await width()
     // the page's width in CSS pixels shrinks as the zoom factor grows
     async function expectZoom(keys, factor) {
       await press(keys)
-      await app.driver.wait(
+      await shared.app.driver.wait(
         async () => Math.abs((await width()) - base / factor) <= 1,
         5000,
         `${keys} did not give zoom ${factor}`,
@@ -131,16 +129,16 @@ describe('the window menu and the images it saves', () => {
   })
 
   test('print_page answers at once and opens the print dialog, which cancels cleanly', async () => {
-    assert.deepEqual(await app.invoke('print_page'), { ok: true, value: null })
-    const env = { ...process.env, DISPLAY: worker.display }
-    const pid = String(await app.pid())
+    assert.deepEqual(await shared.app.invoke('print_page'), { ok: true, value: null })
+    const env = { ...process.env, DISPLAY: shared.worker.display }
+    const pid = String(await shared.app.pid())
     const { stdout } = await run('xdotool', ['search', '--sync', '--all', '--onlyvisible', '--pid', pid, '--name', '^Print$'], {
       env,
     })
     const dialog = stdout.trim().split('\n')[0]
     await run('xdotool', ['windowfocus', '--sync', dialog], { env })
     await run('xdotool', ['key', 'Escape'], { env })
-    await app.driver.wait(
+    await shared.app.driver.wait(
       () =>
         run('xdotool', ['search', '--all', '--onlyvisible', '--pid', pid, '--name', '^Print$'], { env }).then(
           () => false,
@@ -149,6 +147,6 @@ describe('the window menu and the images it saves', () => {
       5000,
       'the print dialog did not close',
     )
-    assert.deepEqual(await app.invoke('screenshot_permission', { prompt: false }), { ok: true, value: true })
+    assert.deepEqual(await shared.app.invoke('screenshot_permission', { prompt: false }), { ok: true, value: true })
   })
 })

@@ -10,23 +10,14 @@
 #include <iterator>
 
 #include "commands/shell.hpp"
+#include "support/temp_dir.hpp"
 
 namespace fs = std::filesystem;
 using brovika::platform::Launcher;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "shell-cmd-test-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using brovika::testing::TempDir;
 
 std::vector<std::uint8_t> read_bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -60,7 +51,7 @@ const std::vector<std::uint8_t> kPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '
 
 TEST(SaveChartPng, EmptyImageIsRefusedAndMakesNoFolder) {
     TempDir tmp;
-    const fs::path pictures = tmp.path / "Pictures";
+    const fs::path pictures = tmp.path() / "Pictures";
     auto r = brovika::commands::save_chart_png({}, pictures, 1700000000);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().message(), "empty chart image");
@@ -69,7 +60,7 @@ TEST(SaveChartPng, EmptyImageIsRefusedAndMakesNoFolder) {
 
 TEST(SaveChartPng, WritesIntoTheScreenshotsFolderAndNeverReplaces) {
     TempDir tmp;
-    const fs::path pictures = tmp.path / "Pictures";  // created with its sub-folder on demand
+    const fs::path pictures = tmp.path() / "Pictures";  // created with its sub-folder on demand
     const fs::path folder = pictures / "Kalvetra";
     const std::vector<std::uint8_t> second = {0x89, 'P', 'N', 'G', 9, 9};
 
@@ -94,14 +85,14 @@ TEST(SaveChartPng, WritesIntoTheScreenshotsFolderAndNeverReplaces) {
 
 TEST(SaveChartPng, UsesTheXdgPicturesFolderAndTheClock) {
     TempDir tmp;
-    ::setenv("XDG_PICTURES_DIR", (tmp.path / "pics").c_str(), 1);
+    ::setenv("XDG_PICTURES_DIR", (tmp.path() / "pics").c_str(), 1);
     const auto before = std::chrono::duration_cast<std::chrono::seconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
     auto r = brovika::commands::save_chart_png(kPng);
     ASSERT_TRUE(r) << r.error().message();
     const fs::path path(*r);
-    EXPECT_EQ(path.parent_path(), tmp.path / "pics" / "Kalvetra");
+    EXPECT_EQ(path.parent_path(), tmp.path() / "pics" / "Kalvetra");
     const std::string name = path.filename().string();
     ASSERT_EQ(name.rfind("kalvetra-chart-", 0), 0u) << name;
     EXPECT_GE(std::stoll(name.substr(15)), before);
@@ -113,15 +104,15 @@ TEST(SaveChartPng, FolderFailuresAnswerTheirText) {
     ASSERT_FALSE(none);
     EXPECT_EQ(none.error().message().rfind("no Pictures folder: ", 0), 0u);
 
-    std::ofstream(tmp.path / "Kalvetra") << "a file where the folder belongs";
-    auto blocked = brovika::commands::save_chart_png(kPng, tmp.path, 1);
+    std::ofstream(tmp.path() / "Kalvetra") << "a file where the folder belongs";
+    auto blocked = brovika::commands::save_chart_png(kPng, tmp.path(), 1);
     ASSERT_FALSE(blocked);
     EXPECT_EQ(blocked.error().message(), "create folder: Not a directory");
 }
 
 TEST(SaveChartPng, FailedWriteLeavesNoPartialImage) {
     TempDir tmp;
-    ASSERT_TRUE(brovika::commands::save_chart_png(kPng, tmp.path, 42));
+    ASSERT_TRUE(brovika::commands::save_chart_png(kPng, tmp.path(), 42));
     // a file-size limit makes the write stop part-way, as a full disk would
     struct rlimit saved {};
     ::getrlimit(RLIMIT_FSIZE, &saved);
@@ -130,14 +121,14 @@ TEST(SaveChartPng, FailedWriteLeavesNoPartialImage) {
     small.rlim_cur = 1000;
     ::setrlimit(RLIMIT_FSIZE, &small);
     const std::vector<std::uint8_t> big(64 * 1024, 0x42);
-    auto r = brovika::commands::save_chart_png(big, tmp.path, 42);
+    auto r = brovika::commands::save_chart_png(big, tmp.path(), 42);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, old_handler);
 
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().message(), "write chart png: File too large");
-    EXPECT_EQ(names_in(tmp.path / "Kalvetra"), std::vector<std::string>{"kalvetra-chart-42.png"});
-    EXPECT_EQ(read_bytes(tmp.path / "Kalvetra" / "kalvetra-chart-42.png"), kPng);
+    EXPECT_EQ(names_in(tmp.path() / "Kalvetra"), std::vector<std::string>{"kalvetra-chart-42.png"});
+    EXPECT_EQ(read_bytes(tmp.path() / "Kalvetra" / "kalvetra-chart-42.png"), kPng);
 }
 
 TEST(PathText, ReplacesBytesThatAreNotUtf8) {
@@ -147,24 +138,24 @@ TEST(PathText, ReplacesBytesThatAreNotUtf8) {
 
 TEST(OpenScreenshotsDir, OpensTheFolderAndAnswersItsPath) {
     TempDir tmp;
-    const fs::path folder = tmp.path / "Pictures" / "Kalvetra";
-    auto ok = brovika::commands::open_screenshots_dir(tmp.path / "Pictures",
-                                                      recording_launcher(tmp.path, 0));
+    const fs::path folder = tmp.path() / "Pictures" / "Kalvetra";
+    auto ok = brovika::commands::open_screenshots_dir(tmp.path() / "Pictures",
+                                                      recording_launcher(tmp.path(), 0));
     ASSERT_TRUE(ok) << ok.error().message();
     EXPECT_EQ(*ok, folder.string());
-    EXPECT_EQ(read_text(tmp.path / "args.txt"), folder.string() + "\n");
+    EXPECT_EQ(read_text(tmp.path() / "args.txt"), folder.string() + "\n");
 
     struct Case {
         std::optional<Launcher> launcher;
         std::string error;
     };
     const Case cases[] = {
-        {recording_launcher(tmp.path, 1), "could not open the screenshots folder"},
+        {recording_launcher(tmp.path(), 1), "could not open the screenshots folder"},
         {std::nullopt, "open failed to run: program not found"},
         {Launcher{"/nonexistent/gio", {"open"}}, "open failed to run: No such file or directory"},
     };
     for (const auto& c : cases) {
-        auto r = brovika::commands::open_screenshots_dir(tmp.path / "Pictures", c.launcher);
+        auto r = brovika::commands::open_screenshots_dir(tmp.path() / "Pictures", c.launcher);
         ASSERT_FALSE(r) << c.error;
         EXPECT_EQ(r.error().message(), c.error);
     }
@@ -173,15 +164,15 @@ TEST(OpenScreenshotsDir, OpensTheFolderAndAnswersItsPath) {
 TEST(RevealInFinder, ActsOnlyOnExistingAbsoluteFiles) {
     TempDir tmp;
     // no session bus: revealing falls back to opening the folder
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (tmp.path / "no-bus").string()).c_str(),
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (tmp.path() / "no-bus").string()).c_str(),
              1);
-    const fs::path shot = tmp.path / "kalvetra-screenshot-1.png";
+    const fs::path shot = tmp.path() / "kalvetra-screenshot-1.png";
     std::ofstream(shot) << "png";
 
-    auto ok = brovika::commands::reveal_in_finder(shot.string(), recording_launcher(tmp.path, 0));
+    auto ok = brovika::commands::reveal_in_finder(shot.string(), recording_launcher(tmp.path(), 0));
     ASSERT_TRUE(ok) << ok.error().message();
-    EXPECT_EQ(read_text(tmp.path / "args.txt"), tmp.path.string() + "\n");
-    fs::remove(tmp.path / "args.txt");
+    EXPECT_EQ(read_text(tmp.path() / "args.txt"), tmp.path().string() + "\n");
+    fs::remove(tmp.path() / "args.txt");
 
     struct Case {
         std::string path;
@@ -190,26 +181,26 @@ TEST(RevealInFinder, ActsOnlyOnExistingAbsoluteFiles) {
         bool ran;
     };
     const Case cases[] = {
-        {"-R", recording_launcher(tmp.path, 0),
+        {"-R", recording_launcher(tmp.path(), 0),
          "could not reveal the file: the path is not absolute", false},
-        {"kalvetra-screenshot-1.png", recording_launcher(tmp.path, 0),
+        {"kalvetra-screenshot-1.png", recording_launcher(tmp.path(), 0),
          "could not reveal the file: the path is not absolute", false},
-        {(tmp.path / "missing.png").string(), recording_launcher(tmp.path, 0),
+        {(tmp.path() / "missing.png").string(), recording_launcher(tmp.path(), 0),
          "could not reveal the file: no such file", false},
-        {tmp.path.string(), recording_launcher(tmp.path, 0),
+        {tmp.path().string(), recording_launcher(tmp.path(), 0),
          "could not reveal the file: no such file", false},
         // cut at the NUL this would name the screenshot
-        {shot.string() + std::string(1, '\0') + "x.png", recording_launcher(tmp.path, 0),
+        {shot.string() + std::string(1, '\0') + "x.png", recording_launcher(tmp.path(), 0),
          "could not reveal the file: no such file", false},
-        {shot.string(), recording_launcher(tmp.path, 3), "could not reveal the file", true},
+        {shot.string(), recording_launcher(tmp.path(), 3), "could not reveal the file", true},
         {shot.string(), std::nullopt, "open failed to run: program not found", false},
     };
     for (const auto& c : cases) {
         auto r = brovika::commands::reveal_in_finder(c.path, c.launcher);
         ASSERT_FALSE(r) << c.path;
         EXPECT_EQ(r.error().message(), c.error) << c.path;
-        EXPECT_EQ(fs::exists(tmp.path / "args.txt"), c.ran) << c.path;
-        fs::remove(tmp.path / "args.txt");
+        EXPECT_EQ(fs::exists(tmp.path() / "args.txt"), c.ran) << c.path;
+        fs::remove(tmp.path() / "args.txt");
     }
 }
 

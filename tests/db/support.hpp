@@ -1,7 +1,6 @@
 #pragma once
 // Temporary folders, real database files and small query helpers for the database tests.
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <atomic>
 #include <cstdint>
@@ -16,28 +15,13 @@
 
 #include "db/backup.hpp"
 #include "db/database.hpp"
+#include "support/temp_dir.hpp"
 
 namespace brovika::db::testing {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "brovika-db-test-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = tmpl;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using brovika::testing::TempDir;
 
 inline std::string read_text(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

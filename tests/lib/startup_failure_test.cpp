@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.hpp"
+
 extern char** environ;
 
 namespace {
@@ -44,14 +46,8 @@ std::string slurp(const fs::path& p) {
 class TempHome {
 public:
     TempHome() {
-        std::string tmpl = (fs::temp_directory_path() / "brovika-start-XXXXXX").string();
-        root_ = mkdtemp(tmpl.data());
         for (const char* d : {"home", "data", "cache", "config", "pictures"})
             fs::create_directory(root_ / d);
-    }
-    ~TempHome() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
     fs::path data_home() const { return root_ / "data"; }
     fs::path data_dir() const { return data_home() / "Kalvetra" / "Brovika" / "data"; }
@@ -107,7 +103,8 @@ public:
     }
 
 private:
-    fs::path root_;
+    brovika::testing::TempDir dir_{"brovika-start"};
+    const fs::path& root_ = dir_.path();
 };
 
 void make_database(const fs::path& file, const char* sql) {

@@ -1,12 +1,12 @@
 // XDG folder resolution from the environment and user-dirs.dirs.
 #include "platform/folders.hpp"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <map>
 
 #include <gtest/gtest.h>
+
+#include "support/temp_dir.hpp"
 
 namespace brovika::platform {
 namespace {
@@ -89,9 +89,8 @@ TEST(Folders, UserDirsFileParsing) {
 }
 
 TEST(Folders, PicturesFromEnvironmentThenUserDirsThenHome) {
-    std::string tmpl = (fs::temp_directory_path() / "brovika-folders-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const fs::path config = tmpl;
+    const brovika::testing::TempDir tmp("brovika-folders");
+    const fs::path& config = tmp.path();
     std::ofstream(config / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
 
     EXPECT_EQ(pictures_dir(env_of({{"HOME", "/h"}, {"XDG_PICTURES_DIR", "/p"}})), fs::path("/p"));
@@ -102,7 +101,6 @@ TEST(Folders, PicturesFromEnvironmentThenUserDirsThenHome) {
     EXPECT_EQ(pictures_dir(env_of({{"HOME", "/h"}, {"XDG_CONFIG_HOME", "/nowhere"}})),
               fs::path("/h/Pictures"));
     EXPECT_EQ(pictures_dir(env_of({})), std::nullopt);
-    fs::remove_all(config);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <sstream>
 #include <thread>
 
+#include "support/temp_dir.hpp"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -24,17 +26,7 @@ using brovika::platform::RevealOutcome;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "opener-test-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using brovika::testing::TempDir;
 
 std::vector<std::string> read_lines(const fs::path& file) {
     std::ifstream in(file);
@@ -73,21 +65,21 @@ TEST(RunAndWait, ReportsExitStatusOrStartFailure) {
 TEST(OpenFolder, PassesTheFolderAsOneArgument) {
     TempDir tmp;
     // blanks, quotes and shell syntax in the name arrive unchanged, as data
-    const fs::path folder = tmp.path / "my pics; $(touch pwned) 'x'";
+    const fs::path folder = tmp.path() / "my pics; $(touch pwned) 'x'";
     fs::create_directory(folder);
-    const auto launcher = recording_launcher(tmp.path, 0, {"open"});
+    const auto launcher = recording_launcher(tmp.path(), 0, {"open"});
 
     auto status = brovika::platform::open_folder_status(folder, launcher);
     ASSERT_TRUE(status) << status.error().message();
     EXPECT_EQ(*status, 0);
-    EXPECT_EQ(read_lines(tmp.path / "args.txt"),
+    EXPECT_EQ(read_lines(tmp.path() / "args.txt"),
               (std::vector<std::string>{"open", folder.string()}));
     EXPECT_FALSE(fs::exists("pwned"));
 }
 
 TEST(OpenFolder, RefusesWithoutRunningAnything) {
     TempDir tmp;
-    const auto launcher = recording_launcher(tmp.path, 0);
+    const auto launcher = recording_launcher(tmp.path(), 0);
     struct Case {
         const char* name;
         fs::path dir;
@@ -96,22 +88,24 @@ TEST(OpenFolder, RefusesWithoutRunningAnything) {
     };
     const Case cases[] = {
         {"relative", "-rf", launcher, "not an absolute path: -rf"},
-        {"missing", tmp.path / "nope", launcher, "no such folder: " + (tmp.path / "nope").string()},
-        {"a file", tmp.path / "fake-open", launcher,
-         "no such folder: " + (tmp.path / "fake-open").string()},
-        {"no launcher installed", tmp.path, std::nullopt, "program not found"},
+        {"missing", tmp.path() / "nope", launcher,
+         "no such folder: " + (tmp.path() / "nope").string()},
+        {"a file", tmp.path() / "fake-open", launcher,
+         "no such folder: " + (tmp.path() / "fake-open").string()},
+        {"no launcher installed", tmp.path(), std::nullopt, "program not found"},
     };
     for (const auto& c : cases) {
         auto status = brovika::platform::open_folder_status(c.dir, c.launcher);
         ASSERT_FALSE(status) << c.name;
         EXPECT_EQ(status.error().message(), c.error) << c.name;
     }
-    EXPECT_FALSE(fs::exists(tmp.path / "args.txt"));
+    EXPECT_FALSE(fs::exists(tmp.path() / "args.txt"));
 }
 
 TEST(OpenFolder, NonZeroExitIsAStatusNotAStartFailure) {
     TempDir tmp;
-    auto status = brovika::platform::open_folder_status(tmp.path, recording_launcher(tmp.path, 4));
+    auto status =
+        brovika::platform::open_folder_status(tmp.path(), recording_launcher(tmp.path(), 4));
     ASSERT_TRUE(status);
     EXPECT_EQ(*status, 4);
 }
@@ -138,13 +132,13 @@ TEST(OpenUrl, OnlyWebMailAndPhoneLinksReachTheLauncher) {
     };
     for (const auto& c : cases) {
         TempDir tmp;
-        auto r = brovika::platform::open_url(c.url, recording_launcher(tmp.path, 0));
+        auto r = brovika::platform::open_url(c.url, recording_launcher(tmp.path(), 0));
         EXPECT_EQ(static_cast<bool>(r), c.opened) << c.url;
         if (c.opened) {
-            EXPECT_EQ(read_lines(tmp.path / "args.txt"), std::vector<std::string>{c.url});
+            EXPECT_EQ(read_lines(tmp.path() / "args.txt"), std::vector<std::string>{c.url});
         } else {
             EXPECT_EQ(r.error().message(), "only http, https, mailto and tel links can be opened");
-            EXPECT_FALSE(fs::exists(tmp.path / "args.txt")) << c.url;
+            EXPECT_FALSE(fs::exists(tmp.path() / "args.txt")) << c.url;
         }
     }
 }
@@ -301,31 +295,31 @@ private:
 
 TEST(RevealFile, FileManagerOnTheBusShowsTheFile) {
     TempDir tmp;
-    PrivateBus bus(tmp.path);
+    PrivateBus bus(tmp.path());
     ASSERT_FALSE(bus.address().empty()) << "dbus-daemon did not start";
     FakeFileManager manager(bus.address());
-    const fs::path file = tmp.path / "kalvetra chart.png";
+    const fs::path file = tmp.path() / "kalvetra chart.png";
     std::ofstream(file) << "png";
 
     const auto outcome =
-        brovika::platform::reveal_file_outcome(file, recording_launcher(tmp.path, 0));
+        brovika::platform::reveal_file_outcome(file, recording_launcher(tmp.path(), 0));
     EXPECT_EQ(outcome.kind, RevealOutcome::Kind::Shown) << outcome.detail;
     EXPECT_EQ(manager.shown(), std::vector<std::string>{brovika::platform::file_uri(file)});
-    EXPECT_FALSE(fs::exists(tmp.path / "args.txt"));  // the fallback did not run
+    EXPECT_FALSE(fs::exists(tmp.path() / "args.txt"));  // the fallback did not run
 }
 
 TEST(RevealFile, WithoutAFileManagerOpensTheFolder) {
     TempDir tmp;
-    PrivateBus bus(tmp.path);  // a bus on which nobody owns FileManager1
+    PrivateBus bus(tmp.path());  // a bus on which nobody owns FileManager1
     ASSERT_FALSE(bus.address().empty()) << "dbus-daemon did not start";
-    const fs::path file = tmp.path / "shot.png";
+    const fs::path file = tmp.path() / "shot.png";
     std::ofstream(file) << "png";
 
-    auto outcome = brovika::platform::reveal_file_outcome(file, recording_launcher(tmp.path, 0));
+    auto outcome = brovika::platform::reveal_file_outcome(file, recording_launcher(tmp.path(), 0));
     EXPECT_EQ(outcome.kind, RevealOutcome::Kind::Shown) << outcome.detail;
-    EXPECT_EQ(read_lines(tmp.path / "args.txt"), std::vector<std::string>{tmp.path.string()});
+    EXPECT_EQ(read_lines(tmp.path() / "args.txt"), std::vector<std::string>{tmp.path().string()});
 
-    outcome = brovika::platform::reveal_file_outcome(file, recording_launcher(tmp.path, 2));
+    outcome = brovika::platform::reveal_file_outcome(file, recording_launcher(tmp.path(), 2));
     EXPECT_EQ(outcome.kind, RevealOutcome::Kind::OpenerFailed);
     outcome = brovika::platform::reveal_file_outcome(file, std::nullopt);
     EXPECT_EQ(outcome.kind, RevealOutcome::Kind::NotStarted);
@@ -335,13 +329,13 @@ TEST(RevealFile, WithoutAFileManagerOpensTheFolder) {
 TEST(RevealFile, ActsOnlyOnAnAbsolutePathOfAnExistingFile) {
     TempDir tmp;
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
-    const auto launcher = recording_launcher(tmp.path, 0);
-    const fs::path cases[] = {"-R", "relative.png", tmp.path / "missing.png", tmp.path};
+    const auto launcher = recording_launcher(tmp.path(), 0);
+    const fs::path cases[] = {"-R", "relative.png", tmp.path() / "missing.png", tmp.path()};
     for (const auto& path : cases) {
         const auto outcome = brovika::platform::reveal_file_outcome(path, launcher);
         EXPECT_EQ(outcome.kind, RevealOutcome::Kind::NotAFile) << path;
     }
-    EXPECT_FALSE(fs::exists(tmp.path / "args.txt"));
+    EXPECT_FALSE(fs::exists(tmp.path() / "args.txt"));
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 #pragma once
 // Calls routed in tests: an answer channel that records what it was answered with, and on which
 // thread, so a test can wait on the answer instead of sleeping.
-#include <stdlib.h>
-
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "shell/invoke.hpp"
+#include "support/temp_dir.hpp"
 
 namespace brovika::testing {
 
@@ -58,23 +56,5 @@ private:
 
 // "ok: <json>" or "err: <text>", for comparing answers in tables.
 inline std::string show(const shell::Answer& a) { return (a.ok ? "ok: " : "err: ") + a.text; }
-
-class TempDir {
-public:
-    TempDir() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "brovika-router-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = tmpl;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace brovika::testing
