@@ -17,6 +17,7 @@
 #include "db/files.hpp"
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
+#include "json/utf8.hpp"
 #include "lib/clock.hpp"
 
 namespace brovika::db {
@@ -141,7 +142,7 @@ bool read_optional_string(const json& obj, const char* key, std::optional<std::s
 
 std::optional<std::string> env_utf8(const char* name) {
     const char* v = std::getenv(name);
-    if (!v || !is_valid_utf8(v)) return std::nullopt;
+    if (!v || !brovika::json::is_valid_utf8(v)) return std::nullopt;
     return std::string(v);
 }
 

@@ -5,6 +5,7 @@
 #include "db/files.hpp"
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
+#include "json/utf8.hpp"
 #include "lib/log.hpp"
 
 namespace brovika::db {
@@ -59,7 +60,7 @@ Result<Connection> open_database_file(const fs::path& file) {
                   {"path", log::quoted(path_text(file))});
 
     const std::string& native = file.native();
-    if (!is_valid_utf8(native))
+    if (!json::is_valid_utf8(native))
         return fail(Error("path is not valid UTF-8: " + path_text(file))
                         .context("opening sqlite database"));
     sqlite3* raw = nullptr;

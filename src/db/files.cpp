@@ -1,5 +1,7 @@
 #include "db/files.hpp"
 
+#include "json/utf8.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,59 +97,13 @@ bool is_snapshot_file_name(std::string_view name) {
            name.substr(name.size() - suffix.size()) == suffix;
 }
 
-namespace {
-
-// Length of the valid UTF-8 sequence at text[i], or 0 when it is not one. `partial` is set to the
-// number of leading bytes that could still start a valid sequence (at least 1).
-size_t utf8_sequence(std::string_view text, size_t i, size_t& partial) {
-    const auto b = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char c = b(i);
-    partial = 1;
-    if (c < 0x80) return 1;
-    size_t len;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    for (size_t k = 1; k < len; ++k) {
-        if (i + k >= text.size()) return 0;
-        const unsigned char ck = b(i + k);
-        const bool ok = k == 1 ? (ck >= lo && ck <= hi) : (ck >= 0x80 && ck <= 0xBF);
-        if (!ok) return 0;
-        partial = k + 1;
-    }
-    return len;
-}
-
-}  // namespace
-
-bool is_valid_utf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        size_t partial;
-        const size_t n = utf8_sequence(text, i, partial);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
-
 std::string path_text(const fs::path& path) {
     const std::string& raw = path.native();
     std::string out;
     out.reserve(raw.size());
     for (size_t i = 0; i < raw.size();) {
         size_t partial;
-        const size_t n = utf8_sequence(raw, i, partial);
+        const size_t n = json::utf8_sequence(raw, i, partial);
         if (n == 0) {
             out += "\xEF\xBF\xBD";
             i += partial;

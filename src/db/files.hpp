@@ -31,7 +31,4 @@ bool is_snapshot_file_name(std::string_view name);
 // A path as UTF-8 text; bytes that are not valid UTF-8 become U+FFFD.
 std::string path_text(const std::filesystem::path& path);
 
-// Whether the bytes are valid UTF-8.
-bool is_valid_utf8(std::string_view text);
-
 }  // namespace brovika::db

@@ -1,6 +1,7 @@
 #include "lib/log.hpp"
 
 #include "json/messages.hpp"
+#include "json/utf8.hpp"
 
 #include <fmt/format.h>
 
@@ -13,41 +14,6 @@
 
 namespace brovika::log {
 namespace {
-
-bool valid_utf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t len;
-        std::uint32_t cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + len > s.size()) return false;
-        for (size_t k = 1; k < len; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        // overlong forms, surrogates and values past the Unicode range are not UTF-8
-        static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -214,7 +180,7 @@ Filter Filter::default_filter() { return *parse(kDefaultFilter); }
 Filter Filter::from_env(const char* value) {
     if (value == nullptr) return default_filter();
     const std::string_view text(value);
-    if (!valid_utf8(text)) return default_filter();
+    if (!json::is_valid_utf8(text)) return default_filter();
     if (text.empty()) return Filter{};
     if (auto parsed = parse(text)) return std::move(*parsed);
     return default_filter();
@@ -231,7 +197,7 @@ bool Filter::allows(Level level, std::string_view target) const {
 bool color_from_env(const char* no_color) {
     if (no_color == nullptr) return true;
     const std::string_view text(no_color);
-    return text.empty() || !valid_utf8(text);
+    return text.empty() || !json::is_valid_utf8(text);
 }
 
 std::string quoted(std::string_view text) { return json::debug_quoted(text); }

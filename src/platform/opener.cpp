@@ -138,21 +138,25 @@ Result<void> open_folder(const std::filesystem::path& dir) {
 }
 
 bool is_openable_url(std::string_view url) {
-    const auto colon = url.find(':');
-    if (colon == std::string_view::npos) return false;
-    std::string scheme;
-    for (char c : url.substr(0, colon)) {
-        scheme.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c);
-    }
-    if (scheme != "http" && scheme != "https" && scheme != "mailto" && scheme != "tel") {
-        return false;
-    }
+    if (url.empty() || url.size() > 8192) return false;
     // a URL never holds control characters or blanks; a handler could split on them
-    for (char c : url) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7f) return false;
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c == 0x7f) return false;
     }
-    return url.size() > colon + 1;
+    const auto starts_with_ci = [url](std::string_view prefix) {
+        if (url.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i) {
+            char c = url[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != prefix[i]) return false;
+        }
+        return true;
+    };
+    if (starts_with_ci("https://") || starts_with_ci("http://")) {
+        const auto host = url.substr(url.find("//") + 2);
+        return !host.empty() && host[0] != '/';
+    }
+    return (starts_with_ci("mailto:") || starts_with_ci("tel:")) && url.size() > url.find(':') + 1;
 }
 
 Result<void> open_url(std::string_view url) { return open_url(url, default_launcher()); }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "lib/log.hpp"
+#include "platform/opener.hpp"
 #include "shell/bridge_script.hpp"
 #include "shell/builder.hpp"
 #include "shell/security.hpp"
@@ -444,7 +445,7 @@ gboolean App::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
     bool followed =
         webkit_navigation_action_is_user_gesture(action) ||
         webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
-    if (followed && is_external_url(target)) app->open_external(std::string(target));
+    if (followed && platform::is_openable_url(target)) app->open_external(std::string(target));
     webkit_policy_decision_ignore(decision);
     return TRUE;
 }

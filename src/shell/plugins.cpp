@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "lib/log.hpp"
+#include "platform/opener.hpp"
 #include "shell/runtime.hpp"
-#include "shell/security.hpp"
 
 namespace brovika::shell {
 namespace {
@@ -58,7 +58,7 @@ bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& cal
         auto url = text_argument(call, "url");
         if (!url) {
             call.responder.reject(url.error().message());
-        } else if (!is_external_url(*url)) {
+        } else if (!platform::is_openable_url(*url)) {
             // Only the scheme: a refused URL may well carry a token.
             BROVIKA_EVENT(
                 log::Level::Warn, log::kTargetLib, "refused to open URL",

@@ -6,20 +6,6 @@
 #include <sys/random.h>
 
 namespace brovika::shell {
-namespace {
-
-bool starts_with_ci(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool is_trusted_origin(std::string_view uri) {
     // The slash matters: "app://main.evil/" and "app://main:1/" are other origins.
     return uri.size() > kAppOrigin.size() && uri.substr(0, kAppOrigin.size()) == kAppOrigin &&
@@ -28,19 +14,6 @@ bool is_trusted_origin(std::string_view uri) {
 
 bool is_internal_navigation(std::string_view uri) {
     return is_trusted_origin(uri) || uri == "about:blank";
-}
-
-bool is_external_url(std::string_view url) {
-    if (url.empty() || url.size() > 8192) return false;
-    for (unsigned char c : url) {
-        if (c <= 0x20 || c == 0x7f) return false;
-    }
-    if (starts_with_ci(url, "https://") || starts_with_ci(url, "http://")) {
-        auto host = url.substr(url.find("//") + 2);
-        return !host.empty() && host[0] != '/';
-    }
-    return (starts_with_ci(url, "mailto:") || starts_with_ci(url, "tel:")) &&
-           url.size() > url.find(':') + 1;
 }
 
 Result<std::string> make_invoke_key() {

@@ -17,10 +17,6 @@ bool is_trusted_origin(std::string_view uri);
 // Whether the web view may navigate to `uri` itself: the app's own pages and about:blank.
 bool is_internal_navigation(std::string_view uri);
 
-// Whether `url` may be handed to the system's opener: http, https, mailto and tel only, with
-// no control characters or blanks that a handler could misread.
-bool is_external_url(std::string_view url);
-
 // A fresh per-launch invoke key: 32 bytes from the kernel's CSPRNG as 64 lower-case hex digits.
 Result<std::string> make_invoke_key();
 

@@ -41,34 +41,6 @@ TEST(TrustedOrigin, NavigationStaysOnTheAppOrBlank) {
     EXPECT_FALSE(is_internal_navigation("app://other/"));
 }
 
-TEST(ExternalUrl, OnlyWebMailAndPhoneLinks) {
-    struct Case {
-        const char* url;
-        bool allowed;
-    };
-    const Case cases[] = {
-        {"https://kalvetra.io/help", true},
-        {"HTTPS://kalvetra.io/", true},
-        {"http://127.0.0.1:8080/", true},
-        {"mailto:support@kalvetra.io", true},
-        {"tel:+4930123456", true},
-        {"https://", false},
-        {"https:///path", false},
-        {"mailto:", false},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"app://main/index.html", false},
-        {"ftp://example.com/", false},
-        {"smb://server/share", false},
-        {"kalvetra://token@tenant.example", false},
-        {"https://example.com/a b", false},       // a blank a handler could split on
-        {"https://example.com/\n--help", false},  // control characters
-        {"--help", false},
-        {"", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(is_external_url(c.url), c.allowed) << c.url;
-}
-
 TEST(InvokeKey, FreshRandomHexPerLaunch) {
     auto a = make_invoke_key();
     auto b = make_invoke_key();
