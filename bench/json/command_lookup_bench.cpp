@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/command_table.hpp"
+#include "app/command_table.hpp"
 
 namespace {
 

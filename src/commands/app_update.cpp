@@ -8,7 +8,7 @@
 
 #include "json/reader.hpp"
 #include "json/writer.hpp"
-#include "lib/curl_log.hpp"
+#include "core/curl_log.hpp"
 #include "shell/runtime.hpp"
 
 #ifndef BROVIKA_UPDATE_HOST

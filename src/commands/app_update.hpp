@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "json/error.hpp"
-#include "lib/error.hpp"
+#include "core/error.hpp"
 
 namespace brovika::shell {
 class Runtime;

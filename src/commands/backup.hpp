@@ -8,7 +8,7 @@
 
 #include "db/backup.hpp"
 #include "db/database.hpp"
-#include "lib/error.hpp"
+#include "core/error.hpp"
 
 namespace brovika::commands {
 

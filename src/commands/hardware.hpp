@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hardware/profile.hpp"
-#include "lib/error.hpp"
+#include "core/error.hpp"
 
 namespace brovika::commands {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "db/database.hpp"
-#include "lib/error.hpp"
+#include "core/error.hpp"
 #include "shell/invoke.hpp"
 
 namespace brovika::commands {

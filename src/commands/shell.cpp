@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "lib/clock.hpp"
-#include "lib/log.hpp"
+#include "core/clock.hpp"
+#include "core/log.hpp"
 #include "platform/folders.hpp"
 #include "shell/app.hpp"
 

@@ -18,7 +18,7 @@
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
 #include "json/utf8.hpp"
-#include "lib/clock.hpp"
+#include "core/clock.hpp"
 
 namespace brovika::db {
 

@@ -12,7 +12,7 @@
 #include <sqlite3.h>
 
 #include "db/database.hpp"
-#include "lib/error.hpp"
+#include "core/error.hpp"
 
 namespace brovika::db {
 

@@ -6,7 +6,7 @@
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
 #include "json/utf8.hpp"
-#include "lib/log.hpp"
+#include "core/log.hpp"
 
 namespace brovika::db {
 

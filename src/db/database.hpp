@@ -7,7 +7,7 @@
 
 #include <sqlite3.h>
 
-#include "lib/error.hpp"
+#include "core/error.hpp"
 #include "platform/folders.hpp"
 
 namespace brovika::db {

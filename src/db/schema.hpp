@@ -2,7 +2,7 @@
 // The whole schema of the local database and its idempotent migrations.
 #include <sqlite3.h>
 
-#include "lib/error.hpp"
+#include "core/error.hpp"
 
 namespace brovika::db {
 

@@ -8,7 +8,7 @@
 
 #include <sqlite3.h>
 
-#include "lib/error.hpp"
+#include "core/error.hpp"
 
 namespace brovika::db {
 

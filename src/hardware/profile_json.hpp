@@ -9,7 +9,7 @@
 
 #include "hardware/profile.hpp"
 #include "json/writer.hpp"
-#include "lib/error.hpp"
+#include "core/error.hpp"
 
 namespace brovika::hardware {
 

@@ -9,7 +9,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "lib/log.hpp"
+#include "core/log.hpp"
 #include "platform/opener.hpp"
 #include "shell/bridge_script.hpp"
 #include "shell/builder.hpp"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "lib/error.hpp"
+#include "core/error.hpp"
 
 namespace brovika::shell {
 

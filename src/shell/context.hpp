@@ -2,7 +2,7 @@
 // The application's fixed configuration, checked once at start-up before anything is built.
 #include <string>
 
-#include "lib/error.hpp"
+#include "core/error.hpp"
 #include "shell/assets.hpp"
 
 namespace brovika::shell {

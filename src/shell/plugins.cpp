@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/log.hpp"
+#include "core/log.hpp"
 #include "platform/opener.hpp"
 #include "shell/runtime.hpp"
 

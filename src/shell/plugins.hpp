@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/error.hpp"
+#include "core/error.hpp"
 #include "shell/context.hpp"
 #include "shell/invoke.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <boost/asio/post.hpp>
 
-#include "lib/log.hpp"
+#include "core/log.hpp"
 
 namespace brovika::shell {
 namespace {

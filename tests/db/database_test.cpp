@@ -12,7 +12,7 @@
 
 #include "db/settings.hpp"
 #include "db/sqlite.hpp"
-#include "lib/log.hpp"
+#include "core/log.hpp"
 #include "support.hpp"
 
 namespace brovika::db::testing {

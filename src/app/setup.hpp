@@ -1,0 +1,24 @@
+#pragma once
+// The setup hook: runs once when the window exists, before the loop serves anything else.
+#include <functional>
+
+#include <gtk/gtk.h>
+
+#include "core/error.hpp"
+
+namespace brovika::shell {
+class App;
+}
+
+namespace brovika {
+
+// Builds and sets the window menu, then registers the device side's managed states. Never
+// fails: a menu that cannot be built or set is logged as a warning and start-up goes on.
+void setup_app(shell::App& app);
+
+// The menu step on its own: "build_menu failed" or "set_menu failed" warnings with `error`.
+using BuildMenuFn = std::function<Result<GtkWidget*>()>;
+using SetMenuFn = std::function<Result<void>(GtkWidget*)>;
+void install_menu(const BuildMenuFn& build, const SetMenuFn& set);
+
+}  // namespace brovika

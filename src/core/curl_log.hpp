@@ -1,0 +1,97 @@
+#pragma once
+// curl's verbose output as events of target "curl": its informational text at debug, header
+// lines and data sizes at trace. Credentials in headers never reach the log.
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/log.hpp"
+
+namespace brovika {
+namespace curl_log_detail {
+
+inline constexpr std::string_view kTarget = "curl";
+
+inline bool is_secret_header(std::string_view name) {
+    static constexpr std::array<std::string_view, 6> kSecret = {
+        "authorization", "proxy-authorization", "cookie",
+        "set-cookie",    "x-api-key",           "x-auth-token"};
+    return std::any_of(kSecret.begin(), kSecret.end(), [&](std::string_view s) {
+        return s.size() == name.size() &&
+               std::equal(s.begin(), s.end(), name.begin(), [](char a, char b) {
+                   return a == ((b >= 'A' && b <= 'Z') ? static_cast<char>(b - 'A' + 'a') : b);
+               });
+    });
+}
+
+// One header line as it may be logged: the value of a credential header is masked.
+inline std::string masked_header(std::string_view line) {
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos || !is_secret_header(line.substr(0, colon)))
+        return std::string(line);
+    return std::string(line.substr(0, colon)) + ": [redacted]";
+}
+
+// Emits one event per non-empty line of a block that curl hands over.
+template <class Fn>
+void for_each_line(std::string_view block, Fn&& fn) {
+    while (!block.empty()) {
+        auto end = block.find('\n');
+        auto line = block.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty()) fn(line);
+        if (end == std::string_view::npos) break;
+        block.remove_prefix(end + 1);
+    }
+}
+
+// What the handle's debug callback does with each piece curl reports.
+inline void record(curl_infotype type, std::string_view data) {
+    using log::Level;
+    switch (type) {
+        case CURLINFO_TEXT:
+            if (!log::enabled(Level::Debug, kTarget)) return;
+            for_each_line(data, [](std::string_view l) { log::event(Level::Debug, kTarget, l); });
+            return;
+        case CURLINFO_HEADER_IN:
+        case CURLINFO_HEADER_OUT: {
+            if (!log::enabled(Level::Trace, kTarget)) return;
+            const std::string_view arrow = type == CURLINFO_HEADER_IN ? "< " : "> ";
+            for_each_line(data, [&](std::string_view l) {
+                log::event(Level::Trace, kTarget, std::string(arrow) + masked_header(l));
+            });
+            return;
+        }
+        case CURLINFO_DATA_IN:
+        case CURLINFO_DATA_OUT:
+            // bodies may carry tokens: only their size is logged
+            if (!log::enabled(Level::Trace, kTarget)) return;
+            log::event(Level::Trace, kTarget,
+                       type == CURLINFO_DATA_IN ? "data received" : "data sent",
+                       {{"bytes", std::to_string(data.size())}});
+            return;
+        default:
+            return;  // TLS records: opaque
+    }
+}
+
+inline int debug_callback(CURL*, curl_infotype type, char* data, size_t size, void*) {
+    record(type, std::string_view(data, size));
+    return 0;
+}
+
+}  // namespace curl_log_detail
+
+// Turns on curl's verbose output for this handle when the filter lets curl's debug events
+// through, and sends it to the log. True when it did.
+inline bool enable_curl_log(CURL* curl) {
+    if (!log::enabled(log::Level::Debug, curl_log_detail::kTarget)) return false;
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &curl_log_detail::debug_callback);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    return true;
+}
+
+}  // namespace brovika
