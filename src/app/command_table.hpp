@@ -16,8 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "json/error.hpp"
 #include "core/error.hpp"
+#include "json/error.hpp"
 #include "shell/invoke.hpp"
 #include "shell/state.hpp"
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "db/database.hpp"
-#include "core/log.hpp"
 #include "app/menu.hpp"
 #include "app/router.hpp"
 #include "app/setup.hpp"
 #include "app/startup.hpp"
+#include "core/log.hpp"
+#include "db/database.hpp"
 #include "shell/builder.hpp"
 
 namespace brovika {

@@ -1,7 +1,7 @@
 #include "app/setup.hpp"
 
-#include "core/log.hpp"
 #include "app/menu.hpp"
+#include "core/log.hpp"
 #include "shell/app.hpp"
 
 namespace brovika {

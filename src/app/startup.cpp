@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/log.hpp"
 #include "app/log_glib.hpp"
+#include "core/log.hpp"
 
 namespace brovika {
 

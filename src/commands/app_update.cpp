@@ -6,9 +6,9 @@
 #include <exception>
 #include <mutex>
 
+#include "core/curl_log.hpp"
 #include "json/reader.hpp"
 #include "json/writer.hpp"
-#include "core/curl_log.hpp"
 #include "shell/runtime.hpp"
 
 #ifndef BROVIKA_UPDATE_HOST

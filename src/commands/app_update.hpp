@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "json/error.hpp"
 #include "core/error.hpp"
+#include "json/error.hpp"
 
 namespace brovika::shell {
 class Runtime;

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "core/error.hpp"
 #include "db/backup.hpp"
 #include "db/database.hpp"
-#include "core/error.hpp"
 
 namespace brovika::commands {
 

@@ -4,8 +4,8 @@
 // `profile` argument with hardware::hardware_profile_from_value before calling the handler.
 #include <string>
 
-#include "hardware/profile.hpp"
 #include "core/error.hpp"
+#include "hardware/profile.hpp"
 
 namespace brovika::commands {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "db/database.hpp"
 #include "core/error.hpp"
+#include "db/database.hpp"
 #include "shell/invoke.hpp"
 
 namespace brovika::commands {

@@ -14,11 +14,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/clock.hpp"
 #include "db/files.hpp"
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
 #include "json/utf8.hpp"
-#include "core/clock.hpp"
 
 namespace brovika::db {
 

@@ -11,8 +11,8 @@
 
 #include <sqlite3.h>
 
-#include "db/database.hpp"
 #include "core/error.hpp"
+#include "db/database.hpp"
 
 namespace brovika::db {
 

@@ -2,11 +2,11 @@
 
 #include <exception>
 
+#include "core/log.hpp"
 #include "db/files.hpp"
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
 #include "json/utf8.hpp"
-#include "core/log.hpp"
 
 namespace brovika::db {
 

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/error.hpp"
 #include "hardware/profile.hpp"
 #include "json/writer.hpp"
-#include "core/error.hpp"
 
 namespace brovika::hardware {
 

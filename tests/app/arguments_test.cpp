@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/router.hpp"
 #include "db/database.hpp"
 #include "hardware/profile.hpp"
 #include "json/writer.hpp"
-#include "app/router.hpp"
 #include "support.hpp"
 
 namespace brovika {

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "db/database.hpp"
 #include "app/router.hpp"
+#include "db/database.hpp"
 #include "shell/runtime.hpp"
 #include "support.hpp"
 

@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/log_glib.hpp"
 #include "core/curl_log.hpp"
 #include "core/log.hpp"
-#include "app/log_glib.hpp"
 
 namespace brovika::log {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "db/database.hpp"
 #include "app/router.hpp"
+#include "db/database.hpp"
 #include "support.hpp"
 
 namespace brovika {

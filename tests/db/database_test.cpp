@@ -10,9 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/log.hpp"
 #include "db/settings.hpp"
 #include "db/sqlite.hpp"
-#include "core/log.hpp"
 #include "support.hpp"
 
 namespace brovika::db::testing {
