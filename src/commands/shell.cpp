@@ -237,9 +237,9 @@ Result<void> print_page(shell::App& app) {
     if (!view) return fail("main window not found");
     // The dialog runs its own loop; showing it after the answer keeps the page's call short.
     app.post([&app] {
-        WebKitWebView* view = app.view();
-        if (!view) return;
-        WebKitPrintOperation* op = webkit_print_operation_new(view);
+        WebKitWebView* current = app.view();
+        if (!current) return;
+        WebKitPrintOperation* op = webkit_print_operation_new(current);
         g_signal_connect(op, "failed", G_CALLBACK(&on_print_failed), nullptr);
         const auto response = webkit_print_operation_run_dialog(op, app.window());
         if (response == WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "running migrations",
                                 true,
                                 {"    0: creating schema\n    1: ", "idx_beans_sync"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 // The environment decides how the error event looks, or whether it shows at all; the stop
 // message on standard error never depends on it.

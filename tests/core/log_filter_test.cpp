@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "curl=error, curl = debug",
                    Level::Debug,
                    {{Level::Debug, "curl", true}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& p) { return p.param.name; });
 
 TEST(FilterParse, RefusesItemsThatAreNoDirective) {
     for (const char* text : {"=info", "curl=", "curl=info=debug", "two words", "lib=verbose",
