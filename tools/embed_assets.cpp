@@ -19,6 +19,8 @@
 
 #include <brotli/encode.h>
 
+#include "platform/files.hpp"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -110,16 +112,10 @@ bool is_identifier(std::string_view s) {
 }
 
 void write_whole(const fs::path& target, const std::string& content) {
-    auto tmp = target;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        if (!out) die("cannot write " + tmp.string());
-    }
-    std::error_code ec;
-    fs::rename(tmp, target, ec);
-    if (ec) die("cannot replace " + target.string() + ": " + ec.message());
+    if (auto written =
+            brovika::platform::write_file_atomic(target, content, brovika::platform::kSharedFile);
+        !written)
+        die("cannot write " + target.string() + ": " + written.error().message());
 }
 
 }  // namespace

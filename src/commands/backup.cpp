@@ -1,7 +1,7 @@
 #include "commands/backup.hpp"
 
 #include "commands/settings.hpp"
-#include "db/files.hpp"
+#include "platform/files.hpp"
 #include "platform/opener.hpp"
 
 namespace brovika::commands {
@@ -41,7 +41,7 @@ Result<std::string> db_backups_prune(std::uint64_t keep, const db::BackupStore& 
 Result<std::string> db_backups_dir_path(const db::BackupStore& store) {
     auto dir = store.backups_dir();
     if (!dir) return fail(dir.error());
-    return json_string(db::path_text(*dir));
+    return json_string(platform::path_text(*dir));
 }
 
 Result<std::string> db_backups_reveal(const db::BackupStore& store) {

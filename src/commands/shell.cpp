@@ -1,18 +1,14 @@
 #include "commands/shell.hpp"
 
 #include <cairo.h>
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <glib.h>
-#include <stdio.h>
-#include <sys/random.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <system_error>
 
 #include "core/clock.hpp"
 #include "core/log.hpp"
+#include "platform/files.hpp"
 #include "platform/folders.hpp"
 #include "shell/app.hpp"
 
@@ -20,55 +16,11 @@ namespace brovika::commands {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::path_text;
 
 constexpr int kMaxNameSuffix = 10000;
 
-std::string os_text(int err) { return std::generic_category().message(err); }
-
 std::int64_t unix_seconds_now() { return now_ms() / 1000; }
-
-// Creates an exclusive hidden file in `dir`; its path and descriptor.
-Result<std::pair<fs::path, int>> create_temp(const fs::path& dir, std::string_view stem) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::uint64_t nonce = 0;
-        if (::getrandom(&nonce, sizeof nonce, 0) != sizeof nonce) nonce = attempt;
-        const fs::path tmp = dir / fmt::format(".{}-{:016x}.tmp", stem, nonce);
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return std::make_pair(tmp, fd);
-        if (errno != EEXIST) return fail(os_text(errno));
-    }
-    return fail(os_text(EEXIST));
-}
-
-Result<void> write_all(int fd, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(os_text(errno));
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(n));
-    }
-    // the rename must never expose a file whose data is not on disk yet
-    if (::fsync(fd) != 0) return fail(os_text(errno));
-    return {};
-}
-
-// Moves `tmp` to `target` unless `target` exists. true: moved; false: the name is taken.
-Result<bool> move_no_replace(const fs::path& tmp, const fs::path& target) {
-    if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno == EEXIST) return false;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return fail(os_text(errno));
-    // file systems without the no-replace rename: a hard link fails the same way on a taken name
-    if (::link(tmp.c_str(), target.c_str()) == 0) {
-        ::unlink(tmp.c_str());
-        return true;
-    }
-    if (errno == EEXIST) return false;
-    return fail(os_text(errno));
-}
 
 cairo_status_t append_png(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::vector<std::uint8_t>*>(closure)->insert(
@@ -126,41 +78,18 @@ Result<fs::path> screenshots_dir(const std::optional<fs::path>& pictures) {
     const fs::path dir = *pictures / kScreenshotsFolder;
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) return fail("create folder: " + ec.message());
+    if (ec) return fail("create folder: " + os_error_text(ec.value()));
     return dir;
 }
 
 Result<fs::path> write_new_png(const fs::path& dir, std::string_view stem,
                                std::span<const std::uint8_t> bytes) {
-    auto tmp = create_temp(dir, stem);
-    if (!tmp) return fail(tmp.error());
-    const auto [tmp_path, fd] = *tmp;
-    auto written = write_all(fd, bytes);
-    if (::close(fd) != 0 && written) written = fail(os_text(errno));
-    if (!written) {
-        ::unlink(tmp_path.c_str());
-        return fail(written.error());
-    }
-    for (int n = 0; n < kMaxNameSuffix; ++n) {
-        const fs::path target =
-            dir / (n == 0 ? fmt::format("{}.png", stem) : fmt::format("{}-{}.png", stem, n));
-        auto moved = move_no_replace(tmp_path, target);
-        if (!moved) {
-            ::unlink(tmp_path.c_str());
-            return fail(moved.error());
-        }
-        if (*moved) return target;
-    }
-    ::unlink(tmp_path.c_str());
-    return fail(os_text(EEXIST));
-}
-
-std::string path_text(const fs::path& path) {
-    const std::string& raw = path.native();
-    gchar* valid = g_utf8_make_valid(raw.data(), static_cast<gssize>(raw.size()));
-    std::string out(valid);
-    g_free(valid);
-    return out;
+    const auto name = [stem](int n) {
+        return n == 0 ? fmt::format("{}.png", stem) : fmt::format("{}-{}.png", stem, n);
+    };
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return platform::write_new_file_atomic(dir, content, name, kMaxNameSuffix,
+                                           platform::kSharedFile);
 }
 
 Result<std::string> save_chart_png(const std::vector<std::uint8_t>& bytes) {

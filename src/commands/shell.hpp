@@ -33,9 +33,6 @@ Result<std::filesystem::path> screenshots_dir(const std::optional<std::filesyste
 Result<std::filesystem::path> write_new_png(const std::filesystem::path& dir, std::string_view stem,
                                             std::span<const std::uint8_t> bytes);
 
-// A path as text for the page; bytes that are not UTF-8 become U+FFFD.
-std::string path_text(const std::filesystem::path& path);
-
 // save_chart_png {bytes}: the path of the written "kalvetra-chart-<unix seconds>.png".
 Result<std::string> save_chart_png(const std::vector<std::uint8_t>& bytes);
 Result<std::string> save_chart_png(std::span<const std::uint8_t> bytes,

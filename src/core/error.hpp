@@ -2,6 +2,7 @@
 // A failure as a chain of context messages, outermost first. Commands answer the outermost
 // message; start-up prints the whole chain.
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -54,5 +55,9 @@ inline tl::unexpected<Error> fail(std::string message) {
     return tl::unexpected<Error>(Error(std::move(message)));
 }
 inline tl::unexpected<Error> fail(Error e) { return tl::unexpected<Error>(std::move(e)); }
+
+// The operating system's text for an errno value ("No such file or directory"), the cause text
+// of every failed system call. Unlike strerror it is safe on any thread.
+inline std::string os_error_text(int err) { return std::generic_category().message(err); }
 
 }  // namespace brovika

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <limits>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -19,130 +19,119 @@
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
 #include "json/utf8.hpp"
+#include "json/value.hpp"
+#include "json/writer.hpp"
+#include "platform/files.hpp"
 
 namespace brovika::db {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
-using nlohmann::ordered_json;
+using platform::path_text;
 
 namespace {
 
 constexpr const char* kManifestFile = "manifest.json";
 constexpr const char* kResetLogFile = "reset-log.json";
+// Results are compact; the ledger files are indented by two blanks.
+constexpr auto kCompact = json::Writer::Style::compact;
+constexpr auto kPretty = json::Writer::Style::pretty;
 
-ordered_json entry_value(const BackupEntry& e) {
-    ordered_json j;
-    j["file"] = e.file;
-    j["path"] = e.path;
-    j["reason"] = e.reason;
-    j["actor"] = e.actor;
-    j["os_user"] = e.os_user;
-    j["created_at_ms"] = e.created_at_ms;
-    j["size_bytes"] = e.size_bytes;
-    j["schema_version"] = e.schema_version ? ordered_json(*e.schema_version) : ordered_json();
-    j["note"] = e.note ? ordered_json(*e.note) : ordered_json();
-    return j;
+// Texts that are not valid UTF-8 are written repaired rather than refused.
+json::Writer& put_text(json::Writer& w, std::string_view key, std::string_view value) {
+    if (json::is_valid_utf8(value)) return w.key(key).string(value);
+    return w.key(key).string(json::repair_utf8(value));
 }
 
-ordered_json event_value(const ResetEvent& e) {
-    ordered_json j;
-    j["at_ms"] = e.at_ms;
-    j["actor"] = e.actor;
-    j["os_user"] = e.os_user;
-    j["backup_file"] = e.backup_file;
-    j["tables_cleared"] = e.tables_cleared;
-    return j;
+json::Writer& put_optional_text(json::Writer& w, std::string_view key,
+                                const std::optional<std::string>& value) {
+    if (!value) return w.key(key).null();
+    return put_text(w, key, *value);
 }
 
-template <class T, class F>
-ordered_json array_value(const std::vector<T>& items, F&& one) {
-    ordered_json arr = ordered_json::array();
-    for (const auto& item : items) arr.push_back(one(item));
-    return arr;
+void write_value(json::Writer& w, const BackupEntry& e) {
+    w.begin_object();
+    put_text(w, "file", e.file);
+    put_text(w, "path", e.path);
+    put_text(w, "reason", e.reason);
+    put_text(w, "actor", e.actor);
+    put_text(w, "os_user", e.os_user);
+    w.key("created_at_ms").i64(e.created_at_ms);
+    w.key("size_bytes").u64(e.size_bytes);
+    put_optional_text(w, "schema_version", e.schema_version);
+    put_optional_text(w, "note", e.note);
+    w.end_object();
 }
 
-// Texts that are not valid UTF-8 are written with U+FFFD rather than refused.
-std::string dump(const ordered_json& j, int indent) {
-    return j.dump(indent, ' ', false, ordered_json::error_handler_t::replace);
+void write_value(json::Writer& w, const ResetEvent& e) {
+    w.begin_object();
+    w.key("at_ms").i64(e.at_ms);
+    put_text(w, "actor", e.actor);
+    put_text(w, "os_user", e.os_user);
+    put_text(w, "backup_file", e.backup_file);
+    w.key("tables_cleared").i64(e.tables_cleared);
+    w.end_object();
 }
 
-// Parses the whole text as one JSON value, refusing a key repeated inside one object and a
-// leading byte-order mark; nullopt for anything that is not exactly one JSON value.
-std::optional<json> parse_strict(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") return std::nullopt;
-    std::vector<std::set<std::string>> keys;
-    bool repeated = false;
-    json::parser_callback_t watch = [&](int, json::parse_event_t event, json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-                keys.emplace_back();
-                break;
-            case json::parse_event_t::key:
-                if (!keys.empty() && !keys.back().insert(parsed.get<std::string>()).second)
-                    repeated = true;
-                break;
-            case json::parse_event_t::object_end:
-                if (!keys.empty()) keys.pop_back();
-                break;
-            default:
-                break;
-        }
-        return true;
-    };
-    json value = json::parse(text.begin(), text.end(), watch, false);
-    if (value.is_discarded() || repeated) return std::nullopt;
-    return value;
+template <class T>
+std::string json_text(const T& value, json::Writer::Style style) {
+    json::Writer w(style);
+    write_value(w, value);
+    return w.take();
 }
 
-bool read_string(const json& obj, const char* key, std::string& out) {
-    auto it = obj.find(key);
-    if (it == obj.end() || !it->is_string()) return false;
-    out = it->get<std::string>();
+template <class T>
+std::string json_text(const std::vector<T>& items, json::Writer::Style style) {
+    json::Writer w(style);
+    w.begin_array();
+    for (const auto& item : items) write_value(w, item);
+    w.end_array();
+    return w.take();
+}
+
+// A ledger's records: one JSON array, a key repeated in any object refused. nullopt for anything
+// else.
+std::optional<nlohmann::json> parse_ledger(std::string_view text) {
+    auto value = json::parse_value(text, {.reject_duplicate_keys = true});
+    if (!value || !value->is_array()) return std::nullopt;
+    return std::move(*value);
+}
+
+bool read_field(const nlohmann::json& obj, const char* key, std::string& out) {
+    const auto it = obj.find(key);
+    if (it == obj.end()) return false;
+    auto v = json::string_from_value(*it);
+    if (!v) return false;
+    out = std::move(*v);
     return true;
 }
 
-bool read_i64(const json& obj, const char* key, std::int64_t& out) {
-    auto it = obj.find(key);
-    if (it == obj.end() || !it->is_number_integer()) return false;
-    if (it->is_number_unsigned()) {
-        const auto u = it->get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
-        out = static_cast<std::int64_t>(u);
-    } else {
-        out = it->get<std::int64_t>();
-    }
-    return true;
-}
-
-bool read_u64(const json& obj, const char* key, std::uint64_t& out) {
-    auto it = obj.find(key);
-    if (it == obj.end() || !it->is_number_integer()) return false;
-    if (it->is_number_unsigned()) {
-        out = it->get<std::uint64_t>();
-        return true;
-    }
-    const auto i = it->get<std::int64_t>();
-    if (i < 0) return false;
-    out = static_cast<std::uint64_t>(i);
+template <class T>
+requires std::is_integral_v<T>
+bool read_field(const nlohmann::json& obj, const char* key, T& out) {
+    const auto it = obj.find(key);
+    if (it == obj.end()) return false;
+    auto v = json::integer_from_value<T>(*it);
+    if (!v) return false;
+    out = *v;
     return true;
 }
 
 // Absent and null both read as none; any other non-string makes the entry invalid.
-bool read_optional_string(const json& obj, const char* key, std::optional<std::string>& out) {
-    auto it = obj.find(key);
+bool read_field(const nlohmann::json& obj, const char* key, std::optional<std::string>& out) {
+    const auto it = obj.find(key);
     if (it == obj.end() || it->is_null()) {
         out.reset();
         return true;
     }
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
+    std::string v;
+    if (!read_field(obj, key, v)) return false;
+    out = std::move(v);
     return true;
 }
 
 std::optional<std::string> env_utf8(const char* name) {
     const char* v = std::getenv(name);
-    if (!v || !brovika::json::is_valid_utf8(v)) return std::nullopt;
+    if (!v || !json::is_valid_utf8(v)) return std::nullopt;
     return std::string(v);
 }
 
@@ -194,42 +183,42 @@ Result<void> copy_into(sqlite3* live, const fs::path& snapshot) {
 
 }  // namespace
 
-std::string to_json(const BackupEntry& entry) { return dump(entry_value(entry), -1); }
+std::string to_json(const BackupEntry& entry) { return json_text(entry, kCompact); }
 std::string to_json(const std::vector<BackupEntry>& entries) {
-    return dump(array_value(entries, entry_value), -1);
+    return json_text(entries, kCompact);
 }
-std::string to_json(const ResetEvent& event) { return dump(event_value(event), -1); }
-std::string to_json(const std::vector<ResetEvent>& events) {
-    return dump(array_value(events, event_value), -1);
-}
+std::string to_json(const ResetEvent& event) { return json_text(event, kCompact); }
+std::string to_json(const std::vector<ResetEvent>& events) { return json_text(events, kCompact); }
 std::string to_json(const ResetAnswer& answer) {
-    ordered_json j;
-    j["backup"] = entry_value(answer.backup);
-    j["tables_cleared"] = answer.tables_cleared;
-    return dump(j, -1);
+    json::Writer w;
+    w.begin_object().key("backup");
+    write_value(w, answer.backup);
+    w.key("tables_cleared").i64(answer.tables_cleared);
+    w.end_object();
+    return w.take();
 }
 
 std::string manifest_text(const std::vector<BackupEntry>& entries) {
-    return dump(array_value(entries, entry_value), 2);
+    return json_text(entries, kPretty);
 }
 
 std::string reset_log_text(const std::vector<ResetEvent>& events) {
-    return dump(array_value(events, event_value), 2);
+    return json_text(events, kPretty);
 }
 
 std::vector<BackupEntry> parse_manifest(std::string_view text) {
-    auto value = parse_strict(text);
-    if (!value || !value->is_array()) return {};
+    const auto value = parse_ledger(text);
+    if (!value) return {};
     std::vector<BackupEntry> out;
     for (const auto& item : *value) {
         BackupEntry e;
-        if (!item.is_object() || !read_string(item, "file", e.file) ||
-            !read_string(item, "path", e.path) || !read_string(item, "reason", e.reason) ||
-            !read_string(item, "actor", e.actor) || !read_string(item, "os_user", e.os_user) ||
-            !read_i64(item, "created_at_ms", e.created_at_ms) ||
-            !read_u64(item, "size_bytes", e.size_bytes) ||
-            !read_optional_string(item, "schema_version", e.schema_version) ||
-            !read_optional_string(item, "note", e.note))
+        if (!item.is_object() || !read_field(item, "file", e.file) ||
+            !read_field(item, "path", e.path) || !read_field(item, "reason", e.reason) ||
+            !read_field(item, "actor", e.actor) || !read_field(item, "os_user", e.os_user) ||
+            !read_field(item, "created_at_ms", e.created_at_ms) ||
+            !read_field(item, "size_bytes", e.size_bytes) ||
+            !read_field(item, "schema_version", e.schema_version) ||
+            !read_field(item, "note", e.note))
             return {};
         out.push_back(std::move(e));
     }
@@ -237,15 +226,15 @@ std::vector<BackupEntry> parse_manifest(std::string_view text) {
 }
 
 std::vector<ResetEvent> parse_reset_log(std::string_view text) {
-    auto value = parse_strict(text);
-    if (!value || !value->is_array()) return {};
+    const auto value = parse_ledger(text);
+    if (!value) return {};
     std::vector<ResetEvent> out;
     for (const auto& item : *value) {
         ResetEvent e;
-        if (!item.is_object() || !read_i64(item, "at_ms", e.at_ms) ||
-            !read_string(item, "actor", e.actor) || !read_string(item, "os_user", e.os_user) ||
-            !read_string(item, "backup_file", e.backup_file) ||
-            !read_i64(item, "tables_cleared", e.tables_cleared))
+        if (!item.is_object() || !read_field(item, "at_ms", e.at_ms) ||
+            !read_field(item, "actor", e.actor) || !read_field(item, "os_user", e.os_user) ||
+            !read_field(item, "backup_file", e.backup_file) ||
+            !read_field(item, "tables_cleared", e.tables_cleared))
             return {};
         out.push_back(std::move(e));
     }
@@ -322,7 +311,7 @@ Result<fs::path> BackupStore::backups_dir() const {
     auto data = data_dir_();
     if (!data) return fail(data.error());
     fs::path dir = *data / "backups";
-    if (auto made = create_private_dirs(dir); !made)
+    if (auto made = platform::create_private_dirs(dir); !made)
         return fail(fmt::format("create backups folder: {}", made.error().message()));
     return dir;
 }
@@ -391,7 +380,7 @@ Result<std::vector<BackupEntry>> BackupStore::read_manifest() const {
     const fs::path file = *dir / kManifestFile;
     std::error_code ec;
     if (!fs::exists(file, ec)) return std::vector<BackupEntry>{};
-    auto text = read_file(file);
+    auto text = platform::read_file(file);
     if (!text) return fail(fmt::format("read manifest: {}", text.error().message()));
     return parse_manifest(*text);
 }
@@ -399,7 +388,7 @@ Result<std::vector<BackupEntry>> BackupStore::read_manifest() const {
 Result<void> BackupStore::write_manifest(const std::vector<BackupEntry>& entries) const {
     auto dir = backups_dir();
     if (!dir) return fail(dir.error());
-    if (auto w = write_file_atomic(*dir / kManifestFile, manifest_text(entries)); !w)
+    if (auto w = platform::write_file_atomic(*dir / kManifestFile, manifest_text(entries)); !w)
         return fail(fmt::format("write manifest: {}", w.error().message()));
     return {};
 }
@@ -555,7 +544,7 @@ Result<std::vector<ResetEvent>> BackupStore::read_reset_log() const {
     const fs::path file = *dir / kResetLogFile;
     std::error_code ec;
     if (!fs::exists(file, ec)) return std::vector<ResetEvent>{};
-    auto text = read_file(file);
+    auto text = platform::read_file(file);
     if (!text) return fail(fmt::format("read reset log: {}", text.error().message()));
     return parse_reset_log(*text);
 }
@@ -566,7 +555,7 @@ Result<void> BackupStore::append_reset_event(const ResetEvent& event) const {
     events->push_back(event);
     auto dir = backups_dir();
     if (!dir) return fail(dir.error());
-    if (auto w = write_file_atomic(*dir / kResetLogFile, reset_log_text(*events)); !w)
+    if (auto w = platform::write_file_atomic(*dir / kResetLogFile, reset_log_text(*events)); !w)
         return fail(fmt::format("write reset log: {}", w.error().message()));
     return {};
 }

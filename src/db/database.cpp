@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "core/log.hpp"
-#include "db/files.hpp"
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
 #include "json/utf8.hpp"
+#include "platform/files.hpp"
 
 namespace brovika::db {
 
@@ -53,15 +53,15 @@ Result<void> step_each(sqlite3* conn, std::string_view batch) {
 }  // namespace
 
 Result<Connection> open_database_file(const fs::path& file) {
-    if (auto made = create_private_dirs(file.parent_path()); !made)
+    if (auto made = platform::create_private_dirs(file.parent_path()); !made)
         return fail(made.error().context("creating data directory"));
 
     BROVIKA_EVENT(log::Level::Info, log::kTargetDb, "opening brovika database",
-                  {"path", log::quoted(path_text(file))});
+                  {"path", log::quoted(platform::path_text(file))});
 
     const std::string& native = file.native();
     if (!json::is_valid_utf8(native))
-        return fail(Error("path is not valid UTF-8: " + path_text(file))
+        return fail(Error("path is not valid UTF-8: " + platform::path_text(file))
                         .context("opening sqlite database"));
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(

@@ -41,4 +41,21 @@ bool is_valid_utf8(std::string_view text) {
     return true;
 }
 
+std::string repair_utf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t partial;
+        const std::size_t n = utf8_sequence(text, i, partial);
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            i += partial;
+        } else {
+            out.append(text, i, n);
+            i += n;
+        }
+    }
+    return out;
+}
+
 }  // namespace brovika::json

@@ -1,6 +1,7 @@
 #pragma once
 // UTF-8 well-formedness, shared by the JSON reader, the log filter and path display.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace brovika::json {
@@ -16,5 +17,10 @@ inline std::size_t utf8_sequence(std::string_view text, std::size_t i) {
 }
 
 bool is_valid_utf8(std::string_view text);
+
+// `text` with each ill-formed part replaced by one U+FFFD per maximal subpart (the `partial`
+// bytes above, or one byte that starts nothing), the rule lossy decoders share. Valid text comes
+// back unchanged.
+std::string repair_utf8(std::string_view text);
 
 }  // namespace brovika::json

@@ -14,8 +14,6 @@ extern char** environ;
 namespace brovika::platform {
 namespace {
 
-std::string os_text(int err) { return std::generic_category().message(err); }
-
 // The name of a D-Bus service that shows files in their folder, as file managers implement it.
 constexpr const char* kFileManagerName = "org.freedesktop.FileManager1";
 constexpr const char* kFileManagerPath = "/org/freedesktop/FileManager1";
@@ -98,11 +96,11 @@ Result<int> run_and_wait(const std::filesystem::path& program,
 
     pid_t pid = 0;
     const int rc = ::posix_spawn(&pid, argv0.c_str(), &fa.actions, nullptr, argv.data(), environ);
-    if (rc != 0) return fail(os_text(rc));
+    if (rc != 0) return fail(os_error_text(rc));
 
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return fail(os_text(errno));
+        if (errno != EINTR) return fail(os_error_text(errno));
     }
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);

@@ -321,7 +321,7 @@ Error App::restart() {
     // into the new image.
     syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC);
     execv("/proc/self/exe", argv_);
-    return Error(std::strerror(errno));
+    return Error(os_error_text(errno));
 }
 
 void App::open_external(std::string url) {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include <pthread.h>
@@ -65,7 +64,7 @@ Context create_context_or_exit(AssetTable assets) {
     if (rc == 0) rc = pthread_create(&thread, &attr, context_thread, &job);
     pthread_attr_destroy(&attr);
     if (rc != 0)
-        stop(std::string("unable to create thread with 8MiB stack: ") + std::strerror(rc), 1);
+        stop(std::string("unable to create thread with 8MiB stack: ") + os_error_text(rc), 1);
     pthread_join(thread, nullptr);
 
     if (!job.result || !*job.result) {

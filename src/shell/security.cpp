@@ -1,7 +1,6 @@
 #include "shell/security.hpp"
 
 #include <cerrno>
-#include <cstring>
 
 #include <sys/random.h>
 
@@ -23,7 +22,7 @@ Result<std::string> make_invoke_key() {
         ssize_t n = getrandom(raw + got, sizeof raw - got, 0);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return fail(Error(std::strerror(errno)).context("generating the invoke key"));
+            return fail(Error(os_error_text(errno)).context("generating the invoke key"));
         }
         got += static_cast<size_t>(n);
     }

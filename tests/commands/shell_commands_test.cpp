@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "commands/shell.hpp"
+#include "support/files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace fs = std::filesystem;
@@ -17,20 +18,13 @@ using brovika::platform::Launcher;
 
 namespace {
 
+using brovika::testing::names_in;
+using brovika::testing::read_text;
 using brovika::testing::TempDir;
 
 std::vector<std::uint8_t> read_bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> names_in(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Stands in for the desktop's folder opener: records its arguments, exits with `status`.
@@ -40,11 +34,6 @@ Launcher recording_launcher(const fs::path& dir, int status) {
                           << "'\nexit " << status << "\n";
     fs::permissions(script, fs::perms::owner_all);
     return Launcher{script, {}};
-}
-
-std::string read_text(const fs::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 const std::vector<std::uint8_t> kPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 1, 2};
@@ -129,11 +118,6 @@ TEST(SaveChartPng, FailedWriteLeavesNoPartialImage) {
     EXPECT_EQ(r.error().message(), "write chart png: File too large");
     EXPECT_EQ(names_in(tmp.path() / "Kalvetra"), std::vector<std::string>{"kalvetra-chart-42.png"});
     EXPECT_EQ(read_bytes(tmp.path() / "Kalvetra" / "kalvetra-chart-42.png"), kPng);
-}
-
-TEST(PathText, ReplacesBytesThatAreNotUtf8) {
-    EXPECT_EQ(brovika::commands::path_text("/home/r\xC3\xB6st/a.png"), "/home/r\xC3\xB6st/a.png");
-    EXPECT_EQ(brovika::commands::path_text("/home/r\xF6st/a.png"), "/home/r\xEF\xBF\xBDst/a.png");
 }
 
 TEST(OpenScreenshotsDir, OpensTheFolderAndAnswersItsPath) {

@@ -17,12 +17,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-mode_t mode_of(const fs::path& p) {
-    struct stat st {};
-    ::stat(p.c_str(), &st);
-    return st.st_mode & 0777;
-}
-
 std::vector<std::string> files_of(const std::vector<BackupEntry>& entries) {
     std::vector<std::string> out;
     for (const auto& e : entries) out.push_back(e.file);

@@ -47,12 +47,6 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-mode_t mode_of(const fs::path& p) {
-    struct stat st {};
-    ::stat(p.c_str(), &st);
-    return st.st_mode & 0777;
-}
-
 std::mutex log_mutex;
 std::vector<std::string> log_lines;
 

@@ -1,10 +1,17 @@
 // The two backup ledgers: exact text when written, strict reading.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+
 #include "db/backup.hpp"
+#include "support.hpp"
 
 namespace brovika::db {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::vector<BackupEntry> kEntries = {
     {"brovika-daily-1700000000000.sqlite", "/d/backups/brovika-daily-1700000000000.sqlite", "daily",
@@ -123,6 +130,43 @@ TEST(ResetLog, WrittenLikeTheManifestAndReadStrictly) {
         SCOPED_TRACE(bad);
         EXPECT_TRUE(parse_reset_log(bad).empty());
     }
+}
+
+// Ledgers as earlier releases wrote them, with escapes, non-ASCII text and the integer limits:
+// read and written again, the files come back byte for byte.
+TEST(Ledgers, FixturesRoundTripByteForByte) {
+    const fs::path fixtures = fs::path(BROVIKA_FIXTURES) / "backups";
+    const std::string manifest = testing::read_text(fixtures / "manifest.json");
+    const std::string reset_log = testing::read_text(fixtures / "reset-log.json");
+
+    testing::TempDir tmp;
+    const fs::path data = tmp.path() / "data";
+    testing::write_text(data / "backups" / "manifest.json", manifest);
+    testing::write_text(data / "backups" / "reset-log.json", reset_log);
+    const BackupStore store([data]() -> Result<fs::path> { return data; }, [] { return 1; });
+
+    auto entries = store.read_manifest();
+    ASSERT_TRUE(entries) << entries.error().message();
+    ASSERT_EQ(entries->size(), 3u);
+    EXPECT_EQ((*entries)[0].size_bytes, 18446744073709551615u);
+    EXPECT_EQ((*entries)[0].note,
+              "before restoring \"brovika-manual-1.sqlite\"\nline two\ttab \\ back"
+              "\x01\x1f end");
+    ASSERT_TRUE(store.write_manifest(*entries));
+    EXPECT_EQ(testing::read_text(data / "backups" / "manifest.json"), manifest);
+
+    auto events = store.read_reset_log();
+    ASSERT_TRUE(events) << events.error().message();
+    ASSERT_EQ(events->size(), 2u);
+    EXPECT_EQ((*events)[0].at_ms, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(reset_log_text(*events), reset_log);
+    const ResetEvent next{1700000000999, "ana", "roaster", "brovika-pre_reset-9.sqlite", 17};
+    ASSERT_TRUE(store.append_reset_event(next));
+    events->push_back(next);
+    EXPECT_EQ(testing::read_text(data / "backups" / "reset-log.json"), reset_log_text(*events));
+    EXPECT_EQ(
+        testing::read_text(data / "backups" / "reset-log.json").substr(0, reset_log.size() - 2),
+        reset_log.substr(0, reset_log.size() - 2));
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "db/backup.hpp"
 #include "db/database.hpp"
+#include "support/files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace brovika::db::testing {
@@ -23,12 +23,8 @@ namespace fs = std::filesystem;
 
 using brovika::testing::TempDir;
 
-inline std::string read_text(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using brovika::testing::mode_of;
+using brovika::testing::read_text;
 
 inline void write_text(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
