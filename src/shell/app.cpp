@@ -114,7 +114,7 @@ void App::create_main_window() {
                              app->window_ = nullptr;
                              app->menu_slot_ = nullptr;
                              app->view_ = nullptr;
-                             app->quit(0);
+                             guard_task("window closed", [app] { app->quit(0); });
                          }),
                          this);
 

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "core/log.hpp"
+#include "shell/main_loop.hpp"
 
 namespace brovika::shell {
 namespace {
 
 void log_web_process_end(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
-    BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "web process ended",
-                  {"reason", std::to_string(static_cast<int>(reason))});
+    guard_task("web process end", [reason] {
+        BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "web process ended",
+                      {"reason", std::to_string(static_cast<int>(reason))});
+    });
 }
 
 }  // namespace
