@@ -1,12 +1,25 @@
 /// <reference types="vitest/config" />
+import { readFileSync } from 'node:fs'
 import { defineConfig } from 'vite'
 import vue from '@vitejs/plugin-vue'
 import vuetify from 'vite-plugin-vuetify'
+
+// The version has one source, the project() line of the native build. The CMake build passes
+// it in; a build or test run on its own reads that same line.
+function productVersion(): string {
+  const given = process.env.BROVIKA_VERSION
+  if (given) return given
+  const cmake = readFileSync(new URL('../CMakeLists.txt', import.meta.url), 'utf8')
+  const found = /^project\(\s*\w+\s+VERSION\s+([0-9.]+)/m.exec(cmake)
+  if (!found) throw new Error('no project version in CMakeLists.txt')
+  return found[1]
+}
 
 export default defineConfig({
   // The shell serves the bundle under app://main/, so asset URLs must stay relative.
   base: './',
   plugins: [vue(), vuetify({ autoImport: true })],
+  define: { __BROVIKA_VERSION__: JSON.stringify(productVersion()) },
   build: { outDir: 'dist', emptyOutDir: true },
   test: { environment: 'happy-dom' },
 })

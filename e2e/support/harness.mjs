@@ -19,6 +19,14 @@ export const binary = path.resolve(
   process.env.BROVIKA_BINARY || path.join(repoRoot, 'build/src/brovika'),
 )
 export const APP_URL = 'app://main/index.html'
+
+/** The version the program was built with, read from its build folder's generated header. */
+export function builtVersion() {
+  const header = path.resolve(binary, '../../src/core/generated/core/version.hpp')
+  const found = /kVersion = "([^"]+)"/.exec(fs.readFileSync(header, 'utf8'))
+  if (!found) throw new Error(`no version in ${header}`)
+  return found[1]
+}
 // Must equal the application-info name the program gives WebKit under --automation.
 const BROWSER_NAME = 'brovika'
 
@@ -334,13 +342,16 @@ class AppSession {
     if (pid && alive(pid)) killPid(pid)
   }
 
-  /** Calls a command through the page's bridge; resolves with {ok, value} or {ok: false, error}. */
+  /**
+   * Calls a command through the page's bridge; resolves with {ok, value} or {ok: false, error},
+   * where error is the text the bridge rejected with.
+   */
   invoke(cmd, args) {
     return this.driver.executeScript(
       `const [cmd, args] = arguments;
        return window.__BROVIKA__.invoke(cmd, args).then(
          (value) => ({ ok: true, value }),
-         (e) => ({ ok: false, error: e instanceof Error ? e.message : 'not an Error: ' + String(e) }));`,
+         (e) => ({ ok: false, error: typeof e === 'string' ? e : 'not a text: ' + String(e) }));`,
       cmd,
       args ?? null,
     )

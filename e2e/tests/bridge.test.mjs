@@ -5,7 +5,7 @@ import { once } from 'node:events'
 import path from 'node:path'
 import { beforeEach, describe, test } from 'node:test'
 import { By } from 'selenium-webdriver'
-import { APP_URL, sharedApp } from '../support/harness.mjs'
+import { APP_URL, builtVersion, sharedApp } from '../support/harness.mjs'
 
 // Makes a recorder the desktop's default handler for web, mail and phone links in the program's
 // HOME, so what the system opener is handed lands in DIR/opened.txt instead of a browser.
@@ -73,7 +73,7 @@ describe('the command bridge as the page sees it', () => {
   })
 
   test('the shell answers its own plugin commands', async () => {
-    assert.deepEqual(await shared.app.invoke('plugin:app|version'), { ok: true, value: '1.1.40' })
+    assert.deepEqual(await shared.app.invoke('plugin:app|version'), { ok: true, value: builtVersion() })
   })
 
   test('a message posted without the invoke key is refused and runs no handler', async () => {
@@ -142,7 +142,7 @@ describe('the command bridge as the page sees it', () => {
       assert.equal(await shared.app.driver.getCurrentUrl(), APP_URL)
       assert.deepEqual(requests, [])
       assert.deepEqual(await openedLinks(shared.dir), [`${origin}/followed`])
-      assert.deepEqual(await shared.app.invoke('plugin:app|version'), { ok: true, value: '1.1.40' })
+      assert.deepEqual(await shared.app.invoke('plugin:app|version'), { ok: true, value: builtVersion() })
     } finally {
       server.close()
       await fsp.rm(path.join(shared.dir, 'opened.txt'), { force: true })

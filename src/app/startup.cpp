@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/log_glib.hpp"
+#include "core/exit.hpp"
 #include "core/log.hpp"
 
 namespace brovika {
@@ -22,7 +23,7 @@ db::Connection open_database_or_exit() {
     if (!db) {
         BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "failed to initialise brovika database",
                       {"error", db.error().message()});
-        log::fatal("failed to initialise brovika database: " + db.error().detailed());
+        exit_process(1, "failed to initialise brovika database: " + db.error().detailed());
     }
     return std::move(*db);
 }

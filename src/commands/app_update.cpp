@@ -173,7 +173,8 @@ std::optional<Manifest> fetch_update_manifest(const FetchOptions& options) {
                      static_cast<long>(options.connect_timeout.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "brovika/1.1.40");
+    static const std::string user_agent = "brovika/" + std::string(kAppVersion);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, user_agent.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &collect_body);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     enable_curl_log(curl);
@@ -187,8 +188,12 @@ std::optional<Manifest> fetch_update_manifest(const FetchOptions& options) {
 }
 
 UpdateInfo update_info_for(const std::optional<Manifest>& manifest) {
+    return update_info_for(manifest, kAppVersion);
+}
+
+UpdateInfo update_info_for(const std::optional<Manifest>& manifest, std::string_view current) {
     UpdateInfo info;
-    info.current = std::string(kAppVersion);
+    info.current = std::string(current);
     info.latest = info.current;
     if (!manifest) return info;
     info.latest = manifest->version;

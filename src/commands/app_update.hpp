@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/error.hpp"
+#include "core/version.hpp"
 #include "json/error.hpp"
 
 namespace brovika::shell {
@@ -18,7 +19,7 @@ class Runtime;
 
 namespace brovika::commands {
 
-inline constexpr std::string_view kAppVersion = "1.1.40";
+inline constexpr std::string_view kAppVersion = kVersion;
 inline constexpr std::string_view kManifestPath = "/brovika/latest.json";
 
 // The manifest document: an object with `version` (required), `notes` and `url`, or an array of
@@ -73,8 +74,10 @@ FetchOptions default_fetch_options();
 std::optional<Manifest> fetch_update_manifest();
 std::optional<Manifest> fetch_update_manifest(const FetchOptions& options);
 
-// The reply for a fetch result; no manifest gives current == latest and no update.
+// The reply for a fetch result against the running version (or `current`); no manifest gives
+// current == latest and no update.
 UpdateInfo update_info_for(const std::optional<Manifest>& manifest);
+UpdateInfo update_info_for(const std::optional<Manifest>& manifest, std::string_view current);
 std::string to_json(const UpdateInfo& info);
 
 // Runs the fetch on the blocking pool and calls `done` there with the reply. `done` gets an

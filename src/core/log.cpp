@@ -1,5 +1,7 @@
 #include "core/log.hpp"
 
+#include "core/exit.hpp"
+
 #include "json/messages.hpp"
 #include "json/utf8.hpp"
 
@@ -283,14 +285,7 @@ void event(Level level, std::string_view target, std::string_view message,
         s->write(level, target, message, std::span<const Field>(fields.begin(), fields.size()));
 }
 
-void fatal(std::string_view message) {
-    std::fflush(stdout);
-    std::string text(message);
-    text += '\n';
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fflush(stderr);
-    std::_Exit(1);
-}
+void fatal(std::string_view message) { exit_process(1, message); }
 
 }  // namespace brovika::log
 

@@ -1,11 +1,13 @@
 #pragma once
 // The running application: one GTK window "main" with a WebKitGTK view showing the embedded
-// user interface, the command bridge and event delivery.
+// user interface, the command bridge and event delivery. The pieces live beside it: window,
+// page server, message intake and reply, navigation policy, automation.
 //
 // Page side (injected into app://main/ only): window.__BROVIKA__ is frozen and has
-//   invoke(cmd, args?) -> Promise: resolves with the command's JSON result; rejects with an
-//     Error whose message is the error text. args is any JSON-serialisable value, or an
-//     ArrayBuffer / typed array, which arrives as Invoke::bytes.
+//   invoke(cmd, args?) -> Promise: resolves with the command's JSON result, its object members
+//     in the order the command wrote them; rejects with the error text itself (a string).
+//     args is any JSON-serialisable value, or an ArrayBuffer / typed array, which arrives as
+//     Invoke::bytes.
 //   listen(event, handler) -> unlisten(): handler(payload) is called with the event's payload
 //     (the parsed JSON value, e.g. a string for "menu:navigate"), not a wrapper object.
 #include <atomic>
@@ -19,6 +21,7 @@
 #include <webkit2/webkit2.h>
 
 #include "shell/context.hpp"
+#include "shell/intake.hpp"
 #include "shell/invoke.hpp"
 #include "shell/plugins.hpp"
 #include "shell/runtime.hpp"
@@ -73,20 +76,10 @@ private:
     [[noreturn]] void finish();
 
     void create_main_window();
-    GtkWidget* create_secondary_view();
+    WebKitWebView* create_secondary_view();
     void on_ipc(JSCValue* message, WebKitScriptMessageReply* reply);
-    void dispatch(Invoke& call);
     Error restart();
     void open_external(std::string url);
-
-    static void on_scheme(WebKitURISchemeRequest* request, gpointer self);
-    static gboolean on_ipc_signal(WebKitUserContentManager*, JSCValue* message,
-                                  WebKitScriptMessageReply* reply, gpointer self);
-    static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
-                                     WebKitPolicyDecisionType type, gpointer self);
-    static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
-                                      gpointer self);
-    static WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer self);
 
     Context context_;
     std::unique_ptr<StateRegistry> states_;
@@ -97,15 +90,14 @@ private:
     int argc_ = 0;
     char** argv_ = nullptr;
 
-    std::string invoke_key_;
     PluginHost plugins_;
+    Intake intake_;
     WebKitWebContext* web_context_ = nullptr;
     WebKitUserContentManager* content_ = nullptr;
     GtkWindow* window_ = nullptr;
     GtkWidget* menu_slot_ = nullptr;
     WebKitWebView* view_ = nullptr;
     gulong destroy_handler_ = 0;
-    bool main_view_handed_out_ = false;
     std::atomic<bool> quitting_{false};
     std::atomic<int> exit_status_{0};
 };

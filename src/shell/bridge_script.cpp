@@ -21,7 +21,21 @@ constexpr std::string_view kBridge = R"JS((() => {
   const consoleError = console.error.bind(console);
   const listeners = new Map();
 
-  const toError = (e) => (e instanceof Error ? e : new Error(String(e)));
+  // Callers get the error text itself: WebKit rejects with an Error carrying it as its message.
+  const toText = (e) => {
+    if (typeof e === 'string') return e;
+    if (e !== null && typeof e === 'object' && typeof e.message === 'string') return e.message;
+    return String(e);
+  };
+  // Answers arrive as JSON text, so their members keep the order the command wrote them in.
+  const INVALID = 'internal error: the command answered invalid JSON';
+  const fromText = (text) => {
+    try {
+      return parse(text);
+    } catch (e) {
+      throw INVALID;
+    }
+  };
 
   // WebKit hands typed arrays to the native side as plain objects, so byte buffers travel as
   // base64 text in their own member.
@@ -53,16 +67,16 @@ constexpr std::string_view kBridge = R"JS((() => {
 
   function invoke(cmd, args) {
     if (typeof cmd !== 'string') {
-      return Promise.reject(new TypeError('invoke: the command name must be a string'));
+      return Promise.reject('invoke: the command name must be a string');
     }
     let sent;
     try {
       sent = post(toMessage(cmd, args));
     } catch (e) {
-      return Promise.reject(toError(e));
+      return Promise.reject(toText(e));
     }
-    return Promise.resolve(sent).then(undefined, (e) => {
-      throw toError(e);
+    return Promise.resolve(sent).then(fromText, (e) => {
+      throw toText(e);
     });
   }
 

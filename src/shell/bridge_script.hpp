@@ -7,7 +7,8 @@ namespace brovika::shell {
 // The script injected at document start into the app's own page. It defines the frozen
 // window.__BROVIKA__ = { invoke(cmd, args) -> Promise, listen(event, handler) -> unlisten }
 // holding the invoke key in its closure, and the hidden entry point through which the shell
-// delivers events. With `intercept_links`, it also hands external links to the system opener.
+// delivers events. invoke parses the answer's JSON text and rejects with the error text (a
+// string). With `intercept_links`, it also hands external links to the system opener.
 // `key` must be the hex key from make_invoke_key (it is placed into the source as is).
 std::string bridge_script(std::string_view key, bool intercept_links);
 

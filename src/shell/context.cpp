@@ -1,14 +1,12 @@
 #include "shell/context.hpp"
 
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include <pthread.h>
 
-#ifndef BROVIKA_VERSION
-#error "BROVIKA_VERSION must come from the build"
-#endif
+#include "core/exit.hpp"
+#include "core/version.hpp"
+
 #ifndef BROVIKA_UPDATE_ENDPOINT
 #error "BROVIKA_UPDATE_ENDPOINT must come from the build"
 #endif
@@ -21,7 +19,7 @@ namespace brovika::shell {
 Result<Context> generate_context(AssetTable assets) {
     if (auto ok = check_asset_table(assets); !ok) return fail(ok.error());
     Context ctx;
-    ctx.version = BROVIKA_VERSION;
+    ctx.version = std::string(kVersion);
     ctx.assets = assets;
     ctx.updater.endpoint = BROVIKA_UPDATE_ENDPOINT;
     ctx.updater.public_key = BROVIKA_UPDATE_PUBKEY;
@@ -44,12 +42,6 @@ void* context_thread(void* arg) {
     return nullptr;
 }
 
-[[noreturn]] void stop(const std::string& message, int status) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", message.c_str());
-    std::exit(status);
-}
-
 }  // namespace
 
 Context create_context_or_exit() { return create_context_or_exit(embedded_assets()); }
@@ -64,12 +56,13 @@ Context create_context_or_exit(AssetTable assets) {
     if (rc == 0) rc = pthread_create(&thread, &attr, context_thread, &job);
     pthread_attr_destroy(&attr);
     if (rc != 0)
-        stop(std::string("unable to create thread with 8MiB stack: ") + os_error_text(rc), 1);
+        exit_process(1,
+                     std::string("unable to create thread with 8MiB stack: ") + os_error_text(rc));
     pthread_join(thread, nullptr);
 
     if (!job.result || !*job.result) {
         std::string why = job.result ? job.result->error().detailed() : "no result";
-        stop("the generated application context failed during its creation: " + why, 101);
+        exit_process(101, "the generated application context failed during its creation: " + why);
     }
     return std::move(**job.result);
 }

@@ -31,9 +31,10 @@ public:
     Responder() = default;  // a channel that goes nowhere
     explicit Responder(Deliver deliver);
 
-    // Answers with a JSON text (the shell parses it for the page; "null" for none).
+    // Answers with a JSON text ("null" for none); the page receives it with the object members
+    // in the order of the text.
     void resolve(std::string json_text) const;
-    // Answers with an error text; the page's promise rejects with an Error of that message.
+    // Answers with an error text; the page's promise rejects with that text.
     void reject(std::string text) const;
     // Whether some copy has answered already.
     bool answered() const;

@@ -1,11 +1,11 @@
 #include "shell/runtime.hpp"
 
 #include <algorithm>
-#include <exception>
 #include <thread>
 
 #include <boost/asio/post.hpp>
 
+#include "core/guard.hpp"
 #include "core/log.hpp"
 
 namespace brovika::shell {
@@ -19,15 +19,10 @@ std::size_t default_workers() {
 // process) down; it is logged once and its captured state, answer channels included, is
 // released.
 void run_guarded(const std::function<void()>& task, std::string_view pool) {
-    try {
-        task();
-    } catch (const std::exception& e) {
+    guarded(task, [pool](std::string_view error) {
         BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "task failed",
-                      {"pool", std::string(pool)}, {"error", log::quoted(e.what())});
-    } catch (...) {
-        BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "task failed",
-                      {"pool", std::string(pool)}, {"error", "\"unknown exception\""});
-    }
+                      {"pool", std::string(pool)}, {"error", log::quoted(error)});
+    });
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+#include "core/version.hpp"
+
 namespace {
 
 using brovika::commands::Manifest;
@@ -124,8 +126,13 @@ TEST(UpdateInfo, ComparesTheManifestVersionWithOurs) {
         {Manifest{"1.1.39", "", ""}, {"1.1.40", "1.1.39", false, "", ""}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(brovika::commands::update_info_for(c.manifest), c.info) << c.info.latest;
+        EXPECT_EQ(brovika::commands::update_info_for(c.manifest, "1.1.40"), c.info)
+            << c.info.latest;
     }
+    // Without a given version the check compares against the build's own.
+    const std::string ours(brovika::kVersion);
+    EXPECT_EQ(brovika::commands::update_info_for(std::nullopt),
+              (UpdateInfo{ours, ours, false, "", ""}));
     EXPECT_EQ(brovika::commands::to_json({"1.1.40", "2.0.0", true, "https://x/\"q\"", "a\nb"}),
               R"({"current":"1.1.40","latest":"2.0.0","updateAvailable":true,)"
               R"("url":"https://x/\"q\"","notes":"a\nb"})");
@@ -177,6 +184,10 @@ public:
         std::lock_guard lock(mutex_);
         return requests_;
     }
+    std::string user_agent() {
+        std::lock_guard lock(mutex_);
+        return user_agent_;
+    }
 
 private:
     void accept_loop() {
@@ -205,6 +216,11 @@ private:
         {
             std::lock_guard lock(mutex_);
             ++requests_;
+            const auto at = request.find("\r\nUser-Agent: ");
+            if (at != std::string::npos) {
+                const auto from = at + 14;
+                user_agent_ = request.substr(from, request.find("\r\n", from) - from);
+            }
         }
         std::string head, body;
         if (path == "/slow") {
@@ -243,6 +259,7 @@ private:
     std::condition_variable cv_;
     bool stopping_ = false;
     int requests_ = 0;
+    std::string user_agent_;
 };
 
 // Runs the check with the blocking work on a thread of its own and waits for the answer.
@@ -270,11 +287,19 @@ protected:
         o.url = url;
         return o;
     }
-    const UpdateInfo no_update{"1.1.40", "1.1.40", false, "", ""};
+    // The answers are held against the build's own version.
+    const std::string current{brovika::kVersion};
+    const std::string newer = [this] {
+        const auto v = brovika::commands::parse_version(current);
+        return "v" + std::to_string(v.major) + "." + std::to_string(v.minor) + "." +
+               std::to_string(v.patch + 1);
+    }();
+    const UpdateInfo no_update{current, current, false, "", ""};
     LocalServer server{{
         {"/ok.json",
-         {200, R"({"version":"v1.1.41","notes":"Roast curve fixes","url":"https://d/x"})"}},
-        {"/same.json", {200, R"({"version":"1.1.40"})"}},
+         {200,
+          R"({"version":")" + newer + R"(","notes":"Roast curve fixes","url":"https://d/x"})"}},
+        {"/same.json", {200, R"({"version":")" + current + R"("})"}},
         {"/bad.json", {200, R"({"version":"1.2.0",)"}},
         {"/null-notes.json", {200, R"({"version":"1.2.0","notes":null})"}},
         {"/error.json", {500, R"({"version":"9.9.9"})"}},
@@ -283,9 +308,10 @@ protected:
 
 TEST_F(UpdateCheck, AnswersTheManifestOrNoUpdate) {
     EXPECT_EQ(check(options(server.url("/ok.json"))),
-              (UpdateInfo{"1.1.40", "v1.1.41", true, "https://d/x", "Roast curve fixes"}));
+              (UpdateInfo{current, newer, true, "https://d/x", "Roast curve fixes"}));
+    EXPECT_EQ(server.user_agent(), "brovika/" + current);
     EXPECT_EQ(check(options(server.url("/same.json"))),
-              (UpdateInfo{"1.1.40", "1.1.40", false, "", ""}));
+              (UpdateInfo{current, current, false, "", ""}));
     // every failure of the server or the document: no update
     for (const char* path : {"/missing.json", "/error.json", "/bad.json", "/null-notes.json"}) {
         EXPECT_EQ(check(options(server.url(path))), no_update) << path;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/version.hpp"
 #include "shell/assets.hpp"
 #include "shell/context.hpp"
 
@@ -44,7 +45,7 @@ TEST(EmbeddedAssets, TableIsSortedAndPassesTheContextCheck) {
     for (size_t i = 1; i < table.size(); ++i) EXPECT_LT(table[i - 1].path, table[i].path);
     auto ctx = generate_context(table);
     ASSERT_TRUE(ctx) << ctx.error().detailed();
-    EXPECT_EQ(ctx->version, "1.1.40");
+    EXPECT_EQ(ctx->version, brovika::kVersion);
     EXPECT_EQ(ctx->window.title, "Brovika");
     EXPECT_TRUE(ctx->updater.endpoint.starts_with("https://"));
     EXPECT_TRUE(ctx->updater.endpoint.ends_with("/apps/downloads/brovika/latest.json"));

@@ -23,7 +23,8 @@ protected:
           var window = globalThis;
           var sent = [], errors = [];
           var console = { error: (...a) => errors.push(a.map(String).join(' ')) };
-          var reply = (m) => Promise.resolve({ echo: m.cmd });
+          // The shell answers with the result's JSON text, or rejects with an Error.
+          var reply = (m) => Promise.resolve(JSON.stringify({ echo: m.cmd }));
           window.webkit = { messageHandlers: { ipc: { postMessage: (m) => { sent.push(m); return reply(m); } } } };
         )JS");
         eval(bridge_script(kKey, false));
@@ -94,18 +95,39 @@ TEST_F(Bridge, BytesTravelAsBase64) {
 
 TEST_F(Bridge, AnswersAndRejectionsReachThePromise) {
     eval(R"JS(
-      var results = [];
-      window.__BROVIKA__.invoke('x').then((v) => results.push(v));
-      reply = () => Promise.reject('Command nope not found');
-      window.__BROVIKA__.invoke('nope').catch((e) => results.push([e instanceof Error, e.message]));
+      var results = {};
+      const settle = (name, p) => p.then(
+        (v) => { results[name] = ['resolved', v]; },
+        (e) => { results[name] = ['rejected', typeof e, String(e)]; });
+      settle('answer', window.__BROVIKA__.invoke('x'));
+      reply = () => Promise.resolve('{"z":1,"a":{"y":2,"b":3},"m":[{"q":0,"c":1}]}');
+      settle('ordered', window.__BROVIKA__.invoke('x').then((v) =>
+        [Object.keys(v), Object.keys(v.a), Object.keys(v.m[0])]));
+      reply = () => Promise.resolve('null');
+      settle('null', window.__BROVIKA__.invoke('print_page'));
+      reply = () => Promise.resolve('{"cut":');
+      settle('invalid', window.__BROVIKA__.invoke('x'));
+      reply = () => Promise.reject(new Error('Command nope not found'));
+      settle('error', window.__BROVIKA__.invoke('nope'));
+      reply = () => Promise.reject('writing setting');
+      settle('text', window.__BROVIKA__.invoke('settings_set'));
       reply = () => { throw new Error('handler gone'); };
-      window.__BROVIKA__.invoke('y').catch((e) => results.push(e.message));
-      window.__BROVIKA__.invoke(5).catch((e) => results.push(e.name));
+      settle('thrown', window.__BROVIKA__.invoke('y'));
+      settle('name', window.__BROVIKA__.invoke(5));
     )JS");
-    // Settled in microtask order, which is not call order.
+    // Members stay in the order of the answer's text; every rejection is the error text itself.
+    // (Settled in microtask order, so read back by name.)
+    const char* names = "['answer','ordered','null','invalid','error','text','thrown','name']";
     EXPECT_EQ(
-        eval("results.map((r) => JSON.stringify(r)).sort()"),
-        R"(["\"TypeError\"","\"handler gone\"","[true,\"Command nope not found\"]","{\"echo\":\"x\"}"])");
+        eval(std::string(names) + ".map((n) => [n, results[n]])"),
+        R"([["answer",["resolved",{"echo":"x"}]],)"
+        R"(["ordered",["resolved",[["z","a","m"],["y","b"],["q","c"]]]],)"
+        R"(["null",["resolved",null]],)"
+        R"(["invalid",["rejected","string","internal error: the command answered invalid JSON"]],)"
+        R"(["error",["rejected","string","Command nope not found"]],)"
+        R"(["text",["rejected","string","writing setting"]],)"
+        R"(["thrown",["rejected","string","handler gone"]],)"
+        R"(["name",["rejected","string","invoke: the command name must be a string"]]])");
 }
 
 TEST_F(Bridge, ThePageCannotReplaceTheBridgeOrStealTheKey) {

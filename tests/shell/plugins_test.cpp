@@ -27,7 +27,7 @@ struct Fixture {
     PluginHost host;
 
     Fixture() {
-        context.version = "1.1.40";
+        context.version = "2.3.4";  // the plugin answers whatever the context holds
         host.context = &context;
         host.runtime = &runtime;
         host.quit = [this](int s) { quits.push_back(s); };
@@ -71,7 +71,7 @@ TEST(Plugins, AnswersAndRefusals) {
         const char* text;
     };
     const Case cases[] = {
-        {"plugin:app|version", "null", true, "\"1.1.40\""},
+        {"plugin:app|version", "null", true, "\"2.3.4\""},
         {"plugin:opener|open_url", R"({"url":"https://kalvetra.io/"})", true, "null"},
         {"plugin:opener|open_url", R"({"url":"tel:+49301234"})", true, "null"},
         {"plugin:opener|open_url", R"({"url":"file:///etc/passwd"})", false,

@@ -58,14 +58,13 @@ describe('inside the shell', () => {
     ['an Error', new Error('Command nope not found'), 'Command nope not found'],
     ['a plain text', 'writing setting', 'writing setting'],
     ['a JSON value', { code: 5 }, '{"code":5}'],
-  ])('rejects with the native error text when the shell rejects with %s', async (_, reason, text) => {
+  ])('rejects with the native error text itself when the shell rejects with %s', async (_, reason, text) => {
     const { shell } = installFakeShell()
     shell.invoke.mockRejectedValueOnce(reason)
 
-    const error = await invoke('settings_set', { key: 'k' }).catch((e: unknown) => e)
+    const error = await invoke('settings_set', { key: 'k', value: 'v' }).catch((e: unknown) => e)
 
-    expect(error).toBeInstanceOf(Error)
-    expect((error as Error).message).toBe(text)
+    expect(error).toBe(text)
   })
 
   it.each([
@@ -110,12 +109,14 @@ describe('inside the shell', () => {
 describe('outside the shell', () => {
   it('says so instead of calling anything', async () => {
     expect(isInsideShell()).toBe(false)
-    await expect(invoke('settings_all')).rejects.toThrow(
+    await expect(invoke('settings_all')).rejects.toBe(
       'cannot call settings_all: the page is not running inside the Brovika desktop shell',
     )
     await expect(listen('menu:navigate', () => {})).rejects.toThrow(
       'cannot listen to menu:navigate: the page is not running inside the Brovika desktop shell',
     )
-    await expect(appVersion()).rejects.toThrow('cannot call plugin:app|version')
+    await expect(appVersion()).rejects.toBe(
+      'cannot call plugin:app|version: the page is not running inside the Brovika desktop shell',
+    )
   })
 })

@@ -1,5 +1,6 @@
 // The page's only way to the native side. Everything goes through the shell's frozen global,
 // which exists only inside the desktop window; a preview in a plain browser gets clear errors.
+import type { CommandArgsParam, CommandName, CommandResult, PluginCommand } from './commands'
 import type { ShellBridge } from './types'
 
 export type { ShellBridge } from './types'
@@ -16,24 +17,37 @@ export function isInsideShell(): boolean {
   return shellBridge() !== undefined
 }
 
-// Callers match on the native error text, so it must arrive unchanged as the message.
-function asError(reason: unknown): Error {
-  if (reason instanceof Error) return reason
-  if (typeof reason === 'string') return new Error(reason)
+// Callers show and match the native error text, so a rejection is that text itself.
+function asText(reason: unknown): string {
+  if (typeof reason === 'string') return reason
+  if (reason instanceof Error) return reason.message
   try {
-    return new Error(JSON.stringify(reason) ?? String(reason))
+    return JSON.stringify(reason) ?? String(reason)
   } catch {
-    return new Error(String(reason))
+    return String(reason)
   }
 }
 
-export async function invoke<T = unknown>(cmd: string, args?: InvokeArgs): Promise<T> {
+function asError(reason: unknown): Error {
+  return reason instanceof Error ? reason : new Error(asText(reason))
+}
+
+/**
+ * Calls a command. Resolves with its answer; rejects with the error text (a string), exactly as
+ * the native side wrote it.
+ */
+export function invoke<C extends CommandName>(
+  cmd: C,
+  ...args: CommandArgsParam<C>
+): Promise<CommandResult<C>>
+export function invoke<T = unknown>(cmd: PluginCommand, args?: InvokeArgs): Promise<T>
+export async function invoke(cmd: string, args?: object): Promise<unknown> {
   const bridge = shellBridge()
-  if (!bridge) throw new Error(`cannot call ${cmd}: ${NOT_IN_SHELL}`)
+  if (!bridge) return Promise.reject(`cannot call ${cmd}: ${NOT_IN_SHELL}`)
   try {
-    return (await bridge.invoke(cmd, args)) as T
+    return await bridge.invoke(cmd, args)
   } catch (reason) {
-    throw asError(reason)
+    return Promise.reject(asText(reason))
   }
 }
 

@@ -1,0 +1,85 @@
+#include "shell/builder.hpp"
+
+#include <string>
+#include <utility>
+
+#include "core/exit.hpp"
+#include "core/guard.hpp"
+
+namespace brovika::shell {
+
+Builder::Builder(int argc, char** argv) : argc_(argc), argv_(argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--automation") {
+            automation_ = true;
+        } else {
+            exit_process(2, "brovika: unknown argument \"" + std::string(arg) +
+                                "\"\nusage: brovika [--automation]");
+        }
+    }
+}
+
+Builder& Builder::plugin_opener(OpenerFunctions functions) {
+    opener_ = true;
+    opener_functions_ = std::move(functions);
+    return *this;
+}
+Builder& Builder::plugin_updater() {
+    updater_ = true;
+    return *this;
+}
+Builder& Builder::plugin_process() {
+    process_ = true;
+    return *this;
+}
+Builder& Builder::on_menu_event(std::function<void(App&, std::string_view)> handler) {
+    hooks_.menu = std::move(handler);
+    return *this;
+}
+Builder& Builder::setup(std::function<void(App&)> hook) {
+    hooks_.setup = std::move(hook);
+    return *this;
+}
+Builder& Builder::invoke_handler(InvokeHandler handler) {
+    hooks_.invoke = std::move(handler);
+    return *this;
+}
+Builder& Builder::website_data_dir(std::filesystem::path dir) {
+    website_data_dir_ = std::move(dir);
+    return *this;
+}
+
+void Builder::run() {
+    Context context = create_context_or_exit();
+
+    auto stop = [](const std::string& why) {
+        exit_process(1, "error while running brovika application: " + why);
+    };
+    g_set_prgname("brovika");
+    g_set_application_name(context.window.title.c_str());
+    if (!gtk_init_check(nullptr, nullptr)) stop("cannot open the display");
+
+    // Lives until the process ends: nothing tears the application down.
+    auto* app = new App(std::move(context), std::move(states_), std::move(hooks_), automation_,
+                        website_data_dir_, argc_, argv_);
+    app->plugins_.opener = std::move(opener_functions_);
+    if (auto built = app->build(opener_, updater_, process_); !built)
+        stop(built.error().detailed());
+
+    g_idle_add_full(
+        G_PRIORITY_HIGH,
+        [](gpointer p) -> gboolean {
+            guarded([p] { static_cast<App*>(p)->ready(); },
+                    [](std::string_view error) {
+                        exit_process(
+                            1, "error while running brovika application: " + std::string(error));
+                    });
+            return G_SOURCE_REMOVE;
+        },
+        app, nullptr);
+    gtk_main();
+    app->finish();
+}
+
+}  // namespace brovika::shell

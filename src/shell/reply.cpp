@@ -1,0 +1,70 @@
+#include "shell/reply.hpp"
+
+#include <memory>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/log.hpp"
+#include "shell/main_loop.hpp"
+
+namespace brovika::shell {
+namespace {
+
+// The reply handle of one call, kept until its answer is sent on the main thread.
+struct PendingReply {
+    PendingReply(WebKitScriptMessageReply* r, JSCContext* c)
+        : reply(webkit_script_message_reply_ref(r)), js(JSC_CONTEXT(g_object_ref(c))) {}
+    PendingReply(const PendingReply&) = delete;
+    PendingReply& operator=(const PendingReply&) = delete;
+    ~PendingReply() {
+        webkit_script_message_reply_unref(reply);
+        g_object_unref(js);
+    }
+    WebKitScriptMessageReply* reply;
+    JSCContext* js;
+};
+
+void send_answer(PendingReply& pending, const Answer& answer) {
+    if (!answer.ok) {
+        webkit_script_message_reply_return_error_message(pending.reply, answer.text.c_str());
+        return;
+    }
+    JSCValue* text = jsc_value_new_string(pending.js, answer.text.c_str());
+    webkit_script_message_reply_return_value(pending.reply, text);
+    g_object_unref(text);
+}
+
+}  // namespace
+
+Answer checked_answer(Answer answer) {
+    if (answer.ok && !nlohmann::json::accept(answer.text)) {
+        BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "command answered invalid JSON");
+        return Answer{false, kInvalidJsonMessage};
+    }
+    return answer;
+}
+
+Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* js) {
+    auto pending = std::make_shared<PendingReply>(reply, js);
+    return Responder([pending](Answer answer) mutable {
+        // g_main_context_invoke runs at once when already on the main thread (a synchronous
+        // answer inside the message handler), else on the next loop iteration. Either way the
+        // JS value is made and the reply handle released on the main thread.
+        struct Job {
+            std::shared_ptr<PendingReply> pending;
+            Answer answer;
+        };
+        auto* job = new Job{std::move(pending), checked_answer(std::move(answer))};
+        g_main_context_invoke_full(
+            nullptr, G_PRIORITY_DEFAULT,
+            [](gpointer p) -> gboolean {
+                auto* j = static_cast<Job*>(p);
+                guard_task("answer", [j] { send_answer(*j->pending, j->answer); });
+                return G_SOURCE_REMOVE;
+            },
+            job, [](gpointer p) { delete static_cast<Job*>(p); });
+    });
+}
+
+}  // namespace brovika::shell

@@ -1,0 +1,29 @@
+#pragma once
+// The window "main": a slot for the menu bar above the web view that shows the application.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include "shell/context.hpp"
+
+namespace brovika::shell {
+
+struct MainWindow {
+    GtkWindow* window = nullptr;
+    GtkWidget* menu_slot = nullptr;
+    WebKitWebView* view = nullptr;
+};
+
+// Creates the window from its configuration, with the view on `context` and `content` (the
+// bridge). Script window.close() and WebDriver's close and quit destroy the window. Not shown
+// yet.
+MainWindow create_main_window(const WindowConfig& config, WebKitWebContext* context,
+                              WebKitUserContentManager* content, bool automation);
+
+// A further top-level window with a view of its own (no bridge, same storage), for WebDriver.
+// Shown.
+WebKitWebView* create_secondary_view(const WindowConfig& config, WebKitWebContext* context);
+
+// Puts `menu_bar` (may be nullptr) into the slot, replacing what was there.
+void set_menu_bar(GtkWidget* menu_slot, GtkWidget* menu_bar);
+
+}  // namespace brovika::shell

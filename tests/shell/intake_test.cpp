@@ -1,0 +1,169 @@
+// Message intake without a web view: script messages are made in a bare JavaScriptCore context
+// and the answers land in a recorder instead of WebKit's reply handle.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <jsc/jsc.h>
+
+#include "shell/intake.hpp"
+#include "shell/reply.hpp"
+
+namespace {
+
+using namespace brovika::shell;
+
+const std::string kKey(64, 'a');
+constexpr const char* kPage = "app://main/index.html";
+
+class MessageIntake : public ::testing::Test {
+protected:
+    void SetUp() override {
+        js_ = jsc_context_new();
+        context_.version = "2.3.4";
+        plugins_.context = &context_;
+        intake_.key = kKey;
+        intake_.plugins = &plugins_;
+        intake_.handler = [this](Invoke& call) {
+            handled_.push_back(call.cmd + " " + call.args_json +
+                               (call.bytes ? " bytes:" + std::to_string(call.bytes->size()) : ""));
+            if (call.cmd == "settings_all") call.responder.resolve(R"({"b":"1","a":"2"})");
+            if (call.cmd == "db_reset") throw std::runtime_error("database gone");
+            if (call.cmd == "db_reset_log") throw 42;
+            if (call.cmd == "print_page") {
+                call.responder.resolve("null");
+                throw std::runtime_error("after the answer");
+            }
+            return call.cmd != "nope";
+        };
+    }
+    void TearDown() override { g_object_unref(js_); }
+
+    // Sends the message the script `code` evaluates to, from `page`; the one answer it got.
+    Answer send(const std::string& code, const char* page = kPage) {
+        JSCValue* message = jsc_context_evaluate(js_, code.c_str(), -1);
+        std::vector<Answer> answers;
+        take_message(intake_, message, page,
+                     Responder([&answers](Answer a) { answers.push_back(std::move(a)); }));
+        g_object_unref(message);
+        EXPECT_EQ(answers.size(), 1u) << code;
+        return answers.empty() ? Answer{} : answers.front();
+    }
+    static std::string with_key(const std::string& members) {
+        return "({" + members + ", key: '" + kKey + "'})";
+    }
+
+    JSCContext* js_ = nullptr;
+    Context context_;
+    PluginHost plugins_;
+    Intake intake_;
+    std::vector<std::string> handled_;
+};
+
+TEST_F(MessageIntake, RefusalsNeverReachAHandler) {
+    struct Case {
+        const char* page;
+        std::string message;
+        const char* text;
+    };
+    const char* foreign = "IPC refused: the calling page is not the application's page";
+    const char* malformed = "IPC refused: malformed message";
+    const char* bad_key = "IPC refused: invalid invoke key";
+    const char* bad_name = "IPC refused: the command name must be a string";
+    const Case cases[] = {
+        {nullptr, with_key("cmd: 'settings_all'"), foreign},
+        {"about:blank", with_key("cmd: 'settings_all'"), foreign},
+        {"http://127.0.0.1:8765/", with_key("cmd: 'settings_all'"), foreign},
+        {"app://main.evil/index.html", with_key("cmd: 'settings_all'"), foreign},
+        {"app://other/index.html", with_key("cmd: 'settings_all'"), foreign},
+        {kPage, "5", malformed},
+        {kPage, "'settings_all'", malformed},
+        {kPage, "null", malformed},
+        {kPage, "undefined", malformed},
+        {kPage, "({cmd: 'settings_all'})", bad_key},
+        {kPage, "({cmd: 'settings_all', key: '" + kKey.substr(1) + "b'})", bad_key},
+        {kPage, "({cmd: 'settings_all', key: '" + kKey + "x'})", bad_key},
+        {kPage, "({cmd: 'settings_all', key: 7})", bad_key},
+        {kPage, "({cmd: 'settings_all', key: ''})", bad_key},
+        {kPage, "[1, 2]", bad_key},
+        {kPage, with_key("cmd: 5"), bad_name},
+        {kPage, with_key("cmd: ['settings_all']"), bad_name},
+        {kPage, with_key("args: {}"), bad_name},
+    };
+    for (const auto& c : cases) {
+        auto answer = send(c.message, c.page);
+        EXPECT_FALSE(answer.ok) << c.message;
+        EXPECT_EQ(answer.text, c.text) << c.message << " from " << (c.page ? c.page : "no page");
+    }
+    EXPECT_TRUE(handled_.empty());
+}
+
+TEST_F(MessageIntake, CallsReachTheirHandlerAndFailuresAreAnswered) {
+    struct Case {
+        std::string members;
+        bool ok;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"cmd: 'settings_all'", true, R"({"b":"1","a":"2"})"},
+        {"cmd: 'nope', args: {a: 1}", false, "Command nope not found"},
+        // a handler that throws is answered, and the exception goes no further
+        {"cmd: 'db_reset', args: {actor: 'me', force: true}", false,
+         "internal error: database gone"},
+        {"cmd: 'db_reset_log'", false, "internal error: unknown exception"},
+        // a call answered before its handler threw keeps its answer
+        {"cmd: 'print_page'", true, "null"},
+        // plugin commands go to the plugins, never to the application's handler
+        {"cmd: 'plugin:app|version'", true, "\"2.3.4\""},
+        {"cmd: 'plugin:nope|x'", false, "Command plugin:nope|x not found"},
+    };
+    for (const auto& c : cases) {
+        auto answer = send(with_key(c.members));
+        EXPECT_EQ(answer.ok, c.ok) << c.members;
+        EXPECT_EQ(answer.text, c.text) << c.members;
+    }
+    EXPECT_EQ(handled_, (std::vector<std::string>{"settings_all null", R"(nope {"a":1})",
+                                                  R"(db_reset {"actor":"me","force":true})",
+                                                  "db_reset_log null", "print_page null"}));
+
+    intake_.plugins = nullptr;
+    EXPECT_EQ(send(with_key("cmd: 'plugin:app|version'")).text,
+              "Command plugin:app|version not found");
+}
+
+TEST_F(MessageIntake, BytesArriveDecoded) {
+    intake_.handler = [this](Invoke& call) {
+        handled_.emplace_back(call.bytes->begin(), call.bytes->end());
+        call.responder.resolve("null");
+        return true;
+    };
+    send(with_key("cmd: 'save_chart_png', args: null, bytes: 'iVBO'"));
+    EXPECT_EQ(handled_, std::vector<std::string>{"\x89PN"});
+}
+
+TEST(CheckedAnswer, OnlyWholeJsonValuesLeaveAsSuccess) {
+    struct Case {
+        Answer in;
+        Answer out;
+    };
+    const Answer invalid{false, kInvalidJsonMessage};
+    const Case cases[] = {
+        {{true, R"({"z":1,"a":[true,null]})"}, {true, R"({"z":1,"a":[true,null]})"}},
+        {{true, "null"}, {true, "null"}},
+        {{true, "\"text\""}, {true, "\"text\""}},
+        {{true, ""}, invalid},
+        {{true, "{\"a\":1} x"}, invalid},
+        {{true, "{'a':1}"}, invalid},
+        {{true, "\"\xff\""}, invalid},
+        {{false, "writing setting"}, {false, "writing setting"}},
+        {{false, "{not json either"}, {false, "{not json either"}},
+    };
+    for (const auto& c : cases) {
+        auto out = checked_answer(c.in);
+        EXPECT_EQ(out.ok, c.out.ok) << c.in.text;
+        EXPECT_EQ(out.text, c.out.text) << c.in.text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// Every application command with its arguments and its answer. Argument keys are exactly the
+// payload keys the native router reads; an optional key may also be null.
+import type {
+  BackupEntry,
+  CloudCoffeeProfileRow,
+  CloudCuppingRow,
+  CloudId,
+  CloudRow,
+  CoffeeProfileRow,
+  CreatedLocal,
+  CreateLocalScheduleInput,
+  CuppingRow,
+  DiagnosticsSnapshot,
+  DiscoveryCandidate,
+  HardwareProfile,
+  HardwareStatusResult,
+  HardwareTestResult,
+  LocalCoffeeProfile,
+  LocalCupping,
+  LocalScheduleRow,
+  MirrorRow,
+  OutboxEvent,
+  QueuedEvent,
+  RegisterScanRow,
+  ResetEvent,
+  ResetResult,
+  RoastDetail,
+  RoastListRow,
+  SessionSummary,
+  UpdateInfo,
+} from './records'
+
+/** A command that takes no arguments. */
+type NoArgs = undefined
+
+interface Command<Args, Result> {
+  args: Args
+  result: Result
+}
+
+export interface Commands {
+  // application shell
+  check_for_update: Command<NoArgs, UpdateInfo>
+  print_page: Command<NoArgs, null>
+  screenshot_permission: Command<{ prompt: boolean }, boolean>
+  /** `bytes`: the PNG file, integers 0 to 255. Answers the saved image's path. */
+  save_chart_png: Command<{ bytes: number[] }, string>
+  reveal_in_finder: Command<{ path: string }, null>
+  capture_screenshot: Command<NoArgs, string>
+  open_screenshots_dir: Command<NoArgs, string>
+
+  // settings, chart analyses and backups
+  settings_get: Command<{ key: string }, string | null>
+  settings_set: Command<{ key: string; value: string }, null>
+  settings_all: Command<NoArgs, Record<string, string>>
+  chart_analysis_get: Command<{ target: string }, string | null>
+  chart_analysis_save: Command<{ target: string; shapes: string }, null>
+  db_backup_create: Command<{ reason: string; actor: string; note?: string | null }, BackupEntry>
+  db_backups_list: Command<NoArgs, BackupEntry[]>
+  db_backup_delete: Command<{ file: string }, null>
+  /** Answers the number of snapshots deleted. */
+  db_backups_prune: Command<{ keep: number }, number>
+  db_backups_dir_path: Command<NoArgs, string>
+  db_backups_reveal: Command<NoArgs, string>
+  db_reset_log: Command<NoArgs, ResetEvent[]>
+  db_outbox_pending: Command<NoArgs, number>
+  /** Answers the snapshot taken before restoring. */
+  db_backup_restore: Command<{ file: string; actor: string }, BackupEntry>
+  db_reset: Command<{ actor: string; force: boolean }, ResetResult>
+
+  // device profiles, connectors and acquisition
+  hardware_presets: Command<NoArgs, HardwareProfile[]>
+  hardware_profile_validate: Command<{ json: string }, HardwareProfile>
+  /** Answers the profile as indented JSON text. */
+  hardware_profile_export: Command<{ profile: HardwareProfile }, string>
+  hardware_test: Command<{ profile: HardwareProfile }, HardwareTestResult>
+  hardware_register_scan: Command<
+    { profile: HardwareProfile; space: string; start: number; count: number; seconds: number },
+    RegisterScanRow[]
+  >
+  hardware_start: Command<{ profile: HardwareProfile; primary?: boolean | null }, null>
+  hardware_stop: Command<NoArgs, null>
+  hardware_stop_one: Command<{ profileId: string }, null>
+  hardware_sessions: Command<NoArgs, SessionSummary[]>
+  hardware_status: Command<NoArgs, HardwareStatusResult>
+  hardware_diagnostics: Command<NoArgs, DiagnosticsSnapshot>
+  /** Answers the path of the written bundle. */
+  hardware_export_diagnostics: Command<NoArgs, string>
+  hardware_discover: Command<NoArgs, DiscoveryCandidate[]>
+  discovery_snapshot: Command<NoArgs, DiscoveryCandidate[]>
+  connection_start_usb: Command<{ port: string }, null>
+  connection_stop: Command<NoArgs, null>
+  connection_active_port: Command<NoArgs, string | null>
+
+  // inventory mirror, local inventory writes and the sync outbox
+  inventory_beans_list: Command<NoArgs, MirrorRow[]>
+  inventory_warehouse_locations_list: Command<NoArgs, MirrorRow[]>
+  inventory_dry_inventory_list: Command<NoArgs, MirrorRow[]>
+  inventory_suppliers_list: Command<NoArgs, MirrorRow[]>
+  inventory_outbox_pending: Command<NoArgs, OutboxEvent[]>
+  inventory_has_local_data: Command<NoArgs, boolean>
+  inventory_upsert_beans: Command<{ rows: CloudRow[] }, null>
+  inventory_upsert_warehouse_locations: Command<{ rows: CloudRow[] }, null>
+  inventory_upsert_dry_inventory: Command<{ rows: CloudRow[] }, null>
+  inventory_upsert_suppliers: Command<{ rows: CloudRow[] }, null>
+  inventory_suppliers_create_local: Command<
+    { supplierData: string; outboxPayload: string },
+    CreatedLocal
+  >
+  inventory_receive_local: Command<
+    { lotData: string; outboxPayload: string },
+    { lot_local_uuid: string; brovika_event_uuid: string }
+  >
+  inventory_outbox_complete: Command<
+    { eventUuid: string; cloudId?: CloudId | null; resultJson: string },
+    null
+  >
+  inventory_outbox_fail: Command<{ eventUuid: string; error: string }, null>
+  inventory_outbox_reset_attempts: Command<NoArgs, null>
+  inventory_outbox_reset_one: Command<{ eventUuid: string }, null>
+  inventory_outbox_discard_one: Command<{ eventUuid: string }, null>
+  inventory_outbox_enqueue_generic: Command<
+    { eventType: string; payloadJson: string; localUuid?: string | null },
+    QueuedEvent
+  >
+  inventory_lot_discard_local: Command<{ lotLocalUuid: string }, null>
+  inventory_lot_update_local: Command<
+    { lotLocalUuid: string; patchJson: string; outboxPayload: string },
+    QueuedEvent
+  >
+  inventory_lot_writeoff_local: Command<
+    { lotLocalUuid: string; weightGrams: number; outboxPayload: string },
+    QueuedEvent
+  >
+  inventory_lot_deplete_local: Command<{ lotLocalUuid: string; weightGrams: number }, null>
+  inventory_lot_set_status_local: Command<{ lotLocalUuid: string; status?: string | null }, null>
+  inventory_lot_delete_local: Command<{ lotLocalUuid: string; outboxPayload: string }, QueuedEvent>
+  inventory_truncate_all: Command<NoArgs, null>
+  inventory_beans_create_local: Command<{ beanData: string; outboxPayload: string }, CreatedLocal>
+  inventory_beans_update_local: Command<
+    { beanLocalUuid: string; patchJson: string; outboxPayload: string },
+    QueuedEvent
+  >
+
+  // schedules, schedule targets, roasts and coffee profiles
+  schedules_list_unsynced: Command<NoArgs, LocalScheduleRow[]>
+  schedules_create_local: Command<
+    { input: CreateLocalScheduleInput; outboxPayload: string },
+    { schedule: LocalScheduleRow; event_uuid: string }
+  >
+  schedules_mark_weighed_local: Command<
+    { scheduleLocalNum: number; actualGreenKg: number },
+    QueuedEvent
+  >
+  schedules_weigh_in_roasted_local: Command<
+    {
+      scheduleLocalNum: number
+      roastedWeightKg: number
+      agtronWhole?: number | null
+      agtronGround?: number | null
+    },
+    QueuedEvent
+  >
+  schedules_cancel_release_local: Command<{ scheduleLocalNum: number }, QueuedEvent>
+  schedules_mark_completed_local: Command<{ scheduleLocalNum: number }, null>
+  schedules_mark_roasted_local: Command<{ scheduleLocalNum: number }, null>
+  schedules_mark_active_local: Command<{ scheduleLocalNum: number }, null>
+  schedules_mark_planned_local: Command<{ scheduleLocalNum: number }, null>
+  schedules_find_cloud_id_by_local_uuid: Command<{ localUuid: string }, number | null>
+  schedule_target_set: Command<
+    { scheduleId?: number | null; scheduleLocalNum?: number | null; targetJson?: string | null },
+    boolean
+  >
+  schedule_target_get: Command<
+    { scheduleId?: number | null; scheduleLocalNum?: number | null },
+    string | null
+  >
+  roasts_insert: Command<{ localUuid: string; payloadJson: string }, null>
+  roasts_list: Command<NoArgs, RoastListRow[]>
+  roasts_get: Command<{ localUuid: string }, RoastDetail | null>
+  coffee_profiles_list: Command<NoArgs, CoffeeProfileRow[]>
+  coffee_profiles_upsert: Command<{ rows: CloudCoffeeProfileRow[] }, null>
+  coffee_profiles_create_local: Command<
+    { input: LocalCoffeeProfile; outboxPayload: string },
+    CreatedLocal
+  >
+
+  // cuppings
+  cuppings_list: Command<NoArgs, CuppingRow[]>
+  cuppings_upsert: Command<{ rows: CloudCuppingRow[] }, null>
+  cuppings_create_local: Command<{ input: LocalCupping; outboxPayload: string }, CreatedLocal>
+}
+
+export type CommandName = keyof Commands
+export type CommandArgs<C extends CommandName> = Commands[C]['args']
+export type CommandResult<C extends CommandName> = Commands[C]['result']
+
+/**
+ * The arguments after the command name: none for a command without arguments, an optional
+ * record when every argument is optional, else the record.
+ */
+export type CommandArgsParam<C extends CommandName> = [CommandArgs<C>] extends [NoArgs]
+  ? []
+  : Partial<CommandArgs<C>> extends CommandArgs<C>
+    ? [args?: CommandArgs<C>]
+    : [args: CommandArgs<C>]
+
+/** Commands the shell's plugins answer: "plugin:<plugin>|<command>". */
+export type PluginCommand = `plugin:${string}|${string}`
