@@ -275,8 +275,11 @@ TEST(CommandTable, LookupIsExactOverTheWholeList) {
 TEST(CommandTable, TheApplicationsLookupFindsEveryRegisteredRow) {
     for (const Row* row : command_table().rows()) EXPECT_EQ(find_command(row->name), row);
     EXPECT_EQ(find_command("Settings_get"), nullptr);
-    EXPECT_EQ(find_command("db_reset")->name, "db_reset");
-    EXPECT_EQ(find_command("db_reset_log")->name, "db_reset_log");
+    for (std::string_view name : {"db_reset", "db_reset_log"}) {
+        const Row* row = find_command(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->name, name);
+    }
 }
 
 TEST(CommandTable, ANameDeclaredTwiceIsRefused) {
