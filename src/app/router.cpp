@@ -1,9 +1,11 @@
 #include "app/router.hpp"
 
+#include <exception>
 #include <memory>
 
 #include <fmt/format.h>
 
+#include "core/log.hpp"
 #include "shell/app.hpp"
 #include "shell/runtime.hpp"
 
@@ -29,6 +31,18 @@ void run_row(const Row& row, shell::Invoke& call, RouterEnv env) {
     row.run(c);
 }
 
+// A handler that throws off the main thread is answered as the window's dispatcher answers one
+// that throws on it.
+void run_row_caught(const Row& row, shell::Invoke& call, RouterEnv env) {
+    try {
+        run_row(row, call, env);
+    } catch (const std::exception& e) {
+        BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "command failed unexpectedly",
+                      {"cmd", log::quoted(row.name)}, {"error", log::quoted(e.what())});
+        call.responder.reject("internal error: " + std::string(e.what()));
+    }
+}
+
 }  // namespace
 
 void route(const Row& row, shell::Invoke& call, RouterEnv env) {
@@ -36,19 +50,19 @@ void route(const Row& row, shell::Invoke& call, RouterEnv env) {
     if (!env.runtime) return call.responder.reject("no asynchronous runtime");
     // The task owns the call, and a copy of its row, from here on; nothing waits for it and
     // nothing cancels it.
-    auto task = [row, owned = std::make_shared<shell::Invoke>(std::move(call)), env] {
-        run_row(row, *owned, env);
-    };
+    auto owned = std::make_shared<shell::Invoke>(std::move(call));
     switch (row.runs) {
         case Runs::serial:
-            return env.runtime->spawn_serial(std::move(task));
+            return env.runtime->spawn_serial(
+                [row, owned, env] { run_row_caught(row, *owned, env); });
         case Runs::blocking:
-            return env.runtime->spawn_blocking(std::move(task));
+            return env.runtime->spawn_blocking(
+                [row, owned, env] { run_row_caught(row, *owned, env); });
         case Runs::main:
         case Runs::async:
             break;
     }
-    env.runtime->spawn(std::move(task));
+    env.runtime->spawn([row, owned, env] { run_row(row, *owned, env); });
 }
 
 bool invoke_handler(shell::Invoke& call) {

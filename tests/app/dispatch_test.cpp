@@ -240,11 +240,11 @@ TEST(Dispatch, PoisonedDatabaseLockAnswersItsOwnText) {
     shell::Runtime runtime(1, 2);
     const RouterEnv env{&states, &runtime, nullptr};
 
-    // A handler that fails while it holds the lock leaves it unusable; its own call is dropped.
+    // A handler that fails while it holds the lock leaves it unusable.
     Probe first;
     auto call = first.call("t_bad");
     route(named<&throws_holding_the_lock>("t_bad", Runs::serial), call, env);
-    EXPECT_EQ(show(first.wait()), std::string("err: ") + shell::Responder::kDroppedMessage);
+    EXPECT_EQ(show(first.wait()), "err: internal error: handler bug");
 
     struct Case {
         const char* cmd;
