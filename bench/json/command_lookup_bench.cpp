@@ -10,7 +10,7 @@ namespace {
 
 void BM_find_command(benchmark::State& state) {
     std::vector<std::string> names;
-    for (const auto& c : brovika::command_table()) names.emplace_back(c.name);
+    for (const auto* row : brovika::command_table().rows()) names.emplace_back(row->name);
     names.emplace_back("Settings_get");
     names.emplace_back("schedules_find_cloud_id_by_local_uuid");
     std::size_t i = 0;

@@ -178,9 +178,9 @@ void Handler::handle(Target& target, std::string_view id) {
     } else if (id == "capture_chart") {
         target.emit("menu:capture-chart", "");
     } else if (id == "open_screenshots") {
-        if (auto dir = target.open_screenshots_dir(); !dir) {
-            target.emit("screenshot:error", dir.error().message());
-        }
+        target.open_screenshots_dir([&target](Result<std::string> dir) {
+            if (!dir) target.emit("screenshot:error", dir.error().message());
+        });
     }
     // any other id, the desktop's own items among them: nothing
 }
@@ -208,7 +208,11 @@ public:
     void capture_screenshot(std::function<void(Result<std::string>)> done) override {
         commands::capture_screenshot(app_, std::move(done));
     }
-    Result<std::string> open_screenshots_dir() override { return commands::open_screenshots_dir(); }
+    // The desktop's opener is waited on by the blocking pool, never by the window.
+    void open_screenshots_dir(std::function<void(Result<std::string>)> done) override {
+        app_.runtime().spawn_blocking(
+            [done = std::move(done)] { done(commands::open_screenshots_dir()); });
+    }
 
 private:
     shell::App& app_;

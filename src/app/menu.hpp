@@ -70,8 +70,9 @@ public:
     virtual void emit(std::string_view event, std::string_view text) = 0;
     // Sets the zoom of every web view; a failure is dropped.
     virtual void set_zoom(double factor) = 0;
+    // Both answer through `done`, on whatever thread finished the work.
     virtual void capture_screenshot(std::function<void(Result<std::string>)> done) = 0;
-    virtual Result<std::string> open_screenshots_dir() = 0;
+    virtual void open_screenshots_dir(std::function<void(Result<std::string>)> done) = 0;
 };
 
 // The handler's rules with the zoom factor it keeps. 0 means not set yet.

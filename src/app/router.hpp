@@ -1,35 +1,26 @@
 #pragma once
-// The command router: matches a call's name against the command table, reads its arguments and
-// runs its handler on the calling thread (sync) or as a task of the runtime (async).
+// The command router: matches a call's name against the command table, looks up the row's
+// managed state and runs the row where it belongs: on the calling (main) thread, on the database
+// strand, on the blocking pool or as a task on the runtime's workers.
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/command_table.hpp"
+#include "commands/row.hpp"
 #include "shell/invoke.hpp"
 
 namespace brovika {
 
+using RouterEnv = commands::CallEnv;
+
 // Installed in the shell. true when the name is a command: the call has been answered, or handed
-// to a task that will answer it. false for any other name, without answering.
+// to a strand, pool or task that will answer it. false for any other name, without answering.
 bool invoke_handler(shell::Invoke& call);
 // The same with an explicit environment instead of the call's window (tests run without one).
 bool invoke_in(shell::Invoke& call, RouterEnv env);
 
-// The same for a found entry and an explicit environment (tests route their own entries).
-// A sync entry is run here; an async one moves the call into a task on env.runtime.
-void route(const Command& entry, shell::Invoke& call, RouterEnv env);
-
-// "invalid args `{key}` for command `{command}`: {detail}"
-std::string invalid_args(std::string_view key, std::string_view command, std::string_view detail);
-
-// Reads the entry's state and arguments in order; the first failure is the text the call is
-// rejected with.
-struct ReadArgs {
-    void* state = nullptr;
-    std::vector<ArgValue> values;
-};
-Result<ReadArgs> read_arguments(const Command& entry, const shell::Invoke& call,
-                                const shell::StateRegistry* states);
+// The same for a found row and an explicit environment (tests route rows of their own). A main
+// row runs here; any other moves the call to env.runtime.
+void route(const commands::Row& row, shell::Invoke& call, RouterEnv env);
 
 }  // namespace brovika

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/command_table.hpp"
 #include "app/menu.hpp"
 #include "app/router.hpp"
 #include "app/setup.hpp"
@@ -14,6 +15,7 @@ namespace brovika {
 
 void run(int argc, char** argv) {
     init_logging();
+    command_table();  // a command declared twice stops the start-up here, before any window
     db::Connection connection = open_database_or_exit();
 
     shell::Builder builder(argc, argv);

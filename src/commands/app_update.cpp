@@ -234,4 +234,24 @@ void check_for_update(shell::Runtime& runtime, std::function<void(Result<UpdateI
         std::move(done));
 }
 
+namespace {
+
+void on_check_for_update(Call& c) {
+    if (!c.runtime()) return c.reject("no asynchronous runtime");
+    check_for_update(*c.runtime(), [responder = c.responder()](Result<UpdateInfo> info) {
+        if (info)
+            responder.resolve(to_json(*info));
+        else
+            responder.reject(info.error().message());
+    });
+}
+
+constexpr Row kRows[] = {
+    row<&on_check_for_update>("check_for_update", Runs::async),
+};
+
+}  // namespace
+
+std::span<const Row> app_update_rows() { return kRows; }
+
 }  // namespace brovika::commands

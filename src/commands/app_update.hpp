@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "commands/row.hpp"
 #include "core/error.hpp"
 #include "core/version.hpp"
 #include "json/error.hpp"
@@ -87,5 +89,8 @@ void check_for_update(const SpawnBlocking& spawn_blocking,
                       std::function<void(Result<UpdateInfo>)> done,
                       FetchOptions options = default_fetch_options());
 void check_for_update(shell::Runtime& runtime, std::function<void(Result<UpdateInfo>)> done);
+
+// check_for_update: a task on the runtime; the fetch itself runs on the blocking pool.
+std::span<const Row> app_update_rows();
 
 }  // namespace brovika::commands

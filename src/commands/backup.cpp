@@ -78,4 +78,43 @@ Result<std::string> db_outbox_pending(db::Database& db) {
     return std::to_string(*count);
 }
 
+namespace {
+
+void on_create(Call& c, db::Database& db, const BackupCreateArgs& a) {
+    c.answer(db_backup_create(db, a.reason, a.actor, a.note));
+}
+void on_list(Call& c) { c.answer(db_backups_list()); }
+void on_delete(Call& c, const BackupFileArgs& a) { c.answer(db_backup_delete(a.file)); }
+void on_prune(Call& c, const BackupPruneArgs& a) { c.answer(db_backups_prune(a.keep)); }
+void on_dir_path(Call& c) { c.answer(db_backups_dir_path()); }
+void on_reveal(Call& c) { c.answer(db_backups_reveal()); }
+void on_reset_log(Call& c) { c.answer(db_reset_log()); }
+void on_outbox_pending(Call& c, db::Database& db) { c.answer(db_outbox_pending(db)); }
+void on_restore(Call& c, db::Database& db, const BackupRestoreArgs& a) {
+    c.answer(db_backup_restore(db, a.file, a.actor));
+}
+void on_reset(Call& c, db::Database& db, const ResetArgs& a) {
+    c.answer(db_reset(db, a.actor, a.force));
+}
+
+constexpr Row kRows[] = {
+    row<&on_create>("db_backup_create", Runs::serial, arg<&BackupCreateArgs::reason>("reason"),
+                    arg<&BackupCreateArgs::actor>("actor"), arg<&BackupCreateArgs::note>("note")),
+    row<&on_list>("db_backups_list", Runs::serial),
+    row<&on_delete>("db_backup_delete", Runs::serial, arg<&BackupFileArgs::file>("file")),
+    row<&on_prune>("db_backups_prune", Runs::serial, arg<&BackupPruneArgs::keep>("keep")),
+    row<&on_dir_path>("db_backups_dir_path", Runs::serial),
+    row<&on_reveal>("db_backups_reveal", Runs::blocking),
+    row<&on_reset_log>("db_reset_log", Runs::serial),
+    row<&on_outbox_pending>("db_outbox_pending", Runs::serial),
+    row<&on_restore>("db_backup_restore", Runs::serial, arg<&BackupRestoreArgs::file>("file"),
+                     arg<&BackupRestoreArgs::actor>("actor")),
+    row<&on_reset>("db_reset", Runs::serial, arg<&ResetArgs::actor>("actor"),
+                   arg<&ResetArgs::force>("force")),
+};
+
+}  // namespace
+
+std::span<const Row> backup_rows() { return kRows; }
+
 }  // namespace brovika::commands

@@ -4,8 +4,10 @@
 // store argument defaults to the real data folder and clock.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "commands/row.hpp"
 #include "core/error.hpp"
 #include "db/backup.hpp"
 #include "db/database.hpp"
@@ -51,5 +53,31 @@ Result<std::string> db_reset_log(const db::BackupStore& store = db::BackupStore(
 
 // db_outbox_pending: the number of queued outbox rows.
 Result<std::string> db_outbox_pending(db::Database& db);
+
+// Argument records of the area's commands.
+struct BackupCreateArgs {
+    std::string reason;
+    std::string actor;
+    std::optional<std::string> note;
+};
+struct BackupFileArgs {
+    std::string file;
+};
+struct BackupPruneArgs {
+    std::uint64_t keep = 0;
+};
+struct BackupRestoreArgs {
+    std::string file;
+    std::string actor;
+};
+struct ResetArgs {
+    std::string actor;
+    bool force = false;
+};
+
+// The backup, restore and reset commands. Everything that touches the database or the ledgers
+// in the backups folder runs on the database strand, in call order; showing the folder waits on
+// the desktop's opener and runs on the blocking pool.
+std::span<const Row> backup_rows();
 
 }  // namespace brovika::commands

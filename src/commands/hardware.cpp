@@ -4,6 +4,17 @@
 #include "hardware/profile_json.hpp"
 #include "json/writer.hpp"
 
+namespace brovika::shell {
+
+json::ReadResult<hardware::HardwareProfile> ArgTraits<hardware::HardwareProfile>::read(
+    const nlohmann::json& value) {
+    auto profile = hardware::hardware_profile_from_value(value);
+    if (!profile) return json::read_error(profile.error().message());
+    return std::move(*profile);
+}
+
+}  // namespace brovika::shell
+
 namespace brovika::commands {
 
 Result<std::string> hardware_presets() {
@@ -29,5 +40,22 @@ Result<std::string> hardware_profile_export(hardware::HardwareProfile profile) {
     json::append_string(out, hardware::write_hardware_profile_pretty(profile));
     return out;
 }
+
+namespace {
+
+void on_presets(Call& c) { c.answer(hardware_presets()); }
+void on_validate(Call& c, const ProfileTextArgs& a) { c.answer(hardware_profile_validate(a.json)); }
+void on_export(Call& c, const ProfileArgs& a) { c.answer(hardware_profile_export(a.profile)); }
+
+constexpr Row kRows[] = {
+    row<&on_presets>("hardware_presets", Runs::async),
+    row<&on_validate>("hardware_profile_validate", Runs::async,
+                      arg<&ProfileTextArgs::json>("json")),
+    row<&on_export>("hardware_profile_export", Runs::async, arg<&ProfileArgs::profile>("profile")),
+};
+
+}  // namespace
+
+std::span<const Row> hardware_rows() { return kRows; }
 
 }  // namespace brovika::commands

@@ -1,11 +1,19 @@
 #pragma once
 // Handlers of the device profile commands. Each answers the JSON text of its result, or an
-// error whose outermost message is the text the command is rejected with. The router reads the
-// `profile` argument with hardware::hardware_profile_from_value before calling the handler.
+// error whose outermost message is the text the command is rejected with. A `profile` argument
+// is read with hardware::hardware_profile_from_value before the handler is called.
+#include <span>
 #include <string>
 
+#include "commands/row.hpp"
 #include "core/error.hpp"
 #include "hardware/profile.hpp"
+
+template <>
+struct brovika::shell::ArgTraits<brovika::hardware::HardwareProfile> {
+    static constexpr std::string_view name = "HardwareProfile";
+    static json::ReadResult<hardware::HardwareProfile> read(const nlohmann::json& value);
+};
 
 namespace brovika::commands {
 
@@ -19,5 +27,16 @@ Result<std::string> hardware_profile_validate(const std::string& json);
 // hardware_profile_export: the profile's indented text, as a JSON string, with its secrets
 // blanked (auth token and credential header values), for a file the user may share.
 Result<std::string> hardware_profile_export(hardware::HardwareProfile profile);
+
+// Argument records of the area's commands.
+struct ProfileTextArgs {
+    std::string json;
+};
+struct ProfileArgs {
+    hardware::HardwareProfile profile;
+};
+
+// hardware_presets, hardware_profile_validate, hardware_profile_export: tasks on the runtime.
+std::span<const Row> hardware_rows();
 
 }  // namespace brovika::commands

@@ -56,4 +56,36 @@ void send_optional_text_reply(const shell::Responder& responder,
         responder.reject(std::move(answer.text));
 }
 
+namespace {
+
+void on_settings_get(Call& c, db::Database& db, const SettingKeyArgs& a) {
+    send_optional_text_reply(c.responder(), settings_get(db, a.key));
+}
+void on_settings_set(Call& c, db::Database& db, const SettingWriteArgs& a) {
+    c.answer(settings_set(db, a.key, a.value));
+}
+void on_settings_all(Call& c, db::Database& db) { c.answer(settings_all(db)); }
+void on_chart_analysis_get(Call& c, db::Database& db, const ChartTargetArgs& a) {
+    send_optional_text_reply(c.responder(), chart_analysis_get(db, a.target));
+}
+void on_chart_analysis_save(Call& c, db::Database& db, const ChartSaveArgs& a) {
+    c.answer(chart_analysis_save(db, a.target, a.shapes));
+}
+
+constexpr Row kRows[] = {
+    row<&on_settings_get>("settings_get", Runs::serial, arg<&SettingKeyArgs::key>("key")),
+    row<&on_settings_set>("settings_set", Runs::serial, arg<&SettingWriteArgs::key>("key"),
+                          arg<&SettingWriteArgs::value>("value")),
+    row<&on_settings_all>("settings_all", Runs::serial),
+    row<&on_chart_analysis_get>("chart_analysis_get", Runs::serial,
+                                arg<&ChartTargetArgs::target>("target")),
+    row<&on_chart_analysis_save>("chart_analysis_save", Runs::serial,
+                                 arg<&ChartSaveArgs::target>("target"),
+                                 arg<&ChartSaveArgs::shapes>("shapes")),
+};
+
+}  // namespace
+
+std::span<const Row> settings_rows() { return kRows; }
+
 }  // namespace brovika::commands

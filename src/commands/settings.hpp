@@ -2,8 +2,10 @@
 // Handlers of the settings and chart-analysis commands. Each locks the database for its one
 // statement; a failure's outermost message is the text the command is rejected with.
 #include <optional>
+#include <span>
 #include <string>
 
+#include "commands/row.hpp"
 #include "core/error.hpp"
 #include "db/database.hpp"
 #include "shell/invoke.hpp"
@@ -36,5 +38,25 @@ void send_optional_text_reply(const shell::Responder& responder,
 
 // A text as a JSON string literal.
 std::string json_string(const std::string& text);
+
+// Argument records of the area's commands.
+struct SettingKeyArgs {
+    std::string key;
+};
+struct SettingWriteArgs {
+    std::string key;
+    std::string value;
+};
+struct ChartTargetArgs {
+    std::string target;
+};
+struct ChartSaveArgs {
+    std::string target;
+    std::string shapes;
+};
+
+// settings_get, settings_set, settings_all, chart_analysis_get, chart_analysis_save: all on the
+// database strand.
+std::span<const Row> settings_rows();
 
 }  // namespace brovika::commands

@@ -8,9 +8,11 @@
 
 #include "core/clock.hpp"
 #include "core/log.hpp"
+#include "json/writer.hpp"
 #include "platform/files.hpp"
 #include "platform/folders.hpp"
 #include "shell/app.hpp"
+#include "shell/runtime.hpp"
 
 namespace brovika::commands {
 namespace {
@@ -30,9 +32,22 @@ cairo_status_t append_png(void* closure, const unsigned char* data, unsigned int
 
 struct Snapshot {
     std::function<void(Result<std::string>)> done;
-    fs::path dir;
+    shell::Runtime* runtime;
     std::int64_t seconds;
 };
+
+// Blocking pool: the folder, the PNG encoding and the file.
+Result<std::string> write_screenshot(cairo_surface_t* surface, std::int64_t seconds) {
+    auto dir = screenshots_dir();
+    if (!dir) return fail(dir.error());
+    std::vector<std::uint8_t> png;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, &append_png, &png);
+    if (status != CAIRO_STATUS_SUCCESS)
+        return fail(std::string("screenshot failed: ") + cairo_status_to_string(status));
+    auto path = write_new_png(*dir, fmt::format("kalvetra-screenshot-{}", seconds), png);
+    if (!path) return fail("write screenshot png: " + path.error().message());
+    return path_text(*path);
+}
 
 void on_snapshot(GObject* source, GAsyncResult* result, gpointer data) {
     std::unique_ptr<Snapshot> snap(static_cast<Snapshot*>(data));
@@ -45,19 +60,11 @@ void on_snapshot(GObject* source, GAsyncResult* result, gpointer data) {
         snap->done(fail("screenshot failed: " + text));
         return;
     }
-    std::vector<std::uint8_t> png;
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, &append_png, &png);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        snap->done(fail(std::string("screenshot failed: ") + cairo_status_to_string(status)));
-        return;
-    }
-    auto path = write_new_png(snap->dir, fmt::format("kalvetra-screenshot-{}", snap->seconds), png);
-    if (!path) {
-        snap->done(fail("write screenshot png: " + path.error().message()));
-        return;
-    }
-    snap->done(path_text(*path));
+    // The image is ours alone from here on, so another thread may encode it.
+    std::shared_ptr<cairo_surface_t> image(surface, &cairo_surface_destroy);
+    snap->runtime->spawn_blocking([image, seconds = snap->seconds, done = std::move(snap->done)] {
+        done(write_screenshot(image.get(), seconds));
+    });
 }
 
 void on_print_failed(WebKitPrintOperation*, GError* error, gpointer) {
@@ -150,13 +157,7 @@ void capture_screenshot(shell::App& app, std::function<void(Result<std::string>)
         done(fail("main window not found"));
         return;
     }
-    const std::int64_t seconds = unix_seconds_now();
-    auto dir = screenshots_dir();
-    if (!dir) {
-        done(fail(dir.error()));
-        return;
-    }
-    auto* snap = new Snapshot{std::move(done), std::move(*dir), seconds};
+    auto* snap = new Snapshot{std::move(done), &app.runtime(), unix_seconds_now()};
     webkit_web_view_get_snapshot(view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE,
                                  nullptr, &on_snapshot, snap);
 }
@@ -182,5 +183,58 @@ Result<void> print_page(shell::App& app) {
     });
     return {};
 }
+
+namespace {
+
+std::string json_text(std::string_view text) {
+    std::string out;
+    json::append_string(out, text);
+    return out;
+}
+
+void answer_path(const shell::Responder& responder, const Result<std::string>& path) {
+    if (path)
+        responder.resolve(json_text(*path));
+    else
+        responder.reject(path.error().message());
+}
+
+// The call's window, or a refusal for a call that arrived without one.
+shell::App* window_of(Call& c) {
+    if (!c.app()) c.reject("no application window");
+    return c.app();
+}
+
+void on_print_page(Call& c) {
+    if (auto* app = window_of(c)) c.answer_null(print_page(*app));
+}
+void on_screenshot_permission(Call& c, const PermissionArgs& a) {
+    c.resolve(screenshot_permission(a.prompt) ? "true" : "false");
+}
+void on_save_chart_png(Call& c, const ChartImageArgs& a) {
+    answer_path(c.responder(), save_chart_png(a.bytes));
+}
+void on_reveal_in_finder(Call& c, const RevealArgs& a) { c.answer_null(reveal_in_finder(a.path)); }
+void on_capture_screenshot(Call& c) {
+    if (auto* app = window_of(c))
+        capture_screenshot(*app, [responder = c.responder()](Result<std::string> path) {
+            answer_path(responder, path);
+        });
+}
+void on_open_screenshots_dir(Call& c) { answer_path(c.responder(), open_screenshots_dir()); }
+
+constexpr Row kRows[] = {
+    row<&on_print_page>("print_page", Runs::main),
+    row<&on_screenshot_permission>("screenshot_permission", Runs::main,
+                                   arg<&PermissionArgs::prompt>("prompt")),
+    row<&on_save_chart_png>("save_chart_png", Runs::blocking, arg<&ChartImageArgs::bytes>("bytes")),
+    row<&on_reveal_in_finder>("reveal_in_finder", Runs::blocking, arg<&RevealArgs::path>("path")),
+    row<&on_capture_screenshot>("capture_screenshot", Runs::main),
+    row<&on_open_screenshots_dir>("open_screenshots_dir", Runs::blocking),
+};
+
+}  // namespace
+
+std::span<const Row> shell_rows() { return kRows; }
 
 }  // namespace brovika::commands

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/row.hpp"
 #include "core/error.hpp"
 #include "platform/opener.hpp"
 
@@ -53,12 +54,29 @@ Result<std::string> open_screenshots_dir(const std::optional<std::filesystem::pa
 bool screenshot_permission(bool prompt);
 
 // Main thread. capture_screenshot: a PNG of what the window's web view shows, as
-// "kalvetra-screenshot-<unix seconds>.png". The snapshot is taken asynchronously; `done` runs on
-// the main loop with the file's path or the failure text.
+// "kalvetra-screenshot-<unix seconds>.png". The snapshot is taken asynchronously and the image
+// is encoded and written on the blocking pool; `done` runs there with the file's path or the
+// failure text (at once, on the main thread, when there is no view).
 void capture_screenshot(shell::App& app, std::function<void(Result<std::string>)> done);
 
 // Main thread. print_page: opens the print dialog of the web view's page; answers before the
 // dialog is shown.
 Result<void> print_page(shell::App& app);
+
+// Argument records of the area's commands.
+struct PermissionArgs {
+    bool prompt = false;
+};
+struct ChartImageArgs {
+    std::vector<std::uint8_t> bytes;
+};
+struct RevealArgs {
+    std::string path;
+};
+
+// print_page, screenshot_permission, save_chart_png, reveal_in_finder, capture_screenshot,
+// open_screenshots_dir. Only what must touch the window runs on the main thread; files, the
+// desktop's opener and the session bus are waited on by the blocking pool.
+std::span<const Row> shell_rows();
 
 }  // namespace brovika::commands

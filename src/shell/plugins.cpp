@@ -1,44 +1,18 @@
 #include "shell/plugins.hpp"
 
 #include <algorithm>
-#include <climits>
 
 #include <nlohmann/json.hpp>
 
 #include "core/log.hpp"
 #include "platform/opener.hpp"
+#include "shell/args.hpp"
 #include "shell/runtime.hpp"
 
 namespace brovika::shell {
 namespace {
 
 using nlohmann::json;
-
-std::string arg_error(const Invoke& call, std::string_view key, std::string_view detail) {
-    return "invalid args `" + std::string(key) + "` for command `" + call.cmd +
-           "`: " + std::string(detail);
-}
-
-// The named member as a JSON value, or an error text in the router's wording.
-Result<json> argument(const Invoke& call, const char* key) {
-    if (call.bytes)
-        return fail(arg_error(call, key,
-                              "command " + call.cmd + " expected a value for key " + key +
-                                  " but the IPC call used a bytes payload"));
-    json args = json::parse(call.args_json, nullptr, false);
-    if (!args.is_object() || !args.contains(key))
-        return fail(arg_error(call, key, "command " + call.cmd + " missing required key " + key));
-    return args[key];
-}
-
-Result<std::string> text_argument(const Invoke& call, const char* key) {
-    auto v = argument(call, key);
-    if (!v) return fail(v.error());
-    if (!v->is_string())
-        return fail(arg_error(
-            call, key, "invalid type: " + std::string(v->type_name()) + ", expected a string"));
-    return v->get<std::string>();
-}
 
 void answer_null_or_error(const Responder& r, const Result<void>& outcome) {
     if (outcome)
@@ -55,7 +29,7 @@ bool app_plugin(const PluginHost& host, std::string_view command, Invoke& call) 
 
 bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
     if (command == "open_url") {
-        auto url = text_argument(call, "url");
+        auto url = CallArgs(call.cmd, call).required<std::string>("url");
         if (!url) {
             call.responder.reject(url.error().message());
         } else if (!platform::is_openable_url(*url)) {
@@ -73,7 +47,7 @@ bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& cal
         return true;
     }
     if (command == "reveal_item_in_dir") {
-        auto path = text_argument(call, "path");
+        auto path = CallArgs(call.cmd, call).required<std::string>("path");
         if (!path) {
             call.responder.reject(path.error().message());
         } else if (path->empty() || !std::filesystem::path(*path).is_absolute()) {
@@ -90,19 +64,12 @@ bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& cal
 
 bool process_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
     if (command == "exit") {
-        auto code = argument(call, "code");
+        auto code = CallArgs(call.cmd, call).required<std::int32_t>("code");
         if (!code) {
             call.responder.reject(code.error().message());
-        } else if (!code->is_number_integer()) {
-            call.responder.reject(
-                arg_error(call, "code", "invalid type: " + code->dump() + ", expected i32"));
-        } else if (code->is_number_unsigned() ? code->get<unsigned long long>() > INT_MAX
-                                              : code->get<long long>() < INT_MIN) {
-            call.responder.reject(
-                arg_error(call, "code", "invalid value: " + code->dump() + ", expected i32"));
         } else {
             call.responder.resolve("null");
-            host.quit(code->get<int>());
+            host.quit(*code);
         }
         return true;
     }

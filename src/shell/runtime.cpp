@@ -28,7 +28,9 @@ void run_guarded(const std::function<void()>& task, std::string_view pool) {
 }  // namespace
 
 Runtime::Runtime(std::size_t workers, std::size_t blocking)
-    : workers_(workers ? workers : default_workers()), blocking_(blocking ? blocking : 16) {}
+    : workers_(workers ? workers : default_workers()),
+      blocking_(blocking ? blocking : 16),
+      serial_(boost::asio::make_strand(blocking_.get_executor())) {}
 
 Runtime::~Runtime() { join(); }
 
@@ -38,6 +40,10 @@ void Runtime::spawn(std::function<void()> task) {
 
 void Runtime::spawn_blocking(std::function<void()> task) {
     boost::asio::post(blocking_, [t = std::move(task)] { run_guarded(t, "blocking"); });
+}
+
+void Runtime::spawn_serial(std::function<void()> task) {
+    boost::asio::post(serial_, [t = std::move(task)] { run_guarded(t, "serial"); });
 }
 
 void Runtime::join() {

@@ -1,9 +1,11 @@
 #pragma once
-// The asynchronous runtime: a pool of worker threads for tasks and a separate pool for work
-// that blocks (device I/O, scans, enumeration, HTTP), so blocking never starves the workers.
+// The asynchronous runtime: a pool of worker threads for tasks, a separate pool for work that
+// blocks (files, processes, device I/O, scans, enumeration, HTTP), so blocking never starves the
+// workers, and one serial strand on the blocking pool for the database's work.
 #include <cstddef>
 #include <functional>
 
+#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 
 namespace brovika::shell {
@@ -21,6 +23,9 @@ public:
     void spawn(std::function<void()> task);
     // Runs `task` on the blocking pool, same failure rule.
     void spawn_blocking(std::function<void()> task);
+    // Runs `task` on the blocking pool after every task handed here before it has finished, one
+    // at a time, same failure rule: work on one shared resource keeps its call order.
+    void spawn_serial(std::function<void()> task);
 
     // For timers and strands of the callers' own.
     boost::asio::thread_pool::executor_type executor() { return workers_.get_executor(); }
@@ -33,6 +38,7 @@ public:
 private:
     boost::asio::thread_pool workers_;
     boost::asio::thread_pool blocking_;
+    boost::asio::strand<boost::asio::thread_pool::executor_type> serial_;
 };
 
 }  // namespace brovika::shell

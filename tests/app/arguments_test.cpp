@@ -1,153 +1,191 @@
-// Reading a call's arguments: managed state, bytes payloads, required and optional keys,
-// non-object payloads, null, integer ranges, numbers, byte arrays, records read by their owner's
-// reader, extra members. Commands whose owners have not landed run against entries with the
-// same argument specs.
+// Reading a call's arguments into a command's record: bytes payloads, required and optional
+// keys, non-object payloads, null, integer ranges, numbers, byte arrays, records read by their
+// owner's reader, extra members; and the managed state, which the router looks up first.
+// Commands whose owners have not landed are read through stand-in rows with the same arguments.
 #include <gtest/gtest.h>
 
+#include <boost/pfr/core.hpp>
+#include <functional>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/router.hpp"
+#include "commands/backup.hpp"
+#include "commands/hardware.hpp"
+#include "commands/settings.hpp"
+#include "commands/shell.hpp"
 #include "db/database.hpp"
-#include "hardware/profile.hpp"
 #include "json/writer.hpp"
+#include "shell/runtime.hpp"
 #include "support.hpp"
 
 namespace brovika {
 namespace {
-
 struct FakeSupervisor {};
+}  // namespace
 
-void no_handler(Call&) {}
+template <>
+struct commands::StateKey<FakeSupervisor> {
+    static constexpr std::string_view value = "sup";
+};
 
-ArgSpec req(std::string_view key, ArgType type) { return {key, type, false}; }
-ArgSpec opt(std::string_view key, ArgType type) { return {key, type, true}; }
+namespace {
 
-// The profile argument exactly as the real table reads it.
-ArgSpec profile_spec() { return find_command("hardware_profile_export")->args[0]; }
+using commands::arg;
+using commands::Call;
+using commands::Row;
+using commands::Runs;
 
-const std::vector<Command>& later_entries() {
-    static const std::vector<Command> entries = {
-        {"schedules_mark_planned_local",
-         CommandKind::sync,
-         "db",
-         &state_of<db::Database>,
-         {req("scheduleLocalNum", ArgType::integer)},
-         "null",
-         &no_handler},
-        {"schedules_weigh_in_roasted_local",
-         CommandKind::sync,
-         "db",
-         &state_of<db::Database>,
-         {req("scheduleLocalNum", ArgType::integer), req("roastedWeightKg", ArgType::number),
-          opt("agtronWhole", ArgType::integer), opt("agtronGround", ArgType::integer)},
-         "object",
-         &no_handler},
-        {"hardware_register_scan",
-         CommandKind::async,
-         {},
-         nullptr,
-         {profile_spec(), req("space", ArgType::text), req("start", ArgType::u16),
-          req("count", ArgType::u16), req("seconds", ArgType::u64)},
-         "array",
-         &no_handler},
-        {"hardware_start",
-         CommandKind::async,
-         "sup",
-         &state_of<FakeSupervisor>,
-         {profile_spec(), opt("primary", ArgType::boolean)},
-         "null",
-         &no_handler},
-        {"inventory_lot_deplete_local",
-         CommandKind::sync,
-         "db",
-         &state_of<db::Database>,
-         {req("lotLocalUuid", ArgType::text), req("weightGrams", ArgType::number)},
-         "null",
-         &no_handler},
-        {"schedule_target_get",
-         CommandKind::sync,
-         "db",
-         &state_of<db::Database>,
-         {opt("scheduleId", ArgType::integer), opt("scheduleLocalNum", ArgType::integer)},
-         "text or null",
-         &no_handler},
-        {"inventory_outbox_complete",
-         CommandKind::sync,
-         "db",
-         &state_of<db::Database>,
-         {req("eventUuid", ArgType::text), opt("cloudId", ArgType::cloud_id),
-          req("resultJson", ArgType::text)},
-         "null",
-         &no_handler},
-    };
-    return entries;
+struct PlannedArgs {
+    std::int64_t scheduleLocalNum = 0;
+};
+struct WeighInArgs {
+    std::int64_t scheduleLocalNum = 0;
+    double roastedWeightKg = 0;
+    std::optional<std::int64_t> agtronWhole;
+    std::optional<std::int64_t> agtronGround;
+};
+struct ScanArgs {
+    hardware::HardwareProfile profile;
+    std::string space;
+    std::uint16_t start = 0;
+    std::uint16_t count = 0;
+    std::uint64_t seconds = 0;
+};
+struct StartArgs {
+    hardware::HardwareProfile profile;
+    std::optional<bool> primary;
+};
+struct DepleteArgs {
+    std::string lotLocalUuid;
+    double weightGrams = 0;
+};
+struct TargetGetArgs {
+    std::optional<std::int64_t> scheduleId;
+    std::optional<std::int64_t> scheduleLocalNum;
+};
+struct OutboxCompleteArgs {
+    std::string eventUuid;
+    std::optional<commands::CloudId> cloudId;
+    std::string resultJson;
+};
+
+template <class A>
+void ignore(Call&, const A&) {}
+template <class S, class A>
+void ignore_with(Call&, S&, const A&) {}
+
+constexpr Row kPlanned = commands::row<&ignore_with<db::Database, PlannedArgs>>(
+    "schedules_mark_planned_local", Runs::serial,
+    arg<&PlannedArgs::scheduleLocalNum>("scheduleLocalNum"));
+constexpr Row kWeighIn = commands::row<&ignore_with<db::Database, WeighInArgs>>(
+    "schedules_weigh_in_roasted_local", Runs::serial,
+    arg<&WeighInArgs::scheduleLocalNum>("scheduleLocalNum"),
+    arg<&WeighInArgs::roastedWeightKg>("roastedWeightKg"),
+    arg<&WeighInArgs::agtronWhole>("agtronWhole"), arg<&WeighInArgs::agtronGround>("agtronGround"));
+constexpr Row kScan = commands::row<&ignore<ScanArgs>>(
+    "hardware_register_scan", Runs::async, arg<&ScanArgs::profile>("profile"),
+    arg<&ScanArgs::space>("space"), arg<&ScanArgs::start>("start"), arg<&ScanArgs::count>("count"),
+    arg<&ScanArgs::seconds>("seconds"));
+constexpr Row kStart = commands::row<&ignore_with<FakeSupervisor, StartArgs>>(
+    "hardware_start", Runs::async, arg<&StartArgs::profile>("profile"),
+    arg<&StartArgs::primary>("primary"));
+constexpr Row kDeplete = commands::row<&ignore_with<db::Database, DepleteArgs>>(
+    "inventory_lot_deplete_local", Runs::serial, arg<&DepleteArgs::lotLocalUuid>("lotLocalUuid"),
+    arg<&DepleteArgs::weightGrams>("weightGrams"));
+constexpr Row kTargetGet = commands::row<&ignore_with<db::Database, TargetGetArgs>>(
+    "schedule_target_get", Runs::serial, arg<&TargetGetArgs::scheduleId>("scheduleId"),
+    arg<&TargetGetArgs::scheduleLocalNum>("scheduleLocalNum"));
+constexpr Row kOutboxComplete = commands::row<&ignore_with<db::Database, OutboxCompleteArgs>>(
+    "inventory_outbox_complete", Runs::serial, arg<&OutboxCompleteArgs::eventUuid>("eventUuid"),
+    arg<&OutboxCompleteArgs::cloudId>("cloudId"),
+    arg<&OutboxCompleteArgs::resultJson>("resultJson"));
+
+// One value as the tables below write it; unsigned integers carry a "u".
+void show(std::string& out, const std::string& v) { json::append_string(out, v); }
+void show(std::string& out, bool v) { out += v ? "true" : "false"; }
+void show(std::string& out, std::int64_t v) { out += std::to_string(v); }
+void show(std::string& out, std::uint16_t v) { out += std::to_string(v) + "u"; }
+void show(std::string& out, std::uint64_t v) { out += std::to_string(v) + "u"; }
+void show(std::string& out, double v) { json::append_f64(out, v); }
+void show(std::string& out, const std::vector<std::uint8_t>& v) {
+    out += '[';
+    for (std::size_t k = 0; k < v.size(); ++k) out += (k ? "," : "") + std::to_string(v[k]);
+    out += ']';
+}
+void show(std::string& out, const hardware::HardwareProfile& v) {
+    out += "profile(" + v.name + ")";
+}
+void show(std::string& out, const commands::CloudId& v) { out += v.value.dump(); }
+template <class T>
+void show(std::string& out, const std::optional<T>& v) {
+    if (v)
+        show(out, *v);
+    else
+        out += "none";
 }
 
-// The real entry when its owner has landed, else the stand-in with the same specs.
-const Command& entry(std::string_view name) {
-    if (const Command* c = find_command(name)) return *c;
-    for (const Command& c : later_entries())
-        if (c.name == name) return c;
-    throw std::runtime_error("no entry " + std::string(name));
-}
-
-std::string render(const Command& e, const ReadArgs& r) {
+// "key=value ..." with the row's keys; the records list their members in the row's order.
+template <class Args>
+std::string render(const Row& row, const Args& args) {
     std::string out;
-    for (std::size_t i = 0; i < e.args.size(); ++i) {
+    boost::pfr::for_each_field(args, [&](const auto& field, std::size_t i) {
         if (!out.empty()) out += ' ';
-        out += e.args[i].key;
-        out += '=';
-        const ArgValue& v = r.values[i];
-        if (std::holds_alternative<std::monostate>(v))
-            out += "none";
-        else if (auto* s = std::get_if<std::string>(&v))
-            json::append_string(out, *s);
-        else if (auto* b = std::get_if<bool>(&v))
-            out += *b ? "true" : "false";
-        else if (auto* n = std::get_if<std::int64_t>(&v))
-            out += std::to_string(*n);
-        else if (auto* u = std::get_if<std::uint64_t>(&v))
-            out += std::to_string(*u) + "u";
-        else if (auto* d = std::get_if<double>(&v))
-            json::append_f64(out, *d);
-        else if (auto* bytes = std::get_if<std::vector<std::uint8_t>>(&v)) {
-            out += '[';
-            for (std::size_t k = 0; k < bytes->size(); ++k)
-                out += (k ? "," : "") + std::to_string((*bytes)[k]);
-            out += ']';
-        } else if (auto* a = std::get_if<std::any>(&v)) {
-            out += a->type() == typeid(hardware::HardwareProfile)
-                       ? "profile(" + std::any_cast<const hardware::HardwareProfile&>(*a).name + ")"
-                       : "record";
-        } else if (auto* j = std::get_if<nlohmann::json>(&v))
-            out += j->dump();
-    }
+        out += std::string(row.args[i].key) + '=';
+        show(out, field);
+    });
     return out;
+}
+
+using Reader = std::function<std::string(const shell::Invoke&)>;
+
+template <class Args>
+Reader reader(const Row& row) {
+    return [&row](const shell::Invoke& call) {
+        auto r = commands::read_args<Args>(row, call);
+        return r ? render(row, *r) : "err: " + r.error().message();
+    };
+}
+
+const Row& real(std::string_view name) {
+    if (const Row* row = find_command(name)) return *row;
+    throw std::runtime_error("no row " + std::string(name));
+}
+
+// Each command with its argument record: the real row where its owner has landed.
+const std::map<std::string_view, Reader>& readers() {
+    static const std::map<std::string_view, Reader> all = {
+        {"settings_get", reader<commands::SettingKeyArgs>(real("settings_get"))},
+        {"settings_set", reader<commands::SettingWriteArgs>(real("settings_set"))},
+        {"settings_all", reader<commands::NoArgs>(real("settings_all"))},
+        {"db_backup_create", reader<commands::BackupCreateArgs>(real("db_backup_create"))},
+        {"db_backups_prune", reader<commands::BackupPruneArgs>(real("db_backups_prune"))},
+        {"hardware_profile_export", reader<commands::ProfileArgs>(real("hardware_profile_export"))},
+        {"save_chart_png", reader<commands::ChartImageArgs>(real("save_chart_png"))},
+        {"screenshot_permission", reader<commands::PermissionArgs>(real("screenshot_permission"))},
+        {"schedules_mark_planned_local", reader<PlannedArgs>(kPlanned)},
+        {"schedules_weigh_in_roasted_local", reader<WeighInArgs>(kWeighIn)},
+        {"hardware_register_scan", reader<ScanArgs>(kScan)},
+        {"hardware_start", reader<StartArgs>(kStart)},
+        {"inventory_lot_deplete_local", reader<DepleteArgs>(kDeplete)},
+        {"schedule_target_get", reader<TargetGetArgs>(kTargetGet)},
+        {"inventory_outbox_complete", reader<OutboxCompleteArgs>(kOutboxComplete)},
+    };
+    return all;
 }
 
 class Arguments : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto conn = db::open_database_file(dir_.path() / "brovika.sqlite");
-        ASSERT_TRUE(conn) << conn.error().detailed();
-        states_.manage(std::make_shared<db::Database>(std::move(*conn)));
-        states_.manage(std::make_shared<FakeSupervisor>());
-    }
-
     std::string read(std::string_view cmd, std::string args_json, bool bytes = false) {
-        const Command& e = entry(cmd);
         shell::Invoke call;
         call.cmd = std::string(cmd);
         call.args_json = std::move(args_json);
         if (bytes) call.bytes = std::vector<std::uint8_t>{1, 2, 3};
-        auto r = read_arguments(e, call, &states_);
-        return r ? render(e, *r) : "err: " + r.error().message();
+        return readers().at(cmd)(call);
     }
-
-    testing::TempDir dir_;
-    shell::StateRegistry states_;
 };
 
 TEST_F(Arguments, ReadInOrderWithTheBridgeMessages) {
@@ -300,23 +338,39 @@ TEST_F(Arguments, BytesPayloadRefusesEveryArgumentOptionalOnesToo) {
     EXPECT_EQ(read("settings_all", "null", true), "");
 }
 
-TEST_F(Arguments, UnregisteredStateIsNamed) {
-    shell::StateRegistry empty;
+TEST_F(Arguments, ARecordOfAnotherCommandIsRefused) {
     shell::Invoke call;
-    call.cmd = "settings_get";
-    call.args_json = R"({"key":"a"})";
-    auto r = read_arguments(entry("settings_get"), call, &empty);
+    call.args_json = R"({"key":"a","value":"b"})";
+    auto r = commands::read_args<commands::SettingKeyArgs>(real("settings_set"), call);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().message(),
-              "state not managed for field `db` on command `settings_get`; it must be registered "
-              "before the command is used");
-    // The state is read before any argument.
-    call.args_json = "{}";
-    auto s = read_arguments(entry("hardware_start"), call, &empty);
-    ASSERT_FALSE(s);
-    EXPECT_EQ(s.error().message(),
-              "state not managed for field `sup` on command `hardware_start`; it must be "
-              "registered before the command is used");
+    EXPECT_EQ(r.error().message(), "command settings_set reads another argument record");
+}
+
+TEST(ManagedState, AnUnregisteredStateIsNamedBeforeAnyArgument) {
+    shell::StateRegistry empty;
+    shell::Runtime runtime(1, 1);
+    const RouterEnv env{&empty, &runtime, nullptr};
+    struct Case {
+        const Row* row;
+        const char* args;
+        const char* want;
+    };
+    const Case cases[] = {
+        {&real("settings_get"), R"({"key":"a"})",
+         "err: state not managed for field `db` on command `settings_get`; it must be registered "
+         "before the command is used"},
+        // the state is read before the arguments, which are missing here
+        {&kStart, "{}",
+         "err: state not managed for field `sup` on command `hardware_start`; it must be "
+         "registered before the command is used"},
+    };
+    for (const auto& c : cases) {
+        testing::Probe probe;
+        auto call = probe.call(std::string(c.row->name), c.args);
+        route(*c.row, call, env);
+        EXPECT_EQ(testing::show(probe.wait()), c.want);
+    }
+    runtime.join();
 }
 
 }  // namespace

@@ -2,246 +2,299 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <iostream>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/command_table.hpp"
 
 namespace brovika {
 namespace {
 
-struct Expected {
+using commands::Row;
+using commands::Runs;
+
+enum class Spec { sync, async };  // what the bridge's list says
+enum class Status {
+    built,    // registered: dropping or changing it fails
+    pending,  // its owner has not landed; registering it means marking it built here
+};
+constexpr Spec sync = Spec::sync;
+constexpr Spec async = Spec::async;
+constexpr Status built = Status::built;
+constexpr Status pending = Status::pending;
+
+struct Golden {
     std::string_view name;
-    std::string_view kind;   // "sync" or "async"
-    std::string_view state;  // "" for none
-    std::string_view args;   // "key:type" in reading order, "?" after an optional one
+    Spec kind;
+    Runs runs;  // where it runs here
+    std::string_view state;
+    std::string_view args;  // "key:type" in reading order, "?" after an optional one
+    Status status;
 };
 
-// The bridge's message list. A registered command must match its row exactly; a row whose
-// owner has not landed yet may be missing from the table.
-constexpr Expected kBridge[] = {
-    {"check_for_update", "async", "", ""},
-    {"print_page", "sync", "", ""},
-    {"screenshot_permission", "sync", "", "prompt:boolean"},
-    {"save_chart_png", "sync", "", "bytes:bytes"},
-    {"reveal_in_finder", "sync", "", "path:text"},
-    {"capture_screenshot", "sync", "", ""},
-    {"open_screenshots_dir", "sync", "", ""},
+// The bridge's message list.
+constexpr Golden kBridge[] = {
+    // application shell
+    {"check_for_update", async, Runs::async, "", "", built},
+    {"print_page", sync, Runs::main, "", "", built},
+    {"screenshot_permission", sync, Runs::main, "", "prompt:boolean", built},
+    {"save_chart_png", sync, Runs::blocking, "", "bytes:bytes", built},
+    {"reveal_in_finder", sync, Runs::blocking, "", "path:text", built},
+    {"capture_screenshot", sync, Runs::main, "", "", built},
+    {"open_screenshots_dir", sync, Runs::blocking, "", "", built},
 
-    {"settings_get", "sync", "db", "key:text"},
-    {"settings_set", "sync", "db", "key:text, value:text"},
-    {"settings_all", "sync", "db", ""},
-    {"chart_analysis_get", "sync", "db", "target:text"},
-    {"chart_analysis_save", "sync", "db", "target:text, shapes:text"},
-    {"db_backup_create", "sync", "db", "reason:text, actor:text, note:text?"},
-    {"db_backups_list", "sync", "", ""},
-    {"db_backup_delete", "sync", "", "file:text"},
-    {"db_backups_prune", "sync", "", "keep:u64"},
-    {"db_backups_dir_path", "sync", "", ""},
-    {"db_backups_reveal", "sync", "", ""},
-    {"db_reset_log", "sync", "", ""},
-    {"db_outbox_pending", "sync", "db", ""},
-    {"db_backup_restore", "sync", "db", "file:text, actor:text"},
-    {"db_reset", "sync", "db", "actor:text, force:boolean"},
+    // settings, chart analyses and backups
+    {"settings_get", sync, Runs::serial, "db", "key:text", built},
+    {"settings_set", sync, Runs::serial, "db", "key:text, value:text", built},
+    {"settings_all", sync, Runs::serial, "db", "", built},
+    {"chart_analysis_get", sync, Runs::serial, "db", "target:text", built},
+    {"chart_analysis_save", sync, Runs::serial, "db", "target:text, shapes:text", built},
+    {"db_backup_create", sync, Runs::serial, "db", "reason:text, actor:text, note:text?", built},
+    {"db_backups_list", sync, Runs::serial, "", "", built},
+    {"db_backup_delete", sync, Runs::serial, "", "file:text", built},
+    {"db_backups_prune", sync, Runs::serial, "", "keep:u64", built},
+    {"db_backups_dir_path", sync, Runs::serial, "", "", built},
+    {"db_backups_reveal", sync, Runs::blocking, "", "", built},
+    {"db_reset_log", sync, Runs::serial, "", "", built},
+    {"db_outbox_pending", sync, Runs::serial, "db", "", built},
+    {"db_backup_restore", sync, Runs::serial, "db", "file:text, actor:text", built},
+    {"db_reset", sync, Runs::serial, "db", "actor:text, force:boolean", built},
 
-    {"hardware_presets", "async", "", ""},
-    {"hardware_profile_validate", "async", "", "json:text"},
-    {"hardware_profile_export", "async", "", "profile:HardwareProfile"},
-    {"hardware_test", "async", "", "profile:HardwareProfile"},
-    {"hardware_register_scan", "async", "",
-     "profile:HardwareProfile, space:text, start:u16, count:u16, seconds:u64"},
-    {"hardware_start", "async", "sup", "profile:HardwareProfile, primary:boolean?"},
-    {"hardware_stop", "async", "sup", ""},
-    {"hardware_stop_one", "async", "sup", "profileId:text"},
-    {"hardware_sessions", "async", "sup", ""},
-    {"hardware_status", "async", "sup", ""},
-    {"hardware_diagnostics", "async", "sup", ""},
-    {"hardware_export_diagnostics", "async", "sup", ""},
-    {"hardware_discover", "async", "", ""},
-    {"discovery_snapshot", "async", "svc", ""},
-    {"connection_start_usb", "async", "mgr", "port:text"},
-    {"connection_stop", "async", "mgr", ""},
-    {"connection_active_port", "async", "mgr", ""},
+    // device profiles, connectors and acquisition
+    {"hardware_presets", async, Runs::async, "", "", built},
+    {"hardware_profile_validate", async, Runs::async, "", "json:text", built},
+    {"hardware_profile_export", async, Runs::async, "", "profile:HardwareProfile", built},
+    {"hardware_test", async, Runs::async, "", "profile:HardwareProfile", pending},
+    {"hardware_register_scan", async, Runs::async, "",
+     "profile:HardwareProfile, space:text, start:u16, count:u16, seconds:u64", pending},
+    {"hardware_start", async, Runs::async, "sup", "profile:HardwareProfile, primary:boolean?",
+     pending},
+    {"hardware_stop", async, Runs::async, "sup", "", pending},
+    {"hardware_stop_one", async, Runs::async, "sup", "profileId:text", pending},
+    {"hardware_sessions", async, Runs::async, "sup", "", pending},
+    {"hardware_status", async, Runs::async, "sup", "", pending},
+    {"hardware_diagnostics", async, Runs::async, "sup", "", pending},
+    {"hardware_export_diagnostics", async, Runs::async, "sup", "", pending},
+    {"hardware_discover", async, Runs::async, "", "", pending},
+    {"discovery_snapshot", async, Runs::async, "svc", "", pending},
+    {"connection_start_usb", async, Runs::async, "mgr", "port:text", pending},
+    {"connection_stop", async, Runs::async, "mgr", "", pending},
+    {"connection_active_port", async, Runs::async, "mgr", "", pending},
 
-    {"inventory_beans_list", "sync", "db", ""},
-    {"inventory_warehouse_locations_list", "sync", "db", ""},
-    {"inventory_dry_inventory_list", "sync", "db", ""},
-    {"inventory_suppliers_list", "sync", "db", ""},
-    {"inventory_outbox_pending", "sync", "db", ""},
-    {"inventory_has_local_data", "sync", "db", ""},
-    {"inventory_upsert_beans", "sync", "db", "rows:array of CloudRow"},
-    {"inventory_upsert_warehouse_locations", "sync", "db", "rows:array of CloudRow"},
-    {"inventory_upsert_dry_inventory", "sync", "db", "rows:array of CloudRow"},
-    {"inventory_upsert_suppliers", "sync", "db", "rows:array of CloudRow"},
-    {"inventory_suppliers_create_local", "sync", "db", "supplierData:text, outboxPayload:text"},
-    {"inventory_receive_local", "sync", "db", "lotData:text, outboxPayload:text"},
-    {"inventory_outbox_complete", "sync", "db",
-     "eventUuid:text, cloudId:CloudId?, resultJson:text"},
-    {"inventory_outbox_fail", "sync", "db", "eventUuid:text, error:text"},
-    {"inventory_outbox_reset_attempts", "sync", "db", ""},
-    {"inventory_outbox_reset_one", "sync", "db", "eventUuid:text"},
-    {"inventory_outbox_discard_one", "sync", "db", "eventUuid:text"},
-    {"inventory_outbox_enqueue_generic", "sync", "db",
-     "eventType:text, payloadJson:text, localUuid:text?"},
-    {"inventory_lot_discard_local", "sync", "db", "lotLocalUuid:text"},
-    {"inventory_lot_update_local", "sync", "db",
-     "lotLocalUuid:text, patchJson:text, outboxPayload:text"},
-    {"inventory_lot_writeoff_local", "sync", "db",
-     "lotLocalUuid:text, weightGrams:number, outboxPayload:text"},
-    {"inventory_lot_deplete_local", "sync", "db", "lotLocalUuid:text, weightGrams:number"},
-    {"inventory_lot_set_status_local", "sync", "db", "lotLocalUuid:text, status:text?"},
-    {"inventory_lot_delete_local", "sync", "db", "lotLocalUuid:text, outboxPayload:text"},
-    {"inventory_truncate_all", "sync", "db", ""},
-    {"inventory_beans_create_local", "sync", "db", "beanData:text, outboxPayload:text"},
-    {"inventory_beans_update_local", "sync", "db",
-     "beanLocalUuid:text, patchJson:text, outboxPayload:text"},
+    // inventory mirror, local inventory writes and the sync outbox
+    {"inventory_beans_list", sync, Runs::serial, "db", "", pending},
+    {"inventory_warehouse_locations_list", sync, Runs::serial, "db", "", pending},
+    {"inventory_dry_inventory_list", sync, Runs::serial, "db", "", pending},
+    {"inventory_suppliers_list", sync, Runs::serial, "db", "", pending},
+    {"inventory_outbox_pending", sync, Runs::serial, "db", "", pending},
+    {"inventory_has_local_data", sync, Runs::serial, "db", "", pending},
+    {"inventory_upsert_beans", sync, Runs::serial, "db", "rows:array of CloudRow", pending},
+    {"inventory_upsert_warehouse_locations", sync, Runs::serial, "db", "rows:array of CloudRow",
+     pending},
+    {"inventory_upsert_dry_inventory", sync, Runs::serial, "db", "rows:array of CloudRow", pending},
+    {"inventory_upsert_suppliers", sync, Runs::serial, "db", "rows:array of CloudRow", pending},
+    {"inventory_suppliers_create_local", sync, Runs::serial, "db",
+     "supplierData:text, outboxPayload:text", pending},
+    {"inventory_receive_local", sync, Runs::serial, "db", "lotData:text, outboxPayload:text",
+     pending},
+    {"inventory_outbox_complete", sync, Runs::serial, "db",
+     "eventUuid:text, cloudId:CloudId?, resultJson:text", pending},
+    {"inventory_outbox_fail", sync, Runs::serial, "db", "eventUuid:text, error:text", pending},
+    {"inventory_outbox_reset_attempts", sync, Runs::serial, "db", "", pending},
+    {"inventory_outbox_reset_one", sync, Runs::serial, "db", "eventUuid:text", pending},
+    {"inventory_outbox_discard_one", sync, Runs::serial, "db", "eventUuid:text", pending},
+    {"inventory_outbox_enqueue_generic", sync, Runs::serial, "db",
+     "eventType:text, payloadJson:text, localUuid:text?", pending},
+    {"inventory_lot_discard_local", sync, Runs::serial, "db", "lotLocalUuid:text", pending},
+    {"inventory_lot_update_local", sync, Runs::serial, "db",
+     "lotLocalUuid:text, patchJson:text, outboxPayload:text", pending},
+    {"inventory_lot_writeoff_local", sync, Runs::serial, "db",
+     "lotLocalUuid:text, weightGrams:number, outboxPayload:text", pending},
+    {"inventory_lot_deplete_local", sync, Runs::serial, "db",
+     "lotLocalUuid:text, weightGrams:number", pending},
+    {"inventory_lot_set_status_local", sync, Runs::serial, "db", "lotLocalUuid:text, status:text?",
+     pending},
+    {"inventory_lot_delete_local", sync, Runs::serial, "db",
+     "lotLocalUuid:text, outboxPayload:text", pending},
+    {"inventory_truncate_all", sync, Runs::serial, "db", "", pending},
+    {"inventory_beans_create_local", sync, Runs::serial, "db", "beanData:text, outboxPayload:text",
+     pending},
+    {"inventory_beans_update_local", sync, Runs::serial, "db",
+     "beanLocalUuid:text, patchJson:text, outboxPayload:text", pending},
 
-    {"schedules_list_unsynced", "sync", "db", ""},
-    {"schedules_create_local", "sync", "db", "input:CreateLocalScheduleInput, outboxPayload:text"},
-    {"schedules_mark_weighed_local", "sync", "db",
-     "scheduleLocalNum:integer, actualGreenKg:number"},
-    {"schedules_weigh_in_roasted_local", "sync", "db",
+    // schedules, schedule targets, roasts and coffee profiles
+    {"schedules_list_unsynced", sync, Runs::serial, "db", "", pending},
+    {"schedules_create_local", sync, Runs::serial, "db",
+     "input:CreateLocalScheduleInput, outboxPayload:text", pending},
+    {"schedules_mark_weighed_local", sync, Runs::serial, "db",
+     "scheduleLocalNum:integer, actualGreenKg:number", pending},
+    {"schedules_weigh_in_roasted_local", sync, Runs::serial, "db",
      "scheduleLocalNum:integer, roastedWeightKg:number, agtronWhole:integer?, "
-     "agtronGround:integer?"},
-    {"schedules_cancel_release_local", "sync", "db", "scheduleLocalNum:integer"},
-    {"schedules_mark_completed_local", "sync", "db", "scheduleLocalNum:integer"},
-    {"schedules_mark_roasted_local", "sync", "db", "scheduleLocalNum:integer"},
-    {"schedules_mark_active_local", "sync", "db", "scheduleLocalNum:integer"},
-    {"schedules_mark_planned_local", "sync", "db", "scheduleLocalNum:integer"},
-    {"schedules_find_cloud_id_by_local_uuid", "sync", "db", "localUuid:text"},
-    {"schedule_target_set", "sync", "db",
-     "scheduleId:integer?, scheduleLocalNum:integer?, targetJson:text?"},
-    {"schedule_target_get", "sync", "db", "scheduleId:integer?, scheduleLocalNum:integer?"},
-    {"roasts_insert", "sync", "db", "localUuid:text, payloadJson:text"},
-    {"roasts_list", "sync", "db", ""},
-    {"roasts_get", "sync", "db", "localUuid:text"},
-    {"coffee_profiles_list", "sync", "db", ""},
-    {"coffee_profiles_upsert", "sync", "db", "rows:array of CloudCoffeeProfileRow"},
-    {"coffee_profiles_create_local", "sync", "db", "input:LocalCoffeeProfile, outboxPayload:text"},
+     "agtronGround:integer?",
+     pending},
+    {"schedules_cancel_release_local", sync, Runs::serial, "db", "scheduleLocalNum:integer",
+     pending},
+    {"schedules_mark_completed_local", sync, Runs::serial, "db", "scheduleLocalNum:integer",
+     pending},
+    {"schedules_mark_roasted_local", sync, Runs::serial, "db", "scheduleLocalNum:integer", pending},
+    {"schedules_mark_active_local", sync, Runs::serial, "db", "scheduleLocalNum:integer", pending},
+    {"schedules_mark_planned_local", sync, Runs::serial, "db", "scheduleLocalNum:integer", pending},
+    {"schedules_find_cloud_id_by_local_uuid", sync, Runs::serial, "db", "localUuid:text", pending},
+    {"schedule_target_set", sync, Runs::serial, "db",
+     "scheduleId:integer?, scheduleLocalNum:integer?, targetJson:text?", pending},
+    {"schedule_target_get", sync, Runs::serial, "db",
+     "scheduleId:integer?, scheduleLocalNum:integer?", pending},
+    {"roasts_insert", sync, Runs::serial, "db", "localUuid:text, payloadJson:text", pending},
+    {"roasts_list", sync, Runs::serial, "db", "", pending},
+    {"roasts_get", sync, Runs::serial, "db", "localUuid:text", pending},
+    {"coffee_profiles_list", sync, Runs::serial, "db", "", pending},
+    {"coffee_profiles_upsert", sync, Runs::serial, "db", "rows:array of CloudCoffeeProfileRow",
+     pending},
+    {"coffee_profiles_create_local", sync, Runs::serial, "db",
+     "input:LocalCoffeeProfile, outboxPayload:text", pending},
 
-    {"cuppings_list", "sync", "db", ""},
-    {"cuppings_upsert", "sync", "db", "rows:array of CloudCuppingRow"},
-    {"cuppings_create_local", "sync", "db", "input:LocalCupping, outboxPayload:text"},
+    // cuppings
+    {"cuppings_list", sync, Runs::serial, "db", "", pending},
+    {"cuppings_upsert", sync, Runs::serial, "db", "rows:array of CloudCuppingRow", pending},
+    {"cuppings_create_local", sync, Runs::serial, "db", "input:LocalCupping, outboxPayload:text",
+     pending},
 };
 
-std::string describe_args(const Command& c) {
+std::string describe_args(const Row& row) {
     std::string out;
-    for (const ArgSpec& a : c.args) {
+    for (const commands::ArgSpec& a : row.args) {
         if (!out.empty()) out += ", ";
-        out += a.key;
-        out += ':';
-        switch (a.type) {
-            case ArgType::text:
-                out += "text";
-                break;
-            case ArgType::boolean:
-                out += "boolean";
-                break;
-            case ArgType::integer:
-                out += "integer";
-                break;
-            case ArgType::u16:
-                out += "u16";
-                break;
-            case ArgType::u32:
-                out += "u32";
-                break;
-            case ArgType::u64:
-                out += "u64";
-                break;
-            case ArgType::number:
-                out += "number";
-                break;
-            case ArgType::bytes:
-                out += "bytes";
-                break;
-            case ArgType::record:
-                out += a.record_name;
-                break;
-            case ArgType::cloud_id:
-                out += "CloudId";
-                break;
-        }
+        out += std::string(a.key) + ':' + std::string(a.type);
         if (a.optional) out += '?';
     }
     return out;
 }
 
-const Expected* expected_row(std::string_view name) {
-    for (const Expected& e : kBridge)
-        if (e.name == name) return &e;
-    return nullptr;
+const char* runs_name(Runs r) {
+    switch (r) {
+        case Runs::main:
+            return "main";
+        case Runs::serial:
+            return "serial";
+        case Runs::blocking:
+            return "blocking";
+        case Runs::async:
+            return "async";
+    }
+    return "?";
 }
 
-TEST(CommandTable, TheListHoldsEightySevenDistinctNames) {
+TEST(CommandTable, TheListHoldsEightySevenDistinctNamesAndOneRuleOfPlace) {
     std::set<std::string_view> names;
-    for (const Expected& e : kBridge) {
-        EXPECT_TRUE(names.insert(e.name).second) << e.name;
-        EXPECT_GE(e.name.size(), 8u) << e.name;
-        EXPECT_LE(e.name.size(), 37u) << e.name;
+    for (const Golden& g : kBridge) {
+        SCOPED_TRACE(std::string(g.name));
+        EXPECT_TRUE(names.insert(g.name).second);
+        EXPECT_GE(g.name.size(), 8u);
+        EXPECT_LE(g.name.size(), 37u);
+        // Async commands stay tasks; the database's commands keep one order on one strand.
+        EXPECT_EQ(g.kind == Spec::async, g.runs == Runs::async);
+        if (g.state == "db") {
+            EXPECT_EQ(g.runs, Runs::serial);
+        }
     }
     EXPECT_EQ(names.size(), 87u);
 }
 
-TEST(CommandTable, EveryRegisteredCommandMatchesTheBridgeList) {
+TEST(CommandTable, RegisteredRowsAreExactlyTheBuiltOnesOfTheList) {
     std::set<std::string_view> registered;
-    for (const Command& c : command_table()) {
-        SCOPED_TRACE(std::string(c.name));
-        EXPECT_TRUE(registered.insert(c.name).second) << "registered twice";
-        const Expected* e = expected_row(c.name);
-        ASSERT_NE(e, nullptr) << "not a command of the bridge";
-        EXPECT_EQ(c.kind == CommandKind::sync ? "sync" : "async", e->kind);
-        EXPECT_EQ(c.state_key, e->state);
-        EXPECT_EQ(c.state_key.empty(), c.state == nullptr);
-        EXPECT_EQ(describe_args(c), e->args);
-        EXPECT_NE(c.handler, nullptr);
-        for (const ArgSpec& a : c.args)
-            EXPECT_EQ(a.type == ArgType::record, a.reader != nullptr) << a.key;
+    for (const Row* row : command_table().rows()) {
+        SCOPED_TRACE(std::string(row->name));
+        registered.insert(row->name);
+        const Golden* g = nullptr;
+        for (const Golden& e : kBridge)
+            if (e.name == row->name) g = &e;
+        ASSERT_NE(g, nullptr) << "not a command of the bridge";
+        EXPECT_EQ(g->status, built) << "registered: mark it built in the list";
+        EXPECT_STREQ(runs_name(row->runs), runs_name(g->runs));
+        EXPECT_EQ(row->state_key, g->state);
+        EXPECT_EQ(row->state_key.empty(), row->state == nullptr);
+        EXPECT_EQ(describe_args(*row), g->args);
+        EXPECT_NE(row->run, nullptr);
+        for (const commands::ArgSpec& a : row->args) EXPECT_NE(a.read, nullptr) << a.key;
     }
-    std::string missing;
-    for (const Expected& e : kBridge)
-        if (!registered.count(e.name)) missing += " " + std::string(e.name);
-    std::cout << registered.size() << " of 87 commands registered; not yet:" << missing << '\n';
+    for (const Golden& g : kBridge) {
+        if (g.status == built) {
+            EXPECT_TRUE(registered.count(g.name)) << g.name << " is gone";
+        }
+    }
 }
 
-TEST(CommandTable, LookupIsExact) {
-    for (const Command& c : command_table()) {
-        const std::string name(c.name);
-        EXPECT_EQ(find_command(name), &c) << name;
+void ignore(commands::Call&) {}
+constexpr Row kStandIn = commands::row<&ignore>("stand_in", Runs::main);
+
+// The lookup over rows named after every command of the list, pending ones too.
+TEST(CommandTable, LookupIsExactOverTheWholeList) {
+    std::vector<Row> rows;
+    for (const Golden& g : kBridge) {
+        rows.push_back(kStandIn);
+        rows.back().name = g.name;
+    }
+    const std::span<const Row> areas[] = {std::span(rows).first(30), std::span(rows).subspan(30)};
+    auto table = CommandTable::merge(areas);
+    ASSERT_TRUE(table) << table.error().message();
+    ASSERT_EQ(table->rows().size(), 87u);
+
+    for (const Row& row : rows) {
+        const std::string name(row.name);
+        EXPECT_EQ(table->find(name), &row) << name;
         std::string upper = name;
         upper[0] = static_cast<char>(std::toupper(upper[0]));
         for (const std::string& other :
              {upper, " " + name, name + " ", name.substr(0, name.size() - 1), name + "t",
               name + '\0', std::string("plugin:app|") + name}) {
-            const Command* found = find_command(other);
-            // Only an entry with exactly that name may answer (db_reset + "_log" is another one).
-            if (found) {
+            // Only a row of exactly that name may answer (db_reset + "_log" is another one).
+            if (const Row* found = table->find(other)) {
                 EXPECT_EQ(found->name, other);
             }
         }
     }
     for (const char* name : {"", "settings", "Settings_get", " settings_get", "settings_ge",
                              "settings_gett", "SETTINGS_GET", "plugin:app|version"})
-        EXPECT_EQ(find_command(name), nullptr) << name;
+        EXPECT_EQ(table->find(name), nullptr) << name;
 
-    // Names that share a prefix are entries of their own.
+    // Names that share a prefix are rows of their own.
     for (auto [a, b] :
          {std::pair{"db_reset", "db_reset_log"}, std::pair{"hardware_stop", "hardware_stop_one"},
           std::pair{"roasts_get", "roasts_list"}}) {
-        const Command* ca = find_command(a);
-        const Command* cb = find_command(b);
-        if (ca) {
-            EXPECT_EQ(ca->name, a);
-        }
-        if (cb) {
-            EXPECT_EQ(cb->name, b);
-        }
-        if (ca && cb) {
-            EXPECT_NE(ca, cb);
-        }
+        const Row* ra = table->find(a);
+        const Row* rb = table->find(b);
+        ASSERT_NE(ra, nullptr) << a;
+        ASSERT_NE(rb, nullptr) << b;
+        EXPECT_EQ(ra->name, a);
+        EXPECT_EQ(rb->name, b);
     }
+}
+
+TEST(CommandTable, TheApplicationsLookupFindsEveryRegisteredRow) {
+    for (const Row* row : command_table().rows()) EXPECT_EQ(find_command(row->name), row);
+    EXPECT_EQ(find_command("Settings_get"), nullptr);
+    for (std::string_view name : {"db_reset", "db_reset_log"}) {
+        const Row* row = find_command(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->name, name);
+    }
+}
+
+TEST(CommandTable, ANameDeclaredTwiceIsRefused) {
+    Row first = kStandIn, second = kStandIn, other = kStandIn;
+    first.name = second.name = "settings_get";
+    other.name = "settings_set";
+    const Row one[] = {first, other};
+    const Row two[] = {second};
+    const std::span<const Row> areas[] = {one, two};
+    auto table = CommandTable::merge(areas);
+    ASSERT_FALSE(table);
+    EXPECT_EQ(table.error().message(), "command `settings_get` is declared twice");
+
+    const std::span<const Row> apart[] = {one};
+    EXPECT_TRUE(CommandTable::merge(apart));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// How calls are run and answered: sync before the router returns, async by a task on the
-// runtime after it returned, each call exactly once, a failure by its outermost context, and a
-// poisoned database lock by its own text.
+// Where calls run and how they are answered: main rows before the router returns, database rows
+// one at a time in call order on the strand, blocking rows beside it, async rows as tasks; each
+// call exactly once, a failure by its outermost context, a poisoned database lock by its own
+// text.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -17,11 +20,19 @@
 namespace brovika {
 namespace {
 
+using commands::arg;
+using commands::Call;
+using commands::Row;
+using commands::Runs;
 using testing::Probe;
 using testing::show;
 
-// Handlers of test entries, chosen by what the test needs to see.
-void echo(Call& c) { c.resolve("\"" + c.text(0) + "\""); }
+struct TextArgs {
+    std::string text;
+};
+
+// Handlers of test rows, chosen by what the test needs to see.
+void echo(Call& c, const TextArgs& a) { c.resolve("\"" + a.text + "\""); }
 void answers_twice(Call& c) {
     c.resolve("1");
     c.resolve("2");
@@ -38,47 +49,113 @@ void waits_for_release(Call& c) {
     c.resolve("\"done\"");
 }
 
-void throws_holding_the_lock(Call& c) {
-    auto guard = c.state<db::Database>().lock();
+// Serial rows record their order and whether two ever overlapped.
+std::mutex g_order_mutex;
+std::vector<std::string> g_order;
+std::atomic<int> g_inside{0};
+std::atomic<bool> g_overlapped{false};
+void records_order(Call& c, const TextArgs& a) {
+    if (g_inside.fetch_add(1) != 0) g_overlapped = true;
+    if (a.text == "0") g_released.wait();
+    {
+        std::lock_guard lock(g_order_mutex);
+        g_order.push_back(a.text);
+    }
+    g_inside.fetch_sub(1);
+    c.resolve("\"" + a.text + "\"");
+}
+
+void throws_holding_the_lock(Call&, db::Database& db) {
+    auto guard = db.lock();
     if (guard) throw std::runtime_error("handler bug");
 }
 
-constexpr ArgSpec kText{"text", ArgType::text, false};
-
-Command entry(std::string_view name, CommandKind kind, CommandHandler handler, ArgList args = {}) {
-    return Command{name, kind, {}, nullptr, args, "test", handler};
+template <auto F>
+Row named(std::string_view name, Runs runs) {
+    Row r = commands::row<F>("t", runs);
+    r.name = name;
+    return r;
+}
+template <auto F>
+Row named_with_text(std::string_view name, Runs runs) {
+    Row r = commands::row<F>("t", runs, arg<&TextArgs::text>("text"));
+    r.name = name;
+    return r;
 }
 
-TEST(Dispatch, SyncIsAnsweredBeforeTheRouterReturnsAndOnlyOnce) {
+TEST(Dispatch, MainRowsAreAnsweredBeforeTheRouterReturnsAndOnlyOnce) {
     struct Case {
-        Command entry;
+        Row row;
         const char* args;
         const char* want;
     };
     const Case cases[] = {
-        {entry("t_echo", CommandKind::sync, &echo, {kText}), R"({"text":"hi"})", "ok: \"hi\""},
-        {entry("t_echo", CommandKind::sync, &echo, {kText}), "{}",
+        {named_with_text<&echo>("t_echo", Runs::main), R"({"text":"hi"})", "ok: \"hi\""},
+        {named_with_text<&echo>("t_echo", Runs::main), "{}",
          "err: invalid args `text` for command `t_echo`: command t_echo missing required key text"},
-        {entry("t_twice", CommandKind::sync, &answers_twice), "null", "ok: 1"},
-        {entry("t_ctx", CommandKind::sync, &fails_with_context), "null", "err: writing setting"},
+        {named<&answers_twice>("t_twice", Runs::main), "null", "ok: 1"},
+        {named<&fails_with_context>("t_ctx", Runs::main), "null", "err: writing setting"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.entry.name);
+        SCOPED_TRACE(c.row.name);
         Probe probe;
-        auto call = probe.call(std::string(c.entry.name), c.args);
-        route(c.entry, call, RouterEnv{});
+        auto call = probe.call(std::string(c.row.name), c.args);
+        route(c.row, call, RouterEnv{});
         ASSERT_EQ(probe.count(), 1u);  // answered before return
         EXPECT_EQ(show(probe.wait()), c.want);
         EXPECT_EQ(probe.thread(), std::this_thread::get_id());
     }
-    // A sync handler that never answers is rejected when its call is released.
+    // A handler that never answers is rejected when its call is released.
     Probe probe;
     {
         auto call = probe.call("t_silent");
-        route(entry("t_silent", CommandKind::sync, &never_answers), call, RouterEnv{});
+        route(named<&never_answers>("t_silent", Runs::main), call, RouterEnv{});
     }
     EXPECT_EQ(probe.count(), 1u);
     EXPECT_FALSE(probe.wait().ok);
+}
+
+TEST(Dispatch, OtherRowsNeedTheRuntime) {
+    for (Runs runs : {Runs::serial, Runs::blocking, Runs::async}) {
+        Probe probe;
+        auto call = probe.call("t_echo", R"({"text":"hi"})");
+        route(named_with_text<&echo>("t_echo", runs), call, RouterEnv{});
+        EXPECT_EQ(show(probe.wait()), "err: no asynchronous runtime");
+    }
+}
+
+TEST(Dispatch, SerialRowsRunOneAtATimeInCallOrderOffTheCallingThread) {
+    shell::Runtime runtime(2, 4);
+    std::promise<void> release;
+    g_released = release.get_future().share();
+    g_order.clear();
+    const Row row = named_with_text<&records_order>("t_serial", Runs::serial);
+
+    std::vector<std::unique_ptr<Probe>> probes;
+    for (int i = 0; i < 6; ++i) {
+        probes.push_back(std::make_unique<Probe>());
+        auto call = probes.back()->call("t_serial", R"({"text":")" + std::to_string(i) + "\"}");
+        route(row, call, RouterEnv{nullptr, &runtime, nullptr});
+    }
+    // The first holds the strand; nothing behind it may start, however many threads are free.
+    for (const auto& p : probes) EXPECT_EQ(p->count(), 0u);
+
+    // A blocking row is not queued behind the database's work.
+    Probe beside;
+    auto other = beside.call("t_blocking", R"({"text":"file"})");
+    route(named_with_text<&echo>("t_blocking", Runs::blocking), other,
+          RouterEnv{nullptr, &runtime, nullptr});
+    EXPECT_EQ(show(beside.wait()), "ok: \"file\"");
+    EXPECT_EQ(probes[0]->count(), 0u);
+
+    release.set_value();
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        EXPECT_EQ(show(probes[i]->wait()), "ok: \"" + std::to_string(i) + "\"");
+        EXPECT_NE(probes[i]->thread(), std::this_thread::get_id());
+    }
+    runtime.join();
+    EXPECT_EQ(g_order, (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+    EXPECT_FALSE(g_overlapped);
 }
 
 TEST(Dispatch, AsyncIsAnsweredByItsTaskAfterTheRouterReturned) {
@@ -87,9 +164,9 @@ TEST(Dispatch, AsyncIsAnsweredByItsTaskAfterTheRouterReturned) {
     std::promise<void> release;
     g_released = release.get_future().share();
 
-    const Command e = entry("t_async", CommandKind::async, &waits_for_release);
     auto call = probe.call("t_async");
-    route(e, call, RouterEnv{nullptr, &runtime, nullptr});
+    route(named<&waits_for_release>("t_async", Runs::async), call,
+          RouterEnv{nullptr, &runtime, nullptr});
     EXPECT_EQ(probe.count(), 0u);  // the task is held until released
     release.set_value();
     EXPECT_EQ(show(probe.wait()), "ok: \"done\"");
@@ -98,26 +175,25 @@ TEST(Dispatch, AsyncIsAnsweredByItsTaskAfterTheRouterReturned) {
     EXPECT_EQ(probe.count(), 1u);
 }
 
-TEST(Dispatch, AsyncArgumentFailureComesFromTheTask) {
-    Probe probe;
-    Probe silent;
+TEST(Dispatch, ArgumentFailuresOffTheMainThreadComeFromTheTask) {
     shell::Runtime runtime(2, 1);
-    const Command e = entry("t_async_echo", CommandKind::async, &echo, {kText});
-    auto call = probe.call("t_async_echo", "[]");
-    route(e, call, RouterEnv{nullptr, &runtime, nullptr});
-    EXPECT_EQ(show(probe.wait()),
-              "err: invalid args `text` for command `t_async_echo`: command t_async_echo missing "
-              "required key text");
-    EXPECT_NE(probe.thread(), std::this_thread::get_id());
+    for (Runs runs : {Runs::serial, Runs::blocking, Runs::async}) {
+        Probe probe;
+        auto call = probe.call("t_echo", "[]");
+        route(named_with_text<&echo>("t_echo", runs), call, RouterEnv{nullptr, &runtime, nullptr});
+        EXPECT_EQ(show(probe.wait()),
+                  "err: invalid args `text` for command `t_echo`: command t_echo missing required "
+                  "key text");
+        EXPECT_NE(probe.thread(), std::this_thread::get_id());
 
-    // A task whose handler never answers does not keep its call forever.
-    auto quiet = silent.call("t_async_silent");
-    route(entry("t_async_silent", CommandKind::async, &never_answers), quiet,
-          RouterEnv{nullptr, &runtime, nullptr});
-    EXPECT_FALSE(silent.wait().ok);
+        // A task whose handler never answers does not keep its call forever.
+        Probe silent;
+        auto quiet = silent.call("t_silent");
+        route(named<&never_answers>("t_silent", runs), quiet,
+              RouterEnv{nullptr, &runtime, nullptr});
+        EXPECT_FALSE(silent.wait().ok);
+    }
     runtime.join();
-    EXPECT_EQ(probe.count(), 1u);
-    EXPECT_EQ(silent.count(), 1u);
 }
 
 TEST(Dispatch, InvokeHandlerHandsAsyncCallsToATask) {
@@ -161,25 +237,27 @@ TEST(Dispatch, PoisonedDatabaseLockAnswersItsOwnText) {
     ASSERT_TRUE(conn) << conn.error().detailed();
     shell::StateRegistry states;
     states.manage(std::make_shared<db::Database>(std::move(*conn)));
-    const RouterEnv env{&states, nullptr, nullptr};
+    shell::Runtime runtime(1, 2);
+    const RouterEnv env{&states, &runtime, nullptr};
 
     // A handler that fails while it holds the lock leaves it unusable.
-    const Command bad{"t_bad", CommandKind::sync,       "db", &state_of<db::Database>, {},
-                      "null",  &throws_holding_the_lock};
     Probe first;
     auto call = first.call("t_bad");
-    EXPECT_THROW(route(bad, call, env), std::runtime_error);
+    route(named<&throws_holding_the_lock>("t_bad", Runs::serial), call, env);
+    EXPECT_EQ(show(first.wait()), "err: internal error: handler bug");
 
-    for (const char* args : {R"({"key":"a","value":"1"})"}) {
+    struct Case {
+        const char* cmd;
+        const char* args;
+    };
+    for (const Case& c : {Case{"settings_set", R"({"key":"a","value":"1"})"},
+                          Case{"settings_get", R"({"key":"a"})"}}) {
         Probe probe;
-        auto set = probe.call("settings_set", args);
-        route(*find_command("settings_set"), set, env);
-        EXPECT_EQ(show(probe.wait()), "err: poisoned lock: another task failed inside");
+        auto next = probe.call(c.cmd, c.args);
+        ASSERT_TRUE(invoke_in(next, env));
+        EXPECT_EQ(show(probe.wait()), "err: poisoned lock: another task failed inside") << c.cmd;
     }
-    Probe probe;
-    auto get = probe.call("settings_get", R"({"key":"a"})");
-    route(*find_command("settings_get"), get, env);
-    EXPECT_EQ(show(probe.wait()), "err: poisoned lock: another task failed inside");
+    runtime.join();
 }
 
 TEST(Dispatch, InvokeHandlerTakesOnlyExactNames) {
@@ -189,13 +267,15 @@ TEST(Dispatch, InvokeHandlerTakesOnlyExactNames) {
         EXPECT_FALSE(invoke_handler(call)) << name;
         EXPECT_EQ(probe.count(), 0u) << name;  // the shell answers "Command ... not found"
     }
-    // Without a window there are no states: the call is still routed and answered.
+    // Without a window there is no runtime: the call is still routed and answered.
     Probe probe;
     auto call = probe.call("settings_get", R"({"key":"a"})");
     EXPECT_TRUE(invoke_handler(call));
-    EXPECT_EQ(show(probe.wait()),
-              "err: state not managed for field `db` on command `settings_get`; it must be "
-              "registered before the command is used");
+    EXPECT_EQ(show(probe.wait()), "err: no asynchronous runtime");
+    Probe main;
+    auto tiny = main.call("screenshot_permission", R"({"prompt":false})");
+    EXPECT_TRUE(invoke_handler(tiny));
+    EXPECT_EQ(show(main.wait()), "ok: true");
 }
 
 }  // namespace

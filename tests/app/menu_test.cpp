@@ -182,9 +182,9 @@ public:
     void capture_screenshot(std::function<void(Result<std::string>)> done) override {
         done(screenshot);
     }
-    Result<std::string> open_screenshots_dir() override {
+    void open_screenshots_dir(std::function<void(Result<std::string>)> done) override {
         ++folder_opens;
-        return folder;
+        done(folder);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/router.hpp"
 #include "db/database.hpp"
+#include "shell/runtime.hpp"
 #include "support.hpp"
 
 namespace brovika {
@@ -21,18 +22,17 @@ protected:
         states_.manage(std::make_shared<db::Database>(std::move(*conn)));
     }
 
+    // Each call is answered on the database strand; the next one is sent after the answer.
     std::string call(const char* cmd, const char* args = "null") {
-        const Command* e = find_command(cmd);
-        if (!e) return "not found";
         Probe probe;
         auto c = probe.call(cmd, args);
-        route(*e, c, RouterEnv{&states_, nullptr, nullptr});
-        if (probe.count() != 1) return "not answered before return";
+        if (!invoke_in(c, RouterEnv{&states_, &runtime_, nullptr})) return "not found";
         return show(probe.wait());
     }
 
     testing::TempDir dir_;
     shell::StateRegistry states_;
+    shell::Runtime runtime_{1, 2};
 };
 
 TEST_F(SettingsRoute, SettingsRoundTrip) {

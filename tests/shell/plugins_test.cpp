@@ -82,7 +82,7 @@ TEST(Plugins, AnswersAndRefusals) {
          "invalid args `url` for command `plugin:opener|open_url`: command "
          "plugin:opener|open_url missing required key url"},
         {"plugin:opener|open_url", R"({"url":5})", false,
-         "invalid args `url` for command `plugin:opener|open_url`: invalid type: number, "
+         "invalid args `url` for command `plugin:opener|open_url`: invalid type: integer `5`, "
          "expected a string"},
         {"plugin:opener|open_url", "[]", false,
          "invalid args `url` for command `plugin:opener|open_url`: command "
@@ -93,14 +93,14 @@ TEST(Plugins, AnswersAndRefusals) {
          "revealing item in its folder"},
         {"plugin:process|exit", R"({"code":3})", true, "null"},
         {"plugin:process|exit", R"({"code":"3"})", false,
-         "invalid args `code` for command `plugin:process|exit`: invalid type: \"3\", expected "
-         "i32"},
+         "invalid args `code` for command `plugin:process|exit`: invalid type: string \"3\", "
+         "expected i32"},
         {"plugin:process|exit", R"({"code":4294967296})", false,
-         "invalid args `code` for command `plugin:process|exit`: invalid value: 4294967296, "
-         "expected i32"},
+         "invalid args `code` for command `plugin:process|exit`: invalid value: integer "
+         "`4294967296`, expected i32"},
         {"plugin:process|exit", R"({"code":-2147483649})", false,
-         "invalid args `code` for command `plugin:process|exit`: invalid value: -2147483649, "
-         "expected i32"},
+         "invalid args `code` for command `plugin:process|exit`: invalid value: integer "
+         "`-2147483649`, expected i32"},
         {"plugin:process|exit", R"({"code":-1})", true, "null"},
         {"plugin:process|restart", "null", false, "restarting the application"},
         {"plugin:updater|check", "null", false, "signed updates are not available in this build"},

@@ -1,7 +1,9 @@
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <latch>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,28 @@ TEST(Runtime, AThrowingTaskIsDroppedAndItsCallRejected) {
     std::promise<void> after;
     rt.spawn([&] { after.set_value(); });
     EXPECT_EQ(after.get_future().wait_for(10s), std::future_status::ready);
+}
+
+TEST(Runtime, SerialTasksRunOneAtATimeInOrderAndSurviveAThrowingOne) {
+    Runtime rt(1, 8);        // free blocking threads that the strand must not use side by side
+    std::vector<int> order;  // written by one task at a time only
+    std::atomic<int> inside{0};
+    std::atomic<bool> overlapped{false};
+    for (int i = 0; i < 50; ++i) {
+        if (i == 10) rt.spawn_serial([] { throw std::runtime_error("boom"); });
+        rt.spawn_serial([&, i] {
+            if (inside.fetch_add(1) != 0) overlapped = true;
+            std::this_thread::yield();
+            order.push_back(i);
+            inside.fetch_sub(1);
+        });
+    }
+    std::promise<void> last;
+    rt.spawn_serial([&] { last.set_value(); });
+    ASSERT_EQ(last.get_future().wait_for(10s), std::future_status::ready);
+    EXPECT_FALSE(overlapped);
+    ASSERT_EQ(order.size(), 50u);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
 }
 
 }  // namespace

@@ -1,0 +1,209 @@
+// Does the window thread keep serving while a large backup is taken? A GLib main loop on the main
+// thread stands in for the window; a database of about 200 MB in a temporary data folder is
+// backed up through the real router while a tiny command is sent every 10 ms. Prints the tiny
+// command's latency while the backup runs and the longest main-loop stall.
+//
+//   build/bench/stall/stall_bench [size in MB, default 200]
+#include <glib.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/router.hpp"
+#include "db/database.hpp"
+#include "shell/invoke.hpp"
+#include "shell/runtime.hpp"
+#include "shell/state.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double ms_between(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// Fills a table of random blobs until the file holds about `megabytes`.
+bool fill(sqlite3* conn, int megabytes) {
+    const char* sql =
+        "CREATE TABLE IF NOT EXISTS bench_fill(id INTEGER PRIMARY KEY, body BLOB);"
+        "BEGIN;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1)"
+        " INSERT INTO bench_fill(body) SELECT randomblob(65536) FROM n;"
+        "COMMIT;";
+    // one statement at a time, the count bound to the insert
+    const char* tail = sql;
+    while (*tail) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(conn, tail, -1, &stmt, &tail) != SQLITE_OK) return false;
+        if (!stmt) break;
+        if (sqlite3_bind_parameter_count(stmt) == 1) sqlite3_bind_int(stmt, 1, megabytes * 16);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) return false;
+    }
+    return true;
+}
+
+// Runs `f` on the main loop, at once when called there.
+template <class F>
+void on_main(F f) {
+    auto* task = new F(std::move(f));
+    g_main_context_invoke_full(
+        nullptr, G_PRIORITY_DEFAULT,
+        [](gpointer p) -> gboolean {
+            (*static_cast<F*>(p))();
+            return G_SOURCE_REMOVE;
+        },
+        task, [](gpointer p) { delete static_cast<F*>(p); });
+}
+
+struct Bench {
+    brovika::RouterEnv env;
+    GMainLoop* loop = nullptr;
+
+    Clock::time_point start;
+    Clock::time_point last_tick;
+    std::vector<std::pair<Clock::time_point, Clock::time_point>> gaps;  // loop visits, from, to
+
+    bool backup_sent_yet = false;
+    bool backup_done = false;
+    Clock::time_point backup_sent, backup_answered;
+    std::string backup_answer;
+
+    Clock::time_point next_tiny;
+    std::vector<std::pair<Clock::time_point, double>> tiny;  // sent at, latency in ms
+    int tiny_pending = 0;
+
+    void route(const char* cmd, std::string args,
+               std::function<void(brovika::shell::Answer)> done) {
+        brovika::shell::Invoke call;
+        call.cmd = cmd;
+        call.args_json = std::move(args);
+        call.responder = brovika::shell::Responder([done = std::move(done)](
+                                                       brovika::shell::Answer a) mutable {
+            on_main([done = std::move(done), a = std::move(a)]() mutable { done(std::move(a)); });
+        });
+        if (!brovika::invoke_in(call, env)) std::fprintf(stderr, "%s: not routed\n", cmd);
+    }
+
+    // Every 1 ms: how long since the loop last got here.
+    void tick() {
+        const auto now = Clock::now();
+        gaps.emplace_back(last_tick, now);
+        last_tick = now;
+
+        // The page sends every 10 ms whatever the window thread does; calls it could not take
+        // meanwhile count from when they were sent.
+        while (next_tiny <= now) {
+            const auto sent = next_tiny;
+            next_tiny += std::chrono::milliseconds(10);
+            ++tiny_pending;
+            route("screenshot_permission", R"({"prompt":false})",
+                  [this, sent](brovika::shell::Answer a) {
+                      if (!a.ok) std::fprintf(stderr, "tiny command failed: %s\n", a.text.c_str());
+                      tiny.emplace_back(sent, ms_between(sent, Clock::now()));
+                      --tiny_pending;
+                  });
+        }
+
+        if (!backup_sent_yet && ms_between(start, now) > 300) {
+            backup_sent_yet = true;
+            backup_sent = Clock::now();
+            route("db_backup_create", R"({"reason":"manual","actor":"bench"})",
+                  [this](brovika::shell::Answer a) {
+                      backup_answered = Clock::now();
+                      backup_done = true;
+                      backup_answer = (a.ok ? "ok" : "error: " + a.text);
+                  });
+        }
+        if (backup_done && ms_between(backup_answered, now) > 300 && tiny_pending == 0)
+            g_main_loop_quit(loop);
+    }
+};
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int megabytes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    char tmpl[] = "/tmp/brovika-stall-XXXXXX";
+    if (!::mkdtemp(tmpl)) return 1;
+    const fs::path root = tmpl;
+    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+
+    int status = 0;
+    {
+        auto conn = brovika::db::open_database();
+        if (!conn) {
+            std::fprintf(stderr, "open: %s\n", conn.error().detailed().c_str());
+            return 1;
+        }
+        if (!fill(conn->get(), megabytes)) {
+            std::fprintf(stderr, "fill: %s\n", sqlite3_errmsg(conn->get()));
+            return 1;
+        }
+        auto file = brovika::db::project_data_dir().value() / "brovika.sqlite";
+        std::printf("database: %.0f MB\n", static_cast<double>(fs::file_size(file)) / 1e6);
+
+        brovika::shell::StateRegistry states;
+        states.manage(std::make_shared<brovika::db::Database>(std::move(*conn)));
+        brovika::shell::Runtime runtime;
+
+        Bench bench;
+        bench.env = brovika::RouterEnv{&states, &runtime, nullptr};
+        bench.loop = g_main_loop_new(nullptr, FALSE);
+        bench.start = bench.last_tick = bench.next_tiny = Clock::now();
+        g_timeout_add(
+            1,
+            [](gpointer p) -> gboolean {
+                static_cast<Bench*>(p)->tick();
+                return G_SOURCE_CONTINUE;
+            },
+            &bench);
+        g_main_loop_run(bench.loop);
+        g_main_loop_unref(bench.loop);
+        runtime.join();
+
+        // Sent while the backup ran; stalls that overlap it.
+        const auto from = bench.backup_sent, to = bench.backup_answered;
+        std::vector<double> during, all;
+        for (const auto& [sent, latency] : bench.tiny) {
+            all.push_back(latency);
+            if (sent >= from && sent <= to) during.push_back(latency);
+        }
+        double stall_during = 0, stall_all = 0;
+        for (const auto& [a, b] : bench.gaps) {
+            stall_all = std::max(stall_all, ms_between(a, b));
+            if (b >= from && a <= to) stall_during = std::max(stall_during, ms_between(a, b));
+        }
+        std::printf("backup: %s in %.0f ms\n", bench.backup_answer.c_str(), ms_between(from, to));
+        std::printf(
+            "tiny command sent while the backup ran: %zu calls, p50 %.2f ms, p99 %.2f ms, "
+            "max %.2f ms\n",
+            during.size(), percentile(during, 0.50), percentile(during, 0.99),
+            percentile(during, 1.0));
+        std::printf("tiny command over the whole run: %zu calls, p99 %.2f ms\n", all.size(),
+                    percentile(all, 0.99));
+        std::printf("longest main-loop stall: %.1f ms while the backup ran, %.1f ms in all\n",
+                    stall_during, stall_all);
+        if (bench.backup_answer != "ok") status = 1;
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    return status;
+}
