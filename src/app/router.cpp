@@ -1,11 +1,10 @@
 #include "app/router.hpp"
 
-#include <exception>
 #include <memory>
 
 #include <fmt/format.h>
 
-#include "core/log.hpp"
+#include "core/guard.hpp"
 #include "shell/app.hpp"
 #include "shell/runtime.hpp"
 
@@ -34,13 +33,8 @@ void run_row(const Row& row, shell::Invoke& call, RouterEnv env) {
 // A handler that throws off the main thread is answered as the window's dispatcher answers one
 // that throws on it.
 void run_row_caught(const Row& row, shell::Invoke& call, RouterEnv env) {
-    try {
-        run_row(row, call, env);
-    } catch (const std::exception& e) {
-        BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "command failed unexpectedly",
-                      {"cmd", log::quoted(row.name)}, {"error", log::quoted(e.what())});
-        call.responder.reject("internal error: " + std::string(e.what()));
-    }
+    guarded([&] { run_row(row, call, env); },
+            [&](std::string_view error) { call.responder.reject_unexpected(row.name, error); });
 }
 
 }  // namespace

@@ -82,11 +82,7 @@ void dispatch_call(const Intake& intake, Invoke& call) {
             else
                 taken = intake.handler && intake.handler(call);
         },
-        [&](std::string_view error) {
-            BROVIKA_EVENT(log::Level::Error, kTarget, "command failed unexpectedly",
-                          {"cmd", log::quoted(name)}, {"error", log::quoted(error)});
-            call.responder.reject("internal error: " + std::string(error));
-        });
+        [&](std::string_view error) { call.responder.reject_unexpected(name, error); });
     if (finished && !taken) call.responder.reject("Command " + name + " not found");
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "core/log.hpp"
+
 namespace brovika::shell {
 
 struct Responder::Channel {
@@ -26,6 +28,12 @@ void Responder::resolve(std::string json_text) const {
 
 void Responder::reject(std::string text) const {
     if (channel_) channel_->answer(Answer{false, std::move(text)});
+}
+
+void Responder::reject_unexpected(std::string_view cmd, std::string_view error) const {
+    BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "command failed unexpectedly",
+                  {"cmd", log::quoted(cmd)}, {"error", log::quoted(error)});
+    reject("internal error: " + std::string(error));
 }
 
 bool Responder::answered() const { return !channel_ || channel_->done.load(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brovika::shell {
@@ -36,6 +37,9 @@ public:
     void resolve(std::string json_text) const;
     // Answers with an error text; the page's promise rejects with that text.
     void reject(std::string text) const;
+    // Answers a call whose handler threw: logged with the command's name, rejected with
+    // "internal error: " and the exception's text.
+    void reject_unexpected(std::string_view cmd, std::string_view error) const;
     // Whether some copy has answered already.
     bool answered() const;
 
