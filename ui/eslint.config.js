@@ -4,20 +4,55 @@ import pluginVue from 'eslint-plugin-vue'
 import globals from 'globals'
 import tseslint from 'typescript-eslint'
 
+// `npm run lint` runs from the repository root so that the end-to-end tests and the benchmark
+// drivers are linted too; patterns begin with ** so that eslint run inside ui/ reads them alike.
 export default defineConfig(
-  { ignores: ['dist/**', 'node_modules/**'] },
-  js.configs.recommended,
-  tseslint.configs.recommended,
-  pluginVue.configs['flat/recommended'],
+  { ignores: ['**/dist/**', '**/node_modules/**'] },
+  {
+    // Node scripts: end-to-end tests and their harness, benchmark drivers, this file.
+    files: ['**/*.js', '**/*.mjs'],
+    extends: [js.configs.recommended],
+    languageOptions: { ecmaVersion: 'latest', sourceType: 'module', globals: globals.node },
+  },
+  {
+    // The front end, checked with its types.
+    files: ['**/*.ts', '**/*.vue'],
+    extends: [
+      js.configs.recommended,
+      tseslint.configs.strictTypeChecked,
+      pluginVue.configs['flat/recommended'],
+    ],
+    languageOptions: {
+      ecmaVersion: 'latest',
+      sourceType: 'module',
+      globals: globals.browser,
+      parserOptions: {
+        projectService: true,
+        tsconfigRootDir: import.meta.dirname,
+        extraFileExtensions: ['.vue'],
+      },
+    },
+    rules: {
+      // Counts and sizes read naturally in messages.
+      '@typescript-eslint/restrict-template-expressions': ['error', { allowNumber: true }],
+    },
+  },
   {
     files: ['**/*.vue'],
     languageOptions: { parserOptions: { parser: tseslint.parser } },
   },
   {
-    languageOptions: {
-      ecmaVersion: 'latest',
-      sourceType: 'module',
-      globals: globals.browser,
+    // invoke rejects with the native error text itself, a string, as its callers expect.
+    files: ['**/bridge/core.ts'],
+    rules: { '@typescript-eslint/prefer-promise-reject-errors': 'off' },
+  },
+  {
+    // Open findings in the bridge, to be fixed with its next change; then remove this entry.
+    files: ['**/bridge/core.ts', '**/bridge/bridge.test.ts'],
+    rules: {
+      '@typescript-eslint/no-unnecessary-condition': 'off',
+      '@typescript-eslint/no-unnecessary-type-parameters': 'off',
+      '@typescript-eslint/require-await': 'off',
     },
   },
 )

@@ -183,7 +183,7 @@ describe('the command bridge as the page sees it', () => {
        return outcomes;`,
       cases,
     )
-    const expected = cases.map(([href, , options, intercepted]) => intercepted || options.handledByPage === true)
+    const expected = cases.map(([, , options, intercepted]) => intercepted || options.handledByPage === true)
     assert.deepEqual(outcomes, expected)
 
     const wanted = cases.filter((c) => c[3]).map((c) => c[0]).sort()

@@ -265,7 +265,8 @@ TEST(DeleteBackup, RemovesOnlyTheStoresOwnSnapshotFiles) {
         EXPECT_TRUE(fs::exists(plant.backups / "a" / "b"));
         EXPECT_TRUE(fs::exists(plant.backups / "reset-log.json"));
         EXPECT_TRUE(fs::exists(plant.file));
-        for (const auto& e : plant.store.read_manifest().value()) EXPECT_NE(e.file, name);
+        const auto manifest = plant.store.read_manifest().value();
+        for (const auto& e : manifest) EXPECT_NE(e.file, name);
     }
     EXPECT_EQ(plant.store.read_manifest().value(), std::vector<BackupEntry>{snap});
 

@@ -1,39 +1,177 @@
 // The schema on new, current and old database files.
 #include "db/schema.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <initializer_list>
 #include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "db/sqlite.hpp"
 #include "support.hpp"
 
 namespace brovika::db::testing {
 namespace {
 
-using ::testing::ElementsAreArray;
+// The reviewed listing of a new file's schema, one line per table, column and index.
+const fs::path kGolden = fs::path(BROVIKA_FIXTURES) / "db" / "schema.txt";
 
-std::set<std::string> names(sqlite3* conn, const char* type) {
-    std::set<std::string> out;
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(
-        conn, "SELECT name FROM sqlite_master WHERE type = ?1 AND name NOT LIKE 'sqlite_%'", -1,
-        &stmt, nullptr);
-    sqlite3_bind_text(stmt, 1, type, -1, SQLITE_STATIC);
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        out.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
+using Row = std::vector<std::optional<std::string>>;
+
+std::vector<Row> rows(sqlite3* conn, const std::string& sql,
+                      std::initializer_list<std::string> args = {}) {
+    auto stmt = Statement::prepare(conn, sql);
+    if (!stmt) {
+        ADD_FAILURE() << sql << ": " << stmt.error().detailed();
+        return {};
+    }
+    int i = 0;
+    for (const auto& a : args) stmt->bind(++i, a);
+    std::vector<Row> out;
+    while (stmt->step() == SQLITE_ROW) {
+        auto& row = out.emplace_back();
+        for (int c = 0; c < sqlite3_column_count(stmt->get()); ++c)
+            row.push_back(stmt->column_text(c));
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const auto& p : parts) out += (out.empty() ? "" : ", ") + p;
+    return out;
+}
+
+// The condition of a partial index, as written in its CREATE statement.
+std::string where_clause(const std::string& sql) {
+    std::string upper = sql;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    const auto at = upper.rfind(" WHERE ");
+    return at == std::string::npos ? "?" : sql.substr(at + 7);
+}
+
+// The schema as lines in creation order: each table, its columns (name, declared type, NOT
+// NULL, default, primary key, unique), multi-column unique constraints, then its indexes with
+// their columns in order. SQLite's own indexes for PRIMARY KEY and UNIQUE show on the columns.
+std::vector<std::string> schema_listing(sqlite3* conn) {
+    std::vector<std::string> out;
+    for (const auto& t : rows(conn,
+                              "SELECT name FROM sqlite_master WHERE type = 'table' "
+                              "AND name NOT LIKE 'sqlite_%' ORDER BY rowid")) {
+        const std::string table = *t[0];
+        std::string head = "table " + table;
+        for (const auto& o : rows(conn, "SELECT wr, strict FROM pragma_table_list(?1)", {table})) {
+            if (o[0] == "1") head += " WITHOUT ROWID";
+            if (o[1] == "1") head += " STRICT";
+        }
+        out.push_back(head);
+
+        std::set<std::string> unique_columns;
+        std::vector<std::string> unique_groups;
+        for (const auto& ix :
+             rows(conn, "SELECT name FROM pragma_index_list(?1) WHERE origin = 'u'", {table})) {
+            std::vector<std::string> cols;
+            for (const auto& c :
+                 rows(conn, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno", {*ix[0]}))
+                cols.push_back(c[0].value_or("(expression)"));
+            if (cols.size() == 1)
+                unique_columns.insert(cols[0]);
+            else
+                unique_groups.push_back("unique " + table + "(" + joined(cols) + ")");
+        }
+
+        const auto columns =
+            rows(conn, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1)",
+                 {table});
+        const auto pk_size =
+            std::count_if(columns.begin(), columns.end(), [](const Row& c) { return c[4] != "0"; });
+        for (const auto& c : columns) {
+            std::string line = "column " + table + "." + *c[0] + " " + c[1].value_or("");
+            if (c[2] == "1") line += " NOT NULL";
+            if (c[3]) line += " DEFAULT " + *c[3];
+            if (c[4] != "0") line += pk_size > 1 ? " PRIMARY KEY(" + *c[4] + ")" : " PRIMARY KEY";
+            if (unique_columns.count(*c[0])) line += " UNIQUE";
+            out.push_back(line);
+        }
+        out.insert(out.end(), unique_groups.begin(), unique_groups.end());
+
+        for (const auto& ix : rows(conn,
+                                   "SELECT m.name, m.sql, l.\"unique\", l.partial "
+                                   "FROM sqlite_master AS m JOIN pragma_index_list(?1) AS l "
+                                   "ON l.name = m.name WHERE m.type = 'index' AND m.sql IS NOT "
+                                   "NULL ORDER BY m.rowid",
+                                   {table})) {
+            std::vector<std::string> cols;
+            for (const auto& c : rows(conn,
+                                      "SELECT name, \"desc\", coll FROM pragma_index_xinfo(?1) "
+                                      "WHERE key = 1 ORDER BY seqno",
+                                      {*ix[0]})) {
+                std::string col = c[0].value_or("(expression)");
+                if (c[1] == "1") col += " DESC";
+                if (c[2] && *c[2] != "BINARY") col += " COLLATE " + *c[2];
+                cols.push_back(col);
+            }
+            std::string line = "index " + *ix[0] + (ix[2] == "1" ? " UNIQUE" : "") + " ON " +
+                               table + "(" + joined(cols) + ")";
+            if (ix[3] == "1") line += " WHERE " + where_clause(*ix[1]);
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) out.push_back(line);
+    return out;
+}
+
+// A line diff of two listings ("-" only in `want`, "+" only in `got`), with two lines of
+// context around each change.
+std::string line_diff(const std::vector<std::string>& want, const std::vector<std::string>& got) {
+    const size_t n = want.size(), m = got.size();
+    // lcs[i][j]: longest common subsequence of want[i..] and got[j..]
+    std::vector<std::vector<size_t>> lcs(n + 1, std::vector<size_t>(m + 1, 0));
+    for (size_t i = n; i-- > 0;)
+        for (size_t j = m; j-- > 0;)
+            lcs[i][j] =
+                want[i] == got[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+    std::vector<std::string> script;
+    size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && want[i] == got[j]) {
+            script.push_back("  " + want[i++]);
+            ++j;
+        } else if (i < n && (j == m || lcs[i + 1][j] >= lcs[i][j + 1])) {
+            script.push_back("- " + want[i++]);
+        } else {
+            script.push_back("+ " + got[j++]);
+        }
+    }
+    std::string out;
+    std::optional<size_t> last;
+    for (size_t k = 0; k < script.size(); ++k) {
+        bool near = false;
+        for (size_t d = k < 2 ? 0 : k - 2; d < std::min(script.size(), k + 3); ++d)
+            near = near || script[d][0] != ' ';
+        if (!near) continue;
+        if (last && k > *last + 1) out += "  ...\n";
+        out += script[k] + "\n";
+        last = k;
+    }
     return out;
 }
 
 std::vector<std::string> columns(sqlite3* conn, const std::string& table) {
     std::vector<std::string> out;
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(conn, ("SELECT name FROM pragma_table_info('" + table + "')").c_str(), -1,
-                       &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
+    for (const auto& c : rows(conn, "SELECT name FROM pragma_table_info(?1)", {table}))
+        out.push_back(*c[0]);
     return out;
 }
 
@@ -50,69 +188,38 @@ TEST(Migrations, NewFileGetsEveryTableIndexAndReservedRow) {
     Blank b;
     ASSERT_TRUE(run_migrations(b.conn));
 
-    EXPECT_EQ(names(b.conn, "table"),
-              (std::set<std::string>{"settings", "profiles", "schedule_cache", "machines", "beans",
-                                     "warehouse_locations", "dry_inventory", "suppliers",
-                                     "bean_purchases", "inventory_transactions", "sync_outbox",
-                                     "schedules", "coffee_profiles", "cuppings", "roasts",
-                                     "chart_analyses", "schedule_targets"}));
-    EXPECT_EQ(names(b.conn, "index"), (std::set<std::string>{"idx_profiles_created_at",
-                                                             "idx_profiles_schedule",
-                                                             "idx_profiles_sync",
-                                                             "idx_machines_archived",
-                                                             "idx_beans_sync",
-                                                             "idx_beans_deleted",
-                                                             "idx_dry_inv_sync",
-                                                             "idx_dry_inv_deleted",
-                                                             "idx_suppliers_sync",
-                                                             "idx_inv_tx_sync",
-                                                             "idx_outbox_pending",
-                                                             "idx_outbox_local_uuid",
-                                                             "idx_schedules_sync",
-                                                             "idx_schedules_date",
-                                                             "idx_cp_sync",
-                                                             "idx_cp_deleted",
-                                                             "idx_cp_active",
-                                                             "idx_cup_sync",
-                                                             "idx_cup_deleted",
-                                                             "idx_cup_schedule",
-                                                             "idx_cup_schedule_local",
-                                                             "idx_cup_date",
-                                                             "idx_roasts_created",
-                                                             "idx_roasts_schedule",
-                                                             "idx_roasts_schedule_local"}));
-
-    EXPECT_THAT(columns(b.conn, "schedules"), ElementsAreArray({"local_uuid",
-                                                                "local_num",
-                                                                "id",
-                                                                "brovika_event_uuid",
-                                                                "dry_inventory_id",
-                                                                "bean_name_snapshot",
-                                                                "green_weight_kg",
-                                                                "scheduled_date",
-                                                                "scheduled_time",
-                                                                "roaster_id",
-                                                                "assigned_user_id",
-                                                                "roast_profile_id",
-                                                                "sync_status",
-                                                                "weight_state",
-                                                                "actual_green_kg",
-                                                                "roast_status",
-                                                                "created_at",
-                                                                "actual_roasted_kg",
-                                                                "roaster_name_snapshot",
-                                                                "operator_name_snapshot",
-                                                                "roast_profile_name_snapshot",
-                                                                "batch_number"}));
-    EXPECT_EQ(columns(b.conn, "roasts").size(), 17u);
-    EXPECT_EQ(columns(b.conn, "roasts").back(), "schedule_local_num");
-    EXPECT_EQ(columns(b.conn, "cuppings").size(), 31u);
-    EXPECT_EQ(columns(b.conn, "coffee_profiles").size(), 21u);
+    const auto got = schema_listing(b.conn);
+    if (std::getenv("BROVIKA_UPDATE_SCHEMA_LISTING")) {
+        std::string text;
+        for (const auto& line : got) text += line + "\n";
+        write_text(kGolden, text);
+    }
+    const auto want = lines_of(read_text(kGolden));
+    ASSERT_FALSE(want.empty()) << "no listing at " << kGolden;
+    EXPECT_TRUE(got == want) << "schema differs from " << kGolden
+                             << " (- listed, + built; BROVIKA_UPDATE_SCHEMA_LISTING=1 rewrites "
+                                "the listing for review):\n"
+                             << line_diff(want, got);
 
     EXPECT_EQ(scalar(b.conn,
                      "SELECT group_concat(key || '=' || value, ' ') FROM "
                      "(SELECT key, value FROM settings ORDER BY key)"),
               "_local_num_seq=-1000 _schema_version=5");
+}
+
+// The listing itself: what the schema above does not use yet must still show.
+TEST(Migrations, ListingShowsKeysConstraintsAndPartialIndexes) {
+    Blank b;
+    must_exec(b.conn,
+              "CREATE TABLE t (a INTEGER, b TEXT NOT NULL DEFAULT 'x', c TEXT, PRIMARY KEY(b, a), "
+              "UNIQUE(c, a)) WITHOUT ROWID;"
+              "CREATE UNIQUE INDEX t_c ON t(c COLLATE NOCASE DESC, a) WHERE c IS NOT NULL");
+    EXPECT_EQ(schema_listing(b.conn),
+              (std::vector<std::string>{
+                  "table t WITHOUT ROWID", "column t.a INTEGER NOT NULL PRIMARY KEY(2)",
+                  "column t.b TEXT NOT NULL DEFAULT 'x' PRIMARY KEY(1)", "column t.c TEXT",
+                  "unique t(c, a)",
+                  "index t_c UNIQUE ON t(c DESC COLLATE NOCASE, a) WHERE c IS NOT NULL"}));
 }
 
 TEST(Migrations, DefaultsApplyToRowsThatNameOnlyTheirRequiredColumns) {
@@ -200,6 +307,14 @@ TEST(Migrations, OldSchedulesAndRoastsGainTheirLaterColumns) {
                     "SELECT COUNT(*) FROM sqlite_master WHERE name = "
                     "'idx_roasts_schedule_local'"),
               1);
+
+    // The appended columns come last, but every definition equals a new file's.
+    auto upgraded = schema_listing(b.conn);
+    auto fresh = lines_of(read_text(kGolden));
+    std::sort(upgraded.begin(), upgraded.end());
+    std::sort(fresh.begin(), fresh.end());
+    EXPECT_TRUE(upgraded == fresh) << "- new file, + upgraded file, sorted:\n"
+                                   << line_diff(fresh, upgraded);
 }
 
 TEST(Migrations, FailuresNameTheirBatch) {
