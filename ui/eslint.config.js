@@ -46,13 +46,4 @@ export default defineConfig(
     files: ['**/bridge/core.ts'],
     rules: { '@typescript-eslint/prefer-promise-reject-errors': 'off' },
   },
-  {
-    // Open findings in the bridge, to be fixed with its next change; then remove this entry.
-    files: ['**/bridge/core.ts', '**/bridge/bridge.test.ts'],
-    rules: {
-      '@typescript-eslint/no-unnecessary-condition': 'off',
-      '@typescript-eslint/no-unnecessary-type-parameters': 'off',
-      '@typescript-eslint/require-await': 'off',
-    },
-  },
 )

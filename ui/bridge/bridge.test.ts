@@ -18,7 +18,7 @@ type Handler = (payload: unknown) => void
 function installFakeShell() {
   const handlers = new Map<string, Set<Handler>>()
   const shell = {
-    invoke: vi.fn<ShellBridge['invoke']>(async () => null),
+    invoke: vi.fn<ShellBridge['invoke']>(() => Promise.resolve(null)),
     listen: vi.fn((event: string, handler: Handler) => {
       const set = handlers.get(event) ?? new Set<Handler>()
       handlers.set(event, set)

@@ -22,7 +22,9 @@ function asText(reason: unknown): string {
   if (typeof reason === 'string') return reason
   if (reason instanceof Error) return reason.message
   try {
-    return JSON.stringify(reason) ?? String(reason)
+    // undefined for a function or undefined itself, whatever the declared type says
+    const text = JSON.stringify(reason) as unknown
+    return typeof text === 'string' ? text : String(reason)
   } catch {
     return String(reason)
   }
@@ -51,6 +53,7 @@ export async function invoke(cmd: string, args?: object): Promise<unknown> {
   }
 }
 
+// eslint-disable-next-line @typescript-eslint/no-unnecessary-type-parameters -- callers name the payload type here, once
 export async function listen<T = unknown>(
   event: string,
   handler: (payload: T) => void,
