@@ -27,6 +27,7 @@ void run(int argc, char** argv) {
                       {"error", log::quoted(dir.error().message())});
 
     builder.plugin_opener();
+    builder.plugin_credentials();
     builder.plugin_updater();
     builder.plugin_process();
     builder.manage(std::make_shared<db::Database>(std::move(connection)));

@@ -33,7 +33,7 @@ App::App(Context context, std::unique_ptr<StateRegistry> states, Hooks hooks, bo
       argc_(argc),
       argv_(argv) {}
 
-Result<void> App::build(bool opener, bool updater, bool process) {
+Result<void> App::build(bool opener, bool credentials, bool updater, bool process) {
     auto key = make_invoke_key();
     if (!key) return fail(key.error());
 
@@ -42,6 +42,8 @@ Result<void> App::build(bool opener, bool updater, bool process) {
     plugins_.quit = [this](int status) { quit(status); };
     plugins_.restart = [this] { return restart(); };
     plugins_.opener_enabled = opener;
+    plugins_.credentials_enabled = credentials;
+    if (credentials) plugins_.credential_queue = std::make_shared<SerialQueue>(*runtime_);
     plugins_.updater_enabled = updater;
     plugins_.process_enabled = process;
 

@@ -69,7 +69,7 @@ private:
         std::filesystem::path website_data_dir, int argc, char** argv);
 
     // Web context, scheme, bridge, automation. Before the loop runs.
-    Result<void> build(bool opener, bool updater, bool process);
+    Result<void> build(bool opener, bool credentials, bool updater, bool process);
     // Window "main" and its view, then the setup hook. First thing in the loop.
     void ready();
     // After the loop: hides the window and leaves with the quit status.

@@ -25,6 +25,11 @@ Builder& Builder::plugin_opener(OpenerFunctions functions) {
     opener_functions_ = std::move(functions);
     return *this;
 }
+Builder& Builder::plugin_credentials(CredentialFunctions functions) {
+    credentials_ = true;
+    credential_functions_ = std::move(functions);
+    return *this;
+}
 Builder& Builder::plugin_updater() {
     updater_ = true;
     return *this;
@@ -64,7 +69,8 @@ void Builder::run() {
     auto* app = new App(std::move(context), std::move(states_), std::move(hooks_), automation_,
                         website_data_dir_, argc_, argv_);
     app->plugins_.opener = std::move(opener_functions_);
-    if (auto built = app->build(opener_, updater_, process_); !built)
+    app->plugins_.credentials = std::move(credential_functions_);
+    if (auto built = app->build(opener_, credentials_, updater_, process_); !built)
         stop(built.error().detailed());
 
     g_idle_add_full(

@@ -30,6 +30,9 @@ public:
     Builder& plugin_opener(OpenerFunctions functions = system_opener());
     // The signed-update plugin, configured from the context's updater settings.
     Builder& plugin_updater();
+    // "plugin:credentials|get" {name}, "|set" {name, secret} and "|delete" {name}: secrets of
+    // the current user, kept in the platform's protected storage.
+    Builder& plugin_credentials(CredentialFunctions functions = system_credentials());
     // "plugin:process|exit" {code} and "plugin:process|restart".
     Builder& plugin_process();
 
@@ -51,7 +54,9 @@ private:
     std::unique_ptr<StateRegistry> states_ = std::make_unique<StateRegistry>();
     App::Hooks hooks_;
     OpenerFunctions opener_functions_;
+    CredentialFunctions credential_functions_;
     bool opener_ = false;
+    bool credentials_ = false;
     bool updater_ = false;
     bool process_ = false;
     std::filesystem::path website_data_dir_;

@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log.hpp"
+#include "json/utf8.hpp"
+#include "json/writer.hpp"
+#include "platform/credentials.hpp"
 #include "platform/opener.hpp"
 #include "shell/args.hpp"
 #include "shell/runtime.hpp"
@@ -62,6 +65,63 @@ bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& cal
     return false;
 }
 
+// The cause goes to the log with the secret's name; neither the keyring's texts nor ours carry
+// the secret itself.
+void answer_keyring_failure(const Responder& r, std::string_view name, const Error& error) {
+    std::string chain;
+    for (const auto& part : error.chain()) chain += (chain.empty() ? "" : ": ") + part;
+    BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "credential storage failed",
+                  {"name", log::quoted(name)}, {"error", log::quoted(chain)});
+    r.reject(error.message());
+}
+
+bool credentials_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
+    if (command != "get" && command != "set" && command != "delete") return false;
+    CallArgs args(call.cmd, call);
+    auto name = args.required<std::string>("name");
+    if (!name) {
+        call.responder.reject(name.error().message());
+        return true;
+    }
+    if (!platform::is_valid_secret_name(*name)) {
+        call.responder.reject(std::string(platform::kInvalidSecretName));
+        return true;
+    }
+    const auto& fns = host.credentials;
+    if (command == "get") {
+        host.credential_queue->post([lookup = fns.lookup, n = *name, r = call.responder] {
+            auto found = lookup(n);
+            if (!found) return answer_keyring_failure(r, n, found.error());
+            if (!*found) return r.resolve("null");
+            // Another program may have stored bytes under our schema that JSON cannot carry.
+            if (!brovika::json::is_valid_utf8(**found))
+                return r.reject("the stored secret is not valid text");
+            std::string out;
+            brovika::json::append_string(out, **found);
+            r.resolve(std::move(out));
+        });
+    } else if (command == "set") {
+        auto secret = args.required<std::string>("secret");
+        if (!secret) {
+            call.responder.reject(secret.error().message());
+            return true;
+        }
+        host.credential_queue->post(
+            [store = fns.store, n = *name, v = std::move(*secret), r = call.responder] {
+                auto stored = store(n, v);
+                if (!stored) return answer_keyring_failure(r, n, stored.error());
+                r.resolve("null");
+            });
+    } else {
+        host.credential_queue->post([clear = fns.clear, n = *name, r = call.responder] {
+            auto cleared = clear(n);
+            if (!cleared) return answer_keyring_failure(r, n, cleared.error());
+            r.resolve("null");
+        });
+    }
+    return true;
+}
+
 bool process_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
     if (command == "exit") {
         auto code = CallArgs(call.cmd, call).required<std::int32_t>("code");
@@ -104,6 +164,8 @@ bool handle_plugin(const PluginHost& host, Invoke& call) {
 
     if (plugin == "app") return app_plugin(host, command, call);
     if (plugin == "opener" && host.opener_enabled) return opener_plugin(host, command, call);
+    if (plugin == "credentials" && host.credentials_enabled)
+        return credentials_plugin(host, command, call);
     if (plugin == "process" && host.process_enabled) return process_plugin(host, command, call);
     if (plugin == "updater" && host.updater_enabled) return updater_plugin(host, command, call);
     return false;

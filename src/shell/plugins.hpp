@@ -3,6 +3,8 @@
 // application's router.
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,7 @@
 namespace brovika::shell {
 
 class Runtime;
+class SerialQueue;
 
 struct OpenerFunctions {
     std::function<Result<void>(const std::string& url)> open_url;
@@ -22,6 +25,16 @@ struct OpenerFunctions {
 // The system handlers of the platform layer.
 OpenerFunctions system_opener();
 
+// The user's protected credential storage, by secret name.
+struct CredentialFunctions {
+    std::function<Result<std::optional<std::string>>(const std::string& name)> lookup;
+    std::function<Result<void>(const std::string& name, const std::string& secret)> store;
+    std::function<Result<void>(const std::string& name)> clear;
+};
+
+// The Secret Service of the platform layer.
+CredentialFunctions system_credentials();
+
 // What the plugins need of the running application; the shell fills it, tests fake it.
 struct PluginHost {
     const Context* context = nullptr;
@@ -29,7 +42,11 @@ struct PluginHost {
     std::function<void(int)> quit;   // ends the event loop with a status
     std::function<Error()> restart;  // replaces the process; returns only on failure
     OpenerFunctions opener;
+    CredentialFunctions credentials;
+    // Credential calls run here, in call order: a delete sent after a set is never undone by it.
+    std::shared_ptr<SerialQueue> credential_queue;
     bool opener_enabled = false;
+    bool credentials_enabled = false;
     bool updater_enabled = false;
     bool process_enabled = false;
 };

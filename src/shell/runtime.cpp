@@ -46,6 +46,13 @@ void Runtime::spawn_serial(std::function<void()> task) {
     boost::asio::post(serial_, [t = std::move(task)] { run_guarded(t, "serial"); });
 }
 
+SerialQueue::SerialQueue(Runtime& runtime)
+    : strand_(boost::asio::make_strand(runtime.blocking_executor())) {}
+
+void SerialQueue::post(std::function<void()> task) {
+    boost::asio::post(strand_, [t = std::move(task)] { run_guarded(t, "serial queue"); });
+}
+
 void Runtime::join() {
     workers_.join();
     blocking_.join();

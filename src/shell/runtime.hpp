@@ -41,4 +41,16 @@ private:
     boost::asio::strand<boost::asio::thread_pool::executor_type> serial_;
 };
 
+// A queue of its own on the runtime's blocking pool: its tasks run one at a time in the order
+// they were posted, apart from the database's strand, so a slow resource keeps its calls in
+// order without holding anyone else up. Same failure rule as the runtime's.
+class SerialQueue {
+public:
+    explicit SerialQueue(Runtime& runtime);
+    void post(std::function<void()> task);
+
+private:
+    boost::asio::strand<boost::asio::thread_pool::executor_type> strand_;
+};
+
 }  // namespace brovika::shell
