@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view kIndex = "index.html";
 
+// Plain http and ws reach this machine's loopback only. WebKit's policy parser takes no IPv6
+// literal, so [::1] cannot be listed without allowing every plain-http host.
 constexpr std::string_view kCsp =
     "default-src 'self'; "
     "script-src 'self'; "
@@ -16,7 +18,7 @@ constexpr std::string_view kCsp =
     "font-src 'self' data:; "
     "img-src 'self' data: blob:; "
     "connect-src 'self' https: wss: http://127.0.0.1:* ws://127.0.0.1:* http://localhost:* "
-    "ws://localhost:* http://[::1]:* ws://[::1]:*; "
+    "ws://localhost:*; "
     "media-src 'self' data: blob:; "
     "worker-src 'self' blob:; "
     "object-src 'none'; "

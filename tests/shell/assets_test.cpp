@@ -119,7 +119,7 @@ TEST(EmbeddedAssets, PolicyConnectsInClearToLoopbackOnly) {
     std::set<std::string> found{std::istream_iterator<std::string>(sources), {}};
     EXPECT_EQ(found, (std::set<std::string>{"'self'", "https:", "wss:", "http://127.0.0.1:*",
                                             "ws://127.0.0.1:*", "http://localhost:*",
-                                            "ws://localhost:*", "http://[::1]:*", "ws://[::1]:*"}));
+                                            "ws://localhost:*"}));
 }
 
 TEST(EmbeddedAssets, MetaInjectionFindsTheHeadTag) {
