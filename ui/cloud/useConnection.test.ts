@@ -220,6 +220,19 @@ describe('loading the state', () => {
 })
 
 describe('goOffline and signOut', () => {
+  it('going offline while the token is still being read keeps that token', async () => {
+    const { connection, loaded } = await startPage({
+      settings: CONNECTED,
+      secrets: { 'cloud.token': 'kalvetra_saved' },
+    })
+
+    await connection.goOffline()
+    await loaded
+
+    expect(connection.isOffline.value).toBe(true)
+    expect(connection.token.value).toBe('kalvetra_saved')
+  })
+
   it('going offline keeps the link; signing out forgets it everywhere', async () => {
     const { shell, connection, loaded } = await startPage({
       settings: { ...CONNECTED, 'connection.token': 'kalvetra_leftover' },

@@ -56,7 +56,8 @@ async function connect(text: string): Promise<ConnectResult> {
 }
 
 async function goOffline(): Promise<void> {
-  takeOverState()
+  // Only the mode changes: a token still being read is still wanted.
+  void loadConnectionState()
   connection.mode.value = 'offline'
   await useSettings().set(SETTING.mode, 'offline')
 }
