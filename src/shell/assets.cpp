@@ -9,13 +9,16 @@ namespace {
 
 constexpr std::string_view kIndex = "index.html";
 
+// Plain http and ws reach this machine's loopback only. WebKit's policy parser takes no IPv6
+// literal, so [::1] cannot be listed without allowing every plain-http host.
 constexpr std::string_view kCsp =
     "default-src 'self'; "
     "script-src 'self'; "
     "style-src 'self' 'unsafe-inline'; "
     "font-src 'self' data:; "
     "img-src 'self' data: blob:; "
-    "connect-src 'self' https: wss: http://127.0.0.1:* ws://127.0.0.1:*; "
+    "connect-src 'self' https: wss: http://127.0.0.1:* ws://127.0.0.1:* http://localhost:* "
+    "ws://localhost:*; "
     "media-src 'self' data: blob:; "
     "worker-src 'self' blob:; "
     "object-src 'none'; "

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,20 @@ TEST(EmbeddedAssets, PolicyAllowsWhatTheFrontEndNeedsAndNothingInline) {
           "base-uri 'none'", "frame-src 'none'"})
         EXPECT_NE(csp.find(part), std::string::npos) << part;
     EXPECT_EQ(csp.find("unsafe-eval"), std::string::npos);
+}
+
+// Plain http and ws reach this machine's loopback only: a bearer token must never cross a
+// network in clear.
+TEST(EmbeddedAssets, PolicyConnectsInClearToLoopbackOnly) {
+    std::string csp(content_security_policy());
+    auto start = csp.find("connect-src ");
+    ASSERT_NE(start, std::string::npos);
+    start += std::string_view("connect-src ").size();
+    std::istringstream sources(csp.substr(start, csp.find(';', start) - start));
+    std::set<std::string> found{std::istream_iterator<std::string>(sources), {}};
+    EXPECT_EQ(found, (std::set<std::string>{"'self'", "https:", "wss:", "http://127.0.0.1:*",
+                                            "ws://127.0.0.1:*", "http://localhost:*",
+                                            "ws://localhost:*"}));
 }
 
 TEST(EmbeddedAssets, MetaInjectionFindsTheHeadTag) {

@@ -1,13 +1,16 @@
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import {
   appVersion,
+  deleteSecret,
   exitProcess,
+  getSecret,
   invoke,
   isInsideShell,
   listen,
   openUrl,
   relaunch,
   revealItemInDir,
+  setSecret,
 } from './index'
 import type { ShellBridge } from './index'
 
@@ -74,6 +77,9 @@ describe('inside the shell', () => {
     ['exitProcess', () => exitProcess(3), 'plugin:process|exit', { code: 3 }],
     ['exitProcess without a code', () => exitProcess(), 'plugin:process|exit', { code: 0 }],
     ['relaunch', () => relaunch(), 'plugin:process|restart', undefined],
+    ['getSecret', () => getSecret('cloud.token'), 'plugin:credentials|get', { name: 'cloud.token' }],
+    ['setSecret', () => setSecret('cloud.token', 's3'), 'plugin:credentials|set', { name: 'cloud.token', secret: 's3' }],
+    ['deleteSecret', () => deleteSecret('cloud.token'), 'plugin:credentials|delete', { name: 'cloud.token' }],
   ])('%s calls the plugin command the shell answers', async (_, call, cmd, args) => {
     const { shell } = installFakeShell()
 

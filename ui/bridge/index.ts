@@ -9,4 +9,13 @@ export type {
   PluginCommand,
 } from './commands'
 export type * from './records'
-export { appVersion, exitProcess, openUrl, relaunch, revealItemInDir } from './plugins'
+export {
+  appVersion,
+  deleteSecret,
+  exitProcess,
+  getSecret,
+  openUrl,
+  relaunch,
+  revealItemInDir,
+  setSecret,
+} from './plugins'

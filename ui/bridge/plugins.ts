@@ -22,3 +22,20 @@ export async function exitProcess(code = 0): Promise<void> {
 export async function relaunch(): Promise<void> {
   await invoke('plugin:process|restart')
 }
+
+// Secrets of the user in the system's protected credential storage, by name.
+
+/** The stored secret, or null when there is none. */
+export function getSecret(name: string): Promise<string | null> {
+  return invoke<string | null>('plugin:credentials|get', { name })
+}
+
+/** Stores the secret, replacing any under the same name. */
+export async function setSecret(name: string, secret: string): Promise<void> {
+  await invoke('plugin:credentials|set', { name, secret })
+}
+
+/** Removes the secret; a name without one is fine. */
+export async function deleteSecret(name: string): Promise<void> {
+  await invoke('plugin:credentials|delete', { name })
+}

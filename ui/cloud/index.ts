@@ -1,0 +1,16 @@
+export { parseConnectionString, TOKEN_PREFIX } from './connectionString'
+export type { ConnectionTarget } from './connectionString'
+export type { ConnectionMode } from './connectionState'
+export { randomUuid } from './randomUuid'
+export { bridgeOrigin, createBridgeClient, REQUEST_TIMEOUT_MS, useBridgeClient } from './useBridgeClient'
+export type {
+  BridgeClient,
+  BridgeError,
+  BridgeErrorCode,
+  BridgeRequestInit,
+  BridgeResult,
+  BridgeTarget,
+} from './useBridgeClient'
+export { useConnection } from './useConnection'
+export type { ConnectFailure, ConnectResult } from './useConnection'
+export { useDevice } from './useDevice'

@@ -1,0 +1,58 @@
+// A stand-in for the desktop shell's global: a settings table and a credential store in memory,
+// with switches to make their writes fail.
+import { vi } from 'vitest'
+import type { ShellBridge } from '../bridge'
+
+export interface FakeShellOptions {
+  settings?: Record<string, string>
+  secrets?: Record<string, string>
+}
+
+export function installFakeShell(options: FakeShellOptions = {}) {
+  const settings = new Map(Object.entries(options.settings ?? {}))
+  const secrets = new Map(Object.entries(options.secrets ?? {}))
+  const fail = {
+    settingsAll: false,
+    settingsSet: false,
+    secretGet: false,
+    secretSet: false,
+    secretDelete: false,
+  }
+
+  const invoke = vi.fn(async (cmd: string, args?: unknown): Promise<unknown> => {
+    await Promise.resolve()
+    const a = (args ?? {}) as Record<string, string>
+    switch (cmd) {
+      case 'settings_all':
+        if (fail.settingsAll) throw new Error('reading settings')
+        return Object.fromEntries(settings)
+      case 'settings_set':
+        if (fail.settingsSet) throw new Error('writing setting')
+        settings.set(a.key, a.value)
+        return null
+      case 'plugin:credentials|get':
+        if (fail.secretGet) throw new Error('the secret service is not available')
+        return secrets.get(a.name) ?? null
+      case 'plugin:credentials|set':
+        if (fail.secretSet) throw new Error('the secret service is not available')
+        secrets.set(a.name, a.secret)
+        return null
+      case 'plugin:credentials|delete':
+        if (fail.secretDelete) throw new Error('the secret service is not available')
+        secrets.delete(a.name)
+        return null
+      default:
+        throw new Error(`Command ${cmd} not found`)
+    }
+  })
+  const shell: ShellBridge = { invoke, listen: () => () => {} }
+  window.__BROVIKA__ = Object.freeze(shell)
+
+  const callsOf = (cmd: string) =>
+    invoke.mock.calls.filter(([name]) => name === cmd).map(([, args]) => args)
+  return { settings, secrets, fail, invoke, callsOf }
+}
+
+export function removeFakeShell(): void {
+  delete window.__BROVIKA__
+}
