@@ -200,7 +200,7 @@ export async function startWorker() {
   try {
     const xvfb = await startXvfb()
     started.push(() => stopChild(xvfb.process))
-    const keyring = await startKeyring(dir, track)
+    const keyring = await startKeyring(dir, { track, stopChild })
     started.push(() => keyring.stop())
     const driver = await startDriver(xvfb.display, keyring.address)
     started.push(() => stopChild(driver.process))

@@ -3,7 +3,6 @@
 // The keyring lives as long as the worker: a program restarted by the same worker finds what the
 // previous run stored.
 import { execFile, spawn } from 'node:child_process'
-import { once } from 'node:events'
 import fsp from 'node:fs/promises'
 import path from 'node:path'
 import { promisify } from 'node:util'
@@ -33,10 +32,10 @@ const SERVICE_PATH = '/org/freedesktop/secrets'
 
 /**
  * Starts dbus-daemon and gnome-keyring-daemon under `dir` (its home for both). `track` registers
- * each child so the worker kills it by PID however it ends. Resolves once the keyring's default
- * collection is there and unlocked.
+ * each child so the worker kills it by PID however it ends; `stopChild` ends one. Resolves once
+ * the keyring's default collection is there and unlocked.
  */
-export async function startKeyring(dir, track) {
+export async function startKeyring(dir, { track, stopChild }) {
   const home = path.join(dir, 'home')
   const runtime = path.join(dir, 'run')
   await fsp.mkdir(home, { recursive: true })
@@ -73,6 +72,9 @@ export async function startKeyring(dir, track) {
     })
     bus.once('error', (e) => reject(new Error(`cannot run dbus-daemon: ${e.message}`)))
     bus.once('exit', (code) => reject(new Error(`dbus-daemon exited with ${code}:\n${output}`)))
+  }).catch(async (e) => {
+    await stopChild(bus)
+    throw e
   })
   env.DBUS_SESSION_BUS_ADDRESS = address
 
@@ -86,6 +88,7 @@ export async function startKeyring(dir, track) {
   let keyringGone
   keyring.once('error', (e) => (keyringGone = `cannot run gnome-keyring-daemon: ${e.message}`))
   keyring.once('exit', (code) => (keyringGone = `gnome-keyring-daemon exited with ${code}`))
+  keyring.stdin.on('error', () => {}) // a daemon that did not start takes no password
   keyring.stdin.end(KEYRING_PASSWORD)
 
   const gdbus = async (...args) => (await run('gdbus', args, { env })).stdout
@@ -118,14 +121,8 @@ export async function startKeyring(dir, track) {
       return items
     },
     async stop() {
-      for (const child of [keyring, bus]) {
-        if (child.exitCode === null && child.signalCode === null) {
-          const gone = once(child, 'exit')
-          child.kill('SIGTERM')
-          await Promise.race([gone, new Promise((r) => setTimeout(r, 3000).unref())])
-          if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL')
-        }
-      }
+      await stopChild(keyring)
+      await stopChild(bus)
     },
   }
 
@@ -145,6 +142,6 @@ export async function startKeyring(dir, track) {
     }
   } catch (e) {
     await session.stop()
-    throw new Error(`the private keyring did not start: ${e.message}\n${output}`)
+    throw new Error(`the private keyring did not start: ${keyringGone ?? e.message}\n${output}`)
   }
 }
