@@ -1,6 +1,7 @@
 // Drives the real program in its real window. Each test file runs in its own process (a worker of
-// Node's test runner) and gets its own Xvfb and its own WebKitWebDriver, both started here and
-// killed by PID when the worker ends. Each session gets a fresh data folder.
+// Node's test runner) and gets its own Xvfb, its own D-Bus session with an unlocked keyring, and
+// its own WebKitWebDriver, all started here and killed by PID when the worker ends. Each session
+// gets a fresh data folder.
 import { spawn } from 'node:child_process'
 import { once } from 'node:events'
 import fs from 'node:fs'
@@ -11,6 +12,7 @@ import path from 'node:path'
 import { after, before } from 'node:test'
 import { fileURLToPath } from 'node:url'
 import { Builder, By, until } from 'selenium-webdriver'
+import { startKeyring } from './keyring.mjs'
 
 const here = path.dirname(fileURLToPath(import.meta.url))
 export const repoRoot = path.resolve(here, '../..')
@@ -114,21 +116,23 @@ async function freePort() {
   return port
 }
 
-// Environment the driver, and so the program, inherits.
-export function displayEnv(display) {
+// Environment the driver, and so the program, inherits: the worker's display and session bus.
+export function displayEnv(display, busAddress) {
   const env = { ...process.env, DISPLAY: display, GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1', BROVIKA_BINARY: binary }
   delete env.WAYLAND_DISPLAY
+  delete env.DBUS_SESSION_BUS_ADDRESS
+  if (busAddress) env.DBUS_SESSION_BUS_ADDRESS = busAddress
   return env
 }
 
-async function startDriver(display) {
+async function startDriver(display, busAddress) {
   let lastError
   // The free port can be taken between the probe and the driver's bind: try a few.
   for (let attempt = 0; attempt < 3; attempt++) {
     const port = await freePort()
     const driver = track(
       spawn('WebKitWebDriver', [`--port=${port}`, '--replace-on-new-session'], {
-        env: displayEnv(display),
+        env: displayEnv(display, busAddress),
         stdio: ['ignore', 'pipe', 'pipe'],
       }),
     )
@@ -178,33 +182,47 @@ function alive(pid) {
   }
 }
 
-/** Starts this worker's Xvfb and WebKitWebDriver. */
+/**
+ * Starts this worker's Xvfb, session bus with its keyring, and WebKitWebDriver. Every program the
+ * worker starts shares that keyring, so a restarted program finds the credentials the previous
+ * run stored; `keyring.items()` lists what it holds.
+ */
 export async function startWorker() {
   if (!fs.existsSync(binary)) {
     throw new Error(`no program at ${binary}: build it first (scripts/build) or set BROVIKA_BINARY`)
   }
-  const xvfb = await startXvfb()
-  let driver
+  const dir = await fsp.mkdtemp(path.join(os.tmpdir(), 'brovika-e2e-worker-'))
+  const started = []
+  const stopAll = async () => {
+    for (const stop of started.reverse()) await stop()
+    await removeRunDir(dir)
+  }
   try {
-    driver = await startDriver(xvfb.display)
+    const xvfb = await startXvfb()
+    started.push(() => stopChild(xvfb.process))
+    const keyring = await startKeyring(dir, { track, stopChild })
+    started.push(() => keyring.stop())
+    const driver = await startDriver(xvfb.display, keyring.address)
+    started.push(() => stopChild(driver.process))
+    return {
+      display: xvfb.display,
+      url: driver.url,
+      driverOutput: driver.output,
+      keyring,
+      stop: stopAll,
+    }
   } catch (e) {
-    killPid(xvfb.process.pid)
+    await stopAll()
     throw e
   }
-  return {
-    display: xvfb.display,
-    url: driver.url,
-    driverOutput: driver.output,
-    async stop() {
-      for (const child of [driver.process, xvfb.process]) {
-        if (child.exitCode === null && child.signalCode === null) {
-          const gone = once(child, 'exit')
-          killPid(child.pid, 'SIGTERM')
-          await Promise.race([gone, new Promise((r) => setTimeout(r, 3000).unref())])
-          killPid(child.pid)
-        }
-      }
-    },
+}
+
+async function stopChild(child) {
+  if (child.exitCode === null && child.signalCode === null) {
+    const gone = once(child, 'exit')
+    killPid(child.pid, 'SIGTERM')
+    await Promise.race([gone, new Promise((r) => setTimeout(r, 3000).unref())])
+    if (child.exitCode === null && child.signalCode === null) killPid(child.pid)
   }
 }
 

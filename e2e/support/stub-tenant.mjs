@@ -1,0 +1,611 @@
+// A stand-in for a cloud tenant on 127.0.0.1: its bridge API over HTTP with CORS for the app's
+// page, and its realtime broadcaster speaking the Pusher protocol over a WebSocket on the same
+// port. Tests set the fixtures it answers with, script failures per path, and assert on every
+// request it recorded. It never keeps the process alive and stops by itself after its lifetime.
+//
+//   const tenant = await startStubTenant()
+//   tenant.connectionString()                  // kalvetra://<token>@127.0.0.1:<port>
+//   tenant.fixtures.beans = [...]              // what GET /api/bridge/beans lists
+//   tenant.script('/api/bridge/hello', { status: 401, json: { message: 'Revoked.' } })
+//   const hello = await tenant.waitForRequest({ method: 'POST', path: '/api/bridge/hello' })
+//   await tenant.waitForSubscription(); tenant.pushTableChange('ext_kalvetra_beans')
+//   await tenant.close()
+import crypto from 'node:crypto'
+import { once } from 'node:events'
+import http from 'node:http'
+
+export const APP_ORIGIN = 'app://main'
+export const TOKEN_PREFIX = 'kalvetra_'
+export const CHANNEL = 'private-extension.ext_kalvetra'
+export const PUSHER_KEY = 'stub-tenant-reverb'
+export const PUSHER_SECRET = 'stub-tenant-broadcast-secret'
+
+const BRIDGE = '/api/bridge'
+const DEFAULT_LIFETIME_MS = 10 * 60 * 1000
+const DEFAULT_WAIT_MS = 5000
+const MAX_BODY_BYTES = 1 << 20
+const MAX_FRAME_BYTES = 1 << 20
+const WS_GUID = '258EAFA5-E914-47DA-95CA-C5AB0DC85B11'
+
+const stamp = '2026-03-02T08:15:00.000000Z'
+const row = (id, data) => ({ id, data, created_at: stamp, updated_at: stamp, deleted_at: null })
+
+/** What a fresh tenant answers with; a test replaces any member of `tenant.fixtures`. */
+export function defaultFixtures() {
+  return {
+    tenant: { name: 'Rösterei Süd', language: 'de' },
+    beans: [
+      row(1, { name: 'Yirgacheffe Kochere', origin: 'Ethiopia', process: 'washed', supplier_id: 3 }),
+      row(2, { name: 'Huila Finca El Mirador', origin: 'Colombia', process: 'honey', supplier_id: 3 }),
+    ],
+    suppliers: [row(3, { name: 'Green Bean Trading', email: 'orders@example.invalid' })],
+    'warehouse-locations': [row(4, { name: 'Rack A', code: 'A-1' })],
+    greens: [
+      { lot_id: 11, bean_id: 1, available_kg: 58.5, bean_name: 'Yirgacheffe Kochere', location_name: 'Rack A' },
+      { lot_id: 12, bean_id: 2, available_kg: 12, bean_name: 'Huila Finca El Mirador', location_name: 'Rack A' },
+    ],
+    'coffee-profiles': [],
+    cuppings: [],
+    'schedule/today': [],
+    team: [{ id: 7, name: 'Ada Brenner', email: 'ada@example.invalid', role: 'roaster' }],
+    'roast-planner-settings': { batch_number_template: 'B-{YYYY}-{seq}', batch_counter: 0 },
+    marketplace: [],
+  }
+}
+
+// GET paths under /api/bridge/ answered as {data: fixtures[name]}.
+const LISTS = [
+  'beans',
+  'suppliers',
+  'warehouse-locations',
+  'greens',
+  'coffee-profiles',
+  'cuppings',
+  'schedule/today',
+  'team',
+]
+
+/** Starts a tenant on 127.0.0.1 at a free port. */
+export async function startStubTenant({
+  token = TOKEN_PREFIX + crypto.randomBytes(12).toString('base64url'),
+  fixtures = {},
+  appKey = PUSHER_KEY,
+  appSecret = PUSHER_SECRET,
+  lifetimeMs = DEFAULT_LIFETIME_MS,
+} = {}) {
+  const tenant = new StubTenant({ token, fixtures, appKey, appSecret })
+  await tenant.listen(lifetimeMs)
+  return tenant
+}
+
+/** A list whose entries can be awaited by a predicate, instead of polled. */
+class WatchedLog {
+  constructor(describe) {
+    this.entries = []
+    this.waiters = new Set()
+    this.describe = describe
+  }
+
+  push(entry) {
+    this.entries.push(entry)
+    for (const waiter of [...this.waiters]) {
+      if (waiter.matches(entry)) waiter.resolve(entry)
+    }
+  }
+
+  wait(matches, what, timeoutMs) {
+    const found = this.entries.find(matches)
+    if (found) return Promise.resolve(found)
+    return new Promise((resolve, reject) => {
+      const waiter = {
+        matches,
+        resolve: (entry) => {
+          clearTimeout(timer)
+          this.waiters.delete(waiter)
+          resolve(entry)
+        },
+      }
+      const timer = setTimeout(() => {
+        this.waiters.delete(waiter)
+        const seen = this.entries.map(this.describe).join('\n  ') || '(nothing)'
+        reject(new Error(`stub tenant: timed out after ${timeoutMs} ms waiting for ${what}; seen:\n  ${seen}`))
+      }, timeoutMs)
+      this.waiters.add(waiter)
+    })
+  }
+}
+
+function requestMatcher(predicate) {
+  if (typeof predicate === 'function') return predicate
+  const { method, path } = predicate
+  return (r) =>
+    (method === undefined || r.method === method) &&
+    (path === undefined || (path instanceof RegExp ? path.test(r.path) : r.path === path))
+}
+
+function parseBody(text, contentType) {
+  if (!text) return undefined
+  if (/json/i.test(contentType ?? '')) {
+    try {
+      return JSON.parse(text)
+    } catch {
+      return undefined
+    }
+  }
+  if (/x-www-form-urlencoded/i.test(contentType ?? '')) return Object.fromEntries(new URLSearchParams(text))
+  return undefined
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
+
+class StubTenant {
+  constructor({ token, fixtures, appKey, appSecret }) {
+    this.token = token
+    this.appKey = appKey
+    this.appSecret = appSecret
+    this.initialFixtures = fixtures
+    this.fixtures = { ...defaultFixtures(), ...structuredClone(fixtures) }
+    this.scripts = []
+    this.log = new WatchedLog((r) => `${r.method} ${r.path}`)
+    this.pusherLog = new WatchedLog((m) => `${m.socketId} ${m.event} ${m.channel ?? ''}`)
+    this.sockets = new Map()
+    this.nextId = 1000
+    this.lifetimeTimer = undefined
+    this.closing = undefined
+    this.server = http.createServer((req, res) => {
+      this.onRequest(req, res).catch(() => res.destroy())
+    })
+    this.server.on('upgrade', (req, socket, head) => this.onUpgrade(req, socket, head))
+    /** Resolves once the tenant has stopped, by close() or at the end of its lifetime. */
+    this.closed = once(this.server, 'close').then(() => undefined)
+    // Neither the server nor its connections may keep a test process running.
+    this.server.on('connection', (socket) => socket.unref())
+  }
+
+  async listen(lifetimeMs) {
+    this.server.listen(0, '127.0.0.1')
+    await once(this.server, 'listening')
+    this.listeningPort = this.server.address().port
+    this.server.unref()
+    this.lifetimeTimer = setTimeout(() => this.close(), lifetimeMs)
+    this.lifetimeTimer.unref()
+  }
+
+  get port() {
+    return this.listeningPort
+  }
+
+  /** The host part of a connection string: 127.0.0.1 and the port. */
+  get host() {
+    return `127.0.0.1:${this.port}`
+  }
+
+  get origin() {
+    return `http://${this.host}`
+  }
+
+  connectionString(token = this.token) {
+    return `kalvetra://${token}@${this.host}`
+  }
+
+  /** Every request in arrival order: {method, path, query, headers, text, body, upgrade}. */
+  get requests() {
+    return this.log.entries
+  }
+
+  /**
+   * Every Pusher message a client sent, and each subscription granted (event
+   * pusher_internal:subscription_succeeded): {socketId, event, channel, data}.
+   */
+  get pusherMessages() {
+    return this.pusherLog.entries
+  }
+
+  /**
+   * Resolves with the first recorded request, past or future, matching `predicate`: a function
+   * of the record, or {method, path} with path a text or a RegExp.
+   */
+  waitForRequest(predicate, { timeoutMs = DEFAULT_WAIT_MS } = {}) {
+    const what = typeof predicate === 'function' ? 'a matching request' : JSON.stringify(predicate, replacer)
+    return this.log.wait(requestMatcher(predicate), what, timeoutMs)
+  }
+
+  /** Resolves with the first Pusher message, past or future, for which `predicate` holds. */
+  waitForPusherMessage(predicate, { timeoutMs = DEFAULT_WAIT_MS } = {}) {
+    return this.pusherLog.wait(predicate, 'a matching Pusher message', timeoutMs)
+  }
+
+  /** Resolves with the socket id once a client holds a subscription to `channel`. */
+  async waitForSubscription(channel = CHANNEL, { timeoutMs = DEFAULT_WAIT_MS } = {}) {
+    const message = await this.pusherLog.wait(
+      (m) => m.event === 'pusher_internal:subscription_succeeded' && m.channel === channel,
+      `a subscription to ${channel}`,
+      timeoutMs,
+    )
+    return message.socketId
+  }
+
+  /**
+   * Answers requests to `path` (a text or a RegExp; `method` limits it) with `reply` instead of
+   * the normal answer, for the next `times` requests (all of them when not given):
+   *   {status, json} or {status, text}  a reply with that status and body (no body: empty)
+   *   {delayMs}                         the normal answer, late; with status, the scripted one
+   *   {hang: true}                      never answers (until close)
+   *   {drop: true}                      closes the connection without an answer
+   * `headers` adds reply headers. A later script for the same request wins.
+   */
+  script(path, reply, { method, times = Infinity } = {}) {
+    this.scripts.unshift({ matches: requestMatcher({ method, path }), method, reply, left: times })
+  }
+
+  /** Back to a fresh tenant: default fixtures, no scripts, no records. The token stays. */
+  reset() {
+    this.fixtures = { ...defaultFixtures(), ...structuredClone(this.initialFixtures) }
+    this.scripts = []
+    this.clearRecords()
+  }
+
+  clearRecords() {
+    this.log.entries.length = 0
+    this.pusherLog.entries.length = 0
+  }
+
+  /** Sends a table-change notice to every subscriber of the channel; answers how many got it. */
+  pushTableChange(table, change = 'updated', { channel = CHANNEL } = {}) {
+    return this.broadcast(`extension.data.${change}`, table === undefined ? {} : { table }, channel)
+  }
+
+  /** Sends any event to every subscriber of `channel`; answers how many got it. */
+  broadcast(event, data, channel = CHANNEL) {
+    let sent = 0
+    for (const client of this.sockets.values()) {
+      if (client.channels.has(channel)) {
+        client.send({ event, channel, data: JSON.stringify(data) })
+        sent++
+      }
+    }
+    return sent
+  }
+
+  /** Cuts every WebSocket without a closing handshake, as a lost network would. */
+  dropSockets() {
+    for (const client of this.sockets.values()) client.socket.destroy()
+  }
+
+  /** Stops answering and cuts every connection; safe to call more than once. */
+  close() {
+    if (!this.closing) {
+      clearTimeout(this.lifetimeTimer)
+      for (const client of this.sockets.values()) client.socket.destroy()
+      this.closing = new Promise((resolve) => {
+        this.server.close(() => resolve())
+        this.server.closeAllConnections()
+      })
+    }
+    return this.closing
+  }
+
+  // ---- HTTP
+
+  async onRequest(req, res) {
+    const chunks = []
+    let size = 0
+    for await (const chunk of req) {
+      size += chunk.length
+      if (size > MAX_BODY_BYTES) return req.socket.destroy()
+      chunks.push(chunk)
+    }
+    const record = this.record(req, Buffer.concat(chunks).toString('utf8'))
+    const scripted = this.takeScript(record)
+    if (scripted?.delayMs) await sleep(scripted.delayMs)
+    if (this.closing || scripted?.hang) return
+    if (scripted?.drop) return req.socket.destroy()
+    const cors = this.corsHeaders(req)
+    if (scripted && ('status' in scripted || 'json' in scripted || 'text' in scripted)) {
+      return this.send(res, scripted.status ?? 200, scripted, { ...cors, ...scripted.headers })
+    }
+    if (req.method === 'OPTIONS') return this.preflight(req, res, cors)
+    const answer = this.route(record)
+    this.send(res, answer.status, answer, { ...cors, ...scripted?.headers })
+  }
+
+  record(req, text) {
+    const url = new URL(req.url, 'http://stub.invalid')
+    const record = {
+      method: req.method,
+      path: url.pathname,
+      query: Object.fromEntries(url.searchParams),
+      headers: { ...req.headers },
+      text,
+      body: parseBody(text, req.headers['content-type']),
+      upgrade: req.headers.upgrade !== undefined,
+    }
+    this.log.push(record)
+    return record
+  }
+
+  takeScript(record) {
+    // A preflight is scripted only by name, so that a scripted failure reaches the page.
+    const found = this.scripts.find(
+      (s) => s.left > 0 && s.matches(record) && (record.method !== 'OPTIONS' || s.method === 'OPTIONS'),
+    )
+    if (!found) return undefined
+    found.left--
+    return found.reply
+  }
+
+  corsHeaders(req) {
+    if (req.headers.origin !== APP_ORIGIN) return {}
+    return { 'Access-Control-Allow-Origin': APP_ORIGIN, Vary: 'Origin' }
+  }
+
+  preflight(req, res, cors) {
+    const headers = { ...cors }
+    if (cors['Access-Control-Allow-Origin']) {
+      headers['Access-Control-Allow-Methods'] = 'GET, POST, PUT, PATCH, DELETE, OPTIONS'
+      const asked = req.headers['access-control-request-headers']
+      headers['Access-Control-Allow-Headers'] = asked || 'Authorization, Accept, Content-Type'
+      headers['Access-Control-Max-Age'] = '600'
+    }
+    res.writeHead(204, headers)
+    res.end()
+  }
+
+  send(res, status, { json, text }, headers) {
+    let body = ''
+    const all = { ...headers }
+    if (json !== undefined) {
+      body = JSON.stringify(json)
+      all['Content-Type'] ??= 'application/json'
+    } else if (text !== undefined) {
+      body = text
+      all['Content-Type'] ??= 'text/html; charset=utf-8'
+    }
+    res.writeHead(status, all)
+    res.end(status === 204 || status === 304 ? undefined : body)
+  }
+
+  authorised(record) {
+    return record.headers.authorization === `Bearer ${this.token}`
+  }
+
+  route(record) {
+    const { method, path } = record
+    if (!path.startsWith(`${BRIDGE}/`)) return { status: 404, json: { message: 'Not Found' } }
+    if (!this.authorised(record)) return { status: 401, json: { message: 'Unauthenticated.' } }
+    const name = path.slice(BRIDGE.length + 1)
+    const body = record.body && typeof record.body === 'object' ? record.body : {}
+    const f = this.fixtures
+
+    if (name === 'hello' && method === 'POST') return { status: 200, json: { tenant: f.tenant } }
+    if (name === 'broadcasting/auth' && method === 'POST') return this.authoriseChannel(body)
+    if (name === 'sync/push' && method === 'POST') {
+      const events = Array.isArray(body.events) ? body.events : []
+      const results = events.map((event) => ({
+        brovika_event_uuid: event?.brovika_event_uuid ?? null,
+        ok: true,
+        id: this.nextId++,
+      }))
+      return { status: 200, json: { data: { results } } }
+    }
+    if (name === 'roast-planner-settings') {
+      if (method === 'GET') return { status: 200, json: { data: f['roast-planner-settings'] } }
+      if (method === 'PUT' || method === 'PATCH') {
+        f['roast-planner-settings'] = { ...f['roast-planner-settings'], ...body }
+        return { status: 200, json: { data: f['roast-planner-settings'] } }
+      }
+    }
+    if (name.startsWith('marketplace/') && method === 'GET') {
+      return { status: 200, json: { listings: f.marketplace, data: f.marketplace } }
+    }
+    if (method === 'GET') {
+      if (LISTS.includes(name)) return { status: 200, json: { data: f[name] } }
+      return { status: 404, json: { message: 'Not Found' } }
+    }
+    // Every other write is an event the tenant takes: a new record gets the next id.
+    const id = /\/(\d+)(?:\/[a-z-]+)?$/.exec(name)?.[1]
+    if (method === 'POST' && id === undefined) {
+      return { status: 201, json: { data: { ...body, id: this.nextId++ } } }
+    }
+    if (method === 'DELETE') return { status: 200, json: { data: { id: Number(id), deleted: true } } }
+    return { status: 200, json: { data: { ...body, id: id === undefined ? this.nextId++ : Number(id) } } }
+  }
+
+  signature(socketId, channel, channelData) {
+    const text = channelData === undefined ? `${socketId}:${channel}` : `${socketId}:${channel}:${channelData}`
+    return crypto.createHmac('sha256', this.appSecret).update(text).digest('hex')
+  }
+
+  authoriseChannel({ socket_id: socketId, channel_name: channel }) {
+    if (typeof socketId !== 'string' || typeof channel !== 'string') {
+      return { status: 422, json: { message: 'socket_id and channel_name are required.' } }
+    }
+    if (channel !== CHANNEL) return { status: 403, json: { message: 'This action is unauthorized.' } }
+    return { status: 200, json: { auth: `${this.appKey}:${this.signature(socketId, channel)}` } }
+  }
+
+  // ---- WebSocket and Pusher
+
+  onUpgrade(req, socket, head) {
+    socket.on('error', () => socket.destroy())
+    const record = this.record(req, '')
+    const scripted = this.takeScript(record)
+    if (scripted?.hang) return
+    if (scripted?.drop || this.closing) return socket.destroy()
+    const key = req.headers['sec-websocket-key']
+    const refuse = (status, text) => {
+      socket.end(
+        `HTTP/1.1 ${status} ${http.STATUS_CODES[status]}\r\nConnection: close\r\n` +
+          `Content-Length: ${Buffer.byteLength(text)}\r\n\r\n${text}`,
+      )
+    }
+    if (scripted?.status) return refuse(scripted.status, scripted.text ?? '')
+    const appMatch = /^\/app\/([^/]+)$/.exec(record.path)
+    if (!appMatch || req.headers.upgrade?.toLowerCase() !== 'websocket') return refuse(404, 'Not Found')
+    if (!key || req.headers['sec-websocket-version'] !== '13') return refuse(400, 'Bad WebSocket handshake')
+
+    const accept = crypto.createHash('sha1').update(key + WS_GUID).digest('base64')
+    socket.write(
+      'HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n' +
+        `Sec-WebSocket-Accept: ${accept}\r\n\r\n`,
+    )
+    socket.setNoDelay(true)
+    const socketId = `${crypto.randomInt(1e9)}.${crypto.randomInt(1e9)}`
+    const client = new PusherClient(socket, socketId)
+    this.sockets.set(socketId, client)
+    socket.once('close', () => this.sockets.delete(socketId))
+    client.onMessage = (text) => this.onPusherMessage(client, text)
+    if (head.length) client.feed(head)
+
+    if (appMatch[1] !== this.appKey) {
+      client.send({ event: 'pusher:error', data: { code: 4001, message: `App key ${appMatch[1]} not in use` } })
+      client.close(4001)
+      return
+    }
+    client.send({
+      event: 'pusher:connection_established',
+      data: JSON.stringify({ socket_id: socketId, activity_timeout: 30 }),
+    })
+  }
+
+  onPusherMessage(client, text) {
+    let message
+    try {
+      message = JSON.parse(text)
+    } catch {
+      client.send({ event: 'pusher:error', data: { code: 4200, message: 'Invalid message format' } })
+      return
+    }
+    let data = message?.data
+    if (typeof data === 'string') {
+      try {
+        data = JSON.parse(data)
+      } catch {
+        // client events may carry plain text
+      }
+    }
+    const event = message?.event
+    const channel = data?.channel ?? message?.channel
+    this.pusherLog.push({ socketId: client.id, event, channel, data })
+
+    if (event === 'pusher:ping') return client.send({ event: 'pusher:pong', data: '{}' })
+    if (event === 'pusher:unsubscribe') return void client.channels.delete(channel)
+    if (event !== 'pusher:subscribe') return
+    if (typeof channel !== 'string' || channel === '') {
+      return client.send({ event: 'pusher:error', data: { code: 4009, message: 'No channel given' } })
+    }
+    if (/^(private|presence)-/.test(channel)) {
+      const expected = `${this.appKey}:${this.signature(client.id, channel, data.channel_data)}`
+      if (data.auth !== expected) {
+        return client.send({ event: 'pusher:error', data: { code: 4009, message: 'Connection is unauthorized' } })
+      }
+    }
+    client.channels.add(channel)
+    client.send({ event: 'pusher_internal:subscription_succeeded', channel, data: '{}' })
+    this.pusherLog.push({ socketId: client.id, event: 'pusher_internal:subscription_succeeded', channel, data: {} })
+  }
+}
+
+function replacer(_key, value) {
+  return value instanceof RegExp ? String(value) : value
+}
+
+/** The server side of one WebSocket (RFC 6455): text messages, ping, close; nothing else. */
+class PusherClient {
+  constructor(socket, id) {
+    this.socket = socket
+    this.id = id
+    this.channels = new Set()
+    this.buffer = Buffer.alloc(0)
+    this.fragments = []
+    this.onMessage = () => {}
+    socket.on('data', (chunk) => this.feed(chunk))
+  }
+
+  feed(chunk) {
+    this.buffer = Buffer.concat([this.buffer, chunk])
+    for (;;) {
+      const frame = readFrame(this.buffer)
+      if (frame === undefined) return
+      if (frame.error) return this.close(frame.error)
+      this.buffer = this.buffer.subarray(frame.length)
+      this.onFrame(frame)
+      if (this.socket.destroyed) return
+    }
+  }
+
+  onFrame({ fin, opcode, payload }) {
+    if (opcode === 0x8) {
+      const code = payload.length >= 2 ? payload.readUInt16BE(0) : 1000
+      return this.close(code)
+    }
+    if (opcode === 0x9) return this.write(0xa, payload)
+    if (opcode === 0xa) return
+    if (opcode === 0x1 || opcode === 0x2 || opcode === 0x0) {
+      if (opcode !== 0x0) this.fragments = []
+      this.fragments.push(payload)
+      if (!fin) return
+      const message = Buffer.concat(this.fragments)
+      this.fragments = []
+      return this.onMessage(message.toString('utf8'))
+    }
+    this.close(1002)
+  }
+
+  send(message) {
+    this.write(0x1, Buffer.from(JSON.stringify(message)))
+  }
+
+  write(opcode, payload) {
+    if (this.socket.destroyed || this.socket.writableEnded) return
+    let header
+    if (payload.length < 126) {
+      header = Buffer.from([0x80 | opcode, payload.length])
+    } else if (payload.length < 65536) {
+      header = Buffer.alloc(4)
+      header[1] = 126
+      header.writeUInt16BE(payload.length, 2)
+    } else {
+      header = Buffer.alloc(10)
+      header[1] = 127
+      header.writeBigUInt64BE(BigInt(payload.length), 2)
+    }
+    header[0] = 0x80 | opcode
+    this.socket.write(Buffer.concat([header, payload]))
+  }
+
+  close(code = 1000) {
+    const payload = Buffer.alloc(2)
+    payload.writeUInt16BE(code)
+    this.write(0x8, payload)
+    this.socket.end()
+  }
+}
+
+/** One frame from the front of `buffer`, undefined while incomplete, {error: code} if invalid. */
+function readFrame(buffer) {
+  if (buffer.length < 2) return undefined
+  const fin = (buffer[0] & 0x80) !== 0
+  if (buffer[0] & 0x70) return { error: 1002 }
+  const opcode = buffer[0] & 0x0f
+  if ((buffer[1] & 0x80) === 0) return { error: 1002 } // a client must mask what it sends
+  let length = buffer[1] & 0x7f
+  let offset = 2
+  if (length === 126) {
+    if (buffer.length < 4) return undefined
+    length = buffer.readUInt16BE(2)
+    offset = 4
+  } else if (length === 127) {
+    if (buffer.length < 10) return undefined
+    const long = buffer.readBigUInt64BE(2)
+    if (long > BigInt(MAX_FRAME_BYTES)) return { error: 1009 }
+    length = Number(long)
+    offset = 10
+  }
+  if (length > MAX_FRAME_BYTES) return { error: 1009 }
+  if (buffer.length < offset + 4 + length) return undefined
+  const mask = buffer.subarray(offset, offset + 4)
+  const payload = Buffer.from(buffer.subarray(offset + 4, offset + 4 + length))
+  for (let i = 0; i < payload.length; i++) payload[i] ^= mask[i & 3]
+  return { fin, opcode, payload, length: offset + 4 + length }
+}
