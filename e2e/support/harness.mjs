@@ -43,15 +43,21 @@ function track(child) {
   child.once('exit', () => children.delete(child))
   return child
 }
+// Daemons that are not our children (they outlive the starter that forked them).
+const daemons = new Set()
+function trackPid(pid) {
+  daemons.add(pid)
+}
 function killChildren() {
-  for (const child of children) {
+  for (const pid of [...[...children].map((c) => c.pid), ...daemons]) {
     try {
-      process.kill(child.pid, 'SIGKILL')
+      process.kill(pid, 'SIGKILL')
     } catch {
       // already gone
     }
   }
   children.clear()
+  daemons.clear()
 }
 process.once('exit', killChildren)
 for (const signal of ['SIGINT', 'SIGTERM']) {
@@ -78,7 +84,9 @@ async function waitFor(what, timeoutMs, check, intervalMs = 25) {
 // Xvfb picks a free display itself and reports it on fd 3 once it accepts clients.
 async function startXvfb() {
   const xvfb = track(
-    spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'], {
+    // -noreset: the server otherwise resets when its last client leaves, and a program started in
+    // that moment cannot open the display.
+    spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp', '-noreset'], {
       stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
     }),
   )
@@ -200,7 +208,7 @@ export async function startWorker() {
   try {
     const xvfb = await startXvfb()
     started.push(() => stopChild(xvfb.process))
-    const keyring = await startKeyring(dir, { track, stopChild })
+    const keyring = await startKeyring({ trackPid })
     started.push(() => keyring.stop())
     const driver = await startDriver(xvfb.display, keyring.address)
     started.push(() => stopChild(driver.process))
@@ -238,7 +246,9 @@ export async function makeRunDir(t) {
 }
 
 export async function removeRunDir(dir) {
-  if (!process.env.BROVIKA_E2E_KEEP) await fsp.rm(dir, { recursive: true, force: true })
+  // A web process that is still winding down may write its caches for a moment more.
+  if (!process.env.BROVIKA_E2E_KEEP)
+    await fsp.rm(dir, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 })
 }
 
 export function databasePath(runDir) {
@@ -259,20 +269,33 @@ async function readIfThere(file) {
  */
 export async function openApp(worker, runDir, { timeouts = TIMEOUTS } = {}) {
   let driver
+  const ended = path.join(runDir, 'exit-status')
+  await fsp.rm(ended, { force: true })
+  let starting = true
   try {
-    driver = await new Builder()
+    const session = new Builder()
       .usingServer(worker.url)
       .withCapabilities({
         browserName: BROWSER_NAME,
         'webkitgtk:browserOptions': { binary: launcher, args: ['--automation', '--e2e-dir', runDir] },
       })
       .build()
+    // The driver waits for ever on a program that ended before it connected.
+    const gone = waitFor('the program to start a session', START_TIMEOUT_MS, async () =>
+      !starting || (await readIfThere(ended)) !== undefined,
+    ).then(async () => {
+      if (starting) throw new Error(`the program ended with status ${(await readIfThere(ended))?.trim()}`)
+    })
+    session.catch(() => {}) // a session that never comes after the program ended
+    driver = await Promise.race([session, gone])
   } catch (e) {
     const log = (await readIfThere(path.join(runDir, 'app.log'))) ?? ''
     throw new Error(
       `the program did not start a session: ${e.message}\n--- program output\n${tail(log)}` +
         `\n--- driver output\n${tail(worker.driverOutput())}`,
     )
+  } finally {
+    starting = false
   }
   await driver.manage().setTimeouts(timeouts)
   await driver.get(APP_URL)

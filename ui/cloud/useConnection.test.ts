@@ -88,7 +88,8 @@ describe('connect', () => {
       'connection.host': '127.0.0.1:43210',
       'connection.tenantName': name,
     })
-    expect(JSON.stringify({ ...localStorage })).not.toContain('kalvetra_abc123')
+    const mirror = Object.keys(localStorage).map((key) => [key, localStorage.getItem(key)])
+    expect(JSON.stringify(mirror)).not.toContain('kalvetra_abc123')
   })
 
   it.each([
@@ -126,15 +127,16 @@ describe('connect', () => {
   it('keeps the connection for this run when protected storage refuses the token', async () => {
     const { shell, connection, loaded } = await startPage({ settings: { 'device.instance_uuid': UUID } })
     await loaded
-    shell!.fail.secretSet = true
+    if (!shell) throw new Error('the test runs inside the shell')
+    shell.fail.secretSet = true
     stubFetch(() => Response.json({ tenant: { name: 'Acme' } }))
 
     expect(await connection.connect('kalvetra://kalvetra_abc123@acme.kalvetra.com')).toEqual({ ok: true })
 
     expect(connection.isConnected.value).toBe(true)
     expect(connection.token.value).toBe('kalvetra_abc123')
-    expect(shell?.secrets.size).toBe(0)
-    expect([...(shell?.settings.values() ?? [])]).not.toContain('kalvetra_abc123')
+    expect(shell.secrets.size).toBe(0)
+    expect([...shell.settings.values()]).not.toContain('kalvetra_abc123')
     expect(everythingLogged()).toContain('[useConnection]')
     expect(everythingLogged()).not.toContain('kalvetra_abc123')
   })

@@ -99,7 +99,13 @@ function whenReady(callback: () => void): void {
     return
   }
   // The flag only ever rises, so the first change is the one to wait for.
-  watch(ready, () => callback(), { once: true, flush: 'sync' })
+  watch(
+    ready,
+    () => {
+      callback()
+    },
+    { once: true, flush: 'sync' },
+  )
 }
 
 export interface SettingsStore {
@@ -126,5 +132,7 @@ export function useSettings(): SettingsStore {
 
 /** Resolves once the first load has finished. */
 export function settingsReady(): Promise<void> {
-  return new Promise((resolve) => whenReady(resolve))
+  return new Promise((resolve) => {
+    whenReady(resolve)
+  })
 }
