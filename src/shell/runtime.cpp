@@ -30,7 +30,7 @@ void run_guarded(const std::function<void()>& task, std::string_view pool) {
 Runtime::Runtime(std::size_t workers, std::size_t blocking)
     : workers_(workers ? workers : default_workers()),
       blocking_(blocking ? blocking : 16),
-      serial_(boost::asio::make_strand(blocking_.get_executor())) {}
+      serial_(blocking_.get_executor()) {}
 
 Runtime::~Runtime() { join(); }
 
@@ -42,15 +42,15 @@ void Runtime::spawn_blocking(std::function<void()> task) {
     boost::asio::post(blocking_, [t = std::move(task)] { run_guarded(t, "blocking"); });
 }
 
-void Runtime::spawn_serial(std::function<void()> task) {
-    boost::asio::post(serial_, [t = std::move(task)] { run_guarded(t, "serial"); });
-}
+void Runtime::spawn_serial(std::function<void()> task) { serial_.post(std::move(task)); }
 
-SerialQueue::SerialQueue(Runtime& runtime)
-    : strand_(boost::asio::make_strand(runtime.blocking_executor())) {}
+SerialQueue::SerialQueue(boost::asio::thread_pool::executor_type pool)
+    : strand_(boost::asio::make_strand(pool)) {}
+
+SerialQueue::SerialQueue(Runtime& runtime) : SerialQueue(runtime.blocking_executor()) {}
 
 void SerialQueue::post(std::function<void()> task) {
-    boost::asio::post(strand_, [t = std::move(task)] { run_guarded(t, "serial queue"); });
+    boost::asio::post(strand_, [t = std::move(task)] { run_guarded(t, "serial"); });
 }
 
 void Runtime::join() {

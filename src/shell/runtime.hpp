@@ -10,6 +10,21 @@
 
 namespace brovika::shell {
 
+class Runtime;
+
+// Tasks on a blocking pool that run one at a time in the order they were posted, so work on one
+// slow resource keeps its call order without holding up the rest of the pool. A task that throws
+// is logged and dropped, as on the runtime.
+class SerialQueue {
+public:
+    explicit SerialQueue(boost::asio::thread_pool::executor_type pool);
+    explicit SerialQueue(Runtime& runtime);
+    void post(std::function<void()> task);
+
+private:
+    boost::asio::strand<boost::asio::thread_pool::executor_type> strand_;
+};
+
 class Runtime {
 public:
     // 0 picks the defaults: one worker per core (at least 2) and 16 blocking threads.
@@ -38,19 +53,7 @@ public:
 private:
     boost::asio::thread_pool workers_;
     boost::asio::thread_pool blocking_;
-    boost::asio::strand<boost::asio::thread_pool::executor_type> serial_;
-};
-
-// A queue of its own on the runtime's blocking pool: its tasks run one at a time in the order
-// they were posted, apart from the database's strand, so a slow resource keeps its calls in
-// order without holding anyone else up. Same failure rule as the runtime's.
-class SerialQueue {
-public:
-    explicit SerialQueue(Runtime& runtime);
-    void post(std::function<void()> task);
-
-private:
-    boost::asio::strand<boost::asio::thread_pool::executor_type> strand_;
+    SerialQueue serial_;  // the database's
 };
 
 }  // namespace brovika::shell
