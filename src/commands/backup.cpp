@@ -1,6 +1,5 @@
 #include "commands/backup.hpp"
 
-#include "commands/settings.hpp"
 #include "platform/files.hpp"
 #include "platform/opener.hpp"
 

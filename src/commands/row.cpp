@@ -12,6 +12,10 @@ json::ReadResult<commands::CloudId> ArgTraits<commands::CloudId>::read(const nlo
 
 namespace brovika::commands {
 
+std::string json_string(std::string_view text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 Result<void> read_arguments(const Row& row, const shell::Invoke& call, void* record) {
     shell::CallArgs args(row.name, call);
     for (const ArgSpec& spec : row.args) {
@@ -22,20 +26,6 @@ Result<void> read_arguments(const Row& row, const shell::Invoke& call, void* rec
             return fail(args.refusal(spec.key, read.error()));
     }
     return {};
-}
-
-void Call::answer(const Result<std::string>& json_text) const {
-    if (json_text)
-        resolve(*json_text);
-    else
-        reject(json_text.error().message());
-}
-
-void Call::answer_null(const Result<void>& done) const {
-    if (done)
-        resolve("null");
-    else
-        reject(done.error().message());
 }
 
 }  // namespace brovika::commands

@@ -139,8 +139,8 @@ public:
     // Answers. A failure answers its outermost context message alone.
     void resolve(std::string json_text) const { invoke_.responder.resolve(std::move(json_text)); }
     void reject(std::string text) const { invoke_.responder.reject(std::move(text)); }
-    void answer(const Result<std::string>& json_text) const;
-    void answer_null(const Result<void>& done) const;
+    void answer(const Result<std::string>& json_text) const { invoke_.responder.answer(json_text); }
+    void answer_null(const Result<void>& done) const { invoke_.responder.answer_null(done); }
     // For handlers that answer later.
     const shell::Responder& responder() const { return invoke_.responder; }
 
@@ -150,6 +150,9 @@ private:
     CallEnv env_;
     void* state_;
 };
+
+// A text as a JSON string literal; ill-formed UTF-8 is replaced, never refused.
+std::string json_string(std::string_view text);
 
 // Reads the row's arguments, in the row's order, into `record`, which must be of the row's
 // record type. The first refusal is the text the call is rejected with.

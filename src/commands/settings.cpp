@@ -6,10 +6,6 @@
 
 namespace brovika::commands {
 
-std::string json_string(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 Result<std::optional<std::string>> settings_get(db::Database& db, const std::string& key) {
     return db.with_lock([&](sqlite3* conn) { return db::get_setting(conn, key); });
 }

@@ -36,9 +36,6 @@ shell::Answer optional_text_reply(const Result<std::optional<std::string>>& resu
 void send_optional_text_reply(const shell::Responder& responder,
                               const Result<std::optional<std::string>>& result);
 
-// A text as a JSON string literal.
-std::string json_string(const std::string& text);
-
 // Argument records of the area's commands.
 struct SettingKeyArgs {
     std::string key;

@@ -8,7 +8,6 @@
 
 #include "core/clock.hpp"
 #include "core/log.hpp"
-#include "json/writer.hpp"
 #include "platform/files.hpp"
 #include "platform/folders.hpp"
 #include "shell/app.hpp"
@@ -186,17 +185,8 @@ Result<void> print_page(shell::App& app) {
 
 namespace {
 
-std::string json_text(std::string_view text) {
-    std::string out;
-    json::append_string(out, text);
-    return out;
-}
-
 void answer_path(const shell::Responder& responder, const Result<std::string>& path) {
-    if (path)
-        responder.resolve(json_text(*path));
-    else
-        responder.reject(path.error().message());
+    responder.answer(path ? Result<std::string>(json_string(*path)) : fail(path.error()));
 }
 
 // The call's window, or a refusal for a call that arrived without one.

@@ -30,6 +30,20 @@ void Responder::reject(std::string text) const {
     if (channel_) channel_->answer(Answer{false, std::move(text)});
 }
 
+void Responder::answer(const Result<std::string>& json_text) const {
+    if (json_text)
+        resolve(*json_text);
+    else
+        reject(json_text.error().message());
+}
+
+void Responder::answer_null(const Result<void>& done) const {
+    if (done)
+        resolve("null");
+    else
+        reject(done.error().message());
+}
+
 void Responder::reject_unexpected(std::string_view cmd, std::string_view error) const {
     BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "command failed unexpectedly",
                   {"cmd", log::quoted(cmd)}, {"error", log::quoted(error)});

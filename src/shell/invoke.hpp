@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/error.hpp"
+
 namespace brovika::shell {
 
 class App;
@@ -37,6 +39,10 @@ public:
     void resolve(std::string json_text) const;
     // Answers with an error text; the page's promise rejects with that text.
     void reject(std::string text) const;
+    // A result's JSON text, or its failure's outermost context message alone.
+    void answer(const Result<std::string>& json_text) const;
+    // null, or the failure's outermost context message alone.
+    void answer_null(const Result<void>& done) const;
     // Answers a call whose handler threw: logged with the command's name, rejected with
     // "internal error: " and the exception's text.
     void reject_unexpected(std::string_view cmd, std::string_view error) const;

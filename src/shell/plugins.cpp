@@ -17,13 +17,6 @@ namespace {
 
 using nlohmann::json;
 
-void answer_null_or_error(const Responder& r, const Result<void>& outcome) {
-    if (outcome)
-        r.resolve("null");
-    else
-        r.reject(outcome.error().message());
-}
-
 bool app_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
     if (command != "version") return false;
     call.responder.resolve(json(host.context->version).dump());
@@ -42,10 +35,8 @@ bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& cal
                 {"scheme", log::quoted(url->substr(0, std::min<size_t>(url->find(':'), 16)))});
             call.responder.reject("only http, https, mailto and tel links can be opened");
         } else {
-            host.runtime->spawn_blocking(
-                [open = host.opener.open_url, u = *url, r = call.responder] {
-                    answer_null_or_error(r, open(u));
-                });
+            host.runtime->spawn_blocking([open = host.opener.open_url, u = *url,
+                                          r = call.responder] { r.answer_null(open(u)); });
         }
         return true;
     }
@@ -56,9 +47,9 @@ bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& cal
         } else if (path->empty() || !std::filesystem::path(*path).is_absolute()) {
             call.responder.reject("the path to reveal must be absolute");
         } else {
-            host.runtime->spawn_blocking(
-                [reveal = host.opener.reveal, p = std::filesystem::path(*path),
-                 r = call.responder] { answer_null_or_error(r, reveal(p)); });
+            host.runtime->spawn_blocking([reveal = host.opener.reveal,
+                                          p = std::filesystem::path(*path),
+                                          r = call.responder] { r.answer_null(reveal(p)); });
         }
         return true;
     }
