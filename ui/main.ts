@@ -1,7 +1,7 @@
 import { createApp } from 'vue'
 import { useConnection, useDevice } from './cloud'
 import App from './shell/App.vue'
-import vuetify from './plugins/vuetify'
+import { createAppVuetify } from './plugins/vuetify'
 import { useSettings } from './settings/useSettings'
 
 declare global {
@@ -21,4 +21,4 @@ if (navigator.webdriver) {
 
 void useSettings().loadAll()
 
-createApp(App).use(vuetify).mount('#app')
+createApp(App).use(createAppVuetify()).mount('#app')
