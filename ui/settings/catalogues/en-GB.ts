@@ -100,7 +100,7 @@ const enGB = {
   },
   schedule: {
     title: 'Schedule',
-    subtitle: 'Today's planned and active roasts',
+    subtitle: "Today's planned and active roasts",
   },
   roasts: {
     title: 'Roasts',
