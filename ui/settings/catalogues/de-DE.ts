@@ -1,0 +1,124 @@
+// German (Germany). No feature list: the sign-in screen shows the en-GB one.
+import type { CatalogueWithoutFeatures } from './types'
+
+const deDE = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Version',
+  },
+  auth: {
+    heading: 'Diese Röstmaschine verbinden',
+    subheading: 'Fügen Sie die Verbindungszeichenfolge aus Ihrem Kalvetra-Konto ein, um Röstpläne, Lagerbestand und Röstungen zu synchronisieren.',
+    connectionString: {
+      label: 'Verbindungszeichenfolge',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Wo finde ich sie?',
+    connect: 'Mit Kalvetra verbinden',
+    useOffline: 'Offline verwenden',
+    errors: {
+      invalid_uri: 'Das ist keine Verbindungszeichenfolge. Sie beginnt mit kalvetra:// und enthält ein Token und einen Host.',
+      network_error: 'Kalvetra ist nicht erreichbar. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
+      token_revoked: 'Diese Verbindungszeichenfolge ist nicht mehr gültig. Erzeugen Sie in Kalvetra eine neue.',
+      handshake_failed: 'Kalvetra hat die Verbindung nicht angenommen. Versuchen Sie es gleich noch einmal.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Röstaufzeichnung für Kalvetra',
+    welcome: 'Willkommen bei Kalvetra Brovika',
+    intro: 'Brovika steht neben Ihrer Röstmaschine: Es zeichnet jede Charge live auf und hält Ihre Rösterei mit Kalvetra synchron.',
+    brovikaDoes: 'Brovika zeichnet auf',
+    brovikaDoesBody: 'Bohnen- und Umgebungstemperatur, Anstiegsrate (RoR) und Röstereignisse live direkt von der Maschine – auch ohne Internet.',
+    kalvetraDoes: 'Kalvetra steuert die Rösterei',
+    kalvetraDoesBody: 'Röstpläne, Rohkaffeebestand, Cuppings und das Team – gemeinsam für alle Röstmaschinen Ihres Betriebs.',
+    ctaCloudHeadline: 'Neu bei Kalvetra?',
+    ctaCloudBody: 'Legen Sie ein Kalvetra-Konto für Ihre Rösterei an und kommen Sie dann mit dessen Verbindungszeichenfolge zurück.',
+    ctaCloudButton: 'Kalvetra besuchen',
+  },
+  common: {
+    save: 'Speichern',
+    cancel: 'Abbrechen',
+    close: 'Schließen',
+    delete: 'Löschen',
+    back: 'Zurück',
+    pagination: {
+      range: '{from}–{to} von {total}',
+      prev: 'Vorherige',
+      next: 'Nächste',
+    },
+    filters: {
+      clear: 'Filter zurücksetzen',
+      noMatches: 'Keine Treffer für diese Filter',
+    },
+  },
+  nav: {
+    liveRoast: 'Live-Röstung',
+    schedule: 'Röstplan',
+    roasts: 'Röstungen',
+    inventory: 'Lagerbestand',
+    greenBeans: 'Rohkaffee',
+    coffeeProfiles: 'Kaffeeprofile',
+    cuppings: 'Cuppings',
+    buyGreen: 'Rohkaffee kaufen',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'App-Modus',
+    modes: { auth: 'Anmeldung', app: 'App' },
+    liveState: 'Live-Status',
+    liveStates: { idle: 'Wartet', active: 'Aktiv' },
+  },
+  screenshot: {
+    saved: 'Screenshot gespeichert',
+    failed: 'Screenshot konnte nicht gespeichert werden',
+    noChart: 'Kein Diagramm zum Aufnehmen – öffnen Sie zuerst die Live-Röstung',
+    permissionNeeded: 'Für die Aufnahme ist die Berechtigung „Bildschirmaufnahme“ nötig',
+    reveal: 'Im Ordner anzeigen',
+    allow: 'Bildschirmaufnahme erlauben',
+  },
+  update: {
+    available: 'Update verfügbar',
+    download: 'Herunterladen',
+  },
+  beta: {
+    chip: 'Beta',
+  },
+  preferences: {
+    title: 'Einstellungen',
+    cloudConnectedTitle: 'Mit Kalvetra verbunden',
+    cloudOfflineTitle: 'Offline-Modus',
+  },
+  help: {
+    title: 'Hilfe & Anleitung',
+  },
+  schedule: {
+    title: 'Röstplan',
+    subtitle: 'Heute geplante und laufende Röstungen',
+  },
+  roasts: {
+    title: 'Röstungen',
+    subtitle: 'Archiv abgeschlossener Röstungen',
+  },
+  inventory: {
+    title: 'Lagerbestand',
+    subtitle: 'Rohkaffeesäcke auf Lager',
+  },
+  greenBeans: {
+    title: 'Rohkaffee',
+    subtitle: 'Katalog der Rohkaffeesorten',
+  },
+  profiles: {
+    title: 'Kaffeeprofile',
+    subtitle: 'Gespeicherte Röstprofile für die nächsten Röstungen',
+  },
+  cuppings: {
+    title: 'Cuppings',
+    subtitle: 'Verkostungen aller Kaffees',
+  },
+  buyGreen: {
+    title: 'Rohkaffee kaufen',
+    subtitle: 'Live-Marktplatz für Rohkaffee auf Kalvetra',
+  },
+} satisfies CatalogueWithoutFeatures
+
+export default deDE

@@ -1,0 +1,124 @@
+// Portuguese (Brazil). No feature list: the sign-in screen shows the en-GB one.
+import type { CatalogueWithoutFeatures } from './types'
+
+const ptBR = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Versão',
+  },
+  auth: {
+    heading: 'Conecte este torrador',
+    subheading: 'Cole a cadeia de conexão da sua conta Kalvetra para sincronizar programação, estoque e torras.',
+    connectionString: {
+      label: 'Cadeia de conexão',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Onde encontro isso?',
+    connect: 'Conectar ao Kalvetra',
+    useOffline: 'Usar offline',
+    errors: {
+      invalid_uri: 'Isso não é uma cadeia de conexão. Ela começa com kalvetra:// e contém um token e um host.',
+      network_error: 'Não foi possível acessar o Kalvetra. Verifique a conexão com a internet e tente novamente.',
+      token_revoked: 'Esta cadeia de conexão não é mais válida. Gere uma nova no Kalvetra.',
+      handshake_failed: 'O Kalvetra não aceitou a conexão. Tente novamente em instantes.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Registro de torras para o Kalvetra',
+    welcome: 'Boas-vindas ao Kalvetra Brovika',
+    intro: 'O Brovika fica ao lado do seu torrador: registra cada torra ao vivo e mantém sua torrefação sincronizada com o Kalvetra.',
+    brovikaDoes: 'O Brovika registra',
+    brovikaDoesBody: 'Temperaturas do grão e do ambiente, RoR (taxa de aumento) e eventos da torra ao vivo, direto da máquina, mesmo sem internet.',
+    kalvetraDoes: 'O Kalvetra gerencia a torrefação',
+    kalvetraDoesBody: 'Programação, estoque de café verde, cuppings e equipe, compartilhados entre todos os torradores da sua unidade.',
+    ctaCloudHeadline: 'Ainda não usa o Kalvetra?',
+    ctaCloudBody: 'Crie uma conta Kalvetra para sua torrefação e depois volte com a cadeia de conexão dela.',
+    ctaCloudButton: 'Visitar o Kalvetra',
+  },
+  common: {
+    save: 'Salvar',
+    cancel: 'Cancelar',
+    close: 'Fechar',
+    delete: 'Excluir',
+    back: 'Voltar',
+    pagination: {
+      range: '{from}–{to} de {total}',
+      prev: 'Anterior',
+      next: 'Próxima',
+    },
+    filters: {
+      clear: 'Limpar filtros',
+      noMatches: 'Nenhum resultado para estes filtros',
+    },
+  },
+  nav: {
+    liveRoast: 'Torra ao vivo',
+    schedule: 'Programação',
+    roasts: 'Torras',
+    inventory: 'Estoque',
+    greenBeans: 'Café verde',
+    coffeeProfiles: 'Perfis de café',
+    cuppings: 'Cuppings',
+    buyGreen: 'Comprar café verde',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Modo do app',
+    modes: { auth: 'Acesso', app: 'App' },
+    liveState: 'Estado ao vivo',
+    liveStates: { idle: 'Aguardando', active: 'Ativo' },
+  },
+  screenshot: {
+    saved: 'Captura de tela salva',
+    failed: 'Não foi possível salvar a captura de tela',
+    noChart: 'Nenhum gráfico para capturar: abra primeiro a tela de torra ao vivo',
+    permissionNeeded: 'A permissão “Gravação de Tela” é necessária para capturar',
+    reveal: 'Mostrar na pasta',
+    allow: 'Permitir gravação de tela',
+  },
+  update: {
+    available: 'Atualização disponível',
+    download: 'Baixar',
+  },
+  beta: {
+    chip: 'Beta',
+  },
+  preferences: {
+    title: 'Preferências',
+    cloudConnectedTitle: 'Conectado ao Kalvetra',
+    cloudOfflineTitle: 'Modo offline',
+  },
+  help: {
+    title: 'Ajuda e guia',
+  },
+  schedule: {
+    title: 'Programação',
+    subtitle: 'Torras planejadas e em andamento hoje',
+  },
+  roasts: {
+    title: 'Torras',
+    subtitle: 'Arquivo de torras concluídas',
+  },
+  inventory: {
+    title: 'Estoque',
+    subtitle: 'Sacas de café verde disponíveis',
+  },
+  greenBeans: {
+    title: 'Café verde',
+    subtitle: 'Catálogo de variedades de café verde',
+  },
+  profiles: {
+    title: 'Perfis de café',
+    subtitle: 'Modelos de torra salvos para a próxima vez',
+  },
+  cuppings: {
+    title: 'Cuppings',
+    subtitle: 'Avaliações sensoriais de todos os cafés',
+  },
+  buyGreen: {
+    title: 'Comprar café verde',
+    subtitle: 'Mercado de café verde em tempo real no Kalvetra',
+  },
+} satisfies CatalogueWithoutFeatures
+
+export default ptBR
