@@ -3,6 +3,9 @@
 /** The product's version, from the native build. */
 declare const __BROVIKA_VERSION__: string
 
+/** The maker's website origin ("https://www.kalvetra.com"), a build setting. */
+declare const __BROVIKA_WEBSITE__: string
+
 // Single-file components as TypeScript alone sees them (vue-tsc reads the files themselves).
 declare module '*.vue' {
   import type { DefineComponent } from 'vue'

@@ -15,11 +15,24 @@ function productVersion(): string {
   return found[1]
 }
 
+// The maker's website, which answers the country lookup of the locale detection.
+function websiteOrigin(): string {
+  return new URL(process.env.BROVIKA_WEBSITE_URL || 'https://www.kalvetra.com').origin
+}
+
 export default defineConfig({
   // The shell serves the bundle under app://main/, so asset URLs must stay relative.
   base: './',
   plugins: [vue(), vuetify({ autoImport: true })],
-  define: { __BROVIKA_VERSION__: JSON.stringify(productVersion()) },
+  define: {
+    __BROVIKA_VERSION__: JSON.stringify(productVersion()),
+    __BROVIKA_WEBSITE__: JSON.stringify(websiteOrigin()),
+    // vue-i18n: composition API only, messages compiled to an AST (no eval under the page's CSP).
+    __VUE_I18N_FULL_INSTALL__: true,
+    __VUE_I18N_LEGACY_API__: false,
+    __INTLIFY_DROP_MESSAGE_COMPILER__: false,
+    __INTLIFY_PROD_DEVTOOLS__: false,
+  },
   build: { outDir: 'dist', emptyOutDir: true },
   test: { environment: 'happy-dom' },
 })
