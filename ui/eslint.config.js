@@ -25,7 +25,8 @@ export default defineConfig(
     languageOptions: {
       ecmaVersion: 'latest',
       sourceType: 'module',
-      globals: globals.browser,
+      // the build's own constants, replaced at bundling
+      globals: { ...globals.browser, __BROVIKA_VERSION__: 'readonly', __BROVIKA_WEBSITE__: 'readonly' },
       parserOptions: {
         projectService: true,
         tsconfigRootDir: import.meta.dirname,

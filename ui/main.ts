@@ -1,8 +1,11 @@
 import { createApp } from 'vue'
 import { useConnection, useDevice } from './cloud'
-import App from './shell/App.vue'
 import { createAppVuetify } from './plugins/vuetify'
+import { i18n, prepareI18n, setLocale } from './settings/i18n'
 import { useSettings } from './settings/useSettings'
+import App from './shell/App.vue'
+import { installSelectOnFocus } from './shell/selectOnFocus'
+import { useThemeMode } from './shell/useThemeMode'
 
 declare global {
   interface Window {
@@ -11,14 +14,26 @@ declare global {
       useConnection: typeof useConnection
       useDevice: typeof useDevice
       useSettings: typeof useSettings
+      setLocale: typeof setLocale
+      useThemeMode: typeof useThemeMode
     }
   }
 }
 
 if (navigator.webdriver) {
-  window.__BROVIKA_E2E__ = { useConnection, useDevice, useSettings }
+  window.__BROVIKA_E2E__ = { useConnection, useDevice, useSettings, setLocale, useThemeMode }
 }
 
-void useSettings().loadAll()
+// Until the database answers, every store reads the local-storage mirror.
+useSettings()
+  .loadAll()
+  .catch((error: unknown) => {
+    console.error('[boot] settings hydration failed:', error)
+  })
 
-createApp(App).use(createAppVuetify()).mount('#app')
+const vuetify = createAppVuetify()
+installSelectOnFocus()
+
+void prepareI18n().then(() => {
+  createApp(App).use(i18n).use(vuetify).mount('#app')
+})

@@ -1,8 +1,10 @@
 /// <reference types="vitest/config" />
 import { readFileSync } from 'node:fs'
+import { fileURLToPath } from 'node:url'
 import { defineConfig } from 'vite'
 import vue from '@vitejs/plugin-vue'
 import vuetify from 'vite-plugin-vuetify'
+import { iconFont } from './build/iconFont'
 
 // The version has one source, the project() line of the native build. The CMake build passes
 // it in; a build or test run on its own reads that same line.
@@ -23,7 +25,7 @@ function websiteOrigin(): string {
 export default defineConfig({
   // The shell serves the bundle under app://main/, so asset URLs must stay relative.
   base: './',
-  plugins: [vue(), vuetify({ autoImport: true })],
+  plugins: [iconFont(fileURLToPath(new URL('.', import.meta.url))), vue(), vuetify({ autoImport: true })],
   define: {
     __BROVIKA_VERSION__: JSON.stringify(productVersion()),
     __BROVIKA_WEBSITE__: JSON.stringify(websiteOrigin()),
@@ -34,5 +36,6 @@ export default defineConfig({
     __INTLIFY_PROD_DEVTOOLS__: false,
   },
   build: { outDir: 'dist', emptyOutDir: true },
-  test: { environment: 'happy-dom' },
+  // Vuetify's components import their style sheets; Vitest must process them, not Node.
+  test: { environment: 'happy-dom', server: { deps: { inline: ['vuetify'] } } },
 })

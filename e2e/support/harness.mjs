@@ -11,7 +11,7 @@ import os from 'node:os'
 import path from 'node:path'
 import { after, before } from 'node:test'
 import { fileURLToPath } from 'node:url'
-import { Builder, By, until } from 'selenium-webdriver'
+import { Builder, By } from 'selenium-webdriver'
 import { startKeyring } from './keyring.mjs'
 
 const here = path.dirname(fileURLToPath(import.meta.url))
@@ -405,18 +405,40 @@ class AppSession {
     )
   }
 
-  /** Waits until the app bar shows the application's name and returns that text. */
-  async appTitle() {
-    const title = await this.driver.wait(until.elementLocated(By.css('.v-app-bar-title')), TIMEOUTS.pageLoad)
-    // WebKitWebDriver's visible-text rule answers "" for Vuetify's clipped title box, so read
-    // the text and check that the box is on screen instead.
-    const shown = () =>
+  /**
+   * Waits until the element `css` is on screen and answers its text. WebKitWebDriver's
+   * visible-text rule answers "" for Vuetify's clipped boxes, so the text is read and the box
+   * checked instead. With `text`, waits until the shown text equals it.
+   */
+  async shown(css, text) {
+    const read = () =>
       this.driver.executeScript(
-        `const el = arguments[0]; const r = el.getBoundingClientRect();
-         return r.width > 0 && r.height > 0 && r.bottom > 0 ? el.textContent.trim() : '';`,
-        title,
+        `const el = document.querySelector(arguments[0]);
+         if (!el) return null;
+         const r = el.getBoundingClientRect();
+         return r.width > 0 && r.height > 0 && r.bottom > 0 ? el.textContent.trim() : null;`,
+        css,
       )
-    await this.driver.wait(async () => (await shown()) === 'Brovika', TIMEOUTS.pageLoad)
-    return shown()
+    let last = null
+    try {
+      await this.driver.wait(async () => {
+        last = await read()
+        return last !== null && (text === undefined || last === text)
+      }, TIMEOUTS.pageLoad)
+    } catch {
+      throw new Error(`${css} never showed ${text === undefined ? 'up' : JSON.stringify(text)}; last seen: ${JSON.stringify(last)}`)
+    }
+    return last
+  }
+
+  /** Clicks the element `css` once it is on screen. */
+  async click(css) {
+    await this.shown(css)
+    await this.driver.findElement(By.css(css)).click()
+  }
+
+  /** Waits until the page has mounted its first screen (sign-in or the application frame). */
+  async pageReady() {
+    await this.shown('[data-test=sign-in], [data-test=page-title]')
   }
 }

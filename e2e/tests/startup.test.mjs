@@ -15,7 +15,7 @@ describe('start-up and shutdown', () => {
     const db = databasePath(dir)
 
     const first = await withApp(worker, dir, async (app) => {
-      assert.equal(await app.appTitle(), 'Brovika')
+      await app.pageReady()
       // A sheet served with a type WebKit does not take as CSS loads but stays empty.
       const sheets = await app.styleSheets()
       assert.ok(sheets.length > 0, 'the page links no style sheet')
@@ -27,7 +27,7 @@ describe('start-up and shutdown', () => {
     const before = await fsp.stat(db)
 
     const second = await withApp(worker, dir, async (app) => {
-      assert.equal(await app.appTitle(), 'Brovika')
+      await app.pageReady()
       const now = await fsp.stat(db)
       assert.equal(now.ino, before.ino, 'the database file was replaced instead of reopened')
       assert.equal(now.birthtimeMs, before.birthtimeMs, 'the database file was created anew')

@@ -1,11 +1,14 @@
 // A stand-in for the desktop shell's global: a settings table and a credential store in memory,
-// with switches to make their writes fail.
+// with switches to make their writes fail, further commands a test answers itself, and native
+// events a test sends.
 import { vi } from 'vitest'
 import type { ShellBridge } from '../bridge'
 
 export interface FakeShellOptions {
   settings?: Record<string, string>
   secrets?: Record<string, string>
+  /** Answers of other commands; a thrown error is the command's rejection. */
+  commands?: Record<string, (args: Record<string, unknown>) => unknown>
 }
 
 export function installFakeShell(options: FakeShellOptions = {}) {
@@ -41,16 +44,32 @@ export function installFakeShell(options: FakeShellOptions = {}) {
         if (fail.secretDelete) throw new Error('the secret service is not available')
         secrets.delete(a.name)
         return null
-      default:
-        throw new Error(`Command ${cmd} not found`)
+      default: {
+        const answer = options.commands?.[cmd]
+        if (!answer) throw new Error(`Command ${cmd} not found`)
+        return answer(args as Record<string, unknown>)
+      }
     }
   })
-  const shell: ShellBridge = { invoke, listen: () => () => {} }
+  const listeners = new Map<string, Set<(payload: unknown) => void>>()
+  const listen = (event: string, handler: (payload: unknown) => void) => {
+    const set = listeners.get(event) ?? new Set()
+    listeners.set(event, set)
+    set.add(handler)
+    return () => {
+      set.delete(handler)
+    }
+  }
+  /** Sends a native event to every current subscriber. */
+  const emit = (event: string, payload: unknown) => {
+    for (const handler of listeners.get(event) ?? []) handler(payload)
+  }
+  const shell: ShellBridge = { invoke, listen }
   window.__BROVIKA__ = Object.freeze(shell)
 
   const callsOf = (cmd: string) =>
     invoke.mock.calls.filter(([name]) => name === cmd).map(([, args]) => args)
-  return { settings, secrets, fail, invoke, callsOf }
+  return { settings, secrets, fail, invoke, callsOf, emit, listeners }
 }
 
 export function removeFakeShell(): void {

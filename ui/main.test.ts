@@ -1,0 +1,34 @@
+import { afterEach, describe, expect, it, vi } from 'vitest'
+
+afterEach(() => {
+  delete window.__BROVIKA__
+  vi.restoreAllMocks()
+  vi.unstubAllGlobals()
+  document.body.innerHTML = ''
+})
+
+describe('boot', () => {
+  it('mounts on the local mirror without waiting for the database settings', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    vi.stubGlobal('fetch', vi.fn(() => Promise.reject(new Error('offline'))))
+    localStorage.clear()
+    localStorage.setItem('brovika.connection.mode', 'offline')
+    localStorage.setItem('brovika.nav.destination', 'inventory')
+    const calls: string[] = []
+    window.__BROVIKA__ = {
+      invoke: (cmd: string) => {
+        calls.push(cmd)
+        // the database never answers
+        if (cmd === 'settings_all') return new Promise(() => undefined)
+        return Promise.reject(new Error(`Command ${cmd} not found`))
+      },
+      listen: () => () => undefined,
+    }
+    document.body.innerHTML = '<div id="app"></div>'
+    await import('./main')
+    await vi.waitFor(() => {
+      expect(document.querySelector('[data-test=page-title]')?.textContent.trim()).toBe('Inventory')
+    })
+    expect(calls.filter((c) => c === 'settings_all')).toHaveLength(1)
+  })
+})

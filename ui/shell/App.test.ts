@@ -1,0 +1,177 @@
+import { flushPromises, mount } from '@vue/test-utils'
+import type { VueWrapper } from '@vue/test-utils'
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
+// Transformed once here rather than inside the first test's time limit.
+import 'vuetify/components'
+import type { FakeShellOptions } from '../testing/fakeShell'
+
+interface Page {
+  wrapper: VueWrapper
+  shell: ReturnType<typeof installFakeShell>
+  appMode: () => string
+  text: () => string
+}
+
+const mounted: VueWrapper[] = []
+
+// A fresh page each time: the stores are module-level and read their settings at first use.
+async function openPage(mirror: Record<string, string>, options: FakeShellOptions = {}): Promise<Page> {
+  vi.resetModules()
+  localStorage.clear()
+  for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
+  const shell = installFakeShell({
+    ...options,
+    commands: {
+      'plugin:app|version': () => '9.9.9',
+      check_for_update: () => ({ current: '9.9.9', latest: '9.9.9', updateAvailable: false, url: '', notes: '' }),
+      ...options.commands,
+    },
+  })
+  const { i18n, prepareI18n } = await import('../settings/i18n')
+  await prepareI18n()
+  const { createAppVuetify } = await import('../plugins/vuetify')
+  const { useAppMode } = await import('./useAppMode')
+  const App = (await import('./App.vue')).default
+  const wrapper = mount(App, { attachTo: document.body, global: { plugins: [i18n, createAppVuetify()] } })
+  mounted.push(wrapper)
+  await flushPromises()
+  return {
+    wrapper,
+    shell,
+    appMode: () => useAppMode().appMode.value,
+    text: () => document.body.textContent,
+  }
+}
+
+function title(page: Page): string {
+  return page.wrapper.find('[data-test=page-title]').text()
+}
+
+function buttonNamed(label: string): HTMLButtonElement {
+  const found = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === label)
+  if (!found) throw new Error(`no button "${label}"`)
+  return found
+}
+
+beforeEach(() => {
+  vi.spyOn(console, 'error').mockImplementation(() => undefined)
+  vi.spyOn(console, 'warn').mockImplementation(() => undefined)
+  vi.stubGlobal('fetch', vi.fn(() => Promise.reject(new Error('offline'))))
+  // Vuetify places its snackbar against the visual viewport, which happy-dom lacks.
+  vi.stubGlobal('visualViewport', Object.assign(new EventTarget(), { width: 1280, height: 800, offsetLeft: 0, offsetTop: 0, scale: 1 }))
+})
+
+afterEach(() => {
+  for (const wrapper of mounted.splice(0)) wrapper.unmount()
+  removeFakeShell()
+  vi.restoreAllMocks()
+  vi.unstubAllGlobals()
+  document.body.innerHTML = ''
+})
+
+describe('menu events', () => {
+  it('navigate takes a trimmed destination and enters the application; anything else changes nothing', async () => {
+    const page = await openPage({})
+    expect(page.wrapper.find('[data-test=sign-in]').exists()).toBe(true)
+
+    page.shell.emit('menu:navigate', 'foo')
+    await flushPromises()
+    expect(page.appMode()).toBe('auth')
+    expect(page.wrapper.find('[data-test=sign-in]').exists()).toBe(true)
+
+    page.shell.emit('menu:navigate', ' roasts ')
+    await flushPromises()
+    expect(page.appMode()).toBe('app')
+    expect(title(page)).toBe('Roasts')
+    expect(page.shell.settings.get('nav.destination')).toBe('roasts')
+  })
+
+  it('open-preferences with blanks opens the default section', async () => {
+    const page = await openPage({ 'connection.mode': 'offline' })
+    const exposed = page.wrapper.vm as unknown as { preferencesOpen: boolean; preferencesSectionId: string | null }
+    page.shell.emit('menu:open-preferences', '   ')
+    expect(exposed.preferencesOpen).toBe(true)
+    expect(exposed.preferencesSectionId).toBeNull()
+    page.shell.emit('menu:open-preferences', ' units ')
+    expect(exposed.preferencesSectionId).toBe('units')
+  })
+
+  it('a window event opens the cloud section', async () => {
+    const page = await openPage({ 'connection.mode': 'offline' })
+    window.dispatchEvent(new Event('brovika:open-cloud-prefs'))
+    const exposed = page.wrapper.vm as unknown as { preferencesOpen: boolean; preferencesSectionId: string | null }
+    expect(exposed.preferencesOpen).toBe(true)
+    expect(exposed.preferencesSectionId).toBe('cloud')
+  })
+
+  it('releases every subscription when the window goes away', async () => {
+    const page = await openPage({ 'connection.mode': 'offline' })
+    const subscribed = [...page.shell.listeners.values()].reduce((n, set) => n + set.size, 0)
+    expect(subscribed).toBe(5)
+    page.wrapper.unmount()
+    mounted.splice(0)
+    expect([...page.shell.listeners.values()].every((set) => set.size === 0)).toBe(true)
+  })
+})
+
+describe('screenshots', () => {
+  it('a screen-recording refusal asks for the permission and closes once it is granted', async () => {
+    const permission = vi.fn(() => true)
+    const page = await openPage({ 'connection.mode': 'offline' }, { commands: { screenshot_permission: permission } })
+    page.shell.emit('screenshot:error', 'Screen Recording not granted')
+    await flushPromises()
+    expect(page.text()).toContain('Screen Recording permission is needed to capture')
+    buttonNamed('Allow screen recording').click()
+    await flushPromises()
+    expect(permission).toHaveBeenCalledWith({ prompt: true })
+    expect(page.wrapper.findComponent({ name: 'VSnackbar' }).props('modelValue')).toBe(false)
+  })
+
+  it('a chart capture without a chart says so and saves nothing', async () => {
+    const save = vi.fn(() => '/p/x.png')
+    const page = await openPage({ 'connection.mode': 'offline' }, { commands: { save_chart_png: save } })
+    page.shell.emit('menu:capture-chart', '')
+    await flushPromises()
+    expect(page.text()).toContain('No chart to capture — open the live roast view first')
+    expect(save).not.toHaveBeenCalled()
+  })
+})
+
+describe('the update strip', () => {
+  it.each([
+    ['https://downloads.kalvetra.io/brovika/9.9.10', 1],
+    ['http://downloads.kalvetra.io/brovika/9.9.10', 0],
+  ])('Download of %s opens %i address(es)', async (url, opened) => {
+    const openUrl = vi.fn(() => null)
+    const page = await openPage(
+      { 'connection.mode': 'offline' },
+      {
+        commands: {
+          check_for_update: () => ({ current: '9.9.9', latest: '9.9.10', updateAvailable: true, url, notes: '' }),
+          'plugin:opener|open_url': openUrl,
+        },
+      },
+    )
+    expect(page.text()).toContain('Update available')
+    await page.wrapper.find('[data-test=update-download]').trigger('click')
+    await flushPromises()
+    expect(openUrl).toHaveBeenCalledTimes(opened)
+  })
+})
+
+describe('start-up', () => {
+  it('shows the version the shell reports on the sign-in screen', async () => {
+    const page = await openPage({})
+    expect(page.text()).toContain('Version 9.9.9')
+  })
+
+  it('an offline relaunch opens on the stored destination', async () => {
+    const page = await openPage(
+      { 'connection.mode': 'offline', 'nav.destination': 'cuppings' },
+      { settings: { 'nav.destination': 'roasts' } },
+    )
+    expect(title(page)).toBe('Cuppings')
+    expect(page.appMode()).toBe('app')
+  })
+})
