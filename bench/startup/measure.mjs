@@ -86,7 +86,7 @@ function differing(a, b) {
   return n / a.length
 }
 
-function grab(display) {
+function grabOnce(display) {
   return new Promise((resolve, reject) => {
     const xwd = spawn('xwd', ['-root', '-silent'], { env: { ...process.env, DISPLAY: display } })
     const chunks = []
@@ -98,6 +98,18 @@ function grab(display) {
       code === 0 ? resolve(Buffer.concat(chunks)) : reject(new Error(`xwd exited with ${code}: ${stderr.trim()}`)),
     )
   })
+}
+
+// xwd walks the windows on the screen; one that goes away meanwhile (a start-up window of GTK's)
+// fails the grab with BadWindow, so such a grab is taken again.
+async function grab(display) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await grabOnce(display)
+    } catch (e) {
+      if (attempt === 3 || !/BadWindow/.test(e.message)) throw e
+    }
+  }
 }
 
 function descendants(pid) {

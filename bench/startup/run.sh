@@ -7,7 +7,8 @@
 #
 #   bench/startup/run.sh [--drop-caches]      RUNS=5 by default. Both programs come from
 #                                             scripts/build (BROVIKA_BUILD_DIR, default build/);
-#                                             BROVIKA_BINARY and BROVIKA_BARE_BINARY override.
+#                                             BROVIKA_BINARY and BROVIKA_BARE_BINARY override
+#                                             (two builds of ours side by side: an A/B test).
 #                                             --drop-caches (root) empties the page cache before
 #                                             every run.
 # Needs Xvfb and xwd (Debian: xvfb, x11-apps) and Node. Writes bench/out/startup.json.
