@@ -1,12 +1,21 @@
-// Cold start to first painted page, and resident memory, measured from outside the program.
+// Cold start to first painted page, and resident memory, of the program and of the floor of its
+// stack, measured from outside, side by side in one run.
 //
-// The program has no test hooks, so the only honest clock is the screen: each run starts a
-// fresh Xvfb the size of the window and a fresh data folder (so the database is created, as on
-// a first launch), spawns the program as a user would (no automation), and grabs the root
-// window with xwd back to back. A frame counts as the painted page once it matches the settled
-// screen (the same picture for SETTLE_MS); the figure is the end of the first such grab, an upper
-// bound that is at most one grab interval late. The memory is the sum of RSS and PSS over the
-// program and its WebKit child processes once the screen has settled.
+// The floor is bench/startup/bare_window.cpp: a bare GTK 3 window of the same size with one
+// WebKitGTK web view (default settings) showing one static heading. Most of the start-up time and
+// memory is WebKit's own and machines differ by 2x, so the figures that carry over between
+// machines are the ratios: ours / bare for the paint time and for the PSS summed over all
+// processes. 1.0 means "costs what an empty web view costs"; 1.3 means 30 % above that floor.
+// The runs alternate (bare, ours, bare, ours ...) so a slow patch of the machine hits both.
+//
+// The programs have no test hooks, so the only honest clock is the screen: each run starts a
+// fresh Xvfb the size of the window and fresh XDG folders (so both start cold and the program
+// creates its database, as on a first launch), spawns the program as a user would (no
+// automation), and grabs the root window with xwd back to back. A frame counts as the painted
+// page once it matches the settled screen (the same picture for SETTLE_MS); the figure is the end
+// of the first such grab, an upper bound that is at most one grab interval late. The memory is
+// RSS and PSS per process (the program and its WebKit child processes) once the screen has
+// settled; PSS counts each shared page once across the processes, so its sum is the honest total.
 import { spawn } from 'node:child_process'
 import fs from 'node:fs'
 import os from 'node:os'
@@ -15,7 +24,11 @@ import { fileURLToPath } from 'node:url'
 
 const here = path.dirname(fileURLToPath(import.meta.url))
 const root = path.resolve(here, '../..')
-const binary = path.resolve(process.env.BROVIKA_BINARY || path.join(root, 'build/src/brovika'))
+const build = process.env.BROVIKA_BUILD_DIR || path.join(root, 'build')
+const programs = [
+  { name: 'bare', binary: path.resolve(process.env.BROVIKA_BARE_BINARY || path.join(build, 'bench/startup/startup_bare_window')) },
+  { name: 'ours', binary: path.resolve(process.env.BROVIKA_BINARY || path.join(build, 'src/brovika')) },
+]
 const runs = Number(process.env.RUNS || 5)
 const dropCaches = process.argv.includes('--drop-caches')
 const WIDTH = 1280
@@ -73,7 +86,7 @@ function differing(a, b) {
   return n / a.length
 }
 
-function grab(display) {
+function grabOnce(display) {
   return new Promise((resolve, reject) => {
     const xwd = spawn('xwd', ['-root', '-silent'], { env: { ...process.env, DISPLAY: display } })
     const chunks = []
@@ -85,6 +98,18 @@ function grab(display) {
       code === 0 ? resolve(Buffer.concat(chunks)) : reject(new Error(`xwd exited with ${code}: ${stderr.trim()}`)),
     )
   })
+}
+
+// xwd walks the windows on the screen; one that goes away meanwhile (a start-up window of GTK's)
+// fails the grab with BadWindow, so such a grab is taken again.
+async function grab(display) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await grabOnce(display)
+    } catch (e) {
+      if (attempt === 3 || !/BadWindow/.test(e.message)) throw e
+    }
+  }
 }
 
 function descendants(pid) {
@@ -112,7 +137,8 @@ function memory(pid) {
     try {
       const rollup = fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8')
       const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(rollup)?.[1] ?? 0)
-      const name = fs.readFileSync(`/proc/${p}/comm`, 'utf8').trim()
+      // The main process by role, so both programs' rows line up.
+      const name = p === pid ? 'main' : fs.readFileSync(`/proc/${p}/comm`, 'utf8').trim()
       processes.push({ pid: p, name, rssKiB: field('Rss'), pssKiB: field('Pss') })
     } catch {
       // gone meanwhile
@@ -122,7 +148,7 @@ function memory(pid) {
   return { processes, rssKiB: sum('rssKiB'), pssKiB: sum('pssKiB') }
 }
 
-async function once() {
+async function once(binary) {
   if (dropCaches) fs.writeFileSync('/proc/sys/vm/drop_caches', '3\n')
   const xvfb = await startXvfb()
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'brovika-bench-'))
@@ -189,41 +215,75 @@ async function once() {
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]
-const mib = (kib) => (kib / 1024).toFixed(1)
+const mib = (kib) => Number((kib / 1024).toFixed(1))
+const ratio = (a, b) => Number((a / b).toFixed(2))
+const ms = (x) => Number(x.toFixed(1))
 
-if (!fs.existsSync(binary)) {
-  console.error(`no program at ${binary}: build it first (scripts/build) or set BROVIKA_BINARY`)
-  process.exit(1)
+for (const p of programs) {
+  if (!fs.existsSync(p.binary)) {
+    console.error(`no ${p.name} program at ${p.binary}: build it first (scripts/build)`)
+    process.exit(1)
+  }
 }
-const results = []
+const results = Object.fromEntries(programs.map((p) => [p.name, []]))
 for (let i = 0; i < runs; i++) {
-  const r = await once()
-  results.push(r)
-  console.log(
-    `run ${i + 1}: window ${r.windowMs.toFixed(0)} ms, page painted ${r.paintedMs.toFixed(0)} ms ` +
-      `(grab every ${r.grabMs.toFixed(0)} ms), RSS ${mib(r.memory.rssKiB)} MiB, PSS ${mib(r.memory.pssKiB)} MiB`,
+  for (const p of programs) {
+    const r = await once(p.binary)
+    results[p.name].push(r)
+    console.log(
+      `run ${i + 1} ${p.name.padEnd(4)}: window ${r.windowMs.toFixed(0)} ms, page painted ${r.paintedMs.toFixed(0)} ms ` +
+        `(grab every ${r.grabMs.toFixed(0)} ms), RSS ${mib(r.memory.rssKiB)} MiB, PSS ${mib(r.memory.pssKiB)} MiB`,
+    )
+  }
+}
+
+// Per-process figures: each process kind's PSS summed within a run, then the median over runs.
+function summarise(rs) {
+  const kinds = [...new Set(rs.flatMap((r) => r.memory.processes.map((p) => p.name)))]
+  const perProcessPssMiB = Object.fromEntries(
+    kinds.map((k) => [k, mib(median(rs.map((r) => r.memory.processes.filter((p) => p.name === k).reduce((s, p) => s + p.pssKiB, 0))))]),
   )
+  return {
+    paintedMsMedian: ms(median(rs.map((r) => r.paintedMs))),
+    paintedMsMin: ms(Math.min(...rs.map((r) => r.paintedMs))),
+    paintedMsMax: ms(Math.max(...rs.map((r) => r.paintedMs))),
+    windowMsMedian: ms(median(rs.map((r) => r.windowMs))),
+    grabMsMedian: ms(median(rs.map((r) => r.grabMs))),
+    rssMiBMedian: mib(median(rs.map((r) => r.memory.rssKiB))),
+    pssMiBMedian: mib(median(rs.map((r) => r.memory.pssKiB))),
+    perProcessPssMiB,
+  }
 }
-const last = results.at(-1).memory
-console.log(`\nprocesses at the end of the last run:`)
-for (const p of last.processes) console.log(`  ${p.name.padEnd(20)} RSS ${mib(p.rssKiB).padStart(7)} MiB  PSS ${mib(p.pssKiB).padStart(7)} MiB`)
-const summary = {
-  runs,
-  cachesDropped: dropCaches,
-  paintedMsMedian: median(results.map((r) => r.paintedMs)),
-  paintedMsMin: Math.min(...results.map((r) => r.paintedMs)),
-  paintedMsMax: Math.max(...results.map((r) => r.paintedMs)),
-  windowMsMedian: median(results.map((r) => r.windowMs)),
-  grabMsMedian: median(results.map((r) => r.grabMs)),
-  rssMiBMedian: Number(mib(median(results.map((r) => r.memory.rssKiB)))),
-  pssMiBMedian: Number(mib(median(results.map((r) => r.memory.pssKiB)))),
+const summary = Object.fromEntries(programs.map((p) => [p.name, summarise(results[p.name])]))
+const { bare, ours } = summary
+const ratios = {
+  paintedMs: ratio(ours.paintedMsMedian, bare.paintedMsMedian),
+  windowMs: ratio(ours.windowMsMedian, bare.windowMsMedian),
+  pss: ratio(ours.pssMiBMedian, bare.pssMiBMedian),
+  rss: ratio(ours.rssMiBMedian, bare.rssMiBMedian),
 }
-console.log(
-  `\nmedian of ${runs}: page painted ${summary.paintedMsMedian.toFixed(0)} ms ` +
-    `(min ${summary.paintedMsMin.toFixed(0)}, max ${summary.paintedMsMax.toFixed(0)}; ` +
-    `window shown ${summary.windowMsMedian.toFixed(0)} ms; grab interval ${summary.grabMsMedian.toFixed(0)} ms), ` +
-    `RSS ${summary.rssMiBMedian} MiB, PSS ${summary.pssMiBMedian} MiB`,
-)
+
+const kinds = [...new Set([...Object.keys(bare.perProcessPssMiB), ...Object.keys(ours.perProcessPssMiB)])]
+const rows = [
+  ['page painted, ms', bare.paintedMsMedian.toFixed(0), ours.paintedMsMedian.toFixed(0), ratios.paintedMs],
+  ['  min-max, ms', `${bare.paintedMsMin.toFixed(0)}-${bare.paintedMsMax.toFixed(0)}`, `${ours.paintedMsMin.toFixed(0)}-${ours.paintedMsMax.toFixed(0)}`, ''],
+  ['window shown, ms', bare.windowMsMedian.toFixed(0), ours.windowMsMedian.toFixed(0), ratios.windowMs],
+  ['PSS total, MiB', bare.pssMiBMedian, ours.pssMiBMedian, ratios.pss],
+  ...kinds.map((k) => [`  PSS ${k}, MiB`, bare.perProcessPssMiB[k] ?? '-', ours.perProcessPssMiB[k] ?? '-', bare.perProcessPssMiB[k] && ours.perProcessPssMiB[k] ? ratio(ours.perProcessPssMiB[k], bare.perProcessPssMiB[k]) : '']),
+  ['RSS total, MiB', bare.rssMiBMedian, ours.rssMiBMedian, ratios.rss],
+  ['grab interval, ms', bare.grabMsMedian.toFixed(0), ours.grabMsMedian.toFixed(0), ''],
+]
+const widths = [30, 10, 10, 11]
+const cell = (c) => (typeof c === 'number' && !Number.isInteger(c) ? c.toFixed(c < 10 ? 2 : 1) : String(c))
+const line = (cells) => cells.map((c, i) => (i === 0 ? String(c).padEnd(widths[i]) : cell(c).padStart(widths[i]))).join('')
+console.log(`\nmedians of ${runs} runs each${dropCaches ? ' (page cache dropped before each)' : ''}:`)
+console.log(line(['', 'bare', 'ours', 'ours/bare']))
+for (const r of rows) console.log(line(r))
+
 const outDir = path.join(root, 'bench/out')
 fs.mkdirSync(outDir, { recursive: true })
-fs.writeFileSync(path.join(outDir, 'startup.json'), `${JSON.stringify({ summary, results: results.map(({ memory: m, ...r }) => ({ ...r, rssKiB: m.rssKiB, pssKiB: m.pssKiB })) }, null, 2)}\n`)
+const flat = (rs) => rs.map(({ memory: m, ...r }) => ({ ...r, rssKiB: m.rssKiB, pssKiB: m.pssKiB, processes: m.processes }))
+fs.writeFileSync(
+  path.join(outDir, 'startup.json'),
+  `${JSON.stringify({ runs, cachesDropped: dropCaches, ratios, summary, results: Object.fromEntries(programs.map((p) => [p.name, flat(results[p.name])])) }, null, 2)}\n`,
+)

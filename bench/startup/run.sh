@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Cold start of the program to its first painted page, and its resident memory (the program
-# plus its WebKit processes), measured from outside under a private Xvfb. See measure.mjs for
-# the method.
+# Cold start to the first painted page and resident memory (the program plus its WebKit
+# processes) of the program and of a bare GTK + WebKitGTK window showing one heading (the floor of
+# this stack), measured side by side under a private Xvfb: bare, ours, bare, ours ... RUNS times
+# each. Prints the medians and ours/bare ratios (paint time, PSS); read the ratios, not the
+# milliseconds, when comparing machines. See measure.mjs for the method.
 #
-#   bench/startup/run.sh [--drop-caches]      RUNS=5 by default; BROVIKA_BINARY overrides
-#                                             build/src/brovika. --drop-caches (root) empties the
-#                                             page cache before every run.
+#   bench/startup/run.sh [--drop-caches]      RUNS=5 by default. Both programs come from
+#                                             scripts/build (BROVIKA_BUILD_DIR, default build/);
+#                                             BROVIKA_BINARY and BROVIKA_BARE_BINARY override
+#                                             (two builds of ours side by side: an A/B test).
+#                                             --drop-caches (root) empties the page cache before
+#                                             every run.
 # Needs Xvfb and xwd (Debian: xvfb, x11-apps) and Node. Writes bench/out/startup.json.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -18,6 +18,7 @@
 #include "shell/page_server.hpp"
 #include "shell/reply.hpp"
 #include "shell/security.hpp"
+#include "shell/web_settings.hpp"
 #include "shell/window.hpp"
 
 namespace brovika::shell {
@@ -63,6 +64,7 @@ Result<void> App::build(bool opener, bool credentials, bool updater, bool proces
     }
     web_context_ = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
+    settings_ = create_web_settings();
     register_page_scheme(web_context_, context_.assets);
 
     content_ = webkit_user_content_manager_new();
@@ -105,7 +107,8 @@ void App::ready() {
 }
 
 void App::create_main_window() {
-    auto made = shell::create_main_window(context_.window, web_context_, content_, automation_);
+    auto made =
+        shell::create_main_window(context_.window, web_context_, settings_, content_, automation_);
     window_ = made.window;
     menu_slot_ = made.menu_slot;
     view_ = made.view;
@@ -127,7 +130,7 @@ void App::create_main_window() {
 }
 
 WebKitWebView* App::create_secondary_view() {
-    auto* view = shell::create_secondary_view(context_.window, web_context_);
+    auto* view = shell::create_secondary_view(context_.window, web_context_, settings_);
     guard_navigation(view, [this](std::string url) { open_external(std::move(url)); });
     return view;
 }

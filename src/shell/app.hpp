@@ -93,6 +93,7 @@ private:
     PluginHost plugins_;
     Intake intake_;
     WebKitWebContext* web_context_ = nullptr;
+    WebKitSettings* settings_ = nullptr;
     WebKitUserContentManager* content_ = nullptr;
     GtkWindow* window_ = nullptr;
     GtkWidget* menu_slot_ = nullptr;

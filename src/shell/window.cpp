@@ -18,7 +18,8 @@ void log_web_process_end(WebKitWebView*, WebKitWebProcessTerminationReason reaso
 }  // namespace
 
 MainWindow create_main_window(const WindowConfig& config, WebKitWebContext* context,
-                              WebKitUserContentManager* content, bool automation) {
+                              WebKitSettings* settings, WebKitUserContentManager* content,
+                              bool automation) {
     MainWindow w;
     w.window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
     gtk_widget_set_name(GTK_WIDGET(w.window), config.label.c_str());
@@ -33,8 +34,8 @@ MainWindow create_main_window(const WindowConfig& config, WebKitWebContext* cont
     w.menu_slot = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_pack_start(GTK_BOX(box), w.menu_slot, FALSE, FALSE, 0);
 
-    w.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
-                                          "user-content-manager", content,
+    w.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings",
+                                          settings, "user-content-manager", content,
                                           "is-controlled-by-automation", automation, nullptr));
     g_signal_connect_swapped(w.view, "close", G_CALLBACK(gtk_widget_destroy), w.window);
     g_signal_connect(w.view, "web-process-terminated", G_CALLBACK(&log_web_process_end), nullptr);
@@ -43,9 +44,10 @@ MainWindow create_main_window(const WindowConfig& config, WebKitWebContext* cont
     return w;
 }
 
-WebKitWebView* create_secondary_view(const WindowConfig& config, WebKitWebContext* context) {
-    auto* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
-                                         "is-controlled-by-automation", TRUE, nullptr));
+WebKitWebView* create_secondary_view(const WindowConfig& config, WebKitWebContext* context,
+                                     WebKitSettings* settings) {
+    auto* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings",
+                                         settings, "is-controlled-by-automation", TRUE, nullptr));
     auto* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_default_size(GTK_WINDOW(window), config.width, config.height);
     gtk_container_add(GTK_CONTAINER(window), view);

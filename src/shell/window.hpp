@@ -14,14 +14,16 @@ struct MainWindow {
 };
 
 // Creates the window from its configuration, with the view on `context` and `content` (the
-// bridge). Script window.close() and WebDriver's close and quit destroy the window. Not shown
-// yet.
+// bridge), configured by `settings`. Script window.close() and WebDriver's close and quit
+// destroy the window. Not shown yet.
 MainWindow create_main_window(const WindowConfig& config, WebKitWebContext* context,
-                              WebKitUserContentManager* content, bool automation);
+                              WebKitSettings* settings, WebKitUserContentManager* content,
+                              bool automation);
 
-// A further top-level window with a view of its own (no bridge, same storage), for WebDriver.
-// Shown.
-WebKitWebView* create_secondary_view(const WindowConfig& config, WebKitWebContext* context);
+// A further top-level window with a view of its own (no bridge, same storage and settings), for
+// WebDriver. Shown.
+WebKitWebView* create_secondary_view(const WindowConfig& config, WebKitWebContext* context,
+                                     WebKitSettings* settings);
 
 // Puts `menu_bar` (may be nullptr) into the slot, replacing what was there.
 void set_menu_bar(GtkWidget* menu_slot, GtkWidget* menu_bar);
