@@ -4,7 +4,6 @@ import assert from 'node:assert/strict'
 import fsp from 'node:fs/promises'
 import path from 'node:path'
 import { after, before, describe, test } from 'node:test'
-import { Key } from 'selenium-webdriver'
 import { makeRunDir, startWorker, withApp } from '../support/harness.mjs'
 import { startStubTenant } from '../support/stub-tenant.mjs'
 
@@ -109,7 +108,9 @@ describe('the first screens', () => {
       await app.click('[data-test=connect]')
       await app.shown('[data-test=connect-error]')
 
-      await field.sendKeys(Key.chord(Key.CONTROL, 'a'), tenant.connectionString())
+      // the field keeps the failed text for correction; the user types over all of it
+      await app.driver.executeScript('arguments[0].select()', field)
+      await field.sendKeys(tenant.connectionString())
       await app.click('[data-test=connect]')
       await app.shown('[data-test=page-title]', 'Schedule')
       await app.shown('[data-test=connection-pill]', tenant.fixtures.tenant.name)
