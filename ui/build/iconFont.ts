@@ -58,5 +58,23 @@ export function iconFont(root: string): Plugin {
       const keep = iconNamesIn([...sourceTexts(root), aliases])
       return { code: pruneIconCss(code, keep), map: null }
     },
+    // The font is asked for only once a glyph is laid out; fetching it with the page's first
+    // requests lets the icons paint with the first frame.
+    transformIndexHtml: {
+      order: 'post',
+      handler(_html, context) {
+        const font = Object.values(context.bundle ?? {}).find((item) =>
+          /materialdesignicons-webfont.*\.woff2$/.test(item.fileName),
+        )
+        if (!font) return []
+        return [
+          {
+            tag: 'link',
+            attrs: { rel: 'preload', href: './' + font.fileName, as: 'font', type: 'font/woff2', crossorigin: '' },
+            injectTo: 'head',
+          },
+        ]
+      },
+    },
   }
 }
