@@ -7,6 +7,7 @@
 #include "commands/app_update.hpp"
 #include "commands/backup.hpp"
 #include "commands/hardware.hpp"
+#include "commands/inventory.hpp"
 #include "commands/settings.hpp"
 #include "commands/shell.hpp"
 #include "core/log.hpp"
@@ -50,7 +51,7 @@ const CommandTable& command_table() {
     static const CommandTable table = [] {
         const std::span<const commands::Row> areas[] = {
             commands::app_update_rows(), commands::shell_rows(),    commands::settings_rows(),
-            commands::backup_rows(),     commands::hardware_rows(),
+            commands::backup_rows(),     commands::hardware_rows(), commands::inventory_rows(),
         };
         auto merged = CommandTable::merge(areas);
         if (!merged) log::fatal("building the command table: " + merged.error().message());

@@ -15,6 +15,7 @@
 #include "app/router.hpp"
 #include "commands/backup.hpp"
 #include "commands/hardware.hpp"
+#include "commands/inventory.hpp"
 #include "commands/settings.hpp"
 #include "commands/shell.hpp"
 #include "db/database.hpp"
@@ -59,18 +60,9 @@ struct StartArgs {
     hardware::HardwareProfile profile;
     std::optional<bool> primary;
 };
-struct DepleteArgs {
-    std::string lotLocalUuid;
-    double weightGrams = 0;
-};
 struct TargetGetArgs {
     std::optional<std::int64_t> scheduleId;
     std::optional<std::int64_t> scheduleLocalNum;
-};
-struct OutboxCompleteArgs {
-    std::string eventUuid;
-    std::optional<commands::CloudId> cloudId;
-    std::string resultJson;
 };
 
 template <class A>
@@ -93,16 +85,9 @@ constexpr Row kScan = commands::row<&ignore<ScanArgs>>(
 constexpr Row kStart = commands::row<&ignore_with<FakeSupervisor, StartArgs>>(
     "hardware_start", Runs::async, arg<&StartArgs::profile>("profile"),
     arg<&StartArgs::primary>("primary"));
-constexpr Row kDeplete = commands::row<&ignore_with<db::Database, DepleteArgs>>(
-    "inventory_lot_deplete_local", Runs::serial, arg<&DepleteArgs::lotLocalUuid>("lotLocalUuid"),
-    arg<&DepleteArgs::weightGrams>("weightGrams"));
 constexpr Row kTargetGet = commands::row<&ignore_with<db::Database, TargetGetArgs>>(
     "schedule_target_get", Runs::serial, arg<&TargetGetArgs::scheduleId>("scheduleId"),
     arg<&TargetGetArgs::scheduleLocalNum>("scheduleLocalNum"));
-constexpr Row kOutboxComplete = commands::row<&ignore_with<db::Database, OutboxCompleteArgs>>(
-    "inventory_outbox_complete", Runs::serial, arg<&OutboxCompleteArgs::eventUuid>("eventUuid"),
-    arg<&OutboxCompleteArgs::cloudId>("cloudId"),
-    arg<&OutboxCompleteArgs::resultJson>("resultJson"));
 
 // One value as the tables below write it; unsigned integers carry a "u".
 void show(std::string& out, const std::string& v) { json::append_string(out, v); }
@@ -170,9 +155,11 @@ const std::map<std::string_view, Reader>& readers() {
         {"schedules_weigh_in_roasted_local", reader<WeighInArgs>(kWeighIn)},
         {"hardware_register_scan", reader<ScanArgs>(kScan)},
         {"hardware_start", reader<StartArgs>(kStart)},
-        {"inventory_lot_deplete_local", reader<DepleteArgs>(kDeplete)},
+        {"inventory_lot_deplete_local",
+         reader<commands::DepleteArgs>(real("inventory_lot_deplete_local"))},
         {"schedule_target_get", reader<TargetGetArgs>(kTargetGet)},
-        {"inventory_outbox_complete", reader<OutboxCompleteArgs>(kOutboxComplete)},
+        {"inventory_outbox_complete",
+         reader<commands::OutboxCompleteArgs>(real("inventory_outbox_complete"))},
     };
     return all;
 }
