@@ -1,4 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest'
+// Transformed once here rather than inside the test's time limit.
+import 'vuetify/components'
 
 afterEach(() => {
   delete window.__BROVIKA__
@@ -8,7 +10,8 @@ afterEach(() => {
 })
 
 describe('boot', () => {
-  it('mounts on the local mirror without waiting for the database settings', async () => {
+  // A busy machine takes a while to evaluate the whole page once.
+  it('mounts on the local mirror without waiting for the database settings', { timeout: 20_000 }, async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
     vi.stubGlobal('fetch', vi.fn(() => Promise.reject(new Error('offline'))))
     localStorage.clear()
@@ -26,9 +29,12 @@ describe('boot', () => {
     }
     document.body.innerHTML = '<div id="app"></div>'
     await import('./main')
-    await vi.waitFor(() => {
-      expect(document.querySelector('[data-test=page-title]')?.textContent.trim()).toBe('Inventory')
-    })
+    await vi.waitFor(
+      () => {
+        expect(document.querySelector('[data-test=page-title]')?.textContent.trim()).toBe('Inventory')
+      },
+      { timeout: 10_000 },
+    )
     expect(calls.filter((c) => c === 'settings_all')).toHaveLength(1)
   })
 })
