@@ -373,6 +373,7 @@ Result<BackupEntry> BackupStore::take_snapshot(Database& db, std::string_view re
         if (copied) copied = platform::move_into_place(partial, path);
         if (!copied) {
             ::unlink(partial.c_str());
+            ::unlink((partial.native() + "-journal").c_str());
             return fail(copied.error().context("VACUUM INTO snapshot"));
         }
         auto version =
@@ -410,7 +411,9 @@ std::vector<fs::path> BackupStore::remove_leftovers() const {
     fs::directory_iterator it(dir, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!name.starts_with(".brovika-") || !name.ends_with(kPartialSuffix)) continue;
+        // the partial file, and the journal SQLite keeps beside it while it writes
+        if (!name.starts_with(".brovika-") || name.find(kPartialSuffix) == std::string::npos)
+            continue;
         if (::unlink(it->path().c_str()) == 0) {
             BROVIKA_EVENT(log::Level::Warn, log::kTargetDb, "removed an unfinished snapshot",
                           {"path", log::quoted(path_text(it->path()))});

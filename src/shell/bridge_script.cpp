@@ -9,6 +9,9 @@ namespace {
 constexpr std::string_view kBridge = R"JS((() => {
   'use strict';
   const KEY = '@KEY@';
+  // No code of ours compiles WebAssembly, and this WebKit lets it past the CSP: page script gets
+  // no way to it.
+  delete window.WebAssembly;
   const handlers = window.webkit && window.webkit.messageHandlers;
   const channel = handlers && handlers.ipc;
   if (!channel) return;

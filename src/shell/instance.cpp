@@ -54,8 +54,6 @@ void clean_web_environment(bool automation) {
         }
         for (const auto& name : names) ::unsetenv(name.c_str());
     }
-    // No code of ours, and no library we ship, compiles WebAssembly; page script must not either.
-    ::setenv("JSC_useWebAssembly", "false", 1);
 }
 
 }  // namespace brovika::shell

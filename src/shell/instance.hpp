@@ -20,8 +20,7 @@ bool present_running_instance(const std::string& id);
 
 // Removes the inspector's remote-access variables (WEBKIT_INSPECTOR_SERVER,
 // WEBKIT_INSPECTOR_HTTP_SERVER and any other WEBKIT_INSPECTOR_*) unless WebDriver automation
-// needs them, and switches WebAssembly off in the JavaScript engine of every web process. Call
-// before any thread starts and before WebKit is touched.
+// needs them. Call before any thread starts and before WebKit is touched.
 void clean_web_environment(bool automation);
 
 }  // namespace brovika::shell

@@ -102,12 +102,17 @@ TEST(Snapshot, UnfinishedSnapshotsAreNeverListedAndAreRemovedAtStart) {
 
     // what a snapshot killed half-way leaves: its hidden partial file
     const fs::path partial = plant.backups / ".brovika-manual-1700000000001.sqlite.partial";
+    const fs::path journal = partial.string() + "-journal";
     write_text(partial, std::string(8192, 's'));
+    write_text(journal, std::string(512, 'j'));
     write_text(plant.backups / "notes.txt", "mine");
     EXPECT_THAT(files_of(plant.store.list_backups().value()), ElementsAre(done.file));
 
-    EXPECT_EQ(plant.store.remove_leftovers(), std::vector<fs::path>{partial});
+    auto removed = plant.store.remove_leftovers();
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<fs::path>{partial, journal}));
     EXPECT_FALSE(fs::exists(partial));
+    EXPECT_FALSE(fs::exists(journal));
     EXPECT_TRUE(fs::exists(plant.backups / done.file));
     EXPECT_TRUE(fs::exists(plant.backups / "notes.txt"));
 }
