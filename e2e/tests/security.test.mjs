@@ -15,6 +15,7 @@ import {
   descendants,
   displayEnv,
   makeRunDir,
+  removeRunDir,
   openApp,
   startWorker,
   waitFor,
@@ -93,6 +94,18 @@ function windowsTitled(display, title) {
   }
 }
 
+// A run folder removed only after every program started in it has ended: the cleanups run last
+// in, first out, so a folder goes after what was started in it.
+async function runDir(t, cleanups) {
+  const dir = await makeRunDir()
+  if (cleanups.length === 0)
+    t.after(async () => {
+      for (const cleanup of cleanups.reverse()) await cleanup()
+    })
+  cleanups.push(() => removeRunDir(dir))
+  return dir
+}
+
 describe('doors a local user or a crash could open', () => {
   let worker
   before(async () => {
@@ -101,7 +114,8 @@ describe('doors a local user or a crash could open', () => {
   after(() => worker?.stop())
 
   test('without --automation the inspector variables open no port and list no page', async (t) => {
-    const dir = await makeRunDir(t)
+    const cleanups = []
+    const dir = await runDir(t, cleanups)
     const [http, inspector] = [await freePort(), await freePort()]
     const run = startDirect(
       runEnv(worker, dir, {
@@ -109,7 +123,7 @@ describe('doors a local user or a crash could open', () => {
         WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}`,
       }),
     )
-    t.after(() => stopDirect(run))
+    cleanups.push(() => stopDirect(run))
     // The servers start with the web context; once the page's web process runs they would listen.
     // (a command name keeps 15 characters)
     await waitFor('the web process', 15000, () =>
@@ -122,14 +136,15 @@ describe('doors a local user or a crash could open', () => {
   })
 
   test('a second start on the same data folder presents the running window and exits 0; another data folder runs on its own', async (t) => {
-    const dir = await makeRunDir(t)
+    const cleanups = []
+    const dir = await runDir(t, cleanups)
     const first = await openApp(worker, dir)
-    t.after(() => first.dispose())
+    cleanups.push(() => first.dispose())
     await first.pageReady()
     assert.deepEqual(await first.invoke('settings_set', { key: 'e2e.first', value: 'kept' }), { ok: true, value: null })
 
     const second = startDirect(runEnv(worker, dir))
-    t.after(() => stopDirect(second))
+    cleanups.push(() => stopDirect(second))
     const ended = await Promise.race([
       second.ended,
       new Promise((r) => setTimeout(() => r(undefined), 15000).unref()),
@@ -144,9 +159,9 @@ describe('doors a local user or a crash could open', () => {
     assert.deepEqual(await first.invoke('settings_get', { key: 'e2e.first' }), { ok: true, value: 'kept' })
     assert.deepEqual(await first.invoke('settings_set', { key: 'e2e.after', value: '1' }), { ok: true, value: null })
 
-    const otherDir = await makeRunDir(t)
+    const otherDir = await runDir(t, cleanups)
     const other = startDirect(runEnv(worker, otherDir))
-    t.after(() => stopDirect(other))
+    cleanups.push(() => stopDirect(other))
     await waitFor('the program on another data folder to open its window', 15000, () => {
       if (other.child.exitCode !== null) throw new Error(`it ended:\n${other.output()}`)
       return windowsTitled(worker.display, 'Brovika') === 2
@@ -154,10 +169,11 @@ describe('doors a local user or a crash could open', () => {
   })
 
   test('a snapshot killed half-way is never listed, and the next start removes what it left', async (t) => {
-    const dir = await makeRunDir(t)
+    const cleanups = []
+    const dir = await runDir(t, cleanups)
     const backups = path.join(path.dirname(databasePath(dir)), 'backups')
     const first = await openApp(worker, dir)
-    t.after(() => first.dispose())
+    cleanups.push(() => first.dispose())
     // About 150 MB of settings, built in the page, so that the snapshot takes a while.
     for (let i = 0; i < 5; i++) {
       const stored = await first.driver.executeAsyncScript(
@@ -182,7 +198,7 @@ describe('doors a local user or a crash could open', () => {
     await first.dispose()
 
     const again = await openApp(worker, dir)
-    t.after(() => again.dispose())
+    cleanups.push(() => again.dispose())
     const listed = await again.invoke('db_backups_list')
     assert.deepEqual(listed, { ok: true, value: [] })
     assert.deepEqual((await fsp.readdir(backups)).filter((n) => n !== 'manifest.json'), [])
@@ -190,9 +206,10 @@ describe('doors a local user or a crash could open', () => {
   })
 
   test('page script can build no worker from a string and compile no WebAssembly', async (t) => {
-    const dir = await makeRunDir(t)
+    const cleanups = []
+    const dir = await runDir(t, cleanups)
     const app = await openApp(worker, dir)
-    t.after(() => app.dispose())
+    cleanups.push(() => app.dispose())
     await app.pageReady()
     const outcome = await app.driver.executeAsyncScript(`
       const done = arguments[0];
