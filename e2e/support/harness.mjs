@@ -71,7 +71,7 @@ function tail(text, lines = 40) {
   return text.split('\n').slice(-lines).join('\n')
 }
 
-async function waitFor(what, timeoutMs, check, intervalMs = 25) {
+export async function waitFor(what, timeoutMs, check, intervalMs = 25) {
   const deadline = Date.now() + timeoutMs
   for (;;) {
     const value = await check()
@@ -187,6 +187,58 @@ function alive(pid) {
     return true
   } catch {
     return false
+  }
+}
+
+/** The processes below `pid` (its WebKit processes among them), read from /proc. */
+export function descendants(pid) {
+  const parentOf = new Map()
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8')
+      // the command name may hold blanks and parentheses: the fields start after the last ')'
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ')
+      parentOf.set(Number(entry), Number(fields[1]))
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const found = []
+  const wanted = new Set([pid])
+  for (let grew = true; grew; ) {
+    grew = false
+    for (const [child, parent] of parentOf) {
+      if (wanted.has(parent) && !wanted.has(child)) {
+        wanted.add(child)
+        found.push(child)
+        grew = true
+      }
+    }
+  }
+  return found
+}
+
+/**
+ * Waits until every process of `pids` has ended; those still there after `graceMs` are killed.
+ * A run folder is removed only after this, so no process writes into it while it goes.
+ */
+export async function waitForEnd(pids, graceMs = EXIT_TIMEOUT_MS) {
+  // A zombie has ended; only its parent's wait is missing.
+  const running = (pid) => {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8')
+      return stat.slice(stat.lastIndexOf(')') + 2, stat.lastIndexOf(')') + 3) !== 'Z'
+    } catch {
+      return false
+    }
+  }
+  const left = () => pids.filter(running)
+  try {
+    await waitFor('the program and its WebKit processes to end', graceMs, () => left().length === 0)
+  } catch {
+    for (const pid of left()) killPid(pid)
+    await waitFor('killed processes to end', graceMs, () => left().length === 0)
   }
 }
 
@@ -366,21 +418,33 @@ class AppSession {
     }
   }
 
+  /** The program's process and the processes below it (its WebKit processes). */
+  async processes() {
+    const pid = await this.pid()
+    return pid && alive(pid) ? [pid, ...descendants(pid)] : []
+  }
+
   /** Closes the window as a user would and resolves with the exit status. */
   async close() {
+    const processes = await this.processes()
     try {
       await this.driver.close()
       return await this.exitStatus()
     } finally {
-      await this.dispose()
+      await this.dispose(processes)
     }
   }
 
-  /** Ends the session; a program still running after that is killed. */
-  async dispose() {
+  /**
+   * Ends the session; a program still running after that is killed. Resolves once the program
+   * and its WebKit processes have all ended (`known`: processes seen before the program ended).
+   */
+  async dispose(known = []) {
+    const processes = [...new Set([...known, ...(await this.processes())])]
     await this.driver.quit().catch(() => {})
     const pid = await this.pid()
     if (pid && alive(pid)) killPid(pid)
+    await waitForEnd(processes)
   }
 
   /**

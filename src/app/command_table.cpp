@@ -16,6 +16,24 @@ namespace brovika {
 
 namespace {
 
+// Each area's rows and the log target its failures go under.
+struct Area {
+    std::string_view target;
+    std::span<const commands::Row> rows;
+};
+
+std::span<const Area> areas() {
+    static const Area list[] = {
+        {"kalvetra_brovika_lib::app_update", commands::app_update_rows()},
+        {"kalvetra_brovika_lib::shell", commands::shell_rows()},
+        {"kalvetra_brovika_lib::settings", commands::settings_rows()},
+        {"kalvetra_brovika_lib::backup", commands::backup_rows()},
+        {"kalvetra_brovika_lib::hardware", commands::hardware_rows()},
+        {"kalvetra_brovika_lib::inventory", commands::inventory_rows()},
+    };
+    return list;
+}
+
 constexpr bool shorter_or_before(std::string_view a, std::string_view b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
@@ -49,15 +67,21 @@ const commands::Row* CommandTable::find(std::string_view name) const noexcept {
 
 const CommandTable& command_table() {
     static const CommandTable table = [] {
-        const std::span<const commands::Row> areas[] = {
-            commands::app_update_rows(), commands::shell_rows(),    commands::settings_rows(),
-            commands::backup_rows(),     commands::hardware_rows(), commands::inventory_rows(),
-        };
-        auto merged = CommandTable::merge(areas);
+        std::vector<std::span<const commands::Row>> rows;
+        for (const Area& area : areas()) rows.push_back(area.rows);
+        auto merged = CommandTable::merge(rows);
         if (!merged) log::fatal("building the command table: " + merged.error().message());
         return std::move(*merged);
     }();
     return table;
+}
+
+std::string_view command_log_target(const commands::Row& row) noexcept {
+    for (const Area& area : areas()) {
+        const auto* first = area.rows.data();
+        if (&row >= first && &row < first + area.rows.size()) return area.target;
+    }
+    return log::kTargetLib;
 }
 
 const commands::Row* find_command(std::string_view name) noexcept {

@@ -30,6 +30,10 @@ private:
 // the window opens, so a name declared twice stops the start-up.
 const CommandTable& command_table();
 
+// The log target of the row's area ("kalvetra_brovika_lib::settings", ...); the library's own
+// for a row of no area.
+std::string_view command_log_target(const commands::Row& row) noexcept;
+
 // command_table().find(name)
 const commands::Row* find_command(std::string_view name) noexcept;
 

@@ -40,6 +40,8 @@ void run_row_caught(const Row& row, shell::Invoke& call, RouterEnv env) {
 }  // namespace
 
 void route(const Row& row, shell::Invoke& call, RouterEnv env) {
+    // Every failure answered from here on leaves its whole chain in the log.
+    call.responder.log_failures(command_log_target(row), row.name);
     if (row.runs == Runs::main) return run_row(row, call, env);
     if (!env.runtime) return call.responder.reject("no asynchronous runtime");
     // The task owns the call, and a copy of its row, from here on; nothing waits for it and

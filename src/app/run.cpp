@@ -8,23 +8,29 @@
 #include "app/setup.hpp"
 #include "app/startup.hpp"
 #include "core/log.hpp"
+#include "db/backup.hpp"
 #include "db/database.hpp"
+#include "platform/files.hpp"
 #include "shell/builder.hpp"
+#include "shell/instance.hpp"
 
 namespace brovika {
 
 void run(int argc, char** argv) {
+    // Nothing is created on disk before the arguments are known to be good.
+    const shell::Options options = shell::parse_options(argc, argv);
+    platform::restrict_umask();
+    shell::clean_web_environment(options.automation);
     init_logging();
     command_table();  // a command declared twice stops the start-up here, before any window
+    DataFolder data = claim_data_folder_or_exit();
     db::Connection connection = open_database_or_exit();
+    db::BackupStore().remove_leftovers();
 
-    shell::Builder builder(argc, argv);
+    shell::Builder builder(options, argc, argv);
     // The web view's storage sits beside the database, so local storage survives restarts.
-    if (auto dir = db::project_data_dir())
-        builder.website_data_dir(*dir / "webview");
-    else
-        BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "web view storage will not persist",
-                      {"error", log::quoted(dir.error().message())});
+    builder.website_data_dir(data.dir / "webview");
+    builder.application_id(application_id_for(data.dir));
 
     builder.plugin_opener();
     builder.plugin_credentials();

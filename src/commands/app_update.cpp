@@ -242,7 +242,7 @@ void on_check_for_update(Call& c) {
         if (info)
             responder.resolve(to_json(*info));
         else
-            responder.reject(info.error().message());
+            responder.fail(info.error());
     });
 }
 

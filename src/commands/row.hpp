@@ -139,6 +139,7 @@ public:
     // Answers. A failure answers its outermost context message alone.
     void resolve(std::string json_text) const { invoke_.responder.resolve(std::move(json_text)); }
     void reject(std::string text) const { invoke_.responder.reject(std::move(text)); }
+    void fail(const Error& error) const { invoke_.responder.fail(error); }
     void answer(const Result<std::string>& json_text) const { invoke_.responder.answer(json_text); }
     void answer_null(const Result<void>& done) const { invoke_.responder.answer_null(done); }
     // For handlers that answer later.

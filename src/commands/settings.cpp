@@ -45,6 +45,7 @@ shell::Answer optional_text_reply(const Result<std::optional<std::string>>& resu
 
 void send_optional_text_reply(const shell::Responder& responder,
                               const Result<std::optional<std::string>>& result) {
+    if (!result) return responder.fail(result.error());
     auto answer = optional_text_reply(result);
     if (answer.ok)
         responder.resolve(std::move(answer.text));

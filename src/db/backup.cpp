@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/clock.hpp"
+#include "core/log.hpp"
 #include "db/files.hpp"
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
@@ -181,6 +182,27 @@ Result<void> copy_into(sqlite3* live, const fs::path& snapshot) {
     return {};
 }
 
+// Opens the snapshot read-only and runs SQLite's quick check: damage, or no database at all,
+// fails here before anything else is done with it.
+Result<void> check_snapshot(const fs::path& snapshot) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(snapshot.c_str(), &raw,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    Connection conn(raw);
+    if (rc != SQLITE_OK) return fail(sqlite_error(raw));
+    auto check = Statement::prepare(raw, "PRAGMA quick_check");
+    if (!check) return fail(check.error());
+    std::string verdict;
+    int step;
+    while ((step = check->step()) == SQLITE_ROW) {
+        if (!verdict.empty()) verdict += "; ";
+        verdict += check->column_text(0).value_or("");
+    }
+    if (step != SQLITE_DONE) return fail(sqlite_error(raw));
+    if (verdict != "ok") return fail(verdict);
+    return {};
+}
+
 }  // namespace
 
 std::string to_json(const BackupEntry& entry) { return json_text(entry, kCompact); }
@@ -324,6 +346,9 @@ Result<BackupEntry> BackupStore::take_snapshot(Database& db, std::string_view re
     const std::int64_t at = clock_();
     const std::string name = fmt::format("brovika-{}-{}.sqlite", reason, at);
     const fs::path path = *dir / name;
+    // Written under a hidden name and renamed only when complete and on disk: a snapshot cut
+    // short (a crash, a kill, a full disk) is never listed, and start-up removes what is left.
+    const fs::path partial = *dir / ("." + name + std::string(kPartialSuffix));
 
     std::optional<std::string> schema_version;
     {
@@ -332,20 +357,23 @@ Result<BackupEntry> BackupStore::take_snapshot(Database& db, std::string_view re
         sqlite3* conn = guard->conn();
         (void)exec(conn, "PRAGMA wal_checkpoint(TRUNCATE);");
 
-        // The target is created empty and private first: VACUUM INTO fills an empty file, and
-        // would otherwise create it with the default, world-readable mode. O_EXCL keeps an
-        // existing snapshot of the same name intact.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        // An existing snapshot of the same name stays intact.
+        if (::access(path.c_str(), F_OK) == 0)
+            return fail(Error(os_error_text(EEXIST)).context("VACUUM INTO snapshot"));
+        // The target is created empty and private first: VACUUM INTO fills an empty file.
+        const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) return fail(Error(os_error_text(errno)).context("VACUUM INTO snapshot"));
         ::close(fd);
         auto vacuum = Statement::prepare(conn, "VACUUM INTO ?1");
         Result<void> copied = vacuum ? Result<void>() : fail(vacuum.error());
         if (copied) {
-            vacuum->bind(1, path.native());
+            vacuum->bind(1, partial.native());
             copied = run(*vacuum, conn);
         }
+        if (copied) copied = platform::move_into_place(partial, path);
         if (!copied) {
-            ::unlink(path.c_str());  // ours and incomplete; it must not be adopted later
+            ::unlink(partial.c_str());
+            ::unlink((partial.native() + "-journal").c_str());
             return fail(copied.error().context("VACUUM INTO snapshot"));
         }
         auto version =
@@ -372,6 +400,27 @@ Result<BackupEntry> BackupStore::take_snapshot(Database& db, std::string_view re
     sort_newest_first(*entries);
     if (auto w = write_manifest(*entries); !w) return fail(w.error());
     return entry;
+}
+
+std::vector<fs::path> BackupStore::remove_leftovers() const {
+    std::vector<fs::path> removed;
+    auto data = data_dir_();
+    if (!data) return removed;
+    const fs::path dir = *data / "backups";
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // the partial file, and the journal SQLite keeps beside it while it writes
+        if (!name.starts_with(".brovika-") || name.find(kPartialSuffix) == std::string::npos)
+            continue;
+        if (::unlink(it->path().c_str()) == 0) {
+            BROVIKA_EVENT(log::Level::Warn, log::kTargetDb, "removed an unfinished snapshot",
+                          {"path", log::quoted(path_text(it->path()))});
+            removed.push_back(it->path());
+        }
+    }
+    return removed;
 }
 
 Result<std::vector<BackupEntry>> BackupStore::read_manifest() const {
@@ -491,6 +540,9 @@ Result<BackupEntry> BackupStore::restore_backup(Database& db, std::string_view f
     if (!is_bare_file_name(file) || !is_file(*dir / std::string(file)))
         return fail("that backup file no longer exists");
     const fs::path snapshot = *dir / std::string(file);
+    // Before the safety snapshot: a damaged file must cost nothing, not a full copy first.
+    if (auto sound = check_snapshot(snapshot); !sound)
+        return fail(sound.error().context(kDamagedSnapshot));
 
     auto safety = take_snapshot(db, "pre_restore", actor, fmt::format("before restoring {}", file));
     if (!safety) return fail(safety.error());

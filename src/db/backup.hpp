@@ -16,6 +16,11 @@
 
 namespace brovika::db {
 
+// What a snapshot is called while it is written: "." + its name + this. Never listed.
+inline constexpr std::string_view kPartialSuffix = ".partial";
+// The answer of a restore whose snapshot fails SQLite's quick check.
+inline constexpr const char* kDamagedSnapshot = "that backup file is damaged and was not restored";
+
 // One snapshot, as the manifest and the command results carry it.
 struct BackupEntry {
     std::string file;  // bare file name in the backups folder; identifies the entry
@@ -93,6 +98,10 @@ public:
     Result<BackupEntry> take_snapshot(Database& db, std::string_view reason, std::string_view actor,
                                       const std::optional<std::string>& note) const;
 
+    // Removes snapshots that a crash left unfinished; answers their paths. Start-up calls it
+    // while no snapshot can be under way.
+    std::vector<std::filesystem::path> remove_leftovers() const;
+
     Result<std::vector<BackupEntry>> read_manifest() const;
     Result<void> write_manifest(const std::vector<BackupEntry>& entries) const;
 
@@ -114,8 +123,9 @@ public:
     // The backups folder path as text after the opener showed it.
     Result<std::string> reveal(const FolderOpener& open) const;
 
-    // Copies a snapshot of the backups folder into the live database after a pre_restore
-    // snapshot, then brings the restored schema up to date. Answers the pre_restore entry.
+    // Checks a snapshot of the backups folder (quick check, read-only; kDamagedSnapshot when it
+    // fails), then copies it into the live database after a pre_restore snapshot, then brings the
+    // restored schema up to date. Answers the pre_restore entry.
     Result<BackupEntry> restore_backup(Database& db, std::string_view file,
                                        std::string_view actor) const;
 

@@ -63,13 +63,25 @@ Result<Connection> open_database_file(const fs::path& file) {
     if (!json::is_valid_utf8(native))
         return fail(Error("path is not valid UTF-8: " + platform::path_text(file))
                         .context("opening sqlite database"));
+    // A link there could put the database, or make SQLite create it, anywhere the link points.
+    if (platform::is_symlink(file))
+        return fail(Error(platform::path_text(file) +
+                          " is a symbolic link; remove it, or put the database file itself there")
+                        .context("opening sqlite database"));
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(
-        native.c_str(), &raw,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-        nullptr);
+    const int rc = sqlite3_open_v2(native.c_str(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI |
+                                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                                   nullptr);
     Connection conn(raw);  // closes on every failure below
     if (rc != SQLITE_OK) return fail(sqlite_error(raw).context("opening sqlite database"));
+    // A file from an older release, or copied in, may be readable by others; its companions
+    // take their mode from it.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path companion = file;
+        companion += suffix;
+        (void)platform::narrow_to_owner(companion);
+    }
     sqlite3_extended_result_codes(raw, 1);
     if (sqlite3_busy_timeout(raw, 5000) != SQLITE_OK)
         return fail(sqlite_error(raw).context("opening sqlite database"));

@@ -1,10 +1,12 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <utility>
@@ -18,6 +20,9 @@ namespace brovika::platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The umask the user started the process with; -1 while restrict_umask() has not run.
+std::atomic<int> g_user_umask{-1};
 
 // A temporary file beside the one being written; removed unless it took its real name.
 class TempFile {
@@ -41,6 +46,10 @@ public:
             fs::path p = dir / fmt::format(".{}.{:016x}.tmp", base, nonce);
             const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd >= 0) {
+                // Files for other programs get the user's own umask, not the process's 077.
+                const int user = g_user_umask.load();
+                if (mode != kPrivateFile && user >= 0)
+                    (void)::fchmod(fd, mode & ~static_cast<mode_t>(user));
                 fd_ = fd;
                 path_ = std::move(p);
                 return {};
@@ -106,6 +115,45 @@ Result<bool> move_no_replace(const fs::path& tmp, const fs::path& target) {
 
 }  // namespace
 
+void restrict_umask() {
+    const mode_t user = ::umask(077);
+    int expected = -1;
+    g_user_umask.compare_exchange_strong(expected, static_cast<int>(user));
+}
+
+Result<bool> narrow_to_owner(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return fail(os_error_text(errno));
+    if (S_ISLNK(st.st_mode)) return fail(os_error_text(ELOOP));
+    if ((st.st_mode & 077) == 0) return false;
+    if (::chmod(path.c_str(), st.st_mode & 07700) != 0) return fail(os_error_text(errno));
+    return true;
+}
+
+bool is_symlink(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Result<std::optional<FileLock>> FileLock::try_lock(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
+    if (fd < 0) return fail(os_error_text(errno));
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        if (err == EINTR) continue;
+        ::close(fd);
+        if (err == EWOULDBLOCK) return std::optional<FileLock>();
+        return fail(os_error_text(err));
+    }
+    return std::optional<FileLock>(FileLock(fd));
+}
+
 Result<void> create_private_dirs(const fs::path& dir) {
     fs::path current;
     for (const auto& part : dir) {
@@ -148,6 +196,20 @@ Result<fs::path> write_new_file_atomic(const fs::path& dir, std::string_view con
         }
     }
     return fail(os_error_text(EEXIST));
+}
+
+Result<void> move_into_place(const fs::path& tmp, const fs::path& target) {
+    const int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return fail(os_error_text(errno));
+    const int synced = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    if (synced != 0) return fail(os_error_text(err));
+    auto moved = move_no_replace(tmp, target);
+    if (!moved) return fail(moved.error());
+    if (!*moved) return fail(os_error_text(EEXIST));
+    sync_folder(folder_of(target));
+    return {};
 }
 
 Result<std::string> read_file(const fs::path& file) {

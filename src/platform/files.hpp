@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,37 @@ namespace brovika::platform {
 inline constexpr mode_t kPrivateFile = 0600;
 inline constexpr mode_t kSharedFile = 0666;
 
+// Sets the process umask to 077, so every file and folder that the process or a library creates
+// is the user's alone; files written with kSharedFile still get the mode the user's own umask
+// gives. Call once, first thing, before any thread starts.
+void restrict_umask();
+
 // Creates `dir` and every missing folder above it with mode 0700; existing folders are left as
 // they are.
 Result<void> create_private_dirs(const std::filesystem::path& dir);
+
+// Takes group and other permissions away from an existing folder or file (not following a
+// symbolic link). Answers whether the mode was wider.
+Result<bool> narrow_to_owner(const std::filesystem::path& path);
+
+// Whether `path` itself is a symbolic link (dangling or not).
+bool is_symlink(const std::filesystem::path& path);
+
+// An exclusive advisory lock (flock) on a file, held until the object goes away or the process
+// ends. The file is created 0600 when missing and is never followed through a symbolic link.
+class FileLock {
+public:
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&&) = delete;
+    ~FileLock();
+
+    // The lock, nullopt when another open file description holds it, or the failure.
+    static Result<std::optional<FileLock>> try_lock(const std::filesystem::path& file);
+
+private:
+    explicit FileLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
 
 // Writes `content` to a new temporary file in the folder of `file`, flushes it to disk, renames
 // it over `file` and flushes the folder, so readers see the old content or the new, never a
@@ -36,6 +65,11 @@ using FileNamer = std::function<std::string(int n)>;
 Result<std::filesystem::path> write_new_file_atomic(const std::filesystem::path& dir,
                                                     std::string_view content, const FileNamer& name,
                                                     int attempts, mode_t mode = kPrivateFile);
+
+// Flushes the finished file `tmp` to disk and renames it to `target` in the same folder, never
+// replacing an existing `target` ("File exists"), then flushes the folder: a reader sees the
+// complete file under its name or nothing.
+Result<void> move_into_place(const std::filesystem::path& tmp, const std::filesystem::path& target);
 
 // Reads a whole file.
 Result<std::string> read_file(const std::filesystem::path& file);

@@ -172,6 +172,11 @@ void App::quit(int status) {
     });
 }
 
+void App::present_window() {
+    BROVIKA_EVENT(log::Level::Info, log::kTargetLib, "another start presents the running window");
+    if (window_) gtk_window_present(window_);
+}
+
 void App::dispatch_menu_event(std::string_view id) {
     if (hooks_.menu) guard_task("menu event", [&] { hooks_.menu(*this, id); });
 }

@@ -50,6 +50,8 @@ public:
     void post(std::function<void()> task);
     // Any thread. Ends the event loop; the process exits with `status` (the first request wins).
     void quit(int status);
+    // Main thread. Brings the window to the front (a second start asked for it).
+    void present_window();
     // Main thread. Hands a menu item's id to the menu-event handler.
     void dispatch_menu_event(std::string_view id);
 

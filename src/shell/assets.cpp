@@ -20,7 +20,7 @@ constexpr std::string_view kCsp =
     "connect-src 'self' https: wss: http://127.0.0.1:* ws://127.0.0.1:* http://localhost:* "
     "ws://localhost:*; "
     "media-src 'self' data: blob:; "
-    "worker-src 'self' blob:; "
+    "worker-src 'self'; "
     "object-src 'none'; "
     "frame-src 'none'; "
     "base-uri 'none'; "

@@ -9,6 +9,9 @@ namespace {
 constexpr std::string_view kBridge = R"JS((() => {
   'use strict';
   const KEY = '@KEY@';
+  // No code of ours compiles WebAssembly, and this WebKit lets it past the CSP: page script gets
+  // no way to it.
+  delete window.WebAssembly;
   const handlers = window.webkit && window.webkit.messageHandlers;
   const channel = handlers && handlers.ipc;
   if (!channel) return;
@@ -61,8 +64,9 @@ constexpr std::string_view kBridge = R"JS((() => {
     if (args instanceof ArrayBuffer) args = new Uint8Array(args);
     else if (isView(args)) args = new Uint8Array(args.buffer, args.byteOffset, args.byteLength);
     if (args instanceof Uint8Array) return { cmd, args: null, bytes: toBase64(args), key: KEY };
+    // Sent as JSON text: the native side bounds its size before it parses anything.
     const text = args === undefined ? undefined : stringify(args);
-    return { cmd, args: text === undefined ? null : parse(text), key: KEY };
+    return { cmd, args: text === undefined ? null : text, key: KEY };
   };
 
   function invoke(cmd, args) {

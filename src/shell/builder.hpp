@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "shell/app.hpp"
@@ -12,11 +13,18 @@
 
 namespace brovika::shell {
 
+// The product's flags: only --automation (WebDriver control), off by default.
+struct Options {
+    bool automation = false;
+};
+
+// Reads the flags. Any other argument stops the process with a usage message and status 2, before
+// anything is created.
+Options parse_options(int argc, char** argv);
+
 class Builder {
 public:
-    // Reads the product's flags: only --automation (WebDriver control), off by default. Any
-    // other argument stops the process with a usage message and status 2.
-    Builder(int argc, char** argv);
+    Builder(const Options& options, int argc, char** argv);
 
     // Registers a managed state; false when one of that type is present (the new one is
     // released).
@@ -41,6 +49,9 @@ public:
     Builder& invoke_handler(InvokeHandler handler);
     // Where the web view keeps its storage (local storage, caches). Unset: nothing persists.
     Builder& website_data_dir(std::filesystem::path dir);
+    // Owns `id` on the session bus once the display is open; another start that asks presents
+    // this program's window. Unset: no id is claimed.
+    Builder& application_id(std::string id);
 
     bool automation() const { return automation_; }
 
@@ -60,6 +71,7 @@ private:
     bool updater_ = false;
     bool process_ = false;
     std::filesystem::path website_data_dir_;
+    std::string application_id_;
 };
 
 }  // namespace brovika::shell

@@ -12,38 +12,29 @@ namespace {
 
 constexpr std::string_view kTarget = log::kTargetLib;
 
-// A member's value and whether it was a string at all.
-std::string string_property(JSCValue* object, const char* name, bool* is_string) {
+// A member that is a string, with its whole length (NULs included); nullopt for anything else.
+// `budget` is what the message may still take; a longer string answers kTooLarge.
+enum class Read { ok, absent, not_string, too_large };
+
+Read string_property(JSCValue* object, const char* name, std::size_t& budget, std::string& out) {
     JSCValue* v = jsc_value_object_get_property(object, name);
-    std::string out;
-    *is_string = v && jsc_value_is_string(v);
-    if (*is_string) {
-        char* s = jsc_value_to_string(v);
-        out = s;
-        g_free(s);
+    Read r = Read::absent;
+    if (v && !jsc_value_is_undefined(v) && !jsc_value_is_null(v)) r = Read::not_string;
+    if (v && jsc_value_is_string(v)) {
+        GBytes* bytes = jsc_value_to_string_as_bytes(v);
+        gsize size = 0;
+        const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+        if (size > budget) {
+            r = Read::too_large;
+        } else {
+            budget -= size;
+            out.assign(data ? data : "", size);
+            r = Read::ok;
+        }
+        g_bytes_unref(bytes);
     }
     if (v) g_object_unref(v);
-    return out;
-}
-
-// The payload: raw bytes when the page sent a byte buffer, else the args as JSON text.
-void read_payload(JSCValue* message, Invoke& call) {
-    JSCValue* bytes = jsc_value_object_get_property(message, "bytes");
-    JSCValue* args = jsc_value_object_get_property(message, "args");
-    if (bytes && jsc_value_is_string(bytes)) {
-        char* text = jsc_value_to_string(bytes);
-        gsize length = 0;
-        guchar* data = g_base64_decode(text, &length);
-        call.bytes.emplace(data, data + length);
-        g_free(data);
-        g_free(text);
-    } else if (args && !jsc_value_is_undefined(args)) {
-        char* json = jsc_value_to_json(args, 0);
-        if (json) call.args_json = json;
-        g_free(json);
-    }
-    if (bytes) g_object_unref(bytes);
-    if (args) g_object_unref(args);
+    return r;
 }
 
 }  // namespace
@@ -57,18 +48,42 @@ void take_message(const Intake& intake, JSCValue* message, const char* page_uri,
     if (!page_uri || !is_trusted_origin(page_uri))
         return refuse("origin", "IPC refused: the calling page is not the application's page");
     if (!jsc_value_is_object(message)) return refuse("malformed", "IPC refused: malformed message");
-    bool is_string = false;
-    std::string key = string_property(message, "key", &is_string);
-    if (!is_string || !invoke_key_matches(intake.key, key))
+
+    // Every string is taken whole, with its length, and counted against the bound before any of
+    // it is parsed or decoded.
+    std::size_t budget = kMaxMessageBytes;
+    std::string key, cmd, args, bytes;
+    const Read key_read = string_property(message, "key", budget, key);
+    if (key_read == Read::too_large) return refuse("size", kTooLarge);
+    if (key_read != Read::ok || !invoke_key_matches(intake.key, key))
         return refuse("key", "IPC refused: invalid invoke key");
-    std::string cmd = string_property(message, "cmd", &is_string);
-    if (!is_string) return refuse("malformed", "IPC refused: the command name must be a string");
+    const Read cmd_read = string_property(message, "cmd", budget, cmd);
+    if (cmd_read == Read::too_large) return refuse("size", kTooLarge);
+    if (cmd_read != Read::ok)
+        return refuse("malformed", "IPC refused: the command name must be a string");
+    if (cmd.find('\0') != std::string::npos)
+        return refuse("malformed", "IPC refused: the command name contains a NUL character");
+    const Read args_read = string_property(message, "args", budget, args);
+    if (args_read == Read::too_large) return refuse("size", kTooLarge);
+    if (args_read == Read::not_string)
+        return refuse("malformed", "IPC refused: the arguments must be JSON text");
+    const Read bytes_read = string_property(message, "bytes", budget, bytes);
+    if (bytes_read == Read::too_large) return refuse("size", kTooLarge);
+    if (bytes_read == Read::not_string)
+        return refuse("malformed", "IPC refused: the bytes must be base64 text");
 
     Invoke call;
     call.cmd = std::move(cmd);
     call.app = intake.app;
     call.responder = std::move(responder);
-    read_payload(message, call);
+    if (bytes_read == Read::ok) {
+        gsize length = 0;
+        guchar* data = g_base64_decode(bytes.c_str(), &length);
+        call.bytes.emplace(data, data + length);
+        g_free(data);
+    } else if (args_read == Read::ok) {
+        call.args_json = std::move(args);
+    }
     dispatch_call(intake, call);
 }
 

@@ -39,6 +39,11 @@ public:
     void resolve(std::string json_text) const;
     // Answers with an error text; the page's promise rejects with that text.
     void reject(std::string text) const;
+    // Answers with the failure's outermost context message alone; the whole chain goes to the log.
+    void fail(const Error& error) const;
+    // From here on, a failure answered through this channel is logged once, at warn, under
+    // `target` with the command's name and the failure's whole cause chain.
+    void log_failures(std::string_view target, std::string_view cmd) const;
     // A result's JSON text, or its failure's outermost context message alone.
     void answer(const Result<std::string>& json_text) const;
     // null, or the failure's outermost context message alone.

@@ -12,6 +12,8 @@ WebKitSettings* create_web_settings() {
     // and a later first paint. The page, its canvas 2D charts included, draws fine without it.
     webkit_settings_set_hardware_acceleration_policy(settings,
                                                      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    // The inspector is a way into the page for anyone who can reach it; never in the product.
+    webkit_settings_set_enable_developer_extras(settings, FALSE);
     return settings;
 }
 

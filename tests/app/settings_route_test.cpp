@@ -1,7 +1,16 @@
 // The settings and chart-analysis commands through the router on a real database file.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/log.hpp"
 
 #include "app/router.hpp"
 #include "db/database.hpp"
@@ -91,6 +100,44 @@ TEST_F(SettingsRoute, ChartAnalysesRoundTrip) {
         SCOPED_TRACE(std::string(s.cmd) + " " + s.args);
         EXPECT_EQ(call(s.cmd, s.args), s.want);
     }
+}
+
+std::mutex log_mutex;
+std::vector<std::string> log_lines;
+
+// A write that the file system refuses (a file-size limit stands in for a full disk) is answered
+// with its outermost context, and the log gets the whole chain once, under the area's target.
+TEST_F(SettingsRoute, AFailedWriteLogsItsWholeChain) {
+    ASSERT_TRUE(log::install(std::make_shared<log::Subscriber>(
+        log::Filter::default_filter(), false, [](std::string_view line) {
+            std::lock_guard<std::mutex> lock(log_mutex);
+            log_lines.emplace_back(line);
+        })));
+    ASSERT_EQ(call("settings_set", R"({"key":"small","value":"1"})"), "ok: null");
+
+    ::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the process
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 256 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string big = R"({"key":"big","value":")" + std::string(1 << 20, 'x') + R"("})";
+    const std::string answer = call("settings_set", big.c_str());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_EQ(answer, "err: writing setting");
+    std::lock_guard<std::mutex> lock(log_mutex);
+    std::vector<std::string> failures;
+    for (const auto& line : log_lines)
+        if (line.find("command failed") != std::string::npos) failures.push_back(line);
+    ASSERT_EQ(failures.size(), 1u) << ::testing::PrintToString(log_lines);
+    EXPECT_NE(failures[0].find(" WARN kalvetra_brovika_lib::settings: command failed "
+                               "cmd=\"settings_set\" error=\"writing setting: "),
+              std::string::npos)
+        << failures[0];
+    // the cause is SQLite's, after the context
+    EXPECT_THAT(failures[0], ::testing::ContainsRegex("error=\"writing setting: (disk I/O "
+                                                      "error|database or disk is full)\"\n$"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,10 +52,12 @@ public:
             fs::create_directory(root_ / d);
     }
     fs::path data_home() const { return root_ / "data"; }
+    fs::path root() const { return root_; }
     fs::path data_dir() const { return data_home() / "Kalvetra" / "Brovika" / "data"; }
 
     // Runs the program with only these variables (and PATH): no DISPLAY, no WAYLAND_DISPLAY.
-    Outcome run(const std::map<std::string, std::optional<std::string>>& extra) const {
+    Outcome run(const std::map<std::string, std::optional<std::string>>& extra,
+                std::vector<std::string> args = {}) const {
         std::map<std::string, std::string> env = {
             {"HOME", (root_ / "home").string()},
             {"XDG_DATA_HOME", data_home().string()},
@@ -84,9 +88,12 @@ public:
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
         std::string binary = BROVIKA_BINARY;
-        char* argv[] = {binary.data(), nullptr};
+        std::vector<char*> argv{binary.data()};
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
         pid_t pid = -1;
-        const int rc = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, envp.data());
+        const int rc =
+            posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         Outcome o;
         if (rc != 0) {
@@ -157,6 +164,7 @@ TEST_P(StartupFailure, StopsBeforeAnyWindowWithTheWholeChain) {
         at = found + part.size();
     }
     EXPECT_THAT(o.err, Not(HasSubstr("display")));
+    EXPECT_FALSE(fs::exists(home.root() / "elsewhere.sqlite"));  // a link is never followed
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,6 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 "opening sqlite database",
                                 true,
                                 {"unable to open database file"}},
+                    FailureCase{"dangling_link_at_the_database_file",
+                                [](const TempHome& h) {
+                                    fs::create_directories(h.data_dir());
+                                    fs::create_symlink(h.root() / "elsewhere.sqlite",
+                                                       h.data_dir() / "brovika.sqlite");
+                                },
+                                "opening sqlite database",
+                                true,
+                                {"brovika.sqlite is a symbolic link"}},
                     FailureCase{"settings_is_a_view",
                                 [](const TempHome& h) {
                                     make_database(
@@ -222,6 +239,72 @@ TEST(StartupFailureLogging, EnvironmentShapesOnlyTheLog) {
         EXPECT_THAT(o.out, HasSubstr("failed to initialise brovika database"));
         EXPECT_EQ(o.out.find('\x1b') != std::string::npos, c.color) << o.out;
     }
+}
+
+// Every mode under a folder, by path relative to it.
+std::map<std::string, mode_t> modes_under(const fs::path& root) {
+    std::map<std::string, mode_t> out;
+    for (const auto& item : fs::recursive_directory_iterator(root)) {
+        struct stat st {};
+        ::lstat(item.path().c_str(), &st);
+        out[fs::relative(item.path(), root).string()] = st.st_mode & 07777;
+    }
+    return out;
+}
+
+// Without a display the program gets as far as the window: everything on disk is made by then.
+// Whatever the user's umask, nothing it made is open to other users, and folders that were are
+// narrowed, with a log line.
+TEST(StartupFiles, EverythingOnDiskIsTheUsersAlone) {
+    TempHome home;
+    for (const char* sub : {"", "/backups", "/webview"}) {
+        fs::create_directories(home.data_dir().string() + sub);
+        fs::permissions(home.data_dir().string() + sub, fs::perms(0755));
+    }
+    const mode_t saved = ::umask(022);
+    const auto o = home.run({});
+    ::umask(saved);
+
+    EXPECT_EQ(o.status, 1) << o.err;
+    EXPECT_THAT(o.err, HasSubstr("cannot open the display"));
+    auto modes = modes_under(home.data_dir());
+    modes["."] = modes_under(home.data_dir().parent_path()).at("data");
+    for (const char* file :
+         {"brovika.sqlite", "brovika.sqlite-wal", "brovika.sqlite-shm", "brovika.lock"})
+        EXPECT_EQ(modes.count(file), 1u) << file;
+    for (const auto& [path, mode] : modes) {
+        const bool dir = fs::is_directory(home.data_dir() / path);
+        EXPECT_EQ(mode, dir ? 0700u : 0600u) << path;
+    }
+    for (const char* sub : {"data\"\n", "backups\"\n", "webview\"\n"})
+        EXPECT_THAT(o.out, ContainsRegex(std::string("WARN kalvetra_brovika_lib: folder was open "
+                                                     "to other users; now the user's alone "
+                                                     "path=\".*/") +
+                                         sub));
+}
+
+// A bad argument stops the program before it makes anything.
+TEST(StartupFiles, ABadArgumentCreatesNothing) {
+    TempHome home;
+    const auto o = home.run({}, {"--automaton"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_THAT(o.err, HasSubstr("unknown argument \"--automaton\""));
+    EXPECT_TRUE(fs::is_empty(home.data_home()));
+}
+
+// A second program on a data folder whose lock is held leaves at once with status 0, before it
+// touches the database (without a session bus it can only say so).
+TEST(StartupFiles, ASecondProgramOnTheSameDataFolderLeaves) {
+    TempHome home;
+    fs::create_directories(home.data_dir());
+    const int fd = ::open((home.data_dir() / "brovika.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const auto o = home.run({{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"}});
+    ::close(fd);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_THAT(o.err, HasSubstr("brovika already runs on this data folder"));
+    EXPECT_FALSE(fs::exists(home.data_dir() / "brovika.sqlite"));
 }
 
 }  // namespace

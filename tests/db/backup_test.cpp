@@ -89,6 +89,34 @@ TEST(Snapshot, UnwritableBackupsFolderIsReported) {
     EXPECT_EQ(e.error().message(), "create backups folder: Not a directory");
 }
 
+// A snapshot is written under a hidden name and takes its real name only when complete: what a
+// crash leaves behind is never listed, and start-up removes it, and nothing else.
+TEST(Snapshot, UnfinishedSnapshotsAreNeverListedAndAreRemovedAtStart) {
+    Plant plant;
+    auto done = plant.store.take_snapshot(*plant.db, "manual", "ana", std::nullopt).value();
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(plant.backups))
+        names.push_back(item.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{done.file, "manifest.json"}));
+
+    // what a snapshot killed half-way leaves: its hidden partial file
+    const fs::path partial = plant.backups / ".brovika-manual-1700000000001.sqlite.partial";
+    const fs::path journal = partial.string() + "-journal";
+    write_text(partial, std::string(8192, 's'));
+    write_text(journal, std::string(512, 'j'));
+    write_text(plant.backups / "notes.txt", "mine");
+    EXPECT_THAT(files_of(plant.store.list_backups().value()), ElementsAre(done.file));
+
+    auto removed = plant.store.remove_leftovers();
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<fs::path>{partial, journal}));
+    EXPECT_FALSE(fs::exists(partial));
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_TRUE(fs::exists(plant.backups / done.file));
+    EXPECT_TRUE(fs::exists(plant.backups / "notes.txt"));
+}
+
 TEST(CreateBackup, OnlyManualDailyAndWeeklyAreAccepted) {
     Plant plant;
     for (const auto& [given, stored] :

@@ -152,6 +152,46 @@ TEST(OpenDatabase, FailuresCarryTheStepAndItsCause) {
     }
 }
 
+// A link at the database file is never followed: SQLite would otherwise open, or create, the
+// database wherever it points.
+TEST(OpenDatabase, ALinkAtTheDatabaseFileStopsTheOpen) {
+    for (const bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling ? "dangling" : "to a database");
+        TempDir tmp;
+        const fs::path target = tmp.path() / "elsewhere/brovika.sqlite";
+        if (!dangling) {
+            ASSERT_TRUE(open_database_file(target));
+        }
+        const fs::path file = tmp.path() / "data/brovika.sqlite";
+        fs::create_directories(file.parent_path());
+        fs::create_symlink(target, file);
+        auto conn = open_database_file(file);
+        ASSERT_FALSE(conn);
+        EXPECT_EQ(conn.error().message(), "opening sqlite database");
+        EXPECT_THAT(conn.error().chain().back(), HasSubstr("is a symbolic link"));
+        EXPECT_EQ(fs::exists(target), !dangling);
+    }
+}
+
+// A database left readable by others (an older release, a copy) is narrowed with its
+// companions; new companions take the database file's mode.
+TEST(OpenDatabase, TheFileAndItsCompanionsAreTheUsersAlone) {
+    TempDir tmp;
+    const fs::path file = tmp.path() / "data/brovika.sqlite";
+    const mode_t saved = ::umask(022);
+    { ASSERT_TRUE(open_database_file(file)); }
+    ::chmod(file.c_str(), 0644);
+    auto conn = open_database_file(file);
+    ::umask(saved);
+    ASSERT_TRUE(conn);
+    must_exec(conn->get(), "INSERT INTO settings(key, value) VALUES('k', 'v')");
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path f = file;
+        f += suffix;
+        EXPECT_EQ(mode_of(f), 0600u) << suffix;
+    }
+}
+
 TEST(OpenDatabase, SchemaFailureIsReportedUnderRunningMigrations) {
     TempDir tmp;
     const fs::path file = tmp.path() / "brovika.sqlite";

@@ -77,21 +77,51 @@ TEST(Restore, UnknownOrOutsideFilesAreRefusedBeforeAnySnapshot) {
     EXPECT_EQ(snapshot_count(plant), 0u);
 }
 
-TEST(Restore, NonDatabaseFileLeavesTheLiveDatabaseUnchanged) {
-    Plant plant;
-    set(plant, "keep", "me");
-    const std::string before = dump(plant.conn());
-    write_text(plant.backups / "brovika-manual-7.sqlite", std::string(4096, 'z'));
+// A damaged snapshot costs nothing: it is refused before the safety snapshot, which would
+// otherwise copy the whole live database first, and the live database stays as it was.
+TEST(Restore, DamagedSnapshotIsRefusedBeforeAnySafetySnapshot) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& good, const fs::path& target)> damage;
+    };
+    const auto copy_then = [](std::function<void(std::string&)> change) {
+        return [change](const fs::path& good, const fs::path& target) {
+            std::string bytes = read_text(good);
+            change(bytes);
+            write_text(target, bytes);
+        };
+    };
+    const Case cases[] = {
+        {"not a database",
+         [](const fs::path&, const fs::path& t) { write_text(t, std::string(4096, 'z')); }},
+        {"cut short", copy_then([](std::string& b) { b.resize(b.size() / 2); })},
+        {"a page overwritten", copy_then([](std::string& b) {
+             for (size_t i = 3 * 4096; i < 4 * 4096 && i < b.size(); ++i) b[i] = '\x5a';
+         })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Plant plant;
+        set(plant, "keep", "me");
+        // enough pages that a cut or an overwritten page hits the tables' trees
+        for (int i = 0; i < 40; ++i)
+            set(plant, ("filler." + std::to_string(i)).c_str(), std::string(900, 'f').c_str());
+        auto good = plant.store.take_snapshot(*plant.db, "manual", "ana", std::nullopt).value();
+        c.damage(plant.backups / good.file, plant.backups / "brovika-manual-7.sqlite");
+        set(plant, "keep", "changed");
+        const std::string before = dump(plant.conn());
 
-    auto r = plant.store.restore_backup(*plant.db, "brovika-manual-7.sqlite", "ana");
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().message(), "restoring database from snapshot");
-    EXPECT_EQ(dump(plant.conn()), before);
-    EXPECT_FALSE(plant.db->poisoned());
-    // the safety snapshot was taken and stays recorded
-    auto manifest = plant.store.read_manifest().value();
-    ASSERT_EQ(manifest.size(), 1u);
-    EXPECT_EQ(manifest[0].reason, "pre_restore");
+        auto r = plant.store.restore_backup(*plant.db, "brovika-manual-7.sqlite", "ana");
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().message(), kDamagedSnapshot);
+        EXPECT_GE(r.error().chain().size(), 2u);  // SQLite's verdict is the cause
+        EXPECT_EQ(dump(plant.conn()), before);
+        EXPECT_FALSE(plant.db->poisoned());
+        EXPECT_EQ(snapshot_count(plant), 2u);  // the good one and the damaged one, no safety copy
+        auto manifest = plant.store.read_manifest().value();
+        ASSERT_EQ(manifest.size(), 1u);
+        EXPECT_EQ(manifest[0].reason, "manual");
+    }
 }
 
 TEST(Restore, OldSchemaSnapshotIsUsableAtOnce) {

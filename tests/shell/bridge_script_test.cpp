@@ -64,10 +64,13 @@ TEST_F(Bridge, InvokeCarriesCommandArgsAndKey) {
     eval("window.__BROVIKA__.invoke('settings_set', { key: 'a', value: 'b', skip: undefined })");
     eval("window.__BROVIKA__.invoke('settings_all')");
     eval("window.__BROVIKA__.invoke('db_backups_prune', { keep: 3, when: new Date(0) })");
-    EXPECT_EQ(eval("sent.map(m => [m.cmd, m.args, m.key === '" + kKey + "'])"),
-              R"([["settings_set",{"key":"a","value":"b"},true],)"
-              R"(["settings_all",null,true],)"
-              R"(["db_backups_prune",{"keep":3,"when":"1970-01-01T00:00:00.000Z"},true]])");
+    // args travel as JSON text, so the native side can bound them before parsing
+    EXPECT_EQ(eval("sent.every(m => m.args === null || typeof m.args === 'string')"), "true");
+    EXPECT_EQ(
+        eval("sent.map(m => [m.cmd, m.args && JSON.parse(m.args), m.key === '" + kKey + "'])"),
+        R"([["settings_set",{"key":"a","value":"b"},true],)"
+        R"(["settings_all",null,true],)"
+        R"(["db_backups_prune",{"keep":3,"when":"1970-01-01T00:00:00.000Z"},true]])");
 }
 
 TEST_F(Bridge, BytesTravelAsBase64) {
@@ -140,7 +143,7 @@ TEST_F(Bridge, ThePageCannotReplaceTheBridgeOrStealTheKey) {
       window.__BROVIKA__.invoke('settings_all', { a: 1 });
     )JS");
     EXPECT_EQ(eval("stolen.length"), "0");
-    EXPECT_EQ(eval("sent.map(m => [m.cmd, m.args])"), R"([["settings_all",{"a":1}]])");
+    EXPECT_EQ(eval("sent.map(m => [m.cmd, m.args])"), R"([["settings_all","{\"a\":1}"]])");
     EXPECT_EQ(eval("Object.isFrozen(window.__BROVIKA__)"), "true");
     EXPECT_EQ(eval("Object.keys(window.__BROVIKA__).sort()"), R"(["invoke","listen"])");
 }

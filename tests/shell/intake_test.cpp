@@ -90,6 +90,18 @@ TEST_F(MessageIntake, RefusalsNeverReachAHandler) {
         {kPage, with_key("cmd: 5"), bad_name},
         {kPage, with_key("cmd: ['settings_all']"), bad_name},
         {kPage, with_key("args: {}"), bad_name},
+        // strings are read with their length: a NUL ends neither the name nor the key
+        {kPage, with_key("cmd: 'settings_all\\u0000x'"),
+         "IPC refused: the command name contains a NUL character"},
+        {kPage, "({cmd: 'settings_all', key: '" + kKey + "\\u0000x'})", bad_key},
+        {kPage,
+         "({cmd: 'settings_all', key: '" + kKey.substr(0, 32) + "\\u0000" + kKey.substr(33) + "'})",
+         bad_key},
+        // arguments travel as JSON text, bytes as base64 text
+        {kPage, with_key("cmd: 'settings_all', args: {a: 1}"),
+         "IPC refused: the arguments must be JSON text"},
+        {kPage, with_key("cmd: 'save_chart_png', bytes: [1, 2]"),
+         "IPC refused: the bytes must be base64 text"},
     };
     for (const auto& c : cases) {
         auto answer = send(c.message, c.page);
@@ -107,9 +119,9 @@ TEST_F(MessageIntake, CallsReachTheirHandlerAndFailuresAreAnswered) {
     };
     const Case cases[] = {
         {"cmd: 'settings_all'", true, R"({"b":"1","a":"2"})"},
-        {"cmd: 'nope', args: {a: 1}", false, "Command nope not found"},
+        {"cmd: 'nope', args: '{\"a\":1}'", false, "Command nope not found"},
         // a handler that throws is answered, and the exception goes no further
-        {"cmd: 'db_reset', args: {actor: 'me', force: true}", false,
+        {"cmd: 'db_reset', args: JSON.stringify({actor: 'me', force: true})", false,
          "internal error: database gone"},
         {"cmd: 'db_reset_log'", false, "internal error: unknown exception"},
         // a call answered before its handler threw keeps its answer
@@ -140,6 +152,40 @@ TEST_F(MessageIntake, BytesArriveDecoded) {
     };
     send(with_key("cmd: 'save_chart_png', args: null, bytes: 'iVBO'"));
     EXPECT_EQ(handled_, std::vector<std::string>{"\x89PN"});
+}
+
+// The bound counts every string of the message before anything is parsed: a message of exactly
+// 64 MiB reaches its handler, one byte more is refused and reaches nothing.
+TEST_F(MessageIntake, MessagesOverTheBoundAreRefusedUnparsed) {
+    const std::size_t fixed = kKey.size() + std::string("settings_set").size();
+    const std::size_t room = kMaxMessageBytes - fixed;
+    for (const std::size_t extra : {std::size_t{0}, std::size_t{1}}) {
+        SCOPED_TRACE(extra);
+        handled_.clear();
+        intake_.handler = [this](Invoke& call) {
+            handled_.push_back(std::to_string(call.args_json.size()));
+            call.responder.resolve("null");
+            return true;
+        };
+        // a JSON string literal that fills the room exactly, plus `extra`
+        const std::string code = with_key("cmd: 'settings_set', args: '\"' + 'x'.repeat(" +
+                                          std::to_string(room - 2 + extra) + ") + '\"'");
+        auto answer = send(code);
+        if (extra == 0) {
+            EXPECT_TRUE(answer.ok) << answer.text;
+            EXPECT_EQ(handled_, std::vector<std::string>{std::to_string(room)});
+        } else {
+            EXPECT_FALSE(answer.ok);
+            EXPECT_EQ(answer.text, "IPC refused: the message is larger than 64 MiB");
+            EXPECT_TRUE(handled_.empty());
+        }
+    }
+    // bytes count as well
+    handled_.clear();
+    auto answer = send(
+        with_key("cmd: 'save_chart_png', bytes: 'A'.repeat(" + std::to_string(room + 1) + ")"));
+    EXPECT_EQ(answer.text, "IPC refused: the message is larger than 64 MiB");
+    EXPECT_TRUE(handled_.empty());
 }
 
 TEST(CheckedAnswer, OnlyWholeJsonValuesLeaveAsSuccess) {
