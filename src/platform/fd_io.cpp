@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+#include "core/error.hpp"
+
 namespace brovika::platform {
 
 using Clock = std::chrono::steady_clock;
@@ -36,6 +38,10 @@ int remaining_ms(Clock::time_point deadline) {
     if (left.count() <= 0) return 0;
     return left.count() > 0x7fffffff ? 0x7fffffff : static_cast<int>(left.count());
 }
+
+// A terminal whose other side is gone (a pty's master closed, an unplugged adapter) fails
+// reads and writes with these; for the terminals and sockets used here it is a hang-up.
+bool hung_up(int err) { return err == EIO || err == ENODEV || err == ENXIO; }
 
 bool is_socket(int fd) {
     struct stat st {};
@@ -79,10 +85,7 @@ tl::expected<ReadSome, IoError> read_some(int fd, char* buf, std::size_t size,
                 return tl::unexpected(IoError::of_kind(IoKind::timed_out));
             continue;
         }
-        // A terminal whose other side is gone (a pty's master closed, an unplugged adapter)
-        // reads EIO; that is the end of its stream.
-        if ((err == EIO || err == ENODEV || err == ENXIO) && (*ready & POLLHUP || ::isatty(fd)))
-            return ReadSome{0, true};
+        if (hung_up(err)) return ReadSome{0, true};
         return tl::unexpected(IoError::from_errno(err));
     }
 }
@@ -101,6 +104,7 @@ tl::expected<void, IoError> write_all(int fd, std::string_view bytes,
         if (n == 0) return tl::unexpected(IoError::of_kind(IoKind::write_zero));
         const int err = errno;
         if (err == EINTR) continue;
+        if (hung_up(err)) return tl::unexpected(IoError{IoKind::broken_pipe, os_error_text(err)});
         if (err != EAGAIN) return tl::unexpected(IoError::from_errno(err));
         auto ready = poll_until(fd, POLLOUT, deadline);
         if (!ready) return tl::unexpected(std::move(ready.error()));

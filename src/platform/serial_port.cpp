@@ -131,13 +131,19 @@ tl::expected<SerialPort, SerialOpenError> SerialPort::open(const std::string& pa
         const int err = errno;
         return open_error(err == EINVAL ? Category::invalid_settings : Category::io, err);
     }
-    return SerialPort(std::move(fd), s.timeout);
+    auto hold = duplicate_fd(fd.get());
+    if (!hold) return open_error(Category::io, std::string(hold.error().text));
+    return SerialPort(std::make_shared<Exclusive>(std::move(*hold)), std::move(fd), s.timeout);
+}
+
+SerialPort::Exclusive::~Exclusive() {
+    if (fd) ::ioctl(fd.get(), TIOCNXCL);
 }
 
 tl::expected<SerialPort, IoError> SerialPort::duplicate() const {
     auto copy = duplicate_fd(fd_.get());
     if (!copy) return tl::unexpected(std::move(copy.error()));
-    return SerialPort(std::move(*copy), timeout_);
+    return SerialPort(exclusive_, std::move(*copy), timeout_);
 }
 
 Result<void> SerialPort::set_dtr(bool on) { return modem_line(fd_.get(), TIOCM_DTR, on); }

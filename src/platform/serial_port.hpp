@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,9 +73,20 @@ public:
     int fd() const { return fd_.get(); }
 
 private:
-    SerialPort(UniqueFd fd, std::chrono::milliseconds timeout)
-        : fd_(std::move(fd)), timeout_(timeout) {}
+    // Holds the port's exclusive mode until the last handle closes, then clears it, so the
+    // next opener is not refused by a mode no one holds.
+    struct Exclusive {
+        explicit Exclusive(UniqueFd held) : fd(std::move(held)) {}
+        Exclusive(const Exclusive&) = delete;
+        Exclusive& operator=(const Exclusive&) = delete;
+        ~Exclusive();
+        UniqueFd fd;
+    };
 
+    SerialPort(std::shared_ptr<Exclusive> exclusive, UniqueFd fd, std::chrono::milliseconds timeout)
+        : exclusive_(std::move(exclusive)), fd_(std::move(fd)), timeout_(timeout) {}
+
+    std::shared_ptr<Exclusive> exclusive_;
     UniqueFd fd_;
     std::chrono::milliseconds timeout_;
 };
