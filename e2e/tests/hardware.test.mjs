@@ -39,4 +39,26 @@ describe('device profiles through the bridge', () => {
     assert.deepEqual(exported.network.headers, ['Authorization:', 'X-Api-Key:', 'Accept: application/json'])
     assert.ok(!value.includes('secret-token-123') && !value.includes('abc'), value)
   })
+
+  test('the one-shot test of the default profile answers simulated samples', async () => {
+    const presets = (await shared.app.invoke('hardware_presets')).value
+    const { ok, value, error } = await shared.app.invoke('hardware_test', { profile: presets[0] })
+    assert.equal(ok, true, error)
+    assert.equal(value.ok, true)
+    assert.equal(value.error, null)
+    assert.equal(value.errorCode, null)
+    assert.deepEqual(value.samples.map((s) => s.channelId), ['bt', 'et', 'gas', 'fan'])
+    assert.ok(value.samples.every((s) => s.quality === 'simulated' && s.deviceId === 'sim:roaster'))
+  })
+
+  test('a transport without a driver is reported, not opened', async () => {
+    const { ok, value } = await shared.app.invoke('hardware_test', { profile: { connector: 'ble_gatt' } })
+    assert.equal(ok, true)
+    assert.deepEqual(value, {
+      ok: false,
+      error: 'driver not available in this build',
+      errorCode: 'missing_driver',
+      samples: [],
+    })
+  })
 })

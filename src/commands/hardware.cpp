@@ -1,8 +1,10 @@
 #include "commands/hardware.hpp"
 
+#include "hardware/hardware_test.hpp"
 #include "hardware/presets.hpp"
 #include "hardware/profile_json.hpp"
 #include "json/writer.hpp"
+#include "shell/runtime.hpp"
 
 namespace brovika::shell {
 
@@ -41,17 +43,42 @@ Result<std::string> hardware_profile_export(hardware::HardwareProfile profile) {
     return out;
 }
 
+void hardware_test(const SpawnTest& spawn, hardware::HardwareProfile profile,
+                   std::function<void(Result<std::string>)> done) {
+    spawn([profile = std::move(profile), done = std::move(done)]() mutable {
+        Result<std::string> reply = fail("test task join: the test did not finish");
+        try {
+            reply = hardware::hardware_test_result_json(
+                hardware::run_hardware_test(std::move(profile)));
+        } catch (const std::exception& e) {
+            reply = fail(std::string("test task join: ") + e.what());
+        }
+        done(std::move(reply));
+    });
+}
+
 namespace {
 
 void on_presets(Call& c) { c.answer(hardware_presets()); }
 void on_validate(Call& c, const ProfileTextArgs& a) { c.answer(hardware_profile_validate(a.json)); }
 void on_export(Call& c, const ProfileArgs& a) { c.answer(hardware_profile_export(a.profile)); }
 
+void on_test(Call& c, const ProfileArgs& a) {
+    if (!c.runtime()) return c.reject("no asynchronous runtime");
+    hardware_test(
+        [runtime = c.runtime()](std::function<void()> task) {
+            runtime->spawn_blocking(std::move(task));
+        },
+        a.profile,
+        [responder = c.responder()](Result<std::string> reply) { responder.answer(reply); });
+}
+
 constexpr Row kRows[] = {
     row<&on_presets>("hardware_presets", Runs::async),
     row<&on_validate>("hardware_profile_validate", Runs::async,
                       arg<&ProfileTextArgs::json>("json")),
     row<&on_export>("hardware_profile_export", Runs::async, arg<&ProfileArgs::profile>("profile")),
+    row<&on_test>("hardware_test", Runs::async, arg<&ProfileArgs::profile>("profile")),
 };
 
 }  // namespace

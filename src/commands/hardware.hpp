@@ -2,6 +2,7 @@
 // Handlers of the device profile commands. Each answers the JSON text of its result, or an
 // error whose outermost message is the text the command is rejected with. A `profile` argument
 // is read with hardware::hardware_profile_from_value before the handler is called.
+#include <functional>
 #include <span>
 #include <string>
 
@@ -28,6 +29,13 @@ Result<std::string> hardware_profile_validate(const std::string& json);
 // blanked (auth token and credential header values), for a file the user may share.
 Result<std::string> hardware_profile_export(hardware::HardwareProfile profile);
 
+// hardware_test: tries the profile once on a thread of `spawn` (the blocking pool) and calls
+// `done` there with the result's JSON; the call fails only when the test itself broke
+// ("test task join: ...").
+using SpawnTest = std::function<void(std::function<void()>)>;
+void hardware_test(const SpawnTest& spawn, hardware::HardwareProfile profile,
+                   std::function<void(Result<std::string>)> done);
+
 // Argument records of the area's commands.
 struct ProfileTextArgs {
     std::string json;
@@ -36,7 +44,8 @@ struct ProfileArgs {
     hardware::HardwareProfile profile;
 };
 
-// hardware_presets, hardware_profile_validate, hardware_profile_export: tasks on the runtime.
+// hardware_presets, hardware_profile_validate, hardware_profile_export, hardware_test: tasks on
+// the runtime; the test itself runs on the blocking pool.
 std::span<const Row> hardware_rows();
 
 }  // namespace brovika::commands

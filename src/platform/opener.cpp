@@ -138,7 +138,8 @@ Result<void> open_folder(const std::filesystem::path& dir) {
 bool is_openable_url(std::string_view url) {
     if (url.empty() || url.size() > 8192) return false;
     // a URL never holds control characters or blanks; a handler could split on them
-    for (unsigned char c : url) {
+    for (const char ch : url) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c <= 0x20 || c == 0x7f) return false;
     }
     const auto starts_with_ci = [url](std::string_view prefix) {

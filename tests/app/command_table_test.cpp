@@ -66,7 +66,7 @@ constexpr Golden kBridge[] = {
     {"hardware_presets", async, Runs::async, "", "", built},
     {"hardware_profile_validate", async, Runs::async, "", "json:text", built},
     {"hardware_profile_export", async, Runs::async, "", "profile:HardwareProfile", built},
-    {"hardware_test", async, Runs::async, "", "profile:HardwareProfile", pending},
+    {"hardware_test", async, Runs::async, "", "profile:HardwareProfile", built},
     {"hardware_register_scan", async, Runs::async, "",
      "profile:HardwareProfile, space:text, start:u16, count:u16, seconds:u64", pending},
     {"hardware_start", async, Runs::async, "sup", "profile:HardwareProfile, primary:boolean?",

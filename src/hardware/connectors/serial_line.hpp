@@ -1,0 +1,45 @@
+#pragma once
+// A controller that sends one text line per reading over a local serial port (a TC4 board
+// answering "READ", or a device streaming delimited numbers). Serves usb_serial and
+// generic_vendor profiles.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "hardware/connector.hpp"
+#include "hardware/connectors/line_reader.hpp"
+#include "hardware/parsers/line_parser.hpp"
+#include "platform/serial_port.hpp"
+
+namespace brovika::hardware {
+
+// Lists the system's serial ports; tests hand in a list of their own.
+using SerialPortLister = std::function<Result<std::vector<platform::SerialPortInfo>>()>;
+
+class SerialLineConnector final : public Connector {
+public:
+    explicit SerialLineConnector(const HardwareProfile& profile, SerialPortLister lister = {});
+
+    ConnectorType kind() const override { return ConnectorType::usb_serial; }
+    ConnectorInfo info() const override;
+    HwResult<std::vector<DiscoveryCandidate>> discover() override;
+    HwResult<void> open() override;
+    void close() override;
+    HwResult<std::vector<TelemetrySample>> read() override;
+    std::optional<std::string> last_raw_packet() const override;
+
+private:
+    HardwareProfile profile_;
+    std::unique_ptr<LineParser> parser_;
+    SerialPortLister lister_;
+    std::optional<platform::SerialPort> reader_;
+    std::optional<platform::SerialPort> writer_;
+    LineReader lines_;
+    std::string last_raw_;
+    std::uint64_t sequence_ = 0;
+};
+
+// The candidate discovery shows for one port.
+DiscoveryCandidate serial_port_candidate(const platform::SerialPortInfo& port);
+
+}  // namespace brovika::hardware
