@@ -447,6 +447,13 @@ class AppSession {
     await waitForEnd(processes)
   }
 
+  /** Calls a command through the page's bridge and answers its value; a refusal fails the test. */
+  async call(cmd, args) {
+    const outcome = await this.invoke(cmd, args)
+    if (!outcome.ok) throw new Error(`${cmd} was refused: ${outcome.error}`)
+    return outcome.value
+  }
+
   /**
    * Calls a command through the page's bridge; resolves with {ok, value} or {ok: false, error},
    * where error is the text the bridge rejected with.

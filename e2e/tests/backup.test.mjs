@@ -6,11 +6,7 @@ describe('backups from the page', () => {
   const shared = sharedApp()
   before(() => shared.app.driver.get(APP_URL))
 
-  const ok = async (cmd, args) => {
-    const outcome = await shared.app.invoke(cmd, args)
-    assert.equal(outcome.ok, true, `${cmd}: ${outcome.error}`)
-    return outcome.value
-  }
+  const ok = (cmd, args) => shared.app.call(cmd, args)
 
   test('a snapshot taken from the page is listed, and restoring it brings the old setting back', async () => {
     await ok('settings_set', { key: 'roaster.name', value: 'before the snapshot' })

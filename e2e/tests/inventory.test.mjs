@@ -6,11 +6,7 @@ describe('the inventory from the page', () => {
   const shared = sharedApp()
   before(() => shared.app.driver.get(APP_URL))
 
-  const ok = async (cmd, args) => {
-    const outcome = await shared.app.invoke(cmd, args)
-    assert.equal(outcome.ok, true, `${cmd}: ${outcome.error}`)
-    return outcome.value
-  }
+  const ok = (cmd, args) => shared.app.call(cmd, args)
 
   test('a lot received and written off is sent, completed and listed with its cloud id', async () => {
     const receipt = await ok('inventory_receive_local', {
