@@ -3,6 +3,7 @@ import { useConnection, useDevice } from './cloud'
 import { createAppVuetify } from './plugins/vuetify'
 import { i18n, prepareI18n, setLocale } from './settings/i18n'
 import { useSettings } from './settings/useSettings'
+import { useUnits } from './settings/useUnits'
 import App from './shell/App.vue'
 import { installSelectOnFocus } from './shell/selectOnFocus'
 import { useThemeMode } from './shell/useThemeMode'
@@ -16,12 +17,13 @@ declare global {
       useSettings: typeof useSettings
       setLocale: typeof setLocale
       useThemeMode: typeof useThemeMode
+      useUnits: typeof useUnits
     }
   }
 }
 
 if (navigator.webdriver) {
-  window.__BROVIKA_E2E__ = { useConnection, useDevice, useSettings, setLocale, useThemeMode }
+  window.__BROVIKA_E2E__ = { useConnection, useDevice, useSettings, setLocale, useThemeMode, useUnits }
 }
 
 // Until the database answers, every store reads the local-storage mirror.

@@ -93,6 +93,41 @@ async function loadAll(): Promise<void> {
   ready.value = true
 }
 
+// Entries under the prefix that belong to this window only and never reach the database.
+const LOCAL_ONLY = new Set(['devToolbar'])
+
+function clearMirror(): void {
+  try {
+    const store = storage()
+    if (!store) return
+    const names: string[] = []
+    for (let i = 0; i < store.length; i++) {
+      const name = store.key(i)
+      if (name?.startsWith(PREFIX) && !LOCAL_ONLY.has(name.slice(PREFIX.length))) names.push(name)
+    }
+    for (const name of names) store.removeItem(name)
+  } catch {
+    // what could not be removed stays
+  }
+}
+
+/**
+ * After the database was replaced (restore or reset): the cache and the mirror become exactly what
+ * the database now holds, so settings of the old database are neither served nor written back.
+ * Outside the shell, and when the database cannot be read, nothing changes.
+ */
+async function reloadFromDatabase(): Promise<void> {
+  if (!isInsideShell()) return
+  try {
+    const all = await invoke('settings_all')
+    clearMirror()
+    cache.value = { ...all }
+    for (const [key, value] of Object.entries(all)) writeMirror(key, value)
+  } catch (error) {
+    console.warn('[useSettings] settings_all failed after the database changed', error)
+  }
+}
+
 function whenReady(callback: () => void): void {
   if (ready.value) {
     callback()
@@ -114,6 +149,7 @@ export interface SettingsStore {
   get: (key: string) => string | null
   set: (key: string, value: string) => Promise<boolean>
   loadAll: () => Promise<void>
+  reloadFromDatabase: () => Promise<void>
   whenReady: (callback: () => void) => void
 }
 
@@ -123,6 +159,7 @@ const store: SettingsStore = {
   get,
   set,
   loadAll,
+  reloadFromDatabase,
   whenReady,
 }
 

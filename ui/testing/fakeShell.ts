@@ -72,6 +72,12 @@ export function installFakeShell(options: FakeShellOptions = {}) {
   return { settings, secrets, fail, invoke, callsOf, emit, listeners }
 }
 
+/** A command's failure as the shell delivers it: the native error text itself. */
+export function nativeError(text: string): Promise<never> {
+  // eslint-disable-next-line @typescript-eslint/prefer-promise-reject-errors -- the bridge rejects with a text
+  return Promise.reject(text)
+}
+
 export function removeFakeShell(): void {
   delete window.__BROVIKA__
 }
