@@ -57,6 +57,27 @@ void hardware_test(const SpawnTest& spawn, hardware::HardwareProfile profile,
     });
 }
 
+void hardware_register_scan(const SpawnTest& spawn, RegisterScanArgs args,
+                            std::function<void(Result<std::string>)> done,
+                            hardware::RegisterScanHooks hooks) {
+    if (!hardware::register_scan_supported(args.profile.connector))
+        return done(fail("register discovery is MODBUS-only"));
+    const auto request =
+        hardware::register_scan_request(args.space, args.start, args.count, args.seconds);
+    spawn([profile = std::move(args.profile), request, hooks = std::move(hooks),
+           done = std::move(done)]() mutable {
+        Result<std::string> reply = fail("scan task join: the scan did not finish");
+        try {
+            auto rows = hardware::scan_registers(profile, request, hooks);
+            reply = rows ? Result<std::string>(hardware::register_scan_rows_json(*rows))
+                         : fail(hardware::format_hardware_error(rows.error()));
+        } catch (const std::exception& e) {
+            reply = fail(std::string("scan task join: ") + e.what());
+        }
+        done(std::move(reply));
+    });
+}
+
 namespace {
 
 void on_presets(Call& c) { c.answer(hardware_presets()); }
@@ -73,12 +94,25 @@ void on_test(Call& c, const ProfileArgs& a) {
         [responder = c.responder()](Result<std::string> reply) { responder.answer(reply); });
 }
 
+void on_register_scan(Call& c, const RegisterScanArgs& a) {
+    if (!c.runtime()) return c.reject("no asynchronous runtime");
+    hardware_register_scan(
+        [runtime = c.runtime()](std::function<void()> task) {
+            runtime->spawn_blocking(std::move(task));
+        },
+        a, [responder = c.responder()](Result<std::string> reply) { responder.answer(reply); });
+}
+
 constexpr Row kRows[] = {
     row<&on_presets>("hardware_presets", Runs::async),
     row<&on_validate>("hardware_profile_validate", Runs::async,
                       arg<&ProfileTextArgs::json>("json")),
     row<&on_export>("hardware_profile_export", Runs::async, arg<&ProfileArgs::profile>("profile")),
     row<&on_test>("hardware_test", Runs::async, arg<&ProfileArgs::profile>("profile")),
+    row<&on_register_scan>(
+        "hardware_register_scan", Runs::async, arg<&RegisterScanArgs::profile>("profile"),
+        arg<&RegisterScanArgs::space>("space"), arg<&RegisterScanArgs::start>("start"),
+        arg<&RegisterScanArgs::count>("count"), arg<&RegisterScanArgs::seconds>("seconds")),
 };
 
 }  // namespace

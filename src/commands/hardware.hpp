@@ -9,6 +9,7 @@
 #include "commands/row.hpp"
 #include "core/error.hpp"
 #include "hardware/profile.hpp"
+#include "hardware/register_scan.hpp"
 
 template <>
 struct brovika::shell::ArgTraits<brovika::hardware::HardwareProfile> {
@@ -36,6 +37,21 @@ using SpawnTest = std::function<void(std::function<void()>)>;
 void hardware_test(const SpawnTest& spawn, hardware::HardwareProfile profile,
                    std::function<void(Result<std::string>)> done);
 
+// hardware_register_scan: refuses a profile that is not modbus_rtu or modbus_tcp at once with
+// "register discovery is MODBUS-only"; otherwise scans the clamped block on a thread of `spawn`
+// and calls `done` there with the rows' JSON, the device error displayed "[code] message", or
+// "scan task join: ..." when the scan itself broke.
+struct RegisterScanArgs {
+    hardware::HardwareProfile profile;
+    std::string space;
+    std::uint16_t start = 0;
+    std::uint16_t count = 0;
+    std::uint64_t seconds = 0;
+};
+void hardware_register_scan(const SpawnTest& spawn, RegisterScanArgs args,
+                            std::function<void(Result<std::string>)> done,
+                            hardware::RegisterScanHooks hooks = {});
+
 // Argument records of the area's commands.
 struct ProfileTextArgs {
     std::string json;
@@ -44,8 +60,8 @@ struct ProfileArgs {
     hardware::HardwareProfile profile;
 };
 
-// hardware_presets, hardware_profile_validate, hardware_profile_export, hardware_test: tasks on
-// the runtime; the test itself runs on the blocking pool.
+// hardware_presets, hardware_profile_validate, hardware_profile_export, hardware_test,
+// hardware_register_scan: tasks on the runtime; the test and the scan run on the blocking pool.
 std::span<const Row> hardware_rows();
 
 }  // namespace brovika::commands

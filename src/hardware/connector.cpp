@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "hardware/connectors/modbus.hpp"
 #include "hardware/connectors/serial_line.hpp"
 #include "hardware/connectors/simulator.hpp"
 #include "hardware/connectors/tcp_line.hpp"
@@ -66,14 +67,10 @@ std::unique_ptr<Connector> create_connector(const HardwareProfile& profile) {
         case T::udp:
             return std::make_unique<UdpLineConnector>(profile);
         case T::modbus_rtu:
-            return not_built(T::modbus_rtu, "modbus_rtu",
-                             ids_of(profile.modbus.registers, &ModbusRegister::channel_id), false,
-                             true, true);
+            return std::make_unique<ModbusConnector>(profile, false);
         case T::modbus_tcp:
         case T::plc_gateway:
-            return not_built(T::modbus_tcp, "modbus_tcp",
-                             ids_of(profile.modbus.registers, &ModbusRegister::channel_id), false,
-                             false, true);
+            return std::make_unique<ModbusConnector>(profile, true);
         case T::http_polling:
             return not_built(T::http_polling, "http_polling",
                              ids_of(profile.network.json_map, &JsonFieldMap::channel_id), false,

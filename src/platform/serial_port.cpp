@@ -146,6 +146,11 @@ tl::expected<SerialPort, IoError> SerialPort::duplicate() const {
     return SerialPort(exclusive_, std::move(*copy), timeout_);
 }
 
+tl::expected<void, IoError> SerialPort::discard_input() {
+    if (::tcflush(fd_.get(), TCIFLUSH) != 0) return tl::unexpected(IoError::from_errno(errno));
+    return {};
+}
+
 Result<void> SerialPort::set_dtr(bool on) { return modem_line(fd_.get(), TIOCM_DTR, on); }
 Result<void> SerialPort::set_rts(bool on) { return modem_line(fd_.get(), TIOCM_RTS, on); }
 

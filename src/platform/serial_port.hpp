@@ -66,6 +66,10 @@ public:
         return write_all(fd_.get(), bytes, timeout_);
     }
 
+    // Drops whatever the device sent that no one has read yet (a late reply to an earlier
+    // request must not be taken for the answer to the next one).
+    tl::expected<void, IoError> discard_input();
+
     // Raises or drops a modem control line.
     Result<void> set_dtr(bool on);
     Result<void> set_rts(bool on);

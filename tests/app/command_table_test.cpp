@@ -68,7 +68,7 @@ constexpr Golden kBridge[] = {
     {"hardware_profile_export", async, Runs::async, "", "profile:HardwareProfile", built},
     {"hardware_test", async, Runs::async, "", "profile:HardwareProfile", built},
     {"hardware_register_scan", async, Runs::async, "",
-     "profile:HardwareProfile, space:text, start:u16, count:u16, seconds:u64", pending},
+     "profile:HardwareProfile, space:text, start:u16, count:u16, seconds:u64", built},
     {"hardware_start", async, Runs::async, "sup", "profile:HardwareProfile, primary:boolean?",
      pending},
     {"hardware_stop", async, Runs::async, "sup", "", pending},

@@ -1,5 +1,6 @@
 // hardware_test through the router: the simulator answers on the first read, a transport
-// without a driver is refused before it opens, and a bad profile never reaches the test.
+// without a driver is refused before it opens, and a bad profile never reaches the test. The
+// register scan's refusals take the same way.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -12,14 +13,16 @@ namespace {
 
 using testing::Probe;
 
-shell::Answer call_test(const char* args) {
+shell::Answer call_command(const char* command, const char* args) {
     shell::StateRegistry states;
     shell::Runtime runtime{1, 2};
     Probe probe;
-    auto c = probe.call("hardware_test", args);
+    auto c = probe.call(command, args);
     EXPECT_TRUE(invoke_in(c, RouterEnv{&states, &runtime, nullptr}));
     return probe.wait();
 }
+
+shell::Answer call_test(const char* args) { return call_command("hardware_test", args); }
 
 TEST(HardwareTestRoute, DefaultProfileAnswersSimulatedSamples) {
     const auto answer = call_test(R"({"profile":{}})");
@@ -58,6 +61,31 @@ TEST(HardwareTestRoute, RefusalsAndFailures) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         EXPECT_EQ(testing::show(call_test(c.args)), c.answer);
+    }
+}
+
+// The scan's refusals and link failures come back before any window is waited for.
+TEST(HardwareRegisterScanRoute, RefusalsAndFailures) {
+    struct Case {
+        const char* args;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {R"({"profile":{"connector":"plc_gateway"},"space":"holding","start":0,"count":4,"seconds":2})",
+         "err: register discovery is MODBUS-only"},
+        {R"({"profile":{"connector":"http_polling"},"space":"input","start":0,"count":4,"seconds":2})",
+         "err: register discovery is MODBUS-only"},
+        {R"({"profile":{"connector":"modbus_tcp","modbus":{"tcpHost":"localhost"}},"space":"input","start":0,"count":4,"seconds":2})",
+         "err: [config] bad host localhost:502"},
+        {R"({"profile":{"connector":"modbus_rtu","serial":{"port":" "}},"space":"input","start":0,"count":4,"seconds":2})",
+         "err: [config] no serial port selected"},
+        {R"({"profile":{},"space":"input","start":0,"count":70000,"seconds":2})",
+         "err: invalid args `count` for command `hardware_register_scan`: invalid value: "
+         "integer `70000`, expected u16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(testing::show(call_command("hardware_register_scan", c.args)), c.answer);
     }
 }
 

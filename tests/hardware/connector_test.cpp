@@ -46,11 +46,11 @@ TEST(CreateConnector, EveryTypeReportsItsKindAndInfo) {
         {T::generic_vendor, T::usb_serial, "usb_serial", lines, true, true, false, true},
         {T::tcp_socket, T::tcp_socket, "tcp_socket", lines, false, false, false, true},
         {T::udp, T::udp, "udp", lines, false, false, false, true},
+        {T::modbus_rtu, T::modbus_rtu, "modbus_rtu", regs, false, true, true, true},
+        {T::modbus_tcp, T::modbus_tcp, "modbus_tcp", regs, false, false, true, true},
+        {T::plc_gateway, T::modbus_tcp, "modbus_tcp", regs, false, false, true, true},
         {T::ble_gatt, T::ble_gatt, "ble_gatt", {}, false, false, false, false},
         // transports whose connectors are not in this build: as they will report, without driver
-        {T::modbus_rtu, T::modbus_rtu, "modbus_rtu", regs, false, true, true, false},
-        {T::modbus_tcp, T::modbus_tcp, "modbus_tcp", regs, false, false, true, false},
-        {T::plc_gateway, T::modbus_tcp, "modbus_tcp", regs, false, false, true, false},
         {T::http_polling, T::http_polling, "http_polling", json, false, false, false, false},
         {T::web_socket, T::web_socket, "websocket", json, false, false, false, false},
         {T::mqtt, T::mqtt, "mqtt", json, false, false, false, false},
@@ -61,6 +61,7 @@ TEST(CreateConnector, EveryTypeReportsItsKindAndInfo) {
         HardwareProfile profile = profile_with_channels(c.type);
         const auto connector = create_connector(profile);
         profile.channels.clear();  // the connector keeps its own copy
+        profile.modbus.registers.clear();
         EXPECT_EQ(connector->kind(), c.kind);
         EXPECT_EQ(connector->info(), (ConnectorInfo{c.channels, c.protocol, c.discovery, c.serial,
                                                     c.modbus, c.driver}));
@@ -69,7 +70,9 @@ TEST(CreateConnector, EveryTypeReportsItsKindAndInfo) {
             ASSERT_TRUE(found);
             EXPECT_TRUE(found->empty());
         }
-        if (c.type != T::simulated) {
+        if (c.modbus) {
+            EXPECT_EQ(connector->last_raw_packet(), "");  // always present, empty before a read
+        } else if (c.type != T::simulated) {
             EXPECT_FALSE(connector->last_raw_packet());
         }
         connector->close();  // harmless before open

@@ -47,34 +47,43 @@ HwResult<std::vector<DiscoveryCandidate>> SerialLineConnector::discover() {
     return out;
 }
 
-HwResult<void> SerialLineConnector::open() {
-    const SerialConfig& cfg = profile_.serial;
-    if (trim_unicode(cfg.port).empty())
-        return hw_fail(HardwareErrorCode::config, "no serial port selected");
+platform::SerialSettings serial_settings_for(const HardwareProfile& profile) {
+    const SerialConfig& cfg = profile.serial;
     platform::SerialSettings settings;
     settings.baud_rate = cfg.baud_rate;
     settings.data_bits = cfg.data_bits >= 5 && cfg.data_bits <= 7 ? cfg.data_bits : 8;
     settings.parity = static_cast<platform::SerialParity>(cfg.parity);
     settings.stop_bits = cfg.stop_bits == 2 ? 2 : 1;
     settings.flow = static_cast<platform::SerialFlow>(cfg.flow_control);
-    settings.timeout = device_timeout(profile_);
+    settings.timeout = device_timeout(profile);
+    return settings;
+}
 
-    auto port = platform::SerialPort::open(cfg.port, settings);
-    if (!port) {
-        const SerialOpenError& e = port.error();
-        const std::string message = fmt::format("{}: {}", cfg.port, e.description);
-        switch (e.category) {
-            case SerialOpenError::Category::not_found:
-                return hw_fail(HardwareErrorCode::port_not_found, message);
-            case SerialOpenError::Category::invalid_settings:
-                return hw_fail(HardwareErrorCode::bad_serial_config, message);
-            case SerialOpenError::Category::busy:
-                return hw_fail(HardwareErrorCode::busy_port, message);
-            case SerialOpenError::Category::io:
-                return tl::unexpected(
-                    hardware_error_from_io(cfg.port, platform::IoError::of_kind(e.kind)));
-        }
+HwResult<platform::SerialPort> open_profile_port(const HardwareProfile& profile,
+                                                 const platform::SerialSettings& settings) {
+    const std::string& path = profile.serial.port;
+    if (trim_unicode(path).empty())
+        return hw_fail(HardwareErrorCode::config, "no serial port selected");
+    auto port = platform::SerialPort::open(path, settings);
+    if (port) return std::move(*port);
+    const SerialOpenError& e = port.error();
+    const std::string message = fmt::format("{}: {}", path, e.description);
+    switch (e.category) {
+        case SerialOpenError::Category::not_found:
+            return hw_fail(HardwareErrorCode::port_not_found, message);
+        case SerialOpenError::Category::invalid_settings:
+            return hw_fail(HardwareErrorCode::bad_serial_config, message);
+        case SerialOpenError::Category::busy:
+            return hw_fail(HardwareErrorCode::busy_port, message);
+        case SerialOpenError::Category::io:
+            break;
     }
+    return tl::unexpected(hardware_error_from_io(path, platform::IoError::of_kind(e.kind)));
+}
+
+HwResult<void> SerialLineConnector::open() {
+    auto port = open_profile_port(profile_, serial_settings_for(profile_));
+    if (!port) return tl::unexpected(std::move(port.error()));
     auto second = port->duplicate();
     if (!second)
         return hw_fail(HardwareErrorCode::io,

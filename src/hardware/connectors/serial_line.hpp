@@ -39,6 +39,15 @@ private:
     std::uint64_t sequence_ = 0;
 };
 
+// The port settings a profile asks for: its baud rate, data bits, parity, stop bits and flow
+// control (out-of-range bits fall back to 8 and 1), with the device time-out.
+platform::SerialSettings serial_settings_for(const HardwareProfile& profile);
+
+// Opens the profile's port with `settings`; failures carry their real code (config for no port,
+// port_not_found, bad_serial_config, busy_port, or the code of the system error).
+HwResult<platform::SerialPort> open_profile_port(const HardwareProfile& profile,
+                                                 const platform::SerialSettings& settings);
+
 // The candidate discovery shows for one port.
 DiscoveryCandidate serial_port_candidate(const platform::SerialPortInfo& port);
 
