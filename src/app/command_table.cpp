@@ -8,6 +8,7 @@
 #include "commands/backup.hpp"
 #include "commands/hardware.hpp"
 #include "commands/inventory.hpp"
+#include "commands/schedules.hpp"
 #include "commands/settings.hpp"
 #include "commands/shell.hpp"
 #include "core/log.hpp"
@@ -30,6 +31,7 @@ std::span<const Area> areas() {
         {"kalvetra_brovika_lib::backup", commands::backup_rows()},
         {"kalvetra_brovika_lib::hardware", commands::hardware_rows()},
         {"kalvetra_brovika_lib::inventory", commands::inventory_rows()},
+        {"kalvetra_brovika_lib::schedules", commands::schedules_rows()},
     };
     return list;
 }

@@ -256,8 +256,10 @@ void on_writeoff(Call& c, db::Database& db, const WriteoffArgs& a) {
                           }));
 }
 void on_deplete(Call& c, db::Database& db, const DepleteArgs& a) {
-    c.answer_null(locked(db, [&](sqlite3* conn, const db::Stamps& s) {
-        return db::deplete_lot_weight(conn, a.lotLocalUuid, a.weightGrams, s.now());
+    c.answer_null(locked(db, [&](sqlite3* conn, const db::Stamps& s) -> Result<void> {
+        if (auto r = db::deplete_lot_weight(conn, a.lotLocalUuid, a.weightGrams, s.now()); !r)
+            return fail(r.error());
+        return {};
     }));
 }
 void on_lot_update(Call& c, db::Database& db, const LotPatchArgs& a) {

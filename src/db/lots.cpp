@@ -44,8 +44,8 @@ Result<void> commit(Transaction& txn, const char* context) {
 
 }  // namespace
 
-Result<void> deplete_lot_weight(sqlite3* conn, std::string_view lot_uuid, double grams,
-                                std::int64_t now) {
+Result<double> deplete_lot_weight(sqlite3* conn, std::string_view lot_uuid, double grams,
+                                  std::int64_t now) {
     auto text = load_data(conn, "SELECT data FROM dry_inventory WHERE local_uuid = ?1", lot_uuid);
     if (!text) return fail(text.error().context("loading lot for writeoff"));
     if (!*text) return fail("Lot not found");
@@ -60,7 +60,7 @@ Result<void> deplete_lot_weight(sqlite3* conn, std::string_view lot_uuid, double
 
     if (auto r = store_data(conn, "dry_inventory", lot_uuid, write_data_object(*data), now); !r)
         return fail(r.error().context("writing decremented lot"));
-    return {};
+    return after == diff ? grams : before;
 }
 
 Result<ReceivedLot> receive_lot(sqlite3* conn, const Stamps& s, std::string_view lot_data,

@@ -14,9 +14,10 @@
 
 namespace brovika::db {
 
-// Lowers `weight_balance` by `grams`, never below 0; no transaction, no event.
-Result<void> deplete_lot_weight(sqlite3* conn, std::string_view lot_uuid, double grams,
-                                std::int64_t now);
+// Lowers `weight_balance` by `grams`, never below 0; no transaction, no event. The grams it
+// removed: less than asked when the lot held less.
+Result<double> deplete_lot_weight(sqlite3* conn, std::string_view lot_uuid, double grams,
+                                  std::int64_t now);
 
 struct ReceivedLot {
     std::string lot_local_uuid;

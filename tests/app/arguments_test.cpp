@@ -16,6 +16,7 @@
 #include "commands/backup.hpp"
 #include "commands/hardware.hpp"
 #include "commands/inventory.hpp"
+#include "commands/schedules.hpp"
 #include "commands/settings.hpp"
 #include "commands/shell.hpp"
 #include "db/database.hpp"
@@ -40,15 +41,6 @@ using commands::Call;
 using commands::Row;
 using commands::Runs;
 
-struct PlannedArgs {
-    std::int64_t scheduleLocalNum = 0;
-};
-struct WeighInArgs {
-    std::int64_t scheduleLocalNum = 0;
-    double roastedWeightKg = 0;
-    std::optional<std::int64_t> agtronWhole;
-    std::optional<std::int64_t> agtronGround;
-};
 struct ScanArgs {
     hardware::HardwareProfile profile;
     std::string space;
@@ -60,24 +52,12 @@ struct StartArgs {
     hardware::HardwareProfile profile;
     std::optional<bool> primary;
 };
-struct TargetGetArgs {
-    std::optional<std::int64_t> scheduleId;
-    std::optional<std::int64_t> scheduleLocalNum;
-};
 
 template <class A>
 void ignore(Call&, const A&) {}
 template <class S, class A>
 void ignore_with(Call&, S&, const A&) {}
 
-constexpr Row kPlanned = commands::row<&ignore_with<db::Database, PlannedArgs>>(
-    "schedules_mark_planned_local", Runs::serial,
-    arg<&PlannedArgs::scheduleLocalNum>("scheduleLocalNum"));
-constexpr Row kWeighIn = commands::row<&ignore_with<db::Database, WeighInArgs>>(
-    "schedules_weigh_in_roasted_local", Runs::serial,
-    arg<&WeighInArgs::scheduleLocalNum>("scheduleLocalNum"),
-    arg<&WeighInArgs::roastedWeightKg>("roastedWeightKg"),
-    arg<&WeighInArgs::agtronWhole>("agtronWhole"), arg<&WeighInArgs::agtronGround>("agtronGround"));
 constexpr Row kScan = commands::row<&ignore<ScanArgs>>(
     "hardware_register_scan", Runs::async, arg<&ScanArgs::profile>("profile"),
     arg<&ScanArgs::space>("space"), arg<&ScanArgs::start>("start"), arg<&ScanArgs::count>("count"),
@@ -85,9 +65,6 @@ constexpr Row kScan = commands::row<&ignore<ScanArgs>>(
 constexpr Row kStart = commands::row<&ignore_with<FakeSupervisor, StartArgs>>(
     "hardware_start", Runs::async, arg<&StartArgs::profile>("profile"),
     arg<&StartArgs::primary>("primary"));
-constexpr Row kTargetGet = commands::row<&ignore_with<db::Database, TargetGetArgs>>(
-    "schedule_target_get", Runs::serial, arg<&TargetGetArgs::scheduleId>("scheduleId"),
-    arg<&TargetGetArgs::scheduleLocalNum>("scheduleLocalNum"));
 
 // One value as the tables below write it; unsigned integers carry a "u".
 void show(std::string& out, const std::string& v) { json::append_string(out, v); }
@@ -151,13 +128,15 @@ const std::map<std::string_view, Reader>& readers() {
         {"hardware_profile_export", reader<commands::ProfileArgs>(real("hardware_profile_export"))},
         {"save_chart_png", reader<commands::ChartImageArgs>(real("save_chart_png"))},
         {"screenshot_permission", reader<commands::PermissionArgs>(real("screenshot_permission"))},
-        {"schedules_mark_planned_local", reader<PlannedArgs>(kPlanned)},
-        {"schedules_weigh_in_roasted_local", reader<WeighInArgs>(kWeighIn)},
+        {"schedules_mark_planned_local",
+         reader<commands::ScheduleNumArgs>(real("schedules_mark_planned_local"))},
+        {"schedules_weigh_in_roasted_local",
+         reader<commands::WeighInArgs>(real("schedules_weigh_in_roasted_local"))},
         {"hardware_register_scan", reader<ScanArgs>(kScan)},
         {"hardware_start", reader<StartArgs>(kStart)},
         {"inventory_lot_deplete_local",
          reader<commands::DepleteArgs>(real("inventory_lot_deplete_local"))},
-        {"schedule_target_get", reader<TargetGetArgs>(kTargetGet)},
+        {"schedule_target_get", reader<commands::TargetGetArgs>(real("schedule_target_get"))},
         {"inventory_outbox_complete",
          reader<commands::OutboxCompleteArgs>(real("inventory_outbox_complete"))},
     };

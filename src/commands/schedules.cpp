@@ -1,0 +1,266 @@
+#include "commands/schedules.hpp"
+
+#include "commands/inventory.hpp"
+#include "commands/settings.hpp"
+#include "json/messages.hpp"
+#include "json/value.hpp"
+
+namespace brovika::shell {
+
+namespace {
+
+using Input = db::CreateLocalScheduleInput;
+constexpr std::string_view kRecord = "CreateLocalScheduleInput";
+constexpr std::size_t kFields = 13;
+constexpr std::string_view kNames[kFields] = {"dry_inventory_id",
+                                              "dry_inventory_local_uuid",
+                                              "bean_name_snapshot",
+                                              "green_weight_kg",
+                                              "scheduled_date",
+                                              "scheduled_time",
+                                              "roaster_id",
+                                              "assigned_user_id",
+                                              "roast_profile_id",
+                                              "roaster_name_snapshot",
+                                              "operator_name_snapshot",
+                                              "roast_profile_name_snapshot",
+                                              "batch_number"};
+constexpr bool required(std::size_t i) { return i == 0 || i == 3 || i == 4; }
+
+template <class T>
+json::ReadResult<void> take(T& out, const nlohmann::json& v) {
+    auto r = ArgTraits<T>::read(v);
+    if (!r) return tl::unexpected(std::move(r.error()));
+    out = std::move(*r);
+    return {};
+}
+template <class T>
+json::ReadResult<void> take(std::optional<T>& out, const nlohmann::json& v) {
+    if (v.is_null()) return out.reset(), json::ReadResult<void>();
+    return take(out.emplace(), v);
+}
+
+json::ReadResult<void> read_field(Input& in, std::size_t i, const nlohmann::json& v) {
+    switch (i) {
+        case 0:
+            return take(in.dry_inventory_id, v);
+        case 1:
+            return take(in.dry_inventory_local_uuid, v);
+        case 2:
+            return take(in.bean_name_snapshot, v);
+        case 3:
+            return take(in.green_weight_kg, v);
+        case 4:
+            return take(in.scheduled_date, v);
+        case 5:
+            return take(in.scheduled_time, v);
+        case 6:
+            return take(in.roaster_id, v);
+        case 7:
+            return take(in.assigned_user_id, v);
+        case 8:
+            return take(in.roast_profile_id, v);
+        case 9:
+            return take(in.roaster_name_snapshot, v);
+        case 10:
+            return take(in.operator_name_snapshot, v);
+        case 11:
+            return take(in.roast_profile_name_snapshot, v);
+        default:
+            return take(in.batch_number, v);
+    }
+}
+
+}  // namespace
+
+json::ReadResult<Input> ArgTraits<Input>::read(const nlohmann::json& v) {
+    Input in;
+    if (v.is_array()) {
+        if (v.size() != kFields)
+            return json::read_error(
+                json::invalid_length(v.size(), json::expect::record_elements(kRecord, kFields)));
+        for (std::size_t i = 0; i < kFields; ++i)
+            if (auto r = read_field(in, i, v[i]); !r) return tl::unexpected(std::move(r.error()));
+        return in;
+    }
+    if (!v.is_object())
+        return json::read_error(
+            json::invalid_type(json::found::of(v), json::expect::record(kRecord)));
+    // Values of the wrong type are met before missing fields are counted.
+    for (std::size_t i = 0; i < kFields; ++i)
+        if (const auto it = v.find(kNames[i]); it != v.end())
+            if (auto r = read_field(in, i, *it); !r) return tl::unexpected(std::move(r.error()));
+    for (std::size_t i = 0; i < kFields; ++i)
+        if (required(i) && !v.contains(kNames[i]))
+            return json::read_error(json::missing_field(kNames[i]));
+    return in;
+}
+
+}  // namespace brovika::shell
+
+namespace brovika::commands {
+
+namespace {
+
+template <class T>
+void optional_value(json::Writer& w, const std::optional<T>& v) {
+    if (!v)
+        w.null();
+    else if constexpr (std::is_same_v<T, std::string>)
+        w.string(*v);
+    else if constexpr (std::is_same_v<T, double>)
+        w.f64(*v);
+    else
+        w.i64(*v);
+}
+
+}  // namespace
+
+void write_schedule_row(json::Writer& w, const db::LocalScheduleRow& r) {
+    w.begin_object();
+    w.key("local_uuid").string(r.local_uuid);
+    w.key("local_num").i64(r.local_num);
+    optional_value(w.key("id"), r.id);
+    optional_value(w.key("brovika_event_uuid"), r.brovika_event_uuid);
+    w.key("dry_inventory_id").i64(r.dry_inventory_id);
+    optional_value(w.key("bean_name_snapshot"), r.bean_name_snapshot);
+    w.key("green_weight_kg").f64(r.green_weight_kg);
+    w.key("scheduled_date").string(r.scheduled_date);
+    optional_value(w.key("scheduled_time"), r.scheduled_time);
+    optional_value(w.key("roaster_id"), r.roaster_id);
+    optional_value(w.key("assigned_user_id"), r.assigned_user_id);
+    optional_value(w.key("roast_profile_id"), r.roast_profile_id);
+    optional_value(w.key("roaster_name_snapshot"), r.roaster_name_snapshot);
+    optional_value(w.key("operator_name_snapshot"), r.operator_name_snapshot);
+    optional_value(w.key("roast_profile_name_snapshot"), r.roast_profile_name_snapshot);
+    optional_value(w.key("batch_number"), r.batch_number);
+    w.key("sync_status").string(r.sync_status);
+    w.key("weight_state").string(r.weight_state);
+    optional_value(w.key("actual_green_kg"), r.actual_green_kg);
+    w.key("roast_status").string(r.roast_status);
+    optional_value(w.key("actual_roasted_kg"), r.actual_roasted_kg);
+    w.key("created_at").i64(r.created_at);
+    w.end_object();
+}
+
+namespace {
+
+void on_list_unsynced(Call& c, db::Database& db) {
+    auto rows = db.with_lock([](sqlite3* conn) { return db::list_unsynced_schedules(conn); });
+    if (!rows) return c.reject(rows.error().message());
+    json::Writer w;
+    w.begin_array();
+    for (const auto& row : *rows) write_schedule_row(w, row);
+    c.resolve(w.end_array().take());
+}
+
+void on_create(Call& c, db::Database& db, const CreateScheduleArgs& a) {
+    auto row = db.with_lock([&](sqlite3* conn) {
+        return db::create_local_schedule(conn, db::stamps(), a.input, a.outboxPayload);
+    });
+    if (!row) return c.reject(row.error().message());
+    json::Writer w;
+    w.begin_object().key("schedule");
+    write_schedule_row(w, *row);
+    w.key("event_uuid").string(*row->brovika_event_uuid);
+    c.resolve(w.end_object().take());
+}
+
+void on_weighed(Call& c, db::Database& db, const WeighOutArgs& a) {
+    send_event_uuid_reply(c, db.with_lock([&](sqlite3* conn) {
+        return db::mark_schedule_weighed(conn, db::stamps(), a.scheduleLocalNum, a.actualGreenKg);
+    }));
+}
+
+void on_weigh_in(Call& c, db::Database& db, const WeighInArgs& a) {
+    send_event_uuid_reply(c, db.with_lock([&](sqlite3* conn) {
+        return db::weigh_in_schedule(conn, db::stamps(), a.scheduleLocalNum, a.roastedWeightKg,
+                                     a.agtronWhole, a.agtronGround);
+    }));
+}
+
+void on_cancel(Call& c, db::Database& db, const ScheduleNumArgs& a) {
+    send_event_uuid_reply(c, db.with_lock([&](sqlite3* conn) {
+        return db::cancel_schedule(conn, db::stamps(), a.scheduleLocalNum);
+    }));
+}
+
+struct Status {
+    const char* word;
+    const char* failure;
+};
+constexpr Status kActive{"active", "marking local schedule in progress"};
+constexpr Status kPlanned{"planned", "reverting local schedule to planned"};
+constexpr Status kRoasted{"roasted", "marking local schedule roasted"};
+constexpr Status kCompleted{"completed", "marking local schedule completed"};
+
+// A cloud number (or 0) has no local row: null without touching the database or its lock.
+template <const Status& S>
+void on_status(Call& c, db::Database& db, const ScheduleNumArgs& a) {
+    if (a.scheduleLocalNum >= 0) return c.resolve("null");
+    c.answer_null(db.with_lock([&](sqlite3* conn) {
+        return db::set_schedule_status(conn, a.scheduleLocalNum, S.word, S.failure);
+    }));
+}
+
+void on_find_cloud_id(Call& c, db::Database& db, const ScheduleUuidArgs& a) {
+    auto id =
+        db.with_lock([&](sqlite3* conn) { return db::find_schedule_cloud_id(conn, a.localUuid); });
+    if (!id) return c.reject(id.error().message());
+    c.resolve(*id ? std::to_string(**id) : "null");
+}
+
+void on_target_set(Call& c, db::Database& db, const TargetSetArgs& a) {
+    auto stored = db.with_lock([&](sqlite3* conn) {
+        return db::set_schedule_target(conn, db::stamps(), a.scheduleId, a.scheduleLocalNum,
+                                       a.targetJson);
+    });
+    if (!stored) return c.reject(stored.error().message());
+    c.resolve(*stored ? "true" : "false");
+}
+
+void on_target_get(Call& c, db::Database& db, const TargetGetArgs& a) {
+    send_optional_text_reply(c.responder(), db.with_lock([&](sqlite3* conn) {
+        return db::get_schedule_target(conn, a.scheduleId, a.scheduleLocalNum);
+    }));
+}
+
+constexpr Row kRows[] = {
+    row<&on_list_unsynced>("schedules_list_unsynced", Runs::serial),
+    row<&on_create>("schedules_create_local", Runs::serial,
+                    arg<&CreateScheduleArgs::input>("input"),
+                    arg<&CreateScheduleArgs::outboxPayload>("outboxPayload")),
+    row<&on_weighed>("schedules_mark_weighed_local", Runs::serial,
+                     arg<&WeighOutArgs::scheduleLocalNum>("scheduleLocalNum"),
+                     arg<&WeighOutArgs::actualGreenKg>("actualGreenKg")),
+    row<&on_weigh_in>("schedules_weigh_in_roasted_local", Runs::serial,
+                      arg<&WeighInArgs::scheduleLocalNum>("scheduleLocalNum"),
+                      arg<&WeighInArgs::roastedWeightKg>("roastedWeightKg"),
+                      arg<&WeighInArgs::agtronWhole>("agtronWhole"),
+                      arg<&WeighInArgs::agtronGround>("agtronGround")),
+    row<&on_cancel>("schedules_cancel_release_local", Runs::serial,
+                    arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
+    row<&on_status<kCompleted>>("schedules_mark_completed_local", Runs::serial,
+                                arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
+    row<&on_status<kRoasted>>("schedules_mark_roasted_local", Runs::serial,
+                              arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
+    row<&on_status<kActive>>("schedules_mark_active_local", Runs::serial,
+                             arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
+    row<&on_status<kPlanned>>("schedules_mark_planned_local", Runs::serial,
+                              arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
+    row<&on_find_cloud_id>("schedules_find_cloud_id_by_local_uuid", Runs::serial,
+                           arg<&ScheduleUuidArgs::localUuid>("localUuid")),
+    row<&on_target_set>("schedule_target_set", Runs::serial,
+                        arg<&TargetSetArgs::scheduleId>("scheduleId"),
+                        arg<&TargetSetArgs::scheduleLocalNum>("scheduleLocalNum"),
+                        arg<&TargetSetArgs::targetJson>("targetJson")),
+    row<&on_target_get>("schedule_target_get", Runs::serial,
+                        arg<&TargetGetArgs::scheduleId>("scheduleId"),
+                        arg<&TargetGetArgs::scheduleLocalNum>("scheduleLocalNum")),
+};
+
+}  // namespace
+
+std::span<const Row> schedules_rows() { return kRows; }
+
+}  // namespace brovika::commands

@@ -1,0 +1,59 @@
+#pragma once
+// The schedules area: schedules made on this installation (numbers, creation with its green
+// reservation, weighing, status, weigh-in, cancellation) and the target curves of schedules.
+// Every command runs on the database strand and holds the lock for its whole body, except the
+// status commands for a cloud number, which answer null at once.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "commands/row.hpp"
+#include "db/schedules.hpp"
+#include "json/writer.hpp"
+
+// The record of a local creation, as an object of its 13 fields or an array of them in order.
+template <>
+struct brovika::shell::ArgTraits<brovika::db::CreateLocalScheduleInput> {
+    static constexpr std::string_view name = "CreateLocalScheduleInput";
+    static json::ReadResult<db::CreateLocalScheduleInput> read(const nlohmann::json& v);
+};
+
+namespace brovika::commands {
+
+// The 22 members in their order; a non-finite number as null.
+void write_schedule_row(json::Writer& w, const db::LocalScheduleRow& row);
+
+struct CreateScheduleArgs {
+    db::CreateLocalScheduleInput input;
+    std::string outboxPayload;
+};
+struct ScheduleNumArgs {
+    std::int64_t scheduleLocalNum = 0;
+};
+struct WeighOutArgs {
+    std::int64_t scheduleLocalNum = 0;
+    double actualGreenKg = 0;
+};
+struct WeighInArgs {
+    std::int64_t scheduleLocalNum = 0;
+    double roastedWeightKg = 0;
+    std::optional<std::int64_t> agtronWhole;
+    std::optional<std::int64_t> agtronGround;
+};
+struct ScheduleUuidArgs {
+    std::string localUuid;
+};
+struct TargetSetArgs {
+    std::optional<std::int64_t> scheduleId;
+    std::optional<std::int64_t> scheduleLocalNum;
+    std::optional<std::string> targetJson;
+};
+struct TargetGetArgs {
+    std::optional<std::int64_t> scheduleId;
+    std::optional<std::int64_t> scheduleLocalNum;
+};
+
+std::span<const Row> schedules_rows();
+
+}  // namespace brovika::commands

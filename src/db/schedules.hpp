@@ -1,0 +1,106 @@
+#pragma once
+// Schedules made on this installation: negative local numbers, creation with its green
+// reservation, weighing, status, weigh-in, cancellation with the release of the green, and the
+// target curves keyed by schedule. Each function runs on a connection its caller holds locked.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "core/error.hpp"
+#include "db/stamps.hpp"
+
+namespace brovika::db {
+
+// What the caller of a local creation sends; nothing is checked beyond its type.
+struct CreateLocalScheduleInput {
+    std::int64_t dry_inventory_id = 0;
+    std::optional<std::string> dry_inventory_local_uuid;
+    std::optional<std::string> bean_name_snapshot;
+    double green_weight_kg = 0;
+    std::string scheduled_date;
+    std::optional<std::string> scheduled_time;
+    std::optional<std::int64_t> roaster_id;
+    std::optional<std::int64_t> assigned_user_id;
+    std::optional<std::int64_t> roast_profile_id;
+    std::optional<std::string> roaster_name_snapshot;
+    std::optional<std::string> operator_name_snapshot;
+    std::optional<std::string> roast_profile_name_snapshot;
+    std::optional<std::string> batch_number;
+};
+
+// One row of `schedules`, members in the order they cross the bridge.
+struct LocalScheduleRow {
+    std::string local_uuid;
+    std::int64_t local_num = 0;
+    std::optional<std::int64_t> id;
+    std::optional<std::string> brovika_event_uuid;
+    std::int64_t dry_inventory_id = 0;
+    std::optional<std::string> bean_name_snapshot;
+    double green_weight_kg = 0;
+    std::string scheduled_date;
+    std::optional<std::string> scheduled_time;
+    std::optional<std::int64_t> roaster_id;
+    std::optional<std::int64_t> assigned_user_id;
+    std::optional<std::int64_t> roast_profile_id;
+    std::optional<std::string> roaster_name_snapshot;
+    std::optional<std::string> operator_name_snapshot;
+    std::optional<std::string> roast_profile_name_snapshot;
+    std::optional<std::string> batch_number;
+    std::string sync_status;
+    std::string weight_state;
+    std::optional<double> actual_green_kg;
+    std::string roast_status;
+    std::optional<double> actual_roasted_kg;
+    std::int64_t created_at = 0;
+};
+
+// The next local number (-1001, -1002, ...), stored in `_local_num_seq` before it is returned.
+Result<std::int64_t> allocate_local_num(sqlite3* conn);
+
+Result<std::optional<LocalScheduleRow>> find_local_schedule(sqlite3* conn, std::int64_t local_num);
+
+// Rows without a cloud id, oldest first.
+Result<std::vector<LocalScheduleRow>> list_unsynced_schedules(sqlite3* conn);
+
+// The cloud id of the row; nullopt for no row or no id yet.
+Result<std::optional<std::int64_t>> find_schedule_cloud_id(sqlite3* conn,
+                                                           std::string_view local_uuid);
+
+// Ledger texts of a schedule's reservation and release, and the LIKE patterns that find them.
+std::string schedule_ledger_text(std::string_view type, std::string_view lot_uuid,
+                                 std::string_view schedule_uuid, std::int64_t grams);
+std::string schedule_ledger_pattern(std::string_view schedule_uuid);
+std::string schedule_lot_ledger_pattern(std::string_view lot_uuid, std::string_view schedule_uuid);
+
+// The new row (its `brovika_event_uuid` is the "schedule.create" event's uuid). The number is
+// taken first and stays used; the row, the reservations and the event are one transaction.
+Result<LocalScheduleRow> create_local_schedule(sqlite3* conn, const Stamps& s,
+                                               const CreateLocalScheduleInput& input,
+                                               std::string_view outbox_payload);
+
+// The event uuid of each write below.
+Result<std::string> mark_schedule_weighed(sqlite3* conn, const Stamps& s, std::int64_t number,
+                                          double kg);
+Result<std::string> weigh_in_schedule(sqlite3* conn, const Stamps& s, std::int64_t number,
+                                      double kg, std::optional<std::int64_t> agtron_whole,
+                                      std::optional<std::int64_t> agtron_ground);
+Result<std::string> cancel_schedule(sqlite3* conn, const Stamps& s, std::int64_t number);
+
+// Sets `roast_status` of the local row; `failure` names the step.
+Result<void> set_schedule_status(sqlite3* conn, std::int64_t local_num, std::string_view status,
+                                 const char* failure);
+
+// false when neither number gives a key (nothing written).
+Result<bool> set_schedule_target(sqlite3* conn, const Stamps& s,
+                                 std::optional<std::int64_t> schedule_id,
+                                 std::optional<std::int64_t> local_num,
+                                 const std::optional<std::string>& target_json);
+Result<std::optional<std::string>> get_schedule_target(sqlite3* conn,
+                                                       std::optional<std::int64_t> schedule_id,
+                                                       std::optional<std::int64_t> local_num);
+
+}  // namespace brovika::db
