@@ -1,6 +1,9 @@
 import assert from 'node:assert/strict'
+import fs from 'node:fs/promises'
+import path from 'node:path'
+import { setTimeout as delay } from 'node:timers/promises'
 import { before, describe, test } from 'node:test'
-import { APP_URL, sharedApp } from '../support/harness.mjs'
+import { APP_URL, sharedApp, waitFor } from '../support/harness.mjs'
 
 describe('device profiles through the bridge', () => {
   const shared = sharedApp()
@@ -60,5 +63,42 @@ describe('device profiles through the bridge', () => {
       errorCode: 'missing_driver',
       samples: [],
     })
+  })
+
+  test('a started session ticks every second until stopped, and its diagnostics export to a file', async () => {
+    const { app } = shared
+    const ticks = () => app.driver.executeScript('return window.__ticks')
+    await app.driver.executeScript(
+      "window.__ticks = []; window.__BROVIKA__.listen('roast:tick', (p) => window.__ticks.push([Date.now(), p]))",
+    )
+    const presets = (await app.invoke('hardware_presets')).value
+    assert.deepEqual(await app.invoke('hardware_start', { profile: presets[0] }), { ok: true, value: null })
+    await waitFor('three ticks on the page', 15000, async () => (await ticks()).length >= 3)
+    const seen = await ticks()
+    for (let i = 1; i < seen.length; i++) {
+      const gap = seen[i][0] - seen[i - 1][0]
+      assert.ok(gap > 500 && gap < 2000, `ticks ${gap} ms apart`)
+    }
+    assert.equal(seen[0][1].quality, 'simulated')
+
+    const status = (await app.invoke('hardware_status')).value
+    assert.equal(status.active, true)
+    assert.equal(status.connector, 'simulated')
+    assert.equal(status.profileId, presets[0].id)
+
+    const exported = await app.invoke('hardware_export_diagnostics')
+    assert.equal(exported.ok, true, exported.error)
+    assert.equal(path.dirname(exported.value), path.join(app.runDir, 'home', 'Pictures', 'Kalvetra'))
+    assert.match(path.basename(exported.value), /^kalvetra-diagnostics-\d+\.json$/)
+    const bundle = JSON.parse(await fs.readFile(exported.value, 'utf8'))
+    assert.equal(bundle.activeConnector, 'simulated')
+    assert.deepEqual(bundle.sessions, [{ connector: 'simulated', primary: true, profileId: presets[0].id }])
+
+    assert.deepEqual(await app.invoke('hardware_stop'), { ok: true, value: null })
+    const stoppedAt = (await ticks()).length
+    // Nothing to wait on for an absence: a tick would come within a second.
+    await delay(1500)
+    assert.equal((await ticks()).length, stoppedAt)
+    assert.deepEqual(await app.invoke('hardware_sessions'), { ok: true, value: [] })
   })
 })

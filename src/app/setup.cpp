@@ -2,6 +2,7 @@
 
 #include "app/menu.hpp"
 #include "core/log.hpp"
+#include "hardware/supervisor.hpp"
 #include "shell/app.hpp"
 
 namespace brovika {
@@ -10,7 +11,13 @@ namespace {
 // The device side hooks in here: the discovery candidate map and the discovery loop on the
 // runtime, then the DiscoveryService, UsbConnectionManager and HardwareSupervisor states, each
 // registered with app.states().manage(...) so a state present already is kept.
-void start_device_side(shell::App&) {}
+void start_device_side(shell::App& app) {
+    hardware::SessionEnv env;
+    env.emit = [&app](std::string_view event, std::string payload) {
+        app.emit(event, std::move(payload));
+    };
+    app.states().manage(std::make_shared<hardware::HardwareSupervisor>(std::move(env)));
+}
 
 }  // namespace
 

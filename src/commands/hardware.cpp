@@ -1,9 +1,11 @@
 #include "commands/hardware.hpp"
 
+#include "hardware/diagnostics_export.hpp"
 #include "hardware/hardware_test.hpp"
 #include "hardware/presets.hpp"
 #include "hardware/profile_json.hpp"
 #include "json/writer.hpp"
+#include "platform/files.hpp"
 #include "shell/runtime.hpp"
 
 namespace brovika::shell {
@@ -103,6 +105,54 @@ void on_register_scan(Call& c, const RegisterScanArgs& a) {
         a, [responder = c.responder()](Result<std::string> reply) { responder.answer(reply); });
 }
 
+// Runs `work` on the blocking pool and answers its result there.
+void on_blocking(Call& c, std::function<Result<std::string>()> work) {
+    if (!c.runtime()) return c.reject("no asynchronous runtime");
+    c.runtime()->spawn_blocking(
+        [work = std::move(work), responder = c.responder()] { responder.answer(work()); });
+}
+
+void on_start(Call& c, hardware::HardwareSupervisor& sup, const HardwareStartArgs& a) {
+    on_blocking(
+        c,
+        [&sup, profile = a.profile, primary = a.primary.value_or(true)]() -> Result<std::string> {
+            if (auto started = sup.start(profile, primary); !started) return fail(started.error());
+            return std::string("null");
+        });
+}
+
+void on_stop(Call& c, hardware::HardwareSupervisor& sup) {
+    on_blocking(c, [&sup]() -> Result<std::string> {
+        sup.stop_all();
+        return std::string("null");
+    });
+}
+
+void on_stop_one(Call& c, hardware::HardwareSupervisor& sup, const ProfileIdArgs& a) {
+    on_blocking(c, [&sup, id = a.profileId]() -> Result<std::string> {
+        sup.stop_one(id);
+        return std::string("null");
+    });
+}
+
+void on_diagnostics(Call& c, hardware::HardwareSupervisor& sup) {
+    c.resolve(hardware::diagnostics_json(sup.current_diagnostics()));
+}
+void on_status(Call& c, hardware::HardwareSupervisor& sup) {
+    c.resolve(hardware::hardware_status_json(sup));
+}
+void on_sessions(Call& c, hardware::HardwareSupervisor& sup) {
+    c.resolve(hardware::hardware_sessions_json(sup));
+}
+
+void on_export_diagnostics(Call& c, hardware::HardwareSupervisor& sup) {
+    on_blocking(c, [&sup]() -> Result<std::string> {
+        auto path = hardware::export_diagnostics_bundle(sup, hardware::default_export_env());
+        if (!path) return fail(path.error());
+        return json_string(platform::path_text(*path));
+    });
+}
+
 constexpr Row kRows[] = {
     row<&on_presets>("hardware_presets", Runs::async),
     row<&on_validate>("hardware_profile_validate", Runs::async,
@@ -113,6 +163,15 @@ constexpr Row kRows[] = {
         "hardware_register_scan", Runs::async, arg<&RegisterScanArgs::profile>("profile"),
         arg<&RegisterScanArgs::space>("space"), arg<&RegisterScanArgs::start>("start"),
         arg<&RegisterScanArgs::count>("count"), arg<&RegisterScanArgs::seconds>("seconds")),
+    row<&on_start>("hardware_start", Runs::async, arg<&HardwareStartArgs::profile>("profile"),
+                   arg<&HardwareStartArgs::primary>("primary")),
+    row<&on_stop>("hardware_stop", Runs::async),
+    row<&on_stop_one>("hardware_stop_one", Runs::async,
+                      arg<&ProfileIdArgs::profileId>("profileId")),
+    row<&on_sessions>("hardware_sessions", Runs::async),
+    row<&on_status>("hardware_status", Runs::async),
+    row<&on_diagnostics>("hardware_diagnostics", Runs::async),
+    row<&on_export_diagnostics>("hardware_export_diagnostics", Runs::async),
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // error whose outermost message is the text the command is rejected with. A `profile` argument
 // is read with hardware::hardware_profile_from_value before the handler is called.
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "core/error.hpp"
 #include "hardware/profile.hpp"
 #include "hardware/register_scan.hpp"
+#include "hardware/supervisor.hpp"
 
 template <>
 struct brovika::shell::ArgTraits<brovika::hardware::HardwareProfile> {
@@ -18,6 +20,11 @@ struct brovika::shell::ArgTraits<brovika::hardware::HardwareProfile> {
 };
 
 namespace brovika::commands {
+
+template <>
+struct StateKey<hardware::HardwareSupervisor> {
+    static constexpr std::string_view value = "sup";
+};
 
 // hardware_presets: the built-in catalogue as a JSON array of compact profiles.
 Result<std::string> hardware_presets();
@@ -59,9 +66,18 @@ struct ProfileTextArgs {
 struct ProfileArgs {
     hardware::HardwareProfile profile;
 };
+struct HardwareStartArgs {
+    hardware::HardwareProfile profile;
+    std::optional<bool> primary;  // absent or null: true
+};
+struct ProfileIdArgs {
+    std::string profileId;
+};
 
 // hardware_presets, hardware_profile_validate, hardware_profile_export, hardware_test,
 // hardware_register_scan: tasks on the runtime; the test and the scan run on the blocking pool.
+// The session commands (state `sup`): starts and stops join session threads and the export
+// writes a file, so those hand their work to the blocking pool; the status queries answer at once.
 std::span<const Row> hardware_rows();
 
 }  // namespace brovika::commands

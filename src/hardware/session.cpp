@@ -1,0 +1,392 @@
+#include "hardware/session.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/clock.hpp"
+#include "core/log.hpp"
+#include "json/utf8.hpp"
+
+namespace brovika::hardware {
+namespace {
+
+constexpr std::string_view kTarget = "kalvetra_brovika_lib::hardware";
+constexpr auto kStep = std::chrono::milliseconds(50);
+constexpr auto kMinPeriod = std::chrono::milliseconds(50);
+// A peer that fails at once must not spin the thread or flood the page.
+constexpr auto kMinReconnectWait = std::chrono::milliseconds(250);
+constexpr auto kSampleWindow = std::chrono::seconds(10);
+constexpr std::size_t kPacketChars = 240;
+
+std::int64_t wall_now(const SessionEnv& env) { return env.wall_ms ? env.wall_ms() : now_ms(); }
+
+// The first `n` Unicode scalar values of a UTF-8 text; ill-formed bytes repaired first.
+std::string first_chars(const std::string& text, std::size_t n) {
+    std::string s = json::repair_utf8(text);
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0U) == 0x80U) continue;
+        if (count++ == n) return s.substr(0, i);
+    }
+    return s;
+}
+
+bool reconnects_after_read(HardwareErrorCode code) {
+    switch (code) {
+        case HardwareErrorCode::busy_port:
+        case HardwareErrorCode::port_not_found:
+        case HardwareErrorCode::modbus_timeout:
+        case HardwareErrorCode::disconnected:
+        case HardwareErrorCode::io:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// One bad message from a JSON device says nothing about the next one.
+bool skips_bad_message(ConnectorType type, HardwareErrorCode code) {
+    return code == HardwareErrorCode::parse_error &&
+           (type == ConnectorType::http_polling || type == ConnectorType::web_socket ||
+            type == ConnectorType::mqtt);
+}
+
+void set_state(SessionDiagnostics& d, SessionState state) {
+    std::lock_guard lock(d.mutex);
+    d.state = session_state_name(state);
+}
+
+}  // namespace
+
+std::string_view session_state_name(SessionState state) {
+    switch (state) {
+        case SessionState::idle:
+            return "idle";
+        case SessionState::connecting:
+            return "connecting";
+        case SessionState::connected:
+            return "connected";
+        case SessionState::reconnecting:
+            return "reconnecting";
+        case SessionState::disconnected:
+            return "disconnected";
+        case SessionState::error:
+            return "error";
+    }
+    return "";
+}
+
+std::string_view connector_status_name(ConnectorType type) {
+    return type == ConnectorType::web_socket ? "websocket" : enum_name(type);
+}
+
+std::string_view connector_label(ConnectorType type) {
+    static constexpr std::array<std::string_view, 13> labels{
+        "Simulated",  "UsbSerial",     "ModbusRtu", "ModbusTcp", "TcpSocket",
+        "Udp",        "HttpPolling",   "WebSocket", "Mqtt",      "BleGatt",
+        "PlcGateway", "GenericVendor", "Phidget"};
+    return labels[static_cast<std::size_t>(type)];
+}
+
+std::string connector_label_lower(ConnectorType type) {
+    std::string s(connector_label(type));
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+DiagnosticsSnapshot SessionDiagnostics::snapshot() const {
+    DiagnosticsSnapshot s;
+    s.last_packet = last_packet;
+    s.last_sample_ms = last_sample_ms;
+    if (recent_samples.size() >= 2) {
+        const auto span =
+            std::chrono::duration<double>(std::max(recent_samples.back() - recent_samples.front(),
+                                                   SteadyTime::duration::zero()))
+                .count();
+        if (span > 0.0)
+            s.sample_rate_hz =
+                std::round(static_cast<double>(recent_samples.size() - 1) / span * 100.0) / 100.0;
+    }
+    s.total_samples = total_samples;
+    s.dropped_samples = dropped_samples;
+    s.reconnects = reconnects;
+    s.error_count = error_count;
+    s.last_error = last_error;
+    s.state = state;
+    return s;
+}
+
+void SessionDiagnostics::note_sample(SteadyTime at) {
+    recent_samples.push_back(at);
+    while (!recent_samples.empty() && recent_samples.front() < at - kSampleWindow)
+        recent_samples.pop_front();
+}
+
+void write_diagnostics(json::Writer& w, const DiagnosticsSnapshot& s) {
+    w.begin_object();
+    w.key("lastPacket").string(s.last_packet);
+    w.key("lastSampleMs").u64(s.last_sample_ms);
+    w.key("sampleRateHz").f64(s.sample_rate_hz);
+    w.key("totalSamples").u64(s.total_samples);
+    w.key("droppedSamples").u64(s.dropped_samples);
+    w.key("reconnects").u64(s.reconnects);
+    w.key("errorCount").u64(s.error_count);
+    w.key("lastError");
+    if (s.last_error)
+        w.string(*s.last_error);
+    else
+        w.null();
+    w.key("state").string(s.state);
+    w.end_object();
+}
+
+std::string diagnostics_json(const DiagnosticsSnapshot& snapshot) {
+    json::Writer w;
+    write_diagnostics(w, snapshot);
+    return w.take();
+}
+
+bool sleep_unless_stopped(const SessionEnv& env, const std::atomic<bool>& stop,
+                          std::chrono::milliseconds duration) {
+    const auto start = env.now();
+    for (;;) {
+        const auto spent = env.now() - start;
+        if (spent >= duration) return stop.load();
+        if (stop.load()) return true;
+        // The last step sleeps only what is left, so a period of 51 ms stays 51 ms.
+        env.sleep(std::min(kStep, std::chrono::ceil<std::chrono::milliseconds>(duration - spent)));
+    }
+}
+
+std::chrono::milliseconds reconnect_delay(const ReconnectPolicy& policy, std::uint32_t counter) {
+    const std::uint64_t cap = std::max(policy.max_delay_ms, policy.base_delay_ms);
+    const unsigned shift = std::min<std::uint32_t>(counter, 16);
+    const std::uint64_t factor = std::uint64_t{1} << shift;
+    const bool overflows =
+        policy.base_delay_ms > std::numeric_limits<std::uint64_t>::max() / factor;
+    std::uint64_t ms = overflows ? cap : std::min(policy.base_delay_ms * factor, cap);
+    // Kept within what a duration holds; days of waiting are as good as forever.
+    ms = std::min<std::uint64_t>(ms, std::uint64_t{1} << 40);
+    return std::max(std::chrono::milliseconds(static_cast<std::int64_t>(ms)), kMinReconnectWait);
+}
+
+void report_hardware_error(const SessionEnv& env, SessionDiagnostics& diagnostics,
+                           const HardwareError& error) {
+    const std::string display = format_hardware_error(error);
+    {
+        std::lock_guard lock(diagnostics.mutex);
+        diagnostics.last_error = display;
+        ++diagnostics.error_count;
+    }
+    json::Writer w;
+    w.begin_object();
+    w.key("kind").string(enum_name(error.code));
+    w.key("detail").string(error.message);
+    w.end_object();
+    env.emit("hardware:error", w.take());
+    BROVIKA_EVENT(log::Level::Warn, kTarget, "hardware error",
+                  {"code", std::string(enum_name(error.code))}, {"error", display});
+}
+
+void emit_hardware_status(const SessionEnv& env, std::string_view connector, SessionState state,
+                          const std::optional<std::string>& message) {
+    json::Writer w;
+    w.begin_object();
+    w.key("state").string(session_state_name(state));
+    w.key("connector").string(connector);
+    w.key("message");
+    if (message)
+        w.string(*message);
+    else
+        w.null();
+    w.end_object();
+    env.emit("hardware:status", w.take());
+}
+
+namespace {
+
+class SessionLoop {
+public:
+    SessionLoop(const SessionEnv& env, HardwareProfile profile, std::atomic<bool>& stop,
+                SessionDiagnostics& diagnostics, bool primary)
+        : env_(env),
+          profile_(std::move(profile)),
+          stop_(stop),
+          diag_(diagnostics),
+          primary_(primary),
+          name_(connector_status_name(profile_.connector)),
+          period_(std::max(std::chrono::milliseconds(static_cast<std::int64_t>(
+                               std::min<std::uint64_t>(profile_.read_interval_ms, 1ULL << 40))),
+                           kMinPeriod)) {}
+
+    void run() {
+        connector_ = env_.connect(profile_);
+        if (!connector_->info().driver_available) {
+            const HardwareError e{HardwareErrorCode::missing_driver,
+                                  std::string(name_) + " driver is not available in this build"};
+            report_hardware_error(env_, diag_, e);
+            emit_hardware_status(env_, name_, SessionState::error, format_hardware_error(e));
+            return;
+        }
+        tick_ = new_tick_state(profile_, env_.now());
+        if (stop_.load()) return stopped();
+        for (;;) {
+            switch (connect()) {
+                case Next::stop:
+                    return stopped();
+                case Next::end:
+                    return;
+                case Next::go:
+                    break;
+            }
+            switch (poll()) {
+                case Next::stop:
+                    return stopped();
+                case Next::end:
+                    return;
+                case Next::go:
+                    break;  // reconnect
+            }
+        }
+    }
+
+private:
+    enum class Next : std::uint8_t { go, stop, end };
+
+    Next connect() {
+        std::uint32_t attempts = 0;
+        for (;;) {
+            const auto state = first_ ? SessionState::connecting : SessionState::reconnecting;
+            emit_hardware_status(env_, name_, state, std::nullopt);
+            set_state(diag_, state);
+            auto opened = connector_->open();
+            if (opened) break;
+            report_hardware_error(env_, diag_, opened.error());
+            ++attempts;
+            if (!profile_.reconnect.enabled || attempts > profile_.reconnect.max_attempts - 1U) {
+                emit_hardware_status(env_, name_, SessionState::error,
+                                     format_hardware_error(opened.error()));
+                return Next::end;
+            }
+            if (sleep_unless_stopped(env_, stop_, reconnect_delay(profile_.reconnect, attempts)))
+                return Next::end;  // stopped while waiting: no close, no status
+            if (stop_.load()) return Next::stop;
+        }
+        if (!first_) {
+            std::lock_guard lock(diag_.mutex);
+            ++diag_.reconnects;
+        }
+        emit_hardware_status(env_, name_, SessionState::connected, std::nullopt);
+        set_state(diag_, SessionState::connected);
+        last_diagnostics_ = env_.now();
+        return stop_.load() ? Next::stop : Next::go;
+    }
+
+    Next poll() {
+        for (;;) {
+            const auto tick_start = env_.now();
+            auto read = connector_->read();
+            if (!read) {
+                const HardwareError& e = read.error();
+                report_hardware_error(env_, diag_, e);
+                if (skips_bad_message(profile_.connector, e.code)) {
+                    // counted and reported; the next message may be fine
+                } else if (reconnects_after_read(e.code) && profile_.reconnect.enabled) {
+                    connector_->close();
+                    emit_hardware_status(env_, name_, SessionState::disconnected,
+                                         format_hardware_error(e));
+                    set_state(diag_, SessionState::disconnected);
+                    first_ = false;
+                    if (stop_.load()) return Next::stop;
+                    if (sleep_unless_stopped(env_, stop_, kMinReconnectWait)) return Next::stop;
+                    return Next::go;
+                } else {
+                    emit_hardware_status(env_, name_, SessionState::error,
+                                         format_hardware_error(e));
+                    connector_->close();
+                    return Next::end;
+                }
+            } else if (read->empty()) {
+                std::lock_guard lock(diag_.mutex);
+                ++diag_.dropped_samples;
+            } else {
+                tick(*read);
+            }
+            if (env_.now() - last_diagnostics_ >= std::chrono::seconds(1)) {
+                DiagnosticsSnapshot snap;
+                {
+                    std::lock_guard lock(diag_.mutex);
+                    snap = diag_.snapshot();
+                }
+                env_.emit("hardware:diagnostics", diagnostics_json(snap));
+                last_diagnostics_ = env_.now();
+            }
+            const auto spent = env_.now() - tick_start;
+            if (spent < period_ &&
+                sleep_unless_stopped(env_, stop_,
+                                     std::chrono::ceil<std::chrono::milliseconds>(period_ - spent)))
+                return Next::stop;
+            if (stop_.load()) return Next::stop;
+        }
+    }
+
+    void tick(std::vector<TelemetrySample>& samples) {
+        map_samples(samples, profile_);
+        const auto packet = connector_->last_raw_packet();
+        if (packet) {
+            std::string cut = first_chars(*packet, kPacketChars);
+            std::lock_guard lock(diag_.mutex);
+            diag_.last_packet = std::move(cut);
+        }
+        env_.emit("hardware:samples", samples_json(samples));
+        const RoastTick t = build_roast_tick(samples, tick_, env_.now(), wall_now(env_));
+        if (primary_) env_.emit("roast:tick", roast_tick_json(t));
+        {
+            std::lock_guard lock(diag_.mutex);
+            ++diag_.total_samples;
+            diag_.last_sample_ms = static_cast<std::uint64_t>(wall_now(env_));
+            diag_.note_sample(env_.now());
+        }
+        if (profile_.diagnostics_logging) {
+            auto show = [](std::optional<float> v) {
+                return v ? json::format_f64(static_cast<double>(*v)) : std::string("none");
+            };
+            BROVIKA_EVENT(log::Level::Debug, kTarget, "hw tick",
+                          {"channels", std::to_string(samples.size())}, {"bt", show(t.bt_c)},
+                          {"et", show(t.et_c)});
+        }
+    }
+
+    void stopped() {
+        connector_->close();
+        emit_hardware_status(env_, name_, SessionState::idle, std::nullopt);
+        set_state(diag_, SessionState::idle);
+    }
+
+    const SessionEnv& env_;
+    HardwareProfile profile_;
+    std::atomic<bool>& stop_;
+    SessionDiagnostics& diag_;
+    bool primary_;
+    std::string_view name_;
+    std::chrono::milliseconds period_;
+    std::unique_ptr<Connector> connector_;
+    SessionTickState tick_;
+    SteadyTime last_diagnostics_{};
+    bool first_ = true;
+};
+
+}  // namespace
+
+void run_hardware_session(const SessionEnv& env, HardwareProfile profile,
+                          std::shared_ptr<std::atomic<bool>> stop,
+                          std::shared_ptr<SessionDiagnostics> diagnostics, bool primary) {
+    SessionLoop(env, std::move(profile), *stop, *diagnostics, primary).run();
+}
+
+}  // namespace brovika::hardware
