@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "commands/app_update.hpp"
+#include "commands/archive.hpp"
 #include "commands/backup.hpp"
 #include "commands/hardware.hpp"
 #include "commands/inventory.hpp"
@@ -32,6 +33,7 @@ std::span<const Area> areas() {
         {"kalvetra_brovika_lib::hardware", commands::hardware_rows()},
         {"kalvetra_brovika_lib::inventory", commands::inventory_rows()},
         {"kalvetra_brovika_lib::schedules", commands::schedules_rows()},
+        {"kalvetra_brovika_lib::archive", commands::archive_rows()},
     };
     return list;
 }

@@ -287,10 +287,6 @@ void on_lot_discard(Call& c, db::Database& db, const LotArgs& a) {
 
 // ---- suppliers and green coffees ----
 
-void send_created(Call& c, const Result<db::CreatedRow>& r) {
-    if (!r) return send_pair(c, "local_uuid", fail(r.error()));
-    send_pair(c, "local_uuid", std::pair{r->local_uuid, r->event_uuid});
-}
 void on_supplier_create(Call& c, db::Database& db, const SupplierCreateArgs& a) {
     send_created(c, locked(db, [&](sqlite3* conn, const db::Stamps& s) {
                      return db::create_supplier(conn, s, a.supplierData, a.outboxPayload);
@@ -386,6 +382,11 @@ void send_event_uuid_reply(const Call& c, const Result<std::string>& event_uuid)
     json::Writer w;
     w.begin_object().key("brovika_event_uuid").string(*event_uuid).end_object();
     c.resolve(w.take());
+}
+
+void send_created(const Call& c, const Result<db::CreatedRow>& r) {
+    if (!r) return send_pair(c, "local_uuid", fail(r.error()));
+    send_pair(c, "local_uuid", std::pair{r->local_uuid, r->event_uuid});
 }
 
 std::span<const Row> inventory_rows() { return kRows; }

@@ -9,6 +9,7 @@
 
 #include "commands/row.hpp"
 #include "core/error.hpp"
+#include "db/greens.hpp"
 #include "db/mirror.hpp"
 #include "db/outbox.hpp"
 
@@ -28,6 +29,9 @@ db::CloudId to_db(const CloudId& id);
 
 // {"brovika_event_uuid": uuid}, or the failure's text.
 void send_event_uuid_reply(const Call& c, const Result<std::string>& event_uuid);
+
+// {"local_uuid": uuid, "brovika_event_uuid": uuid} of a row made here, or the failure's text.
+void send_created(const Call& c, const Result<db::CreatedRow>& r);
 
 struct EnqueueGenericArgs {
     std::string eventType;

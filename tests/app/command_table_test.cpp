@@ -144,20 +144,20 @@ constexpr Golden kBridge[] = {
      "scheduleId:integer?, scheduleLocalNum:integer?, targetJson:text?", built},
     {"schedule_target_get", sync, Runs::serial, "db",
      "scheduleId:integer?, scheduleLocalNum:integer?", built},
-    {"roasts_insert", sync, Runs::serial, "db", "localUuid:text, payloadJson:text", pending},
-    {"roasts_list", sync, Runs::serial, "db", "", pending},
-    {"roasts_get", sync, Runs::serial, "db", "localUuid:text", pending},
-    {"coffee_profiles_list", sync, Runs::serial, "db", "", pending},
+    {"roasts_insert", sync, Runs::serial, "db", "localUuid:text, payloadJson:text", built},
+    {"roasts_list", sync, Runs::serial, "db", "", built},
+    {"roasts_get", sync, Runs::serial, "db", "localUuid:text", built},
+    {"coffee_profiles_list", sync, Runs::serial, "db", "", built},
     {"coffee_profiles_upsert", sync, Runs::serial, "db", "rows:array of CloudCoffeeProfileRow",
-     pending},
+     built},
     {"coffee_profiles_create_local", sync, Runs::serial, "db",
-     "input:LocalCoffeeProfile, outboxPayload:text", pending},
+     "input:LocalCoffeeProfile, outboxPayload:text", built},
 
     // cuppings
-    {"cuppings_list", sync, Runs::serial, "db", "", pending},
-    {"cuppings_upsert", sync, Runs::serial, "db", "rows:array of CloudCuppingRow", pending},
+    {"cuppings_list", sync, Runs::serial, "db", "", built},
+    {"cuppings_upsert", sync, Runs::serial, "db", "rows:array of CloudCuppingRow", built},
     {"cuppings_create_local", sync, Runs::serial, "db", "input:LocalCupping, outboxPayload:text",
-     pending},
+     built},
 };
 
 std::string describe_args(const Row& row) {

@@ -1,0 +1,82 @@
+#pragma once
+// The roast archive, the coffee profiles and the cuppings. Every command runs on the database
+// strand and holds the lock for its whole body; a failure answers its outermost context message.
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "commands/row.hpp"
+#include "db/cells.hpp"
+
+namespace brovika::commands {
+
+// Records read into cells in their member order (the db layer's functions say which).
+struct LocalCoffeeProfile {
+    db::CellRow cells;
+};
+struct CloudCoffeeProfileRow {
+    db::CellRow cells;
+};
+struct LocalCupping {
+    db::CellRow cells;
+};
+struct CloudCuppingRow {
+    db::CellRow cells;
+};
+
+}  // namespace brovika::commands
+
+template <>
+struct brovika::shell::ArgTraits<brovika::commands::LocalCoffeeProfile> {
+    static constexpr std::string_view name = "LocalCoffeeProfile";
+    static json::ReadResult<commands::LocalCoffeeProfile> read(const nlohmann::json& v);
+};
+template <>
+struct brovika::shell::ArgTraits<std::vector<brovika::commands::CloudCoffeeProfileRow>> {
+    static constexpr std::string_view name = "array of CloudCoffeeProfileRow";
+    static json::ReadResult<std::vector<commands::CloudCoffeeProfileRow>> read(
+        const nlohmann::json& v);
+};
+template <>
+struct brovika::shell::ArgTraits<brovika::commands::LocalCupping> {
+    static constexpr std::string_view name = "LocalCupping";
+    static json::ReadResult<commands::LocalCupping> read(const nlohmann::json& v);
+};
+template <>
+struct brovika::shell::ArgTraits<std::vector<brovika::commands::CloudCuppingRow>> {
+    static constexpr std::string_view name = "array of CloudCuppingRow";
+    static json::ReadResult<std::vector<commands::CloudCuppingRow>> read(const nlohmann::json& v);
+};
+
+namespace brovika::commands {
+
+// The integer targets of a local profile: any number, rounded half away from zero and
+// saturated; null or a non-finite value gives none; anything else is refused.
+json::ReadResult<std::optional<std::int64_t>> read_num_or_null(const nlohmann::json& v);
+
+struct RoastInsertArgs {
+    std::string localUuid;
+    std::string payloadJson;
+};
+struct RoastGetArgs {
+    std::string localUuid;
+};
+struct ProfileRowsArgs {
+    std::vector<CloudCoffeeProfileRow> rows;
+};
+struct ProfileCreateArgs {
+    LocalCoffeeProfile input;
+    std::string outboxPayload;
+};
+struct CuppingRowsArgs {
+    std::vector<CloudCuppingRow> rows;
+};
+struct CuppingCreateArgs {
+    LocalCupping input;
+    std::string outboxPayload;
+};
+
+std::span<const Row> archive_rows();
+
+}  // namespace brovika::commands

@@ -1,0 +1,99 @@
+#include "db/cells.hpp"
+
+#include <fmt/format.h>
+
+#include "db/columns.hpp"
+#include "db/sqlite.hpp"
+
+namespace brovika::db {
+
+void bind_cell(sqlite3_stmt* stmt, int index, const Cell& cell) {
+    if (const auto* i = std::get_if<std::int64_t>(&cell))
+        sqlite3_bind_int64(stmt, index, *i);
+    else if (const auto* d = std::get_if<double>(&cell))
+        sqlite3_bind_double(stmt, index, *d);
+    else if (const auto* s = std::get_if<std::string>(&cell))
+        sqlite3_bind_text64(stmt, index, s->data(), s->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    else if (const auto* b = std::get_if<bool>(&cell))
+        sqlite3_bind_int64(stmt, index, *b ? 1 : 0);
+    else
+        sqlite3_bind_null(stmt, index);
+}
+
+namespace {
+
+const char* storage_name(int type) {
+    switch (type) {
+        case SQLITE_INTEGER:
+            return "Integer";
+        case SQLITE_FLOAT:
+            return "Real";
+        case SQLITE_TEXT:
+            return "Text";
+        case SQLITE_BLOB:
+            return "Blob";
+        default:
+            return "Null";
+    }
+}
+
+}  // namespace
+
+Result<CellRow> read_cells(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns) {
+    CellRow row;
+    row.reserve(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int c = static_cast<int>(i);
+        const int type = sqlite3_column_type(stmt, c);
+        const ColumnSpec& spec = columns[i];
+        if (type == SQLITE_NULL && spec.nullable) {
+            row.emplace_back();
+            continue;
+        }
+        bool ok = false;
+        switch (spec.kind) {
+            case ColumnKind::text:
+                ok = type == SQLITE_TEXT;
+                if (ok) row.emplace_back(column_string(stmt, c));
+                break;
+            case ColumnKind::integer:
+            case ColumnKind::boolean:
+                ok = type == SQLITE_INTEGER;
+                if (ok && spec.kind == ColumnKind::boolean)
+                    row.emplace_back(sqlite3_column_int64(stmt, c) != 0);
+                else if (ok)
+                    row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(stmt, c)));
+                break;
+            case ColumnKind::real:
+                ok = type == SQLITE_FLOAT || type == SQLITE_INTEGER;
+                if (ok) row.emplace_back(sqlite3_column_double(stmt, c));
+                break;
+        }
+        if (!ok)
+            return fail(fmt::format("Invalid column type {} at index: {}, name: {}",
+                                    storage_name(type), i, spec.name));
+    }
+    return row;
+}
+
+Result<std::vector<CellRow>> query_cells(sqlite3* conn, std::string_view sql,
+                                         std::span<const ColumnSpec> columns,
+                                         const QueryTexts& texts) {
+    auto in = [](Error e, std::string_view context) {
+        return context.empty() ? e : e.context(std::string(context));
+    };
+    auto stmt = Statement::prepare(conn, sql);
+    if (!stmt) return fail(in(stmt.error(), texts.prepare));
+    std::vector<CellRow> rows;
+    for (;;) {
+        const int rc = stmt->step();
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) return fail(in(sqlite_error(conn), texts.step));
+        auto row = read_cells(stmt->get(), columns);
+        if (!row) return fail(in(row.error(), texts.step));
+        rows.push_back(std::move(*row));
+    }
+    return rows;
+}
+
+}  // namespace brovika::db

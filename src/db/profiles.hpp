@@ -1,0 +1,55 @@
+#pragma once
+// Coffee profiles and cuppings: the mirror of the tenant's tables plus the rows made here. Rows
+// arrive as cells in their record's member order (see each function); every function runs on a
+// connection its caller holds locked.
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "core/error.hpp"
+#include "db/cells.hpp"
+#include "db/greens.hpp"
+#include "db/stamps.hpp"
+
+namespace brovika::db {
+
+// ---- coffee profiles ----
+
+// The 21 columns in table order, keyed by column name.
+std::span<const ColumnSpec> coffee_profile_columns();
+
+// Live profiles by name, ASCII case folded.
+Result<std::vector<CellRow>> list_coffee_profiles(sqlite3* conn);
+
+// Pulled rows, 19 cells each: id, brovika_event_uuid, name, description, is_active, the three
+// temperatures and weight, the two times, loss, the two colours, the three JSON texts,
+// created_at, updated_at, deleted_at. Matched by id, then by event uuid; one statement each, the
+// first failure ends the batch.
+Result<void> upsert_coffee_profiles(sqlite3* conn, const Stamps& s, std::span<const CellRow> rows);
+
+// A profile made here, 14 cells from name to machine_settings, stored with its
+// "coffee_profile.upsert" event in one transaction.
+Result<CreatedRow> create_local_coffee_profile(sqlite3* conn, const Stamps& s, const CellRow& input,
+                                               std::string_view outbox_payload);
+
+// ---- cuppings ----
+
+// The 31 columns in table order, keyed by column name.
+std::span<const ColumnSpec> cupping_columns();
+
+// Live cuppings by date, then cloud id, newest first; undated last.
+Result<std::vector<CellRow>> list_cuppings(sqlite3* conn);
+
+// Pulled rows, 27 cells each: id, the 22 mirrored members from roast_schedule_id to notes
+// (without schedule_local_uuid), flavor_descriptors, created_at, updated_at, deleted_at.
+// Matched by id only.
+Result<void> upsert_cuppings(sqlite3* conn, const Stamps& s, std::span<const CellRow> rows);
+
+// A cupping made here, 24 cells from roast_schedule_id to flavor_descriptors, stored with its
+// "cupping.upsert" event in one transaction.
+Result<CreatedRow> create_local_cupping(sqlite3* conn, const Stamps& s, const CellRow& input,
+                                        std::string_view outbox_payload);
+
+}  // namespace brovika::db

@@ -1,0 +1,163 @@
+#include "db/roasts.hpp"
+
+#include <array>
+
+#include "db/sqlite.hpp"
+#include "json/value.hpp"
+
+namespace brovika::db {
+
+namespace {
+
+Cell text_of(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    return {};
+}
+
+// An integer written without fraction or exponent within the signed 64-bit range.
+Cell integer_of(const nlohmann::json& v) {
+    if (auto n = json::integer_from_value<std::int64_t>(v)) return *n;
+    return {};
+}
+
+Cell number_of(const nlohmann::json& v) {
+    if (v.is_number()) return v.get<double>();
+    return {};
+}
+
+const nlohmann::json& member(const nlohmann::json& object, const char* name) {
+    static const nlohmann::json kNull;
+    const auto it = object.find(name);
+    return it == object.end() ? kNull : *it;
+}
+
+}  // namespace
+
+CellRow roast_columns(const nlohmann::json& record) {
+    CellRow row(14);
+    if (!record.is_object()) return row;
+    row[0] = text_of(member(record, "brovika_event_uuid"));
+    row[1] = integer_of(member(record, "roast_schedule_id"));
+    const nlohmann::json& meta = member(record, "meta");
+    if (meta.is_object()) {
+        const char* names[] = {"bean_name", "profile_name", "machine_name", "operator_name",
+                               "batch_number"};
+        for (std::size_t i = 0; i < 5; ++i) row[2 + i] = text_of(member(meta, names[i]));
+    }
+    const char* numbers[] = {"total_seconds", "green_weight_kg", "roasted_weight_kg",
+                             "weight_loss_pct"};
+    for (std::size_t i = 0; i < 4; ++i) row[7 + i] = number_of(member(record, numbers[i]));
+    row[11] = text_of(member(record, "started_at"));
+    row[12] = text_of(member(record, "dropped_at"));
+    const Cell local = integer_of(member(record, "schedule_local_num"));
+    if (const auto* n = std::get_if<std::int64_t>(&local); n && *n < 0) row[13] = *n;
+    return row;
+}
+
+Result<void> insert_roast(sqlite3* conn, const Stamps& s, std::string_view local_uuid,
+                          std::string_view payload_json) {
+    const std::int64_t now = s.now();
+    auto record = json::parse_value(payload_json);
+    if (!record)
+        return fail(Error(record.error().to_string()).context("parsing roast payload JSON"));
+    const CellRow columns = roast_columns(*record);
+
+    constexpr const char* kContext = "inserting roast";
+    auto stmt = Statement::prepare(
+        conn,
+        "INSERT INTO roasts (local_uuid, brovika_event_uuid, roast_schedule_id, payload, "
+        "bean_name, profile_name, machine_name, operator_name, batch_number, total_seconds, "
+        "green_weight_kg, roasted_weight_kg, weight_loss_pct, started_at, dropped_at, created_at, "
+        "schedule_local_num) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, "
+        "?15, ?16, ?17) ON CONFLICT(local_uuid) DO UPDATE SET "
+        "brovika_event_uuid = excluded.brovika_event_uuid, "
+        "roast_schedule_id = excluded.roast_schedule_id, payload = excluded.payload, "
+        "bean_name = excluded.bean_name, profile_name = excluded.profile_name, "
+        "machine_name = excluded.machine_name, operator_name = excluded.operator_name, "
+        "batch_number = excluded.batch_number, total_seconds = excluded.total_seconds, "
+        "green_weight_kg = excluded.green_weight_kg, "
+        "roasted_weight_kg = excluded.roasted_weight_kg, "
+        "weight_loss_pct = excluded.weight_loss_pct, started_at = excluded.started_at, "
+        "dropped_at = excluded.dropped_at, schedule_local_num = excluded.schedule_local_num");
+    if (!stmt) return fail(stmt.error().context(kContext));
+    stmt->bind(1, local_uuid).bind(4, payload_json).bind(16, now);
+    bind_cell(stmt->get(), 2, columns[0]);
+    bind_cell(stmt->get(), 3, columns[1]);
+    for (int i = 2; i < 13; ++i) bind_cell(stmt->get(), i + 3, columns[static_cast<size_t>(i)]);
+    bind_cell(stmt->get(), 17, columns[13]);
+    if (auto r = run(*stmt, conn); !r) return fail(r.error().context(kContext));
+    return {};
+}
+
+namespace {
+
+constexpr ColumnKind T = ColumnKind::text;
+constexpr ColumnKind I = ColumnKind::integer;
+constexpr ColumnKind R = ColumnKind::real;
+
+constexpr std::array<ColumnSpec, 15> kList = {{
+    {"localUuid", T, false},
+    {"brovikaEventUuid", T},
+    {"roastScheduleId", I},
+    {"beanName", T},
+    {"profileName", T},
+    {"machineName", T},
+    {"operatorName", T},
+    {"batchNumber", T},
+    {"totalSeconds", R},
+    {"greenWeightKg", R},
+    {"roastedWeightKg", R},
+    {"weightLossPct", R},
+    {"startedAt", T},
+    {"droppedAt", T},
+    {"createdAt", I, false},
+}};
+
+constexpr std::array<ColumnSpec, 11> kDetail = {{
+    {"localUuid", T, false},
+    {"brovikaEventUuid", T},
+    {"roastScheduleId", I},
+    {"payload", T, false},
+    {"totalSeconds", R},
+    {"greenWeightKg", R},
+    {"roastedWeightKg", R},
+    {"weightLossPct", R},
+    {"startedAt", T},
+    {"droppedAt", T},
+    {"createdAt", I, false},
+}};
+
+}  // namespace
+
+std::span<const ColumnSpec> roast_list_columns() { return kList; }
+std::span<const ColumnSpec> roast_detail_columns() { return kDetail; }
+
+Result<std::vector<CellRow>> list_roasts(sqlite3* conn) {
+    // A local schedule's number gives way to its cloud id once the schedule is synced.
+    return query_cells(
+        conn,
+        "SELECT local_uuid, brovika_event_uuid, COALESCE(roast_schedule_id, (SELECT s.id FROM "
+        "schedules s WHERE s.local_num = roasts.schedule_local_num), schedule_local_num), "
+        "bean_name, profile_name, machine_name, operator_name, batch_number, total_seconds, "
+        "green_weight_kg, roasted_weight_kg, weight_loss_pct, started_at, dropped_at, created_at "
+        "FROM roasts ORDER BY created_at DESC",
+        kList, {});
+}
+
+Result<std::optional<CellRow>> get_roast(sqlite3* conn, std::string_view local_uuid) {
+    auto stmt = Statement::prepare(
+        conn,
+        "SELECT local_uuid, brovika_event_uuid, roast_schedule_id, payload, total_seconds, "
+        "green_weight_kg, roasted_weight_kg, weight_loss_pct, started_at, dropped_at, created_at "
+        "FROM roasts WHERE local_uuid = ?1");
+    if (!stmt) return fail(stmt.error());
+    stmt->bind(1, local_uuid);
+    const int rc = stmt->step();
+    if (rc == SQLITE_DONE) return std::optional<CellRow>();
+    if (rc != SQLITE_ROW) return fail(sqlite_error(conn));
+    auto row = read_cells(stmt->get(), kDetail);
+    if (!row) return fail(row.error());
+    return std::optional<CellRow>(std::move(*row));
+}
+
+}  // namespace brovika::db
