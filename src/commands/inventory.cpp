@@ -97,19 +97,6 @@ auto locked(db::Database& db, F&& f) {
     return db.with_lock([&](sqlite3* conn) { return f(conn, db::stamps()); });
 }
 
-void optional_string(json::Writer& w, const std::optional<std::string>& v) {
-    if (v)
-        w.string(*v);
-    else
-        w.null();
-}
-void optional_int(json::Writer& w, const std::optional<std::int64_t>& v) {
-    if (v)
-        w.i64(*v);
-    else
-        w.null();
-}
-
 std::string outbox_json(const std::vector<db::OutboxEvent>& events) {
     json::Writer w;
     w.begin_array();
@@ -119,15 +106,15 @@ std::string outbox_json(const std::vector<db::OutboxEvent>& events) {
         w.key("event_type").string(e.event_type);
         w.key("payload").string(e.payload);
         w.key("local_uuid");
-        optional_string(w, e.local_uuid);
+        w.optional(e.local_uuid);
         w.key("created_at").i64(e.created_at);
         w.key("attempts").i64(e.attempts);
         w.key("last_error");
-        optional_string(w, e.last_error);
+        w.optional(e.last_error);
         w.key("completed_at");
-        optional_int(w, e.completed_at);
+        w.optional(e.completed_at);
         w.key("result");
-        optional_string(w, e.result);
+        w.optional(e.result);
         w.end_object();
     }
     w.end_array();
@@ -152,7 +139,7 @@ std::string mirror_json(const std::vector<db::MirrorRow>& rows) {
         w.key("created_at").i64(r.created_at);
         w.key("updated_at").i64(r.updated_at);
         w.key("deleted_at");
-        optional_int(w, r.deleted_at);
+        w.optional(r.deleted_at);
         w.end_object();
     }
     w.end_array();

@@ -100,45 +100,29 @@ json::ReadResult<Input> ArgTraits<Input>::read(const nlohmann::json& v) {
 
 namespace brovika::commands {
 
-namespace {
-
-template <class T>
-void optional_value(json::Writer& w, const std::optional<T>& v) {
-    if (!v)
-        w.null();
-    else if constexpr (std::is_same_v<T, std::string>)
-        w.string(*v);
-    else if constexpr (std::is_same_v<T, double>)
-        w.f64(*v);
-    else
-        w.i64(*v);
-}
-
-}  // namespace
-
 void write_schedule_row(json::Writer& w, const db::LocalScheduleRow& r) {
     w.begin_object();
     w.key("local_uuid").string(r.local_uuid);
     w.key("local_num").i64(r.local_num);
-    optional_value(w.key("id"), r.id);
-    optional_value(w.key("brovika_event_uuid"), r.brovika_event_uuid);
+    w.key("id").optional(r.id);
+    w.key("brovika_event_uuid").optional(r.brovika_event_uuid);
     w.key("dry_inventory_id").i64(r.dry_inventory_id);
-    optional_value(w.key("bean_name_snapshot"), r.bean_name_snapshot);
+    w.key("bean_name_snapshot").optional(r.bean_name_snapshot);
     w.key("green_weight_kg").f64(r.green_weight_kg);
     w.key("scheduled_date").string(r.scheduled_date);
-    optional_value(w.key("scheduled_time"), r.scheduled_time);
-    optional_value(w.key("roaster_id"), r.roaster_id);
-    optional_value(w.key("assigned_user_id"), r.assigned_user_id);
-    optional_value(w.key("roast_profile_id"), r.roast_profile_id);
-    optional_value(w.key("roaster_name_snapshot"), r.roaster_name_snapshot);
-    optional_value(w.key("operator_name_snapshot"), r.operator_name_snapshot);
-    optional_value(w.key("roast_profile_name_snapshot"), r.roast_profile_name_snapshot);
-    optional_value(w.key("batch_number"), r.batch_number);
+    w.key("scheduled_time").optional(r.scheduled_time);
+    w.key("roaster_id").optional(r.roaster_id);
+    w.key("assigned_user_id").optional(r.assigned_user_id);
+    w.key("roast_profile_id").optional(r.roast_profile_id);
+    w.key("roaster_name_snapshot").optional(r.roaster_name_snapshot);
+    w.key("operator_name_snapshot").optional(r.operator_name_snapshot);
+    w.key("roast_profile_name_snapshot").optional(r.roast_profile_name_snapshot);
+    w.key("batch_number").optional(r.batch_number);
     w.key("sync_status").string(r.sync_status);
     w.key("weight_state").string(r.weight_state);
-    optional_value(w.key("actual_green_kg"), r.actual_green_kg);
+    w.key("actual_green_kg").optional(r.actual_green_kg);
     w.key("roast_status").string(r.roast_status);
-    optional_value(w.key("actual_roasted_kg"), r.actual_roasted_kg);
+    w.key("actual_roasted_kg").optional(r.actual_roasted_kg);
     w.key("created_at").i64(r.created_at);
     w.end_object();
 }

@@ -2,6 +2,7 @@
 // Writing JSON: members in the order the caller writes them (declaration order for records),
 // compact or indented by two blanks, floats in their shortest round-trip form.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     Writer& u64(std::uint64_t v);
     Writer& f64(double v);
     Writer& f32(float v);
+    // The value, or null when there is none.
+    Writer& optional(const std::optional<std::string>& v) { return v ? string(*v) : null(); }
+    Writer& optional(const std::optional<std::int64_t>& v) { return v ? i64(*v) : null(); }
+    Writer& optional(const std::optional<double>& v) { return v ? f64(*v) : null(); }
     // A whole value of a tree (keys in the tree's order), numbers by the rules above.
     Writer& value(const nlohmann::json& v);
 
