@@ -1,25 +1,13 @@
 #include "app/setup.hpp"
 
 #include "app/menu.hpp"
+#include "connections/usb_connection.hpp"
 #include "core/log.hpp"
 #include "hardware/supervisor.hpp"
 #include "shell/app.hpp"
+#include "shell/state.hpp"
 
 namespace brovika {
-namespace {
-
-// The device side hooks in here: the discovery candidate map and the discovery loop on the
-// runtime, then the DiscoveryService, UsbConnectionManager and HardwareSupervisor states, each
-// registered with app.states().manage(...) so a state present already is kept.
-void start_device_side(shell::App& app) {
-    hardware::SessionEnv env;
-    env.emit = [&app](std::string_view event, std::string payload) {
-        app.emit(event, std::move(payload));
-    };
-    app.states().manage(std::make_shared<hardware::HardwareSupervisor>(std::move(env)));
-}
-
-}  // namespace
 
 void install_menu(const BuildMenuFn& build, const SetMenuFn& set) {
     auto bar = build();
@@ -34,6 +22,17 @@ void install_menu(const BuildMenuFn& build, const SetMenuFn& set) {
     }
 }
 
+discovery::CandidatesHandle register_device_states(shell::StateRegistry& states,
+                                                   hardware::EventSink emit) {
+    auto candidates = discovery::make_candidates();
+    states.manage(std::make_shared<discovery::DiscoveryService>(candidates));
+    states.manage(std::make_shared<connections::UsbConnectionManager>());
+    hardware::SessionEnv env;
+    env.emit = std::move(emit);
+    states.manage(std::make_shared<hardware::HardwareSupervisor>(std::move(env)));
+    return candidates;
+}
+
 void setup_app(shell::App& app) {
     install_menu([&app] { return build_menu(app); },
                  [&app](GtkWidget* bar) -> Result<void> {
@@ -41,7 +40,11 @@ void setup_app(shell::App& app) {
                      app.set_menu_bar(bar);
                      return {};
                  });
-    start_device_side(app);
+    // The discovery loop, once it runs, takes the map's other reference from here; until then
+    // the service's reference keeps the map alive.
+    register_device_states(app.states(), [&app](std::string_view event, std::string payload) {
+        app.emit(event, std::move(payload));
+    });
 }
 
 }  // namespace brovika

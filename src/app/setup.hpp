@@ -5,10 +5,13 @@
 #include <gtk/gtk.h>
 
 #include "core/error.hpp"
+#include "discovery/service.hpp"
+#include "hardware/session.hpp"
 
 namespace brovika::shell {
 class App;
-}
+class StateRegistry;
+}  // namespace brovika::shell
 
 namespace brovika {
 
@@ -20,5 +23,12 @@ void setup_app(shell::App& app);
 using BuildMenuFn = std::function<Result<GtkWidget*>()>;
 using SetMenuFn = std::function<Result<void>(GtkWidget*)>;
 void install_menu(const BuildMenuFn& build, const SetMenuFn& set);
+
+// The device step on its own: registers a DiscoveryService over a new, empty candidate map, an
+// UsbConnectionManager with no connection and a HardwareSupervisor emitting through `emit`. A
+// state whose type is present already stays as it is. Answers the map's other reference, the
+// one the discovery loop works on.
+discovery::CandidatesHandle register_device_states(shell::StateRegistry& states,
+                                                   hardware::EventSink emit);
 
 }  // namespace brovika

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "connections/usb_connection.hpp"
 #include "core/log.hpp"
+#include "hardware/supervisor.hpp"
+#include "shell/state.hpp"
 
 namespace {
 
@@ -66,6 +69,53 @@ TEST(SetupMenu, EachFailureIsOneWarningAndStartUpGoesOn) {
     brovika::install_menu([]() -> Result<GtkWidget*> { return kFakeBar; },
                           [](GtkWidget*) -> Result<void> { return {}; });
     EXPECT_TRUE(log_lines().empty());
+}
+
+using brovika::connections::UsbConnectionManager;
+using brovika::discovery::DiscoveryService;
+using brovika::hardware::HardwareSupervisor;
+
+TEST(SetupDeviceStates, RegistersTheThreeStatesEmpty) {
+    brovika::shell::StateRegistry states;
+    const auto loop_side =
+        brovika::register_device_states(states, [](std::string_view, std::string) {});
+
+    auto* svc = states.get<DiscoveryService>();
+    auto* mgr = states.get<UsbConnectionManager>();
+    auto* sup = states.get<HardwareSupervisor>();
+    ASSERT_NE(svc, nullptr);
+    ASSERT_NE(mgr, nullptr);
+    ASSERT_NE(sup, nullptr);
+
+    EXPECT_TRUE(svc->snapshot().empty());
+    EXPECT_EQ(svc->candidates(), loop_side) << "the loop and the service share one map";
+    EXPECT_EQ(mgr->active_port(), std::nullopt);
+    EXPECT_EQ(sup->primary_profile_id(), std::nullopt);
+    EXPECT_TRUE(sup->list_sessions().empty());
+}
+
+TEST(SetupDeviceStates, StatesPresentAlreadyAreKept) {
+    brovika::shell::StateRegistry states;
+    auto old_map = brovika::discovery::make_candidates();
+    old_map->by_id.emplace("usb-serial:/dev/ttyUSB0", brovika::hardware::DiscoveryCandidate{});
+    auto old_svc = std::make_shared<DiscoveryService>(old_map);
+    auto old_mgr = std::make_shared<UsbConnectionManager>();
+    auto old_sup = std::make_shared<HardwareSupervisor>();
+    states.manage(old_svc);
+    states.manage(old_mgr);
+    states.manage(old_sup);
+
+    const auto loop_side =
+        brovika::register_device_states(states, [](std::string_view, std::string) {});
+
+    EXPECT_EQ(states.get<DiscoveryService>(), old_svc.get());
+    EXPECT_EQ(states.get<UsbConnectionManager>(), old_mgr.get());
+    EXPECT_EQ(states.get<HardwareSupervisor>(), old_sup.get());
+    // Commands read the old map; the loop would fill the new one, which nothing else can reach.
+    EXPECT_EQ(states.get<DiscoveryService>()->snapshot().size(), 1u);
+    EXPECT_NE(loop_side, old_map);
+    EXPECT_TRUE(loop_side->by_id.empty());
+    EXPECT_EQ(loop_side.use_count(), 1) << "the refused service was released at once";
 }
 
 }  // namespace
