@@ -502,10 +502,22 @@ class AppSession {
     return last
   }
 
-  /** Clicks the element `css` once it is on screen. */
+  /**
+   * Clicks the element `css` once it is on screen. A click that lands on something still
+   * covering it (a closing dialog's fading backdrop) is tried again until it gets through.
+   */
   async click(css) {
     await this.shown(css)
-    await this.driver.findElement(By.css(css)).click()
+    const until = Date.now() + TIMEOUTS.pageLoad
+    for (;;) {
+      try {
+        await this.driver.findElement(By.css(css)).click()
+        return
+      } catch (e) {
+        if (e.name !== 'ElementClickInterceptedError' || Date.now() > until) throw e
+        await new Promise((resolve) => setTimeout(resolve, 50))
+      }
+    }
   }
 
   /** Waits until the page has mounted its first screen (sign-in or the application frame). */

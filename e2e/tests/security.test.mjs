@@ -199,9 +199,11 @@ describe('doors a local user or a crash could open', () => {
 
     const again = await openApp(worker, dir)
     cleanups.push(() => again.dispose())
-    const listed = await again.invoke('db_backups_list')
-    assert.deepEqual(listed, { ok: true, value: [] })
-    assert.deepEqual((await fsp.readdir(backups)).filter((n) => n !== 'manifest.json'), [])
+    // The page's automatic daily snapshot may be listed by now; the killed one never is.
+    const listed = await again.call('db_backups_list')
+    assert.deepEqual(listed.filter((entry) => entry.reason === 'manual'), [])
+    const files = (await fsp.readdir(backups)).filter((n) => n !== 'manifest.json')
+    assert.deepEqual(files.sort(), listed.map((entry) => entry.file).sort())
     assert.match(await again.log(), /removed an unfinished snapshot/)
   })
 
