@@ -183,11 +183,11 @@ void upserts_and_list(brovika::bench::RouterBench& bench, const std::string& nam
                              .call(upsert, rows_args(from, std::min(per_call, rows - from + 1),
                                                      version, make))
                              .second);
-        report((upsert + (version ? ", 100 existing per call" : ", 100 new per call")).c_str(), ms);
+        report((upsert + (version ? ", 100 updated a call" : ", 100 new a call")).c_str(), ms);
     }
     ms.clear();
     ms.push_back(bench.call(upsert, rows_args(1, rows, 2, make)).second);
-    report((upsert + ", all " + std::to_string(rows) + " in one call").c_str(), ms);
+    report((upsert + ", " + std::to_string(rows) + " in one call").c_str(), ms);
 
     ms.clear();
     std::size_t reply = 0;
