@@ -6,84 +6,14 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "app/router.hpp"
-#include "db/database.hpp"
-#include "shell/invoke.hpp"
-#include "shell/runtime.hpp"
-#include "shell/state.hpp"
+#include "support/router_bench.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-struct Answer {
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool done = false;
-    bool ok = false;
-    std::string text;
-};
-
-class Bench {
-public:
-    explicit Bench(const fs::path& file) {
-        auto conn = brovika::db::open_database_file(file);
-        if (!conn) {
-            std::fprintf(stderr, "%s\n", conn.error().detailed().c_str());
-            std::exit(1);
-        }
-        states_.manage(std::make_shared<brovika::db::Database>(std::move(*conn)));
-    }
-    ~Bench() { runtime_.join(); }
-
-    // The answer's text and the call's time in milliseconds; a failure stops the bench.
-    std::pair<std::string, double> call(const std::string& cmd, std::string args) {
-        auto answer = std::make_shared<Answer>();
-        brovika::shell::Invoke c;
-        c.cmd = cmd;
-        c.args_json = std::move(args);
-        c.responder = brovika::shell::Responder([answer](brovika::shell::Answer a) {
-            std::lock_guard lock(answer->mutex);
-            answer->done = true;
-            answer->ok = a.ok;
-            answer->text = std::move(a.text);
-            answer->cv.notify_all();
-        });
-        const auto start = Clock::now();
-        brovika::invoke_in(c, brovika::RouterEnv{&states_, &runtime_, nullptr});
-        std::unique_lock lock(answer->mutex);
-        answer->cv.wait(lock, [&] { return answer->done; });
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (!answer->ok) {
-            std::fprintf(stderr, "%s failed: %s\n", cmd.c_str(), answer->text.c_str());
-            std::exit(1);
-        }
-        return {std::move(answer->text), ms};
-    }
-
-private:
-    brovika::shell::StateRegistry states_;
-    brovika::shell::Runtime runtime_{1, 2};
-};
-
-void report(const char* step, std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) {
-        return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))];
-    };
-    std::printf("%-44s calls %5zu   p50 %9.3f ms   p99 %9.3f ms\n", step, ms.size(), at(0.5),
-                at(0.99));
-}
+using brovika::bench::report;
 
 // One call's rows: lots [id, data, created_at, updated_at, null] for ids from..from+n-1.
 std::string lot_rows(int from, int n, int version) {
@@ -104,11 +34,9 @@ std::string lot_rows(int from, int n, int version) {
 int main(int argc, char** argv) {
     const int rows = argc > 1 ? std::max(100, atoi(argv[1])) : 10000;
     const int per_call = 100;
-    char tmpl[] = "/tmp/brovika-inventory-bench-XXXXXX";
-    if (!mkdtemp(tmpl)) return 1;
-    const fs::path dir = tmpl;
+    const brovika::bench::TempFolder dir("brovika-inventory-bench");
     {
-        Bench bench(dir / "brovika.sqlite");
+        brovika::bench::RouterBench bench(dir.path() / "brovika.sqlite");
 
         std::vector<double> ms;
         for (int from = 1; from <= rows; from += per_call)
@@ -156,6 +84,5 @@ int main(int argc, char** argv) {
         }
         report(("outbox_complete on a " + std::to_string(rows) + "-event outbox").c_str(), ms);
     }
-    fs::remove_all(dir);
     return 0;
 }
