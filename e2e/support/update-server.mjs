@@ -8,7 +8,7 @@ import https from 'node:https'
 import path from 'node:path'
 import { fileURLToPath } from 'node:url'
 
-export async function startUpdateServer({ dir, cert, key }) {
+export async function startUpdateServer({ dir, cert, key, slowMs = 0 }) {
   const requests = []
   const server = https.createServer({ cert: fs.readFileSync(cert), key: fs.readFileSync(key) }, (req, res) => {
     const url = new URL(req.url, 'https://127.0.0.1')
@@ -20,7 +20,20 @@ export async function startUpdateServer({ dir, cert, key }) {
     }
     const body = fs.readFileSync(file)
     res.writeHead(200, { 'Content-Length': body.length, 'Content-Type': 'application/octet-stream' })
-    res.end(body)
+    if (!slowMs || file.endsWith('.json')) {
+      res.end(body)
+      return
+    }
+    // In ten pieces, slowMs apart, so a person (or a test) sees the progress move.
+    const piece = Math.ceil(body.length / 10)
+    let at = 0
+    const next = () => {
+      res.write(body.subarray(at, at + piece))
+      at += piece
+      if (at >= body.length) res.end()
+      else setTimeout(next, slowMs)
+    }
+    next()
   })
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve))
   return {

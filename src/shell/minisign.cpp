@@ -18,7 +18,7 @@ bool sodium_ready() {
 }
 
 std::optional<std::vector<std::uint8_t>> from_base64(std::string_view text) {
-    std::vector<std::uint8_t> out(text.size());
+    std::vector<std::uint8_t> out(text.size() + 1);  // never empty: libsodium wants a buffer
     size_t len = 0;
     if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &len, nullptr,
                           sodium_base64_VARIANT_ORIGINAL) != 0)
