@@ -14,6 +14,8 @@ describe('boot', () => {
   it('mounts on the local mirror without waiting for the database settings', { timeout: 20_000 }, async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
     vi.stubGlobal('fetch', vi.fn(() => Promise.reject(new Error('offline'))))
+    // The beta notice opens on a first start; Vuetify's overlays measure the visual viewport.
+    vi.stubGlobal('visualViewport', Object.assign(new EventTarget(), { width: 1280, height: 800, offsetLeft: 0, offsetTop: 0, scale: 1 }))
     localStorage.clear()
     localStorage.setItem('brovika.connection.mode', 'offline')
     localStorage.setItem('brovika.nav.destination', 'inventory')
