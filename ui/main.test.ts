@@ -14,9 +14,9 @@ describe('boot', () => {
   it('mounts on the local mirror without waiting for the database settings', { timeout: 20_000 }, async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
     vi.stubGlobal('fetch', vi.fn(() => Promise.reject(new Error('offline'))))
-    // The beta notice opens on a first start; Vuetify's overlays measure the visual viewport.
-    vi.stubGlobal('visualViewport', Object.assign(new EventTarget(), { width: 1280, height: 800, offsetLeft: 0, offsetTop: 0, scale: 1 }))
     localStorage.clear()
+    // Confirmed earlier: the beta notice (an overlay that would outlive this test) stays shut.
+    localStorage.setItem('brovika.beta.disclaimer_acknowledged', '1')
     localStorage.setItem('brovika.connection.mode', 'offline')
     localStorage.setItem('brovika.nav.destination', 'inventory')
     const calls: string[] = []

@@ -15,6 +15,14 @@ const built = path.resolve(process.env.BROVIKA_BINARY || new URL('../../build/sr
 
 // Stands in for the new release: records that it ran, with its arguments, and ends.
 const STAND_IN = '#!/bin/sh\necho "$@" > "$HOME/updated-ran"\nexit 0\n'
+/** Screenshots go where BROVIKA_E2E_SCREENSHOTS points, for a person to look at. */
+async function screenshot(app, name) {
+  const dir = process.env.BROVIKA_E2E_SCREENSHOTS
+  if (!dir) return
+  await fsp.mkdir(dir, { recursive: true })
+  await fsp.writeFile(path.join(dir, `${name}.png`), await app.driver.takeScreenshot(), 'base64')
+}
+
 const sha = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex')
 
 describe('signed updates from the update banner', () => {
@@ -87,11 +95,13 @@ describe('signed updates from the update banner', () => {
     const app = await harness.openApp(worker, runDir)
     try {
       assert.equal(await offer(app), 'Kalvetra Brovika 99.0.0 is ready to install.')
+      await screenshot(app, 'update-offer')
       await app.driver.executeScript(`document.querySelector('[data-test=update-now]').click()`)
       await app.shown(
         '[data-test=update-subtitle]',
         'The automatic update could not be applied. Download the latest version instead.',
       )
+      await screenshot(app, 'update-failed')
       assert.equal(sha(await fsp.readFile(program)), before)
       assert.deepEqual(await fsp.readdir(path.dirname(program)), ['brovika'])
       assert.match(await app.log(), /update failed.*signature/)
@@ -120,6 +130,7 @@ describe('signed updates from the update banner', () => {
         10000,
         'no download progress was shown',
       )
+      await screenshot(app, 'update-progress')
       assert.equal(await app.exitStatus(20000), 0)
       assert.equal(sha(await fsp.readFile(program)), sha(Buffer.from(pkg)))
       const ran = await fsp.readFile(path.join(runDir, 'home/updated-ran'), 'utf8')
