@@ -78,6 +78,7 @@ describe('the first screens', () => {
     const dir = await makeRunDir(t)
     const first = await withApp(worker, dir, async (app) => {
       await app.shown('[data-test=sign-in]')
+      await app.shown('[data-test=beta-cta]')
       await screenshot(app, 'beta-notice')
       await confirmBeta(app)
       await screenshot(app, 'sign-in')
