@@ -6,6 +6,12 @@ declare const __BROVIKA_VERSION__: string
 /** The maker's website origin ("https://www.kalvetra.com"), a build setting. */
 declare const __BROVIKA_WEBSITE__: string
 
+/** The update host's origin ("https://downloads.kalvetra.io"), a build setting. */
+declare const __BROVIKA_UPDATE_ORIGIN__: string
+
+/** The maker's telemetry host ("telemetry.kalvetra.io", no scheme), a build setting. */
+declare const __BROVIKA_TELEMETRY_HOST__: string
+
 // Single-file components as TypeScript alone sees them (vue-tsc reads the files themselves).
 declare module '*.vue' {
   import type { DefineComponent } from 'vue'

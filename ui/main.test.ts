@@ -15,6 +15,8 @@ describe('boot', () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
     vi.stubGlobal('fetch', vi.fn(() => Promise.reject(new Error('offline'))))
     localStorage.clear()
+    // Confirmed earlier: the beta notice (an overlay that would outlive this test) stays shut.
+    localStorage.setItem('brovika.beta.disclaimer_acknowledged', '1')
     localStorage.setItem('brovika.connection.mode', 'offline')
     localStorage.setItem('brovika.nav.destination', 'inventory')
     const calls: string[] = []

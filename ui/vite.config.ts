@@ -22,6 +22,14 @@ function websiteOrigin(): string {
   return new URL(process.env.BROVIKA_WEBSITE_URL || 'https://www.kalvetra.com').origin
 }
 
+// The update host (always https) and the telemetry host, build settings like the website.
+function updateOrigin(): string {
+  return new URL(process.env.BROVIKA_UPDATE_ORIGIN || 'https://downloads.kalvetra.io').origin
+}
+function telemetryHost(): string {
+  return process.env.BROVIKA_TELEMETRY_HOST || 'telemetry.kalvetra.io'
+}
+
 export default defineConfig({
   // The shell serves the bundle under app://main/, so asset URLs must stay relative.
   base: './',
@@ -29,6 +37,8 @@ export default defineConfig({
   define: {
     __BROVIKA_VERSION__: JSON.stringify(productVersion()),
     __BROVIKA_WEBSITE__: JSON.stringify(websiteOrigin()),
+    __BROVIKA_UPDATE_ORIGIN__: JSON.stringify(updateOrigin()),
+    __BROVIKA_TELEMETRY_HOST__: JSON.stringify(telemetryHost()),
     // vue-i18n: composition API only, messages compiled to an AST (no eval under the page's CSP).
     __VUE_I18N_FULL_INSTALL__: true,
     __VUE_I18N_LEGACY_API__: false,

@@ -13,6 +13,7 @@
 #include "commands/row.hpp"
 #include "core/error.hpp"
 #include "core/version.hpp"
+#include "core/version_triple.hpp"
 #include "json/error.hpp"
 
 namespace brovika::shell {
@@ -43,15 +44,8 @@ struct UpdateInfo {
     bool operator==(const UpdateInfo&) const = default;
 };
 
-struct VersionTriple {
-    std::uint64_t major = 0;
-    std::uint64_t minor = 0;
-    std::uint64_t patch = 0;
-    auto operator<=>(const VersionTriple&) const = default;
-};
-
-// Lenient: a missing or unreadable piece counts as 0; a leading lower-case "v" is dropped.
-VersionTriple parse_version(std::string_view text);
+using brovika::parse_version;
+using brovika::VersionTriple;
 
 // Strict: duplicate keys, values that are not strings (null included), a missing version and
 // anything after the document refuse the manifest.

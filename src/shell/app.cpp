@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -32,7 +33,32 @@ App::App(Context context, std::unique_ptr<StateRegistry> states, Hooks hooks, bo
       automation_(automation),
       website_data_dir_(std::move(website_data_dir)),
       argc_(argc),
-      argv_(argv) {}
+      argv_(argv),
+      program_(current_program_path()) {}
+
+namespace {
+
+// The build's update settings; under --automation the end-to-end tests may point them at their
+// own server, key and certificate authority.
+UpdaterOptions updater_options(const Context& context, bool automation,
+                               std::filesystem::path program) {
+    UpdaterOptions o;
+    o.endpoint = context.updater.endpoint;
+    o.public_key = context.updater.public_key;
+    o.current_version = context.version;
+    o.program = std::move(program);
+    if (automation) {
+        auto take = [](const char* name, std::string& into) {
+            if (const char* v = std::getenv(name); v && *v) into = v;
+        };
+        take("BROVIKA_TEST_UPDATE_ENDPOINT", o.endpoint);
+        take("BROVIKA_TEST_UPDATE_PUBKEY", o.public_key);
+        take("BROVIKA_TEST_UPDATE_CA_FILE", o.ca_file);
+    }
+    return o;
+}
+
+}  // namespace
 
 Result<void> App::build(bool opener, bool credentials, bool updater, bool process) {
     auto key = make_invoke_key();
@@ -46,6 +72,12 @@ Result<void> App::build(bool opener, bool credentials, bool updater, bool proces
     plugins_.credentials_enabled = credentials;
     if (credentials) plugins_.credential_queue = std::make_shared<SerialQueue>(*runtime_);
     plugins_.updater_enabled = updater;
+    if (updater)
+        plugins_.updater =
+            std::make_shared<Updater>(updater_options(context_, automation_, program_));
+    plugins_.emit = [this](std::string_view event, std::string payload) {
+        emit(event, std::move(payload));
+    };
     plugins_.process_enabled = process;
 
     intake_.key = std::move(*key);
@@ -195,8 +227,7 @@ Error App::restart() {
     // Nothing of this process (sockets to the web processes, the database file) may leak
     // into the new image.
     syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC);
-    execv("/proc/self/exe", argv_);
-    return Error(os_error_text(errno));
+    return restart_program(program_, argv_);
 }
 
 void App::open_external(std::string url) {

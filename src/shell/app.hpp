@@ -91,6 +91,7 @@ private:
     std::filesystem::path website_data_dir_;
     int argc_ = 0;
     char** argv_ = nullptr;
+    std::filesystem::path program_;  // the program file, for restarts and updates
 
     PluginHost plugins_;
     Intake intake_;

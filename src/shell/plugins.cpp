@@ -132,13 +132,76 @@ bool process_plugin(const PluginHost& host, std::string_view command, Invoke& ca
     return false;
 }
 
-bool updater_plugin(const PluginHost&, std::string_view command, Invoke& call) {
-    // Signed updates are not wired yet; the endpoint and key already sit in the context for
-    // them. Failing loudly keeps the page from believing it is up to date.
+std::string offer_json(const UpdateOffer& offer, const std::string& current) {
+    return json{{"version", offer.version},
+                {"currentVersion", current},
+                {"date", offer.date},
+                {"body", offer.notes}}
+        .dump();
+}
+
+// Download progress for the page: {"event": "Started", "contentLength": n | null},
+// {"event": "Progress", "chunkLength": n}, {"event": "Finished"}.
+std::string download_event_json(const DownloadEvent& e) {
+    switch (e.kind) {
+        case DownloadEvent::Kind::started:
+            return json{{"event", "Started"},
+                        {"contentLength", e.content_length ? json(*e.content_length) : json()}}
+                .dump();
+        case DownloadEvent::Kind::progress:
+            return json{{"event", "Progress"}, {"chunkLength", e.chunk_length}}.dump();
+        case DownloadEvent::Kind::finished:
+            break;
+    }
+    return json{{"event", "Finished"}}.dump();
+}
+
+void answer_update_failure(const Responder& r, const Error& error) {
+    BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "update failed",
+                  {"error", log::quoted(error.detailed())});
+    r.reject(error.message());
+}
+
+bool updater_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
     if (command != "check" && command != "download" && command != "install" &&
         command != "download_and_install")
         return false;
-    call.responder.reject("signed updates are not available in this build");
+    if (!host.updater) {
+        call.responder.reject("signed updates are not available in this build");
+        return true;
+    }
+    if (command == "check") {
+        host.runtime->spawn_blocking([u = host.updater, r = call.responder] {
+            auto found = u->check();
+            if (!found) return answer_update_failure(r, found.error());
+            r.resolve(*found ? offer_json(**found, u->options().current_version) : "null");
+        });
+        return true;
+    }
+    if (command == "install") {
+        host.runtime->spawn_blocking([u = host.updater, r = call.responder] {
+            auto done = u->install();
+            if (!done) return answer_update_failure(r, done.error());
+            r.resolve("null");
+        });
+        return true;
+    }
+    auto version = CallArgs(call.cmd, call).required<std::string>("version");
+    if (!version) {
+        call.responder.reject(version.error().message());
+        return true;
+    }
+    const bool and_install = command == "download_and_install";
+    host.runtime->spawn_blocking(
+        [u = host.updater, emit = host.emit, v = *version, and_install, r = call.responder] {
+            auto listener = [&emit](const DownloadEvent& e) {
+                if (emit) emit(kUpdateDownloadEvent, download_event_json(e));
+            };
+            Result<void> done = u->download(v, listener);
+            if (done && and_install) done = u->install();
+            if (!done) return answer_update_failure(r, done.error());
+            r.resolve("null");
+        });
     return true;
 }
 

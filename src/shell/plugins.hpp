@@ -11,6 +11,7 @@
 #include "core/error.hpp"
 #include "shell/context.hpp"
 #include "shell/invoke.hpp"
+#include "shell/updater.hpp"
 
 namespace brovika::shell {
 
@@ -45,6 +46,10 @@ struct PluginHost {
     CredentialFunctions credentials;
     // Credential calls run here, in call order: a delete sent after a set is never undone by it.
     std::shared_ptr<SerialQueue> credential_queue;
+    // Signed updates; its calls run on the runtime's blocking pool.
+    std::shared_ptr<Updater> updater;
+    // Sends an event to the page (any thread): name, JSON payload.
+    std::function<void(std::string_view, std::string)> emit;
     bool opener_enabled = false;
     bool credentials_enabled = false;
     bool updater_enabled = false;
@@ -52,6 +57,9 @@ struct PluginHost {
 };
 
 inline constexpr std::string_view kPluginPrefix = "plugin:";
+// The page's event for download progress of "plugin:updater|download" and
+// "|download_and_install".
+inline constexpr std::string_view kUpdateDownloadEvent = "updater:download";
 
 // Answers a "plugin:..." call and returns true, or returns false (without answering) for a
 // command of a plugin that is not registered or does not exist.

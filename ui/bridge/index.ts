@@ -9,8 +9,11 @@ export type {
   PluginCommand,
 } from './commands'
 export type * from './records'
+export type { DownloadEvent, UpdateOffer } from './plugins'
 export {
   appVersion,
+  checkUpdate,
+  downloadAndInstallUpdate,
   deleteSecret,
   exitProcess,
   getSecret,

@@ -1,5 +1,5 @@
 // Commands the shell's plugins answer themselves; they never reach the command router.
-import { invoke } from './core'
+import { invoke, listen } from './core'
 
 export function appVersion(): Promise<string> {
   return invoke<string>('plugin:app|version')
@@ -38,4 +38,39 @@ export async function setSecret(name: string, secret: string): Promise<void> {
 /** Removes the secret; a name without one is fine. */
 export async function deleteSecret(name: string): Promise<void> {
   await invoke('plugin:credentials|delete', { name })
+}
+
+/** A newer release the updater found, as its check answers it. */
+export interface UpdateOffer {
+  version: string
+  currentVersion: string
+  date: string
+  body: string
+}
+
+/** Download progress of the updater, in the order the native side sends it. */
+export type DownloadEvent =
+  | { event: 'Started'; contentLength: number | null }
+  | { event: 'Progress'; chunkLength: number }
+  | { event: 'Finished' }
+
+/** The newer release on the update host, or null when this version is current. */
+export function checkUpdate(): Promise<UpdateOffer | null> {
+  return invoke<UpdateOffer | null>('plugin:updater|check')
+}
+
+/**
+ * Downloads the release the last check found, verifies its signature and replaces the program
+ * with it; `onEvent` sees the progress. A restart (`relaunch`) then runs the new version.
+ */
+export async function downloadAndInstallUpdate(
+  version: string,
+  onEvent: (event: DownloadEvent) => void,
+): Promise<void> {
+  const unlisten = await listen<DownloadEvent>('updater:download', onEvent)
+  try {
+    await invoke('plugin:updater|download_and_install', { version })
+  } finally {
+    unlisten()
+  }
 }

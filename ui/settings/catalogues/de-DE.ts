@@ -80,9 +80,23 @@ const deDE = {
   update: {
     available: 'Update verfügbar',
     download: 'Herunterladen',
+    installing: 'Update wird installiert',
+    downloadingPct: 'Wird heruntergeladen… {pct} %',
+    preparing: 'Download wird vorbereitet…',
+    failed: 'Das automatische Update konnte nicht angewendet werden. Laden Sie stattdessen die neueste Version herunter.',
+    versionLine: 'Kalvetra Brovika {version} ist bereit zur Installation.',
+    now: 'Jetzt aktualisieren',
+    checking: 'Suche nach Updates…',
+    upToDate: 'Brovika ist auf dem neuesten Stand',
+    checkFailedTitle: 'Suche nach Updates fehlgeschlagen',
+    currentVersion: 'Sie haben die neueste Version, {version}.',
+    checkFailed: 'Prüfen Sie Ihre Verbindung oder laden Sie die neueste Version herunter.',
   },
   beta: {
     chip: 'Beta',
+    title: 'Kalvetra Brovika ist in der Beta-Phase',
+    body: 'Während wir auf dem Weg zur stabilen Version schnell Updates ausliefern, können Fehler auftreten. Ihre Röstungen und Ihr Bestand bleiben sicher: Alles wird mit der Cloud synchronisiert, und offline Erledigtes wird lokal vorgemerkt, bis es übertragen werden kann.',
+    cta: 'Verstanden',
   },
   preferences: {
     title: 'Einstellungen',

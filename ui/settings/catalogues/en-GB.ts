@@ -88,9 +88,23 @@ const enGB = {
   update: {
     available: 'Update available',
     download: 'Download',
+    installing: 'Installing update',
+    downloadingPct: 'Downloading… {pct}%',
+    preparing: 'Preparing download…',
+    failed: 'The automatic update could not be applied. Download the latest version instead.',
+    versionLine: 'Kalvetra Brovika {version} is ready to install.',
+    now: 'Update now',
+    checking: 'Checking for updates…',
+    upToDate: 'Brovika is up to date',
+    checkFailedTitle: 'Could not check for updates',
+    currentVersion: 'You have the latest version, {version}.',
+    checkFailed: 'Check your connection, or download the latest version.',
   },
   beta: {
     chip: 'Beta',
+    title: 'Kalvetra Brovika is in beta',
+    body: 'You may encounter bugs while we rapidly ship updates on the way to the stable release. Your roasts and inventory stay safe: everything syncs to the cloud, and offline work is queued locally until it can be pushed.',
+    cta: 'I understand',
   },
   preferences: {
     title: 'Preferences',

@@ -80,9 +80,23 @@ const es419 = {
   update: {
     available: 'Actualización disponible',
     download: 'Descargar',
+    installing: 'Instalando actualización',
+    downloadingPct: 'Descargando… {pct} %',
+    preparing: 'Preparando la descarga…',
+    failed: 'No se pudo aplicar la actualización automática. Descarga la versión más reciente en su lugar.',
+    versionLine: 'Kalvetra Brovika {version} está listo para instalarse.',
+    now: 'Actualizar ahora',
+    checking: 'Buscando actualizaciones…',
+    upToDate: 'Brovika está actualizado',
+    checkFailedTitle: 'No se pudieron buscar actualizaciones',
+    currentVersion: 'Tienes la versión más reciente, {version}.',
+    checkFailed: 'Revisa tu conexión o descarga la versión más reciente.',
   },
   beta: {
     chip: 'Beta',
+    title: 'Kalvetra Brovika está en beta',
+    body: 'Es posible que encuentres errores mientras lanzamos actualizaciones rápidamente rumbo a la versión estable. Tus tostados y tu inventario están seguros: todo se sincroniza con la nube y el trabajo sin conexión queda en cola localmente hasta que pueda enviarse.',
+    cta: 'Entiendo',
   },
   preferences: {
     title: 'Preferencias',

@@ -80,9 +80,23 @@ const esES = {
   update: {
     available: 'Actualización disponible',
     download: 'Descargar',
+    installing: 'Instalando actualización',
+    downloadingPct: 'Descargando… {pct} %',
+    preparing: 'Preparando la descarga…',
+    failed: 'No se pudo aplicar la actualización automática. Descarga la última versión en su lugar.',
+    versionLine: 'Kalvetra Brovika {version} está listo para instalarse.',
+    now: 'Actualizar ahora',
+    checking: 'Buscando actualizaciones…',
+    upToDate: 'Brovika está actualizado',
+    checkFailedTitle: 'No se pudo buscar actualizaciones',
+    currentVersion: 'Tienes la última versión, {version}.',
+    checkFailed: 'Comprueba tu conexión o descarga la última versión.',
   },
   beta: {
     chip: 'Beta',
+    title: 'Kalvetra Brovika está en beta',
+    body: 'Puede que encuentres errores mientras publicamos actualizaciones rápidamente camino de la versión estable. Tus tuestes y tu inventario están a salvo: todo se sincroniza con la nube y el trabajo sin conexión se guarda en cola localmente hasta que pueda enviarse.',
+    cta: 'Entendido',
   },
   preferences: {
     title: 'Preferencias',

@@ -88,9 +88,23 @@ const etEE = {
   update: {
     available: 'Uuendus saadaval',
     download: 'Laadi alla',
+    installing: 'Uuenduse paigaldamine',
+    downloadingPct: 'Allalaadimine… {pct}%',
+    preparing: 'Allalaadimise ettevalmistamine…',
+    failed: 'Automaatset uuendust ei õnnestunud rakendada. Laadige selle asemel alla uusim versioon.',
+    versionLine: 'Kalvetra Brovika {version} on paigaldamiseks valmis.',
+    now: 'Uuenda kohe',
+    checking: 'Uuenduste otsimine…',
+    upToDate: 'Brovika on ajakohane',
+    checkFailedTitle: 'Uuendusi ei õnnestunud kontrollida',
+    currentVersion: 'Teil on uusim versioon, {version}.',
+    checkFailed: 'Kontrollige ühendust või laadige alla uusim versioon.',
   },
   beta: {
     chip: 'Beeta',
+    title: 'Kalvetra Brovika on beetaversioon',
+    body: 'Võite kohata vigu, kuni me stabiilse versiooni poole liikudes kiiresti uuendusi välja anname. Teie röstimised ja laoseis on turvalised: kõik sünkroonitakse pilve ning võrguühenduseta töö ootab kohalikus järjekorras, kuni selle saab saata.',
+    cta: 'Sain aru',
   },
   preferences: {
     title: 'Seaded',

@@ -88,9 +88,23 @@ const fiFI = {
   update: {
     available: 'Päivitys saatavilla',
     download: 'Lataa',
+    installing: 'Asennetaan päivitystä',
+    downloadingPct: 'Ladataan… {pct} %',
+    preparing: 'Valmistellaan latausta…',
+    failed: 'Automaattista päivitystä ei voitu asentaa. Lataa sen sijaan uusin versio.',
+    versionLine: 'Kalvetra Brovika {version} on valmis asennettavaksi.',
+    now: 'Päivitä nyt',
+    checking: 'Tarkistetaan päivityksiä…',
+    upToDate: 'Brovika on ajan tasalla',
+    checkFailedTitle: 'Päivityksiä ei voitu tarkistaa',
+    currentVersion: 'Sinulla on uusin versio, {version}.',
+    checkFailed: 'Tarkista yhteytesi tai lataa uusin versio.',
   },
   beta: {
     chip: 'Beeta',
+    title: 'Kalvetra Brovika on beta-vaiheessa',
+    body: 'Saatat kohdata virheitä, kun julkaisemme päivityksiä nopeaan tahtiin kohti vakaata versiota. Paahtosi ja varastosi pysyvät turvassa: kaikki synkronoidaan pilveen, ja offline-työ jonotetaan paikallisesti, kunnes sen voi lähettää.',
+    cta: 'Ymmärrän',
   },
   preferences: {
     title: 'Asetukset',

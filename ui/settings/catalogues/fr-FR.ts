@@ -81,9 +81,23 @@ const frFR = {
   update: {
     available: 'Mise à jour disponible',
     download: 'Télécharger',
+    installing: 'Installation de la mise à jour',
+    downloadingPct: 'Téléchargement… {pct} %',
+    preparing: 'Préparation du téléchargement…',
+    failed: 'La mise à jour automatique n’a pas pu être appliquée. Téléchargez plutôt la dernière version.',
+    versionLine: 'Kalvetra Brovika {version} est prêt à être installé.',
+    now: 'Mettre à jour',
+    checking: 'Recherche de mises à jour…',
+    upToDate: 'Brovika est à jour',
+    checkFailedTitle: 'Impossible de rechercher les mises à jour',
+    currentVersion: 'Vous avez la dernière version, {version}.',
+    checkFailed: 'Vérifiez votre connexion ou téléchargez la dernière version.',
   },
   beta: {
     chip: 'Bêta',
+    title: 'Kalvetra Brovika est en version bêta',
+    body: 'Vous pourriez rencontrer des bugs pendant que nous publions rapidement des mises à jour en route vers la version stable. Vos torréfactions et votre inventaire restent en sécurité : tout est synchronisé avec le cloud, et le travail hors ligne est mis en file d’attente localement jusqu’à ce qu’il puisse être envoyé.',
+    cta: 'J’ai compris',
   },
   preferences: {
     title: 'Préférences',

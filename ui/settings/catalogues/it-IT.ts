@@ -80,9 +80,23 @@ const itIT = {
   update: {
     available: 'Aggiornamento disponibile',
     download: 'Scarica',
+    installing: 'Installazione dell’aggiornamento',
+    downloadingPct: 'Download in corso… {pct}%',
+    preparing: 'Preparazione del download…',
+    failed: 'Non è stato possibile applicare l’aggiornamento automatico. Scarica invece l’ultima versione.',
+    versionLine: 'Kalvetra Brovika {version} è pronto per l’installazione.',
+    now: 'Aggiorna ora',
+    checking: 'Ricerca di aggiornamenti…',
+    upToDate: 'Brovika è aggiornato',
+    checkFailedTitle: 'Impossibile cercare aggiornamenti',
+    currentVersion: 'Hai l’ultima versione, {version}.',
+    checkFailed: 'Controlla la connessione o scarica l’ultima versione.',
   },
   beta: {
     chip: 'Beta',
+    title: 'Kalvetra Brovika è in beta',
+    body: 'Potresti incontrare dei bug mentre rilasciamo rapidamente aggiornamenti verso la versione stabile. Le tue tostature e il tuo inventario restano al sicuro: tutto si sincronizza con il cloud e il lavoro offline viene messo in coda localmente finché non può essere inviato.',
+    cta: 'Ho capito',
   },
   preferences: {
     title: 'Preferenze',

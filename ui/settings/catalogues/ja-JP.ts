@@ -80,9 +80,23 @@ const jaJP = {
   update: {
     available: 'アップデートがあります',
     download: 'ダウンロード',
+    installing: 'アップデートをインストール中',
+    downloadingPct: 'ダウンロード中… {pct}%',
+    preparing: 'ダウンロードを準備中…',
+    failed: '自動アップデートを適用できませんでした。代わりに最新版をダウンロードしてください。',
+    versionLine: 'Kalvetra Brovika {version} をインストールする準備ができました。',
+    now: '今すぐアップデート',
+    checking: 'アップデートを確認中…',
+    upToDate: 'Brovika は最新です',
+    checkFailedTitle: 'アップデートを確認できませんでした',
+    currentVersion: '最新バージョン {version} をお使いです。',
+    checkFailed: '接続を確認するか、最新版をダウンロードしてください。',
   },
   beta: {
     chip: 'ベータ',
+    title: 'Kalvetra Brovika はベータ版です',
+    body: '安定版に向けて迅速にアップデートを配信しているため、不具合が発生する場合があります。焙煎記録と在庫は安全です。すべてクラウドに同期され、オフラインでの作業は送信できるまでローカルのキューに保存されます。',
+    cta: '了解しました',
   },
   preferences: {
     title: '環境設定',

@@ -88,9 +88,23 @@ const ltLT = {
   update: {
     available: 'Yra naujinys',
     download: 'Atsisiųsti',
+    installing: 'Diegiamas naujinys',
+    downloadingPct: 'Atsisiunčiama… {pct} %',
+    preparing: 'Ruošiamasi atsisiųsti…',
+    failed: 'Automatinio naujinio pritaikyti nepavyko. Vietoj to atsisiųskite naujausią versiją.',
+    versionLine: 'Kalvetra Brovika {version} paruošta diegti.',
+    now: 'Atnaujinti dabar',
+    checking: 'Ieškoma naujinių…',
+    upToDate: 'Brovika yra naujausia',
+    checkFailedTitle: 'Nepavyko patikrinti naujinių',
+    currentVersion: 'Turite naujausią versiją, {version}.',
+    checkFailed: 'Patikrinkite ryšį arba atsisiųskite naujausią versiją.',
   },
   beta: {
     chip: 'Beta',
+    title: 'Kalvetra Brovika yra beta versija',
+    body: 'Galite susidurti su klaidomis, kol sparčiai leidžiame naujinius stabilios versijos link. Jūsų skrudinimai ir atsargos saugūs: viskas sinchronizuojama su debesimi, o darbas neprisijungus laukia vietinėje eilėje, kol bus galima jį išsiųsti.',
+    cta: 'Supratau',
   },
   preferences: {
     title: 'Nuostatos',

@@ -88,9 +88,23 @@ const lvLV = {
   update: {
     available: 'Pieejams atjauninājums',
     download: 'Lejupielādēt',
+    installing: 'Atjauninājuma instalēšana',
+    downloadingPct: 'Lejupielāde… {pct}%',
+    preparing: 'Lejupielādes sagatavošana…',
+    failed: 'Automātisko atjauninājumu neizdevās lietot. Tā vietā lejupielādējiet jaunāko versiju.',
+    versionLine: 'Kalvetra Brovika {version} ir gatava instalēšanai.',
+    now: 'Atjaunināt tagad',
+    checking: 'Meklē atjauninājumus…',
+    upToDate: 'Brovika ir atjaunināta',
+    checkFailedTitle: 'Neizdevās pārbaudīt atjauninājumus',
+    currentVersion: 'Jums ir jaunākā versija, {version}.',
+    checkFailed: 'Pārbaudiet savienojumu vai lejupielādējiet jaunāko versiju.',
   },
   beta: {
     chip: 'Bēta',
+    title: 'Kalvetra Brovika ir beta versijā',
+    body: 'Jūs varat saskarties ar kļūdām, kamēr mēs ceļā uz stabilo versiju ātri izlaižam atjauninājumus. Jūsu grauzdējumi un krājumi ir drošībā: viss tiek sinhronizēts ar mākoni, un bezsaistes darbs tiek glabāts vietējā rindā, līdz to var nosūtīt.',
+    cta: 'Sapratu',
   },
   preferences: {
     title: 'Iestatījumi',

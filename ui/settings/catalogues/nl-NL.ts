@@ -88,9 +88,23 @@ const nlNL = {
   update: {
     available: 'Update beschikbaar',
     download: 'Downloaden',
+    installing: 'Update installeren',
+    downloadingPct: 'Downloaden… {pct}%',
+    preparing: 'Download voorbereiden…',
+    failed: 'De automatische update kon niet worden toegepast. Download in plaats daarvan de nieuwste versie.',
+    versionLine: 'Kalvetra Brovika {version} is klaar om te installeren.',
+    now: 'Nu bijwerken',
+    checking: 'Zoeken naar updates…',
+    upToDate: 'Brovika is up-to-date',
+    checkFailedTitle: 'Kon niet zoeken naar updates',
+    currentVersion: 'Je hebt de nieuwste versie, {version}.',
+    checkFailed: 'Controleer je verbinding of download de nieuwste versie.',
   },
   beta: {
     chip: 'Bèta',
+    title: 'Kalvetra Brovika is in bèta',
+    body: 'Je kunt fouten tegenkomen terwijl we snel updates uitbrengen op weg naar de stabiele versie. Je brandingen en voorraad blijven veilig: alles wordt met de cloud gesynchroniseerd en offline werk wordt lokaal in de wachtrij gezet totdat het kan worden verzonden.',
+    cta: 'Ik begrijp het',
   },
   preferences: {
     title: 'Voorkeuren',

@@ -80,9 +80,23 @@ const ptBR = {
   update: {
     available: 'Atualização disponível',
     download: 'Baixar',
+    installing: 'Instalando atualização',
+    downloadingPct: 'Baixando… {pct}%',
+    preparing: 'Preparando o download…',
+    failed: 'Não foi possível aplicar a atualização automática. Baixe a versão mais recente.',
+    versionLine: 'Kalvetra Brovika {version} está pronto para ser instalado.',
+    now: 'Atualizar agora',
+    checking: 'Procurando atualizações…',
+    upToDate: 'O Brovika está atualizado',
+    checkFailedTitle: 'Não foi possível procurar atualizações',
+    currentVersion: 'Você tem a versão mais recente, {version}.',
+    checkFailed: 'Verifique sua conexão ou baixe a versão mais recente.',
   },
   beta: {
     chip: 'Beta',
+    title: 'Kalvetra Brovika está em beta',
+    body: 'Você pode encontrar erros enquanto lançamos atualizações rapidamente a caminho da versão estável. Suas torras e seu estoque ficam seguros: tudo é sincronizado com a nuvem, e o trabalho offline fica em fila localmente até poder ser enviado.',
+    cta: 'Entendi',
   },
   preferences: {
     title: 'Preferências',

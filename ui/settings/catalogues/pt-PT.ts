@@ -88,9 +88,23 @@ const ptPT = {
   update: {
     available: 'Atualização disponível',
     download: 'Transferir',
+    installing: 'A instalar a atualização',
+    downloadingPct: 'A transferir… {pct}%',
+    preparing: 'A preparar a transferência…',
+    failed: 'Não foi possível aplicar a atualização automática. Transfira antes a versão mais recente.',
+    versionLine: 'O Kalvetra Brovika {version} está pronto para ser instalado.',
+    now: 'Atualizar agora',
+    checking: 'A procurar atualizações…',
+    upToDate: 'O Brovika está atualizado',
+    checkFailedTitle: 'Não foi possível procurar atualizações',
+    currentVersion: 'Tem a versão mais recente, {version}.',
+    checkFailed: 'Verifique a ligação ou transfira a versão mais recente.',
   },
   beta: {
     chip: 'Beta',
+    title: 'O Kalvetra Brovika está em beta',
+    body: 'Poderá encontrar erros enquanto lançamos atualizações rapidamente a caminho da versão estável. As suas torras e o seu inventário estão seguros: tudo é sincronizado com a nuvem e o trabalho offline fica em fila localmente até poder ser enviado.',
+    cta: 'Compreendo',
   },
   preferences: {
     title: 'Preferências',

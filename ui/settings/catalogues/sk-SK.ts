@@ -89,9 +89,23 @@ const skSK = {
   update: {
     available: 'K dispozícii je aktualizácia',
     download: 'Stiahnuť',
+    installing: 'Inštaluje sa aktualizácia',
+    downloadingPct: 'Sťahuje sa… {pct} %',
+    preparing: 'Pripravuje sa sťahovanie…',
+    failed: 'Automatickú aktualizáciu sa nepodarilo použiť. Namiesto toho si stiahnite najnovšiu verziu.',
+    versionLine: 'Kalvetra Brovika {version} je pripravená na inštaláciu.',
+    now: 'Aktualizovať teraz',
+    checking: 'Hľadajú sa aktualizácie…',
+    upToDate: 'Brovika je aktuálna',
+    checkFailedTitle: 'Aktualizácie sa nepodarilo skontrolovať',
+    currentVersion: 'Máte najnovšiu verziu, {version}.',
+    checkFailed: 'Skontrolujte pripojenie alebo si stiahnite najnovšiu verziu.',
   },
   beta: {
     chip: 'Beta',
+    title: 'Kalvetra Brovika je v beta verzii',
+    body: 'Kým na ceste k stabilnej verzii rýchlo vydávame aktualizácie, môžete naraziť na chyby. Vaše praženia a zásoby sú v bezpečí: všetko sa synchronizuje s cloudom a práca offline čaká v lokálnom fronte, kým ju bude možné odoslať.',
+    cta: 'Rozumiem',
   },
   preferences: {
     title: 'Nastavenia',

@@ -89,9 +89,23 @@ const slSI = {
   update: {
     available: 'Na voljo je posodobitev',
     download: 'Prenesi',
+    installing: 'Nameščanje posodobitve',
+    downloadingPct: 'Prenašanje… {pct} %',
+    preparing: 'Pripravljanje prenosa…',
+    failed: 'Samodejne posodobitve ni bilo mogoče uveljaviti. Namesto tega prenesite najnovejšo različico.',
+    versionLine: 'Kalvetra Brovika {version} je pripravljena za namestitev.',
+    now: 'Posodobi zdaj',
+    checking: 'Iskanje posodobitev…',
+    upToDate: 'Brovika je posodobljena',
+    checkFailedTitle: 'Posodobitev ni bilo mogoče preveriti',
+    currentVersion: 'Imate najnovejšo različico, {version}.',
+    checkFailed: 'Preverite povezavo ali prenesite najnovejšo različico.',
   },
   beta: {
     chip: 'Beta',
+    title: 'Kalvetra Brovika je v beta različici',
+    body: 'Morda boste naleteli na napake, medtem ko na poti do stabilne različice hitro izdajamo posodobitve. Vaša praženja in zaloga so varni: vse se sinhronizira z oblakom, delo brez povezave pa čaka v lokalni čakalni vrsti, dokler ga ni mogoče poslati.',
+    cta: 'Razumem',
   },
   preferences: {
     title: 'Nastavitve',

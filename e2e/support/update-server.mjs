@@ -1,0 +1,50 @@
+// A download host for the updater's tests: serves the files of one folder over https on
+// 127.0.0.1 with the given certificate, each with its Content-Length. Files may change between
+// requests. Used by the native tests (as a program) and the end-to-end tests (imported).
+//
+//   node update-server.mjs DIR CERT KEY     prints the port on a line of its own, then serves
+import fs from 'node:fs'
+import https from 'node:https'
+import path from 'node:path'
+import { fileURLToPath } from 'node:url'
+
+export async function startUpdateServer({ dir, cert, key, slowMs = 0 }) {
+  const requests = []
+  const server = https.createServer({ cert: fs.readFileSync(cert), key: fs.readFileSync(key) }, (req, res) => {
+    const url = new URL(req.url, 'https://127.0.0.1')
+    requests.push({ method: req.method, path: url.pathname, userAgent: req.headers['user-agent'] })
+    const file = path.join(dir, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ''))
+    if (req.method !== 'GET' || !file.startsWith(dir + path.sep) || !fs.existsSync(file)) {
+      res.writeHead(404).end()
+      return
+    }
+    const body = fs.readFileSync(file)
+    res.writeHead(200, { 'Content-Length': body.length, 'Content-Type': 'application/octet-stream' })
+    if (!slowMs || file.endsWith('.json')) {
+      res.end(body)
+      return
+    }
+    // In ten pieces, slowMs apart, so a person (or a test) sees the progress move.
+    const piece = Math.ceil(body.length / 10)
+    let at = 0
+    const next = () => {
+      res.write(body.subarray(at, at + piece))
+      at += piece
+      if (at >= body.length) res.end()
+      else setTimeout(next, slowMs)
+    }
+    next()
+  })
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve))
+  return {
+    port: server.address().port,
+    requests,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  }
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [dir, cert, key] = process.argv.slice(2)
+  const server = await startUpdateServer({ dir: path.resolve(dir), cert, key })
+  process.stdout.write(`${server.port}\n`)
+}

@@ -1,0 +1,241 @@
+#include "shell/updater.hpp"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <mutex>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/curl_log.hpp"
+#include "core/version_triple.hpp"
+#include "platform/files.hpp"
+
+namespace brovika::shell {
+namespace {
+
+// Progress reaches the page at most once per this many bytes (and at the end).
+constexpr std::uint64_t kProgressStep = 64 * 1024;
+
+void init_curl_once() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+    CURL* curl = nullptr;
+    std::string body;
+    std::size_t cap = 0;
+    bool too_large = false;
+    bool started = false;
+    const DownloadListener* listener = nullptr;
+    std::uint64_t unreported = 0;
+
+    void start() {
+        if (started) return;
+        started = true;
+        curl_off_t length = -1;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > 0 && static_cast<std::uint64_t>(length) > cap) too_large = true;
+        if (listener && !too_large) {
+            DownloadEvent e{DownloadEvent::Kind::started, std::nullopt, 0};
+            if (length >= 0) e.content_length = static_cast<std::uint64_t>(length);
+            (*listener)(e);
+        }
+    }
+    void flush() {
+        if (listener && unreported > 0)
+            (*listener)(DownloadEvent{DownloadEvent::Kind::progress, std::nullopt, unreported});
+        unreported = 0;
+    }
+};
+
+size_t collect(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    t->start();
+    if (t->too_large || t->body.size() + n > t->cap) {
+        t->too_large = true;
+        return 0;  // curl ends the transfer
+    }
+    t->body.append(data, n);
+    t->unreported += n;
+    if (t->unreported >= kProgressStep) t->flush();
+    return n;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::string optional_text(const nlohmann::json& doc, const char* key) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return {};
+    if (!it->is_string()) throw std::runtime_error(std::string("`") + key + "` is not a text");
+    return it->get<std::string>();
+}
+
+}  // namespace
+
+std::optional<std::string> https_origin(std::string_view url) {
+    constexpr std::string_view kScheme = "https://";
+    if (url.size() < kScheme.size() || lower(url.substr(0, kScheme.size())) != kScheme)
+        return std::nullopt;
+    auto rest = url.substr(kScheme.size());
+    auto authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.empty() || authority.find('@') != std::string_view::npos ||
+        authority.find_first_of(" \\\t\r\n") != std::string_view::npos)
+        return std::nullopt;
+    return "https://" + lower(authority);
+}
+
+Result<std::optional<UpdateOffer>> read_update_manifest(std::string_view text,
+                                                        std::string_view current,
+                                                        std::string_view origin) {
+    UpdateOffer offer;
+    try {
+        auto doc = nlohmann::json::parse(text);
+        if (!doc.is_object()) return fail("the update manifest is not an object");
+        auto version = doc.find("version");
+        if (version == doc.end() || !version->is_string())
+            return fail("the update manifest has no version");
+        offer.version = version->get<std::string>();
+        offer.notes = optional_text(doc, "notes");
+        offer.date = optional_text(doc, "pub_date");
+        auto platforms = doc.find("platforms");
+        if (platforms == doc.end() || !platforms->is_object())
+            return fail("the update manifest has no platforms");
+        if (parse_version(offer.version) <= parse_version(current))
+            return std::optional<UpdateOffer>();
+        auto entry = platforms->find(std::string(kUpdatePlatform));
+        if (entry == platforms->end()) return std::optional<UpdateOffer>();
+        if (!entry->is_object()) return fail("the update manifest's platform entry is unreadable");
+        offer.url = optional_text(*entry, "url");
+        offer.signature = optional_text(*entry, "signature");
+    } catch (const std::exception& e) {
+        return fail(Error(e.what()).context("the update manifest is unreadable"));
+    }
+    if (offer.signature.empty()) return fail("the update manifest gives no signature");
+    if (https_origin(offer.url) != std::optional<std::string>(origin))
+        return fail("the update package is not offered over https on the update host");
+    return std::optional<UpdateOffer>(std::move(offer));
+}
+
+Updater::Updater(UpdaterOptions options) : options_(std::move(options)) {}
+
+Result<std::string> Updater::fetch(const std::string& url, std::size_t cap,
+                                   const DownloadListener* listener) {
+    init_curl_once();
+    CURL* curl = curl_easy_init();
+    if (!curl) return fail("the HTTP client could not be created");
+    Transfer t;
+    t.curl = curl;
+    t.cap = cap;
+    t.listener = listener;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    // No redirects: the package must come from the host the build trusts.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(options_.connect_timeout.count()));
+    if (listener) {
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                         static_cast<long>(options_.stall_timeout.count()));
+    } else {
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(options_.manifest_timeout.count()));
+    }
+    if (!options_.ca_file.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options_.ca_file.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    const std::string agent = "brovika/" + options_.current_version;
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    enable_curl_log(curl);
+    const CURLcode rc = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (rc == CURLE_OK) t.start();  // an empty body still has a start
+    curl_easy_cleanup(curl);
+    if (t.too_large) return fail("the download is larger than " + std::to_string(cap) + " bytes");
+    if (rc != CURLE_OK) return fail(Error(curl_easy_strerror(rc)).context("the download failed"));
+    if (status != 200)
+        return fail("the download failed: the server answered " + std::to_string(status));
+    t.flush();
+    return std::move(t.body);
+}
+
+Result<std::optional<UpdateOffer>> Updater::check() {
+    auto origin = https_origin(options_.endpoint);
+    if (!origin) return fail("the update endpoint is not an https address");
+    if (options_.public_key.empty()) return fail("this build has no key to verify updates");
+    auto body = fetch(options_.endpoint, options_.max_manifest_bytes, nullptr);
+    if (!body) return fail(body.error().context("fetching the update manifest"));
+    auto offer = read_update_manifest(*body, options_.current_version, *origin);
+    if (!offer) return fail(offer.error());
+    std::lock_guard lock(mutex_);
+    offer_ = *offer;
+    return offer;
+}
+
+Result<void> Updater::download(std::string_view version, const DownloadListener& listener) {
+    auto key = read_minisign_key(options_.public_key);
+    if (!key) return fail(key.error());
+    UpdateOffer offer;
+    {
+        std::lock_guard lock(mutex_);
+        if (!offer_ || offer_->version != version)
+            return fail("no update of that version was found; check for updates first");
+        if (downloading_) return fail("an update is already being downloaded");
+        downloading_ = true;
+        verified_.reset();
+        offer = *offer_;
+    }
+    auto body = fetch(offer.url, options_.max_package_bytes, &listener);
+    Result<std::string> checked =
+        body ? verify_minisign(*key, offer.signature, *body) : fail(body.error());
+    std::lock_guard lock(mutex_);
+    downloading_ = false;
+    if (!body) return fail(body.error().context("downloading the update"));
+    if (!checked) return fail(checked.error().context("the update's signature is not valid"));
+    verified_ = std::move(*body);
+    listener(DownloadEvent{DownloadEvent::Kind::finished, std::nullopt, 0});
+    return {};
+}
+
+Result<void> Updater::install() {
+    std::string bytes;
+    {
+        std::lock_guard lock(mutex_);
+        if (!verified_) return fail("no verified update is waiting to be installed");
+        bytes = std::move(*verified_);
+        verified_.reset();
+    }
+    if (auto written = platform::write_file_atomic(options_.program, bytes, 0755); !written)
+        return fail(written.error().context("installing the update"));
+    return {};
+}
+
+std::filesystem::path current_program_path() {
+    std::error_code ec;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : path;
+}
+
+Error restart_program(const std::filesystem::path& program, char** argv, const Launcher& launch) {
+    // After an update /proc/self/exe still names the old, deleted image: start the file.
+    const char* path = program.empty() ? "/proc/self/exe" : program.c_str();
+    const int rc = launch ? launch(path, argv) : ::execv(path, argv);
+    return Error(os_error_text(rc == 0 ? 0 : errno));
+}
+
+}  // namespace brovika::shell
