@@ -520,6 +520,16 @@ class AppSession {
     }
   }
 
+  /** A fresh data folder starts with the beta notice over the page; confirms it as a user would. */
+  async confirmBetaNotice() {
+    await this.click('[data-test=beta-cta]')
+    await this.driver.wait(
+      () => this.driver.executeScript("return !document.querySelector('.v-overlay--active')"),
+      TIMEOUTS.pageLoad,
+      'the beta notice did not close',
+    )
+  }
+
   /** Waits until the page has mounted its first screen (sign-in or the application frame). */
   async pageReady() {
     await this.shown('[data-test=sign-in], [data-test=page-title]')

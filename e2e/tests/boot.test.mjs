@@ -45,16 +45,6 @@ function inPage(app, body, ...args) {
   return app.driver.executeScript(`const e2e = window.__BROVIKA_E2E__; ${body}`, ...args)
 }
 
-// A fresh data folder starts with the beta notice over the page; the user confirms it.
-async function confirmBeta(app) {
-  await app.shown('[data-test=beta-cta]')
-  await app.click('[data-test=beta-cta]')
-  await app.driver.wait(
-    () => app.driver.executeScript("return !document.querySelector('.v-overlay--active')"),
-    5000,
-    'the beta notice did not close',
-  )
-}
 
 async function subtitleShown(app) {
   return app.driver.executeScript(
@@ -80,7 +70,7 @@ describe('the first screens', () => {
       await app.shown('[data-test=sign-in]')
       await app.shown('[data-test=beta-cta]')
       await screenshot(app, 'beta-notice')
-      await confirmBeta(app)
+      await app.confirmBetaNotice()
       await screenshot(app, 'sign-in')
       await app.click('[data-test=use-offline]')
       await app.shown('[data-test=page-title]', 'Schedule')
@@ -115,7 +105,7 @@ describe('the first screens', () => {
     const dir = await makeRunDir(t)
     const result = await withApp(worker, dir, async (app) => {
       await app.shown('[data-test=sign-in]')
-      await confirmBeta(app)
+      await app.confirmBetaNotice()
       const field = await app.driver.findElement({ css: '[data-test=connection-string] input' })
       await field.sendKeys('kalvetra:')
       assert.equal(await app.driver.findElement({ css: '[data-test=connect]' }).isEnabled(), false)
@@ -137,7 +127,7 @@ describe('the first screens', () => {
   test('the locale setting changes the texts, now and after a restart', async (t) => {
     const dir = await makeRunDir(t)
     const first = await withApp(worker, dir, async (app) => {
-      await confirmBeta(app)
+      await app.confirmBetaNotice()
       await app.click('[data-test=use-offline]')
       await app.shown('[data-test=page-title]', 'Schedule')
       await inPage(app, "return e2e.setLocale('de-DE').then(() => null)")

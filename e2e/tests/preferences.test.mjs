@@ -44,6 +44,7 @@ describe('preferences, backups and help', () => {
 
   test('Ctrl+, opens Preferences; the temperature unit reaches the rest of the page', async () => {
     const { app } = shared
+    await app.confirmBetaNotice()
     await app.click('[data-test=use-offline]')
     await app.shown('[data-test=page-title]', 'Schedule')
     await press('ctrl+comma')
