@@ -107,6 +107,10 @@ describe('the first screens', () => {
       await app.shown('[data-test=sign-in]')
       await app.confirmBetaNotice()
       const field = await app.driver.findElement({ css: '[data-test=connection-string] input' })
+      // Clicked into first, as a user does: the field selects its text on focus one frame later,
+      // which would swallow keys typed in that frame.
+      await field.click()
+      await app.driver.executeScript('return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))')
       await field.sendKeys('kalvetra:')
       assert.equal(await app.driver.findElement({ css: '[data-test=connect]' }).isEnabled(), false)
       await field.sendKeys('//nobody@')
