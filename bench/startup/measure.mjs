@@ -31,6 +31,10 @@ const programs = [
 ]
 const runs = Number(process.env.RUNS || 5)
 const dropCaches = process.argv.includes('--drop-caches')
+// An everyday start rather than the first one: ours opens a copy of a data folder from an earlier
+// session (beta notice confirmed, "Use offline" chosen), so it shows Schedule; the bare window has
+// no state either way.
+const returning = process.argv.includes('--returning')
 const WIDTH = 1280
 const HEIGHT = 800
 const SETTLE_MS = 1500
@@ -148,10 +152,31 @@ function memory(pid) {
   return { processes, rssKiB: sum('rssKiB'), pssKiB: sum('pssKiB') }
 }
 
-async function once(binary) {
+// Runs ours once through the end-to-end harness as a user would on a first day and keeps its
+// data folder (the HOME the harness gives it) for the returning runs to copy.
+async function earlierSession(binary) {
+  process.env.BROVIKA_BINARY = binary
+  const { startWorker, makeRunDir, openApp } = await import('../../e2e/support/harness.mjs')
+  const worker = await startWorker()
+  const dir = await makeRunDir()
+  try {
+    const app = await openApp(worker, dir)
+    await app.pageReady()
+    await app.confirmBetaNotice()
+    await app.click('[data-test=use-offline]')
+    await app.shown('[data-test=page-title]')
+    await app.close()
+  } finally {
+    await worker.stop()
+  }
+  return path.join(dir, 'home')
+}
+
+async function once(binary, template) {
   if (dropCaches) fs.writeFileSync('/proc/sys/vm/drop_caches', '3\n')
   const xvfb = await startXvfb()
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'brovika-bench-'))
+  if (template) fs.cpSync(template, home, { recursive: true })
   const env = {
     ...process.env,
     DISPLAY: xvfb.display,
@@ -225,10 +250,11 @@ for (const p of programs) {
     process.exit(1)
   }
 }
+const templates = { ours: returning ? await earlierSession(programs[1].binary) : undefined }
 const results = Object.fromEntries(programs.map((p) => [p.name, []]))
 for (let i = 0; i < runs; i++) {
   for (const p of programs) {
-    const r = await once(p.binary)
+    const r = await once(p.binary, templates[p.name])
     results[p.name].push(r)
     console.log(
       `run ${i + 1} ${p.name.padEnd(4)}: window ${r.windowMs.toFixed(0)} ms, page painted ${r.paintedMs.toFixed(0)} ms ` +
@@ -276,7 +302,7 @@ const rows = [
 const widths = [30, 10, 10, 11]
 const cell = (c) => (typeof c === 'number' && !Number.isInteger(c) ? c.toFixed(c < 10 ? 2 : 1) : String(c))
 const line = (cells) => cells.map((c, i) => (i === 0 ? String(c).padEnd(widths[i]) : cell(c).padStart(widths[i]))).join('')
-console.log(`\nmedians of ${runs} runs each${dropCaches ? ' (page cache dropped before each)' : ''}:`)
+console.log(`\nmedians of ${runs} runs each${returning ? ', ours returning (Schedule)' : ', first start'}${dropCaches ? ' (page cache dropped before each)' : ''}:`)
 console.log(line(['', 'bare', 'ours', 'ours/bare']))
 for (const r of rows) console.log(line(r))
 
@@ -284,6 +310,6 @@ const outDir = path.join(root, 'bench/out')
 fs.mkdirSync(outDir, { recursive: true })
 const flat = (rs) => rs.map(({ memory: m, ...r }) => ({ ...r, rssKiB: m.rssKiB, pssKiB: m.pssKiB, processes: m.processes }))
 fs.writeFileSync(
-  path.join(outDir, 'startup.json'),
-  `${JSON.stringify({ runs, cachesDropped: dropCaches, ratios, summary, results: Object.fromEntries(programs.map((p) => [p.name, flat(results[p.name])])) }, null, 2)}\n`,
+  path.join(outDir, returning ? 'startup-returning.json' : 'startup.json'),
+  `${JSON.stringify({ runs, returning, cachesDropped: dropCaches, ratios, summary, results: Object.fromEntries(programs.map((p) => [p.name, flat(results[p.name])])) }, null, 2)}\n`,
 )

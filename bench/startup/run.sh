@@ -5,12 +5,17 @@
 # each. Prints the medians and ours/bare ratios (paint time, PSS); read the ratios, not the
 # milliseconds, when comparing machines. See measure.mjs for the method.
 #
-#   bench/startup/run.sh [--drop-caches]      RUNS=5 by default. Both programs come from
+#   bench/startup/run.sh [--drop-caches] [--returning]
+#                                             RUNS=5 by default. Both programs come from
 #                                             scripts/build (BROVIKA_BUILD_DIR, default build/);
 #                                             BROVIKA_BINARY and BROVIKA_BARE_BINARY override
 #                                             (two builds of ours side by side: an A/B test).
 #                                             --drop-caches (root) empties the page cache before
-#                                             every run.
+#                                             every run. --returning: ours starts on a copy of the
+#                                             data folder of an earlier session (beta notice
+#                                             confirmed, offline: Schedule), an everyday start;
+#                                             needs the end-to-end suite's packages (e2e/).
+#                                             Writes startup-returning.json instead.
 # Needs Xvfb and xwd (Debian: xvfb, x11-apps) and Node. Writes bench/out/startup.json.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
