@@ -10,6 +10,7 @@
 #include "connections/driver_events.hpp"
 #include "connections/tc4_board.hpp"
 #include "hardware/pty_pair.hpp"
+#include "platform/serial_port.hpp"
 #include "support/temp_dir.hpp"
 
 namespace brovika::connections {
@@ -148,6 +149,9 @@ TEST(UsbSerialDriver, APortThatDoesNotOpenIsRetriedUntilStoppedInTheBackOff) {
     testing::TempDir dir("brovika-tc4");
     const auto file = (dir.path() / "notes.txt").string();
     std::ofstream(file) << "not a device\n";
+    PtyPair pty(dir.path());
+    auto holder = platform::SerialPort::open(pty.device(), platform::SerialSettings{});
+    ASSERT_TRUE(holder) << holder.error().description;
     struct Case {
         std::string port;
         std::string message;
@@ -156,6 +160,8 @@ TEST(UsbSerialDriver, APortThatDoesNotOpenIsRetriedUntilStoppedInTheBackOff) {
         {(dir.path() / "ttyUSB9").string(),
          "open " + (dir.path() / "ttyUSB9").string() + ": No such file or directory"},
         {file, "open " + file + ": not a serial port (not a terminal device)"},
+        // Held by another opener: the board's replies would go to whichever reads first.
+        {pty.device(), "open " + pty.device() + ": Device or resource busy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.port);
