@@ -7,6 +7,8 @@
 #include "commands/app_update.hpp"
 #include "commands/archive.hpp"
 #include "commands/backup.hpp"
+#include "commands/connections.hpp"
+#include "commands/discovery.hpp"
 #include "commands/hardware.hpp"
 #include "commands/inventory.hpp"
 #include "commands/schedules.hpp"
@@ -34,6 +36,8 @@ std::span<const Area> areas() {
         {"kalvetra_brovika_lib::inventory", commands::inventory_rows()},
         {"kalvetra_brovika_lib::schedules", commands::schedules_rows()},
         {"kalvetra_brovika_lib::archive", commands::archive_rows()},
+        {"kalvetra_brovika_lib::discovery", commands::discovery_rows()},
+        {"kalvetra_brovika_lib::connections::usb_serial", commands::connections_rows()},
     };
     return list;
 }

@@ -3,6 +3,7 @@
 #include "app/menu.hpp"
 #include "connections/usb_connection.hpp"
 #include "core/log.hpp"
+#include "discovery/scan.hpp"
 #include "hardware/supervisor.hpp"
 #include "shell/app.hpp"
 #include "shell/state.hpp"
@@ -26,7 +27,9 @@ discovery::CandidatesHandle register_device_states(shell::StateRegistry& states,
                                                    hardware::EventSink emit) {
     auto candidates = discovery::make_candidates();
     states.manage(std::make_shared<discovery::DiscoveryService>(candidates));
-    states.manage(std::make_shared<connections::UsbConnectionManager>());
+    connections::DriverEnv driver;
+    driver.emit = emit;
+    states.manage(std::make_shared<connections::UsbConnectionManager>(std::move(driver)));
     hardware::SessionEnv env;
     env.emit = std::move(emit);
     states.manage(std::make_shared<hardware::HardwareSupervisor>(std::move(env)));
@@ -40,11 +43,15 @@ void setup_app(shell::App& app) {
                      app.set_menu_bar(bar);
                      return {};
                  });
-    // The discovery loop, once it runs, takes the map's other reference from here; until then
-    // the service's reference keeps the map alive.
-    register_device_states(app.states(), [&app](std::string_view event, std::string payload) {
+    hardware::EventSink emit = [&app](std::string_view event, std::string payload) {
         app.emit(event, std::move(payload));
-    });
+    };
+    auto candidates = register_device_states(app.states(), emit);
+    discovery::LoopEnv env;
+    env.emit = std::move(emit);
+    // Runs until the process ends; the loop keeps itself alive.
+    discovery::DiscoveryLoop::start(std::move(candidates), std::move(env), app.runtime().executor(),
+                                    app.runtime().blocking_executor());
 }
 
 }  // namespace brovika

@@ -1,6 +1,11 @@
 #include "connections/usb_connection.hpp"
 
+#include <pthread.h>
+
+#include <system_error>
 #include <utility>
+
+#include "core/log.hpp"
 
 namespace brovika::connections {
 
@@ -44,6 +49,30 @@ std::optional<std::string> UsbConnectionManager::active_port() const {
     std::lock_guard lock(mutex_);
     if (!active_) return std::nullopt;
     return active_->port;
+}
+
+void UsbConnectionManager::stop() {
+    std::lock_guard serial(changes_);
+    auto running = take();
+    if (running) running->stop_and_join();
+}
+
+void UsbConnectionManager::start(const std::string& port) {
+    std::lock_guard serial(changes_);
+    if (auto running = take()) running->stop_and_join();
+    auto stop_flag = std::make_shared<std::atomic<bool>>(false);
+    std::thread driver;
+    try {
+        driver = std::thread([env = env_, port, stop_flag] {
+            // The system keeps 15 bytes of a thread's name.
+            const std::string name = "usb-serial:" + port;
+            pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
+            run_usb_serial_driver(env, port, *stop_flag);
+        });
+    } catch (const std::system_error&) {
+        log::fatal("spawn usb-serial driver thread");
+    }
+    put(ActiveUsbConnection(port, std::move(stop_flag), std::move(driver)));
 }
 
 }  // namespace brovika::connections

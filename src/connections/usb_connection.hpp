@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "connections/usb_serial.hpp"
+
 namespace brovika::connections {
 
 struct ActiveUsbConnection {
@@ -32,7 +34,8 @@ struct ActiveUsbConnection {
 // joined outside it, by whoever took the connection out.
 class UsbConnectionManager {
 public:
-    UsbConnectionManager() = default;  // no connection
+    // No connection; drivers it starts emit through `env`.
+    explicit UsbConnectionManager(DriverEnv env = {}) : env_(std::move(env)) {}
     UsbConnectionManager(const UsbConnectionManager&) = delete;
     UsbConnectionManager& operator=(const UsbConnectionManager&) = delete;
 
@@ -41,7 +44,16 @@ public:
     std::optional<ActiveUsbConnection> take();
     std::optional<std::string> active_port() const;
 
+    // Stops the running driver, if any, and only then starts one for `port` on a thread named
+    // after it, so two drivers never hold the port at once. Starts and stops run one at a time:
+    // every connection that leaves the slot is stopped and joined before the next one starts.
+    void start(const std::string& port);
+    // Sets the driver's stop flag and returns once its thread has ended; nothing when none runs.
+    void stop();
+
 private:
+    std::mutex changes_;  // held across a whole start or stop, joins included
+    DriverEnv env_;
     mutable std::mutex mutex_;
     std::optional<ActiveUsbConnection> active_;
 };

@@ -77,11 +77,11 @@ constexpr Golden kBridge[] = {
     {"hardware_status", async, Runs::async, "sup", "", built},
     {"hardware_diagnostics", async, Runs::async, "sup", "", built},
     {"hardware_export_diagnostics", async, Runs::async, "sup", "", built},
-    {"hardware_discover", async, Runs::async, "", "", pending},
-    {"discovery_snapshot", async, Runs::async, "svc", "", pending},
-    {"connection_start_usb", async, Runs::async, "mgr", "port:text", pending},
-    {"connection_stop", async, Runs::async, "mgr", "", pending},
-    {"connection_active_port", async, Runs::async, "mgr", "", pending},
+    {"hardware_discover", async, Runs::async, "", "", built},
+    {"discovery_snapshot", async, Runs::async, "svc", "", built},
+    {"connection_start_usb", async, Runs::async, "mgr", "port:text", built},
+    {"connection_stop", async, Runs::async, "mgr", "", built},
+    {"connection_active_port", async, Runs::async, "mgr", "", built},
 
     // inventory mirror, local inventory writes and the sync outbox
     {"inventory_beans_list", sync, Runs::serial, "db", "", built},

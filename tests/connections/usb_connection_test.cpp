@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+#include "connections/driver_events.hpp"
+
 namespace brovika::connections {
 namespace {
 
@@ -70,6 +72,31 @@ TEST(UsbConnectionManager, DroppingTheManagerStopsAndJoinsItsDriver) {
     }
     EXPECT_TRUE(driver.stop->load());
     EXPECT_TRUE(driver.ended->load());
+}
+
+// Starts and stops of the real driver, on a port that never opens so each driver sits in its
+// back-off until stopped.
+TEST(UsbConnectionManager, StartReplacesTheRunningDriverAndStopEndsIt) {
+    DriverEvents events;
+    DriverEnv env;
+    env.emit = events.sink();
+    env.timing.backoff_unit = std::chrono::hours(1);
+    UsbConnectionManager mgr(env);
+    mgr.stop();  // nothing runs: returns at once
+    EXPECT_TRUE(events.all().empty());
+
+    mgr.start("/dev/brovika-absent");
+    EXPECT_EQ(mgr.active_port(), "/dev/brovika-absent");
+    events.wait_count("error", 1);
+    // The same port again: the old driver has ended before the new one opens the port.
+    mgr.start("/dev/brovika-absent");
+    events.wait_count("error", 2);
+    EXPECT_EQ(mgr.active_port(), "/dev/brovika-absent");
+    mgr.stop();
+    EXPECT_EQ(mgr.active_port(), std::nullopt);
+    EXPECT_EQ(kinds(events.all()),
+              (std::vector<std::string>{"connecting", "error", "disconnected", "connecting",
+                                        "error", "disconnected"}));
 }
 
 }  // namespace

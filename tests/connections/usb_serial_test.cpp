@@ -1,0 +1,197 @@
+// The TC4 driver against a socat pty pair standing in for the board's USB serial port, with its
+// waits shortened: the dialogue, the samples, the device going away and coming back, and stops.
+#include "connections/usb_serial.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "connections/driver_events.hpp"
+#include "connections/tc4_board.hpp"
+#include "hardware/pty_pair.hpp"
+#include "platform/serial_port.hpp"
+#include "support/temp_dir.hpp"
+
+namespace brovika::connections {
+namespace {
+
+using namespace std::chrono_literals;
+using hardware::PtyPair;
+
+DriverTiming quick() {
+    DriverTiming t;
+    t.warm_up = 10ms;
+    t.settle = 5ms;
+    t.poll = 60ms;
+    t.byte_timeout = 20ms;
+    t.slice = 5ms;
+    t.backoff_unit = 10ms;
+    return t;
+}
+
+// A driver on its own thread, stopped and joined when the test leaves.
+class RunningDriver {
+public:
+    RunningDriver(DriverEnv env, std::string port)
+        : env_(std::move(env)),
+          port_(std::move(port)),
+          thread_([this] { run_usb_serial_driver(env_, port_, stop_); }) {}
+    ~RunningDriver() { stop(); }
+    void stop() {
+        stop_.store(true);
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    DriverEnv env_;
+    std::string port_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+DriverEnv env_for(DriverEvents& events, DriverTiming timing = quick()) {
+    DriverEnv env;
+    env.emit = events.sink();
+    env.timing = timing;
+    env.wall_ms = [] { return std::int64_t{1700000000123}; };
+    return env;
+}
+
+TEST(UsbSerialDriver, SetsCelsiusThenPollsAndSendsEachValidReply) {
+    testing::TempDir dir("brovika-tc4");
+    PtyPair pty(dir.path());
+    Tc4Board board(pty.board(), {"20.5,180.2,150.7\r\n", "garbage\n", "\r\n",
+                                 "25,abc,181,200,210,220,55.5,101\n"});
+    DriverEvents events;
+    RunningDriver driver(env_for(events), pty.device());
+    events.wait_count("sample", 2);
+    // Silent after its last reply: the connection stays up, sending nothing.
+    board.wait_reads(6);
+    driver.stop();
+
+    const auto all = events.all();
+    ASSERT_EQ(kinds(all), (std::vector<std::string>{"connecting", "connected", "sample", "sample",
+                                                    "disconnected"}));
+    EXPECT_EQ(
+        all[0].payload,
+        (nlohmann::json{{"kind", "connecting"}, {"host", pty.device()}, {"message", nullptr}}));
+    const std::string said = board.received();
+    EXPECT_EQ(said.substr(0, 13), "UNITS;C\nREAD\n");
+    for (std::size_t at = 8; at < said.size(); at += 5) EXPECT_EQ(said.substr(at, 5), "READ\n");
+
+    const auto& first = all[2].payload;
+    EXPECT_EQ(first.dump(),
+              nlohmann::json::parse(R"({"timestampMs":1700000000123,"elapsedSeconds":)" +
+                                    first["elapsedSeconds"].dump() +
+                                    R"(,"btC":150.7,"etC":180.2,"rorCPerMin":0.0,"gasPct":null,)"
+                                    R"("fanPct":null,"drumRpm":null,"inletC":null,"stackC":null,)"
+                                    R"("damperPct":null,"state":0})")
+                  .dump());
+    const auto& second = all[3].payload;
+    EXPECT_EQ(second["etC"], 181.0);
+    EXPECT_EQ(second["btC"], 200.0);
+    EXPECT_EQ(second["inletC"], 210.0);
+    EXPECT_EQ(second["stackC"], 220.0);
+    EXPECT_EQ(second["gasPct"], 56);
+    EXPECT_EQ(second["fanPct"], 100);
+    const float first_at = first["elapsedSeconds"].get<float>();
+    const float second_at = second["elapsedSeconds"].get<float>();
+    ASSERT_GT(second_at, first_at);
+    EXPECT_NEAR(second["rorCPerMin"].get<float>(), (200.0F - 150.7F) / (second_at - first_at) * 60,
+                0.1);
+}
+
+TEST(UsbSerialDriver, ADeviceThatVanishesAndReturnsKeepsTheTimeLine) {
+    testing::TempDir dir("brovika-tc4");
+    auto pty = std::make_unique<PtyPair>(dir.path());
+    auto board =
+        std::make_unique<Tc4Board>(pty->board(), std::vector<std::string>{"0,200,150\n"}, true);
+    DriverEvents events;
+    RunningDriver driver(env_for(events), pty->device());
+    events.wait_count("sample", 2);
+
+    // Unplugged: the link fails, then the port cannot be opened while it is away.
+    pty->stop();
+    board.reset();
+    const auto gone = events.wait([](const std::vector<DriverEvent>& all) {
+        return all.back().kind == "error" &&
+               all.back().payload["message"].get<std::string>().starts_with("open ");
+    });
+    std::vector<std::string> failures;
+    for (const auto& e : gone)
+        if (e.kind == "error") failures.push_back(e.payload["message"]);
+    ASSERT_GE(failures.size(), 2u);
+    EXPECT_TRUE(failures[0].starts_with("write READ: ") || failures[0].starts_with("serial read: "))
+        << failures[0];
+    float before = 0;
+    for (const auto& e : gone)
+        if (e.kind == "sample") before = e.payload["elapsedSeconds"];
+
+    std::filesystem::remove(pty->device());
+    std::filesystem::remove(pty->board());
+    pty = std::make_unique<PtyPair>(dir.path());
+    board = std::make_unique<Tc4Board>(pty->board(), std::vector<std::string>{"0,200,151\n"}, true);
+    const auto back = events.wait_count("sample", 3);
+    driver.stop();
+
+    std::size_t connected = 0;
+    for (const auto& e : back) connected += e.kind == "connected" ? 1 : 0;
+    EXPECT_EQ(connected, 2u);
+    const auto& after = back.back().payload;
+    EXPECT_EQ(after["btC"], 151.0);
+    EXPECT_GT(after["elapsedSeconds"].get<float>(), before) << "elapsed time restarted";
+    EXPECT_EQ(after["rorCPerMin"], 0.0) << "no rate across the gap";
+    EXPECT_EQ(events.all().back().kind, "disconnected");
+}
+
+TEST(UsbSerialDriver, APortThatDoesNotOpenIsRetriedUntilStoppedInTheBackOff) {
+    testing::TempDir dir("brovika-tc4");
+    const auto file = (dir.path() / "notes.txt").string();
+    std::ofstream(file) << "not a device\n";
+    PtyPair pty(dir.path());
+    auto holder = platform::SerialPort::open(pty.device(), platform::SerialSettings{});
+    ASSERT_TRUE(holder) << holder.error().description;
+    struct Case {
+        std::string port;
+        std::string message;
+    };
+    const Case cases[] = {
+        {(dir.path() / "ttyUSB9").string(),
+         "open " + (dir.path() / "ttyUSB9").string() + ": No such file or directory"},
+        {file, "open " + file + ": not a serial port (not a terminal device)"},
+        // Held by another opener: the board's replies would go to whichever reads first.
+        {pty.device(), "open " + pty.device() + ": Device or resource busy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port);
+        DriverEvents events;
+        DriverTiming timing = quick();
+        timing.backoff_unit = 1h;  // a stop must cut the wait short
+        RunningDriver driver(env_for(events, timing), c.port);
+        events.wait_count("error", 1);
+        driver.stop();
+        const auto all = events.all();
+        ASSERT_EQ(kinds(all), (std::vector<std::string>{"connecting", "error", "disconnected"}));
+        EXPECT_EQ(all[1].payload,
+                  (nlohmann::json{{"kind", "error"}, {"host", c.port}, {"message", c.message}}));
+    }
+}
+
+TEST(UsbSerialDriver, AStopDuringTheWarmUpStillReportsConnectedFirst) {
+    testing::TempDir dir("brovika-tc4");
+    PtyPair pty(dir.path());
+    Tc4Board board(pty.board(), {"0,200,150\n"}, true);
+    DriverEvents events;
+    DriverTiming timing = quick();
+    timing.warm_up = 300ms;
+    RunningDriver driver(env_for(events, timing), pty.device());
+    events.wait_count("connecting", 1);
+    driver.stop();
+    EXPECT_EQ(kinds(events.all()),
+              (std::vector<std::string>{"connecting", "connected", "disconnected"}));
+    EXPECT_EQ(board.received().find("READ"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brovika::connections
