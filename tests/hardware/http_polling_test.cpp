@@ -53,7 +53,7 @@ HardwareProfile http_profile(std::string url) {
     p.connector = ConnectorType::http_polling;
     p.network.url = std::move(url);
     p.network.json_map = {{"bt", "Bean", "data.bt"}, {"et", "Exhaust", "data.et"}};
-    p.timeout_ms = 1000;
+    p.timeout_ms = 5000;
     return p;
 }
 
@@ -185,7 +185,7 @@ TEST(HttpPolling, Failures) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         HardwareProfile p = http_profile(c.url);
-        p.timeout_ms = 200;
+        if (c.url.ends_with("/silent")) p.timeout_ms = 200;  // the bound that ends the wait
         auto connector = create_connector(p);
         const auto got = connector->read();
         ASSERT_FALSE(got);

@@ -1,15 +1,24 @@
 // The WebSocket connector against a server of the test on the loopback interface.
+#include <stdlib.h>
+
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include "hardware/connector.hpp"
 #include "hardware/connectors/websocket.hpp"
 #include "hardware/ws_peer.hpp"
+#include "support/temp_dir.hpp"
 
 namespace brovika::hardware {
 namespace {
@@ -26,7 +35,7 @@ HardwareProfile ws_profile(std::string url) {
     p.connector = ConnectorType::web_socket;
     p.network.url = std::move(url);
     p.network.json_map = {{"bt", "Bean", "data.bt"}};
-    p.timeout_ms = 200;
+    p.timeout_ms = 2000;
     return p;
 }
 
@@ -186,12 +195,11 @@ TEST(WebSocket, PingIsAnsweredWithPong) {
     auto c = create_connector(ws_profile(peer.url()));
     ASSERT_TRUE(c->open());
     auto answered = pong.get_future();
-    // The ping's read yields nothing; the pong goes out with it or with the next wait.
-    while (answered.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        const auto r = c->read();
-        ASSERT_TRUE(r);
-        EXPECT_TRUE(r->empty());
-    }
+    // The read that meets the ping yields nothing and sends the pong before it returns.
+    const auto r = c->read();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->empty());
+    ASSERT_EQ(answered.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(answered.get(), "p1");
     EXPECT_EQ(c->last_raw_packet(), std::nullopt);
 }
@@ -244,7 +252,9 @@ TEST(WebSocket, SilenceGivesAnEmptyReadAndKeepsThePartialMessage) {
         ws.write_some(true, net::buffer(doc.substr(10)));
         WsPeer::drain(ws);
     });
-    auto c = create_connector(ws_profile(peer.url()));
+    HardwareProfile p = ws_profile(peer.url());
+    p.timeout_ms = 200;
+    auto c = create_connector(p);
     ASSERT_TRUE(c->open());
     const auto silent = c->read();  // returns after the 200 ms time-out
     go.set_value();
@@ -255,6 +265,118 @@ TEST(WebSocket, SilenceGivesAnEmptyReadAndKeepsThePartialMessage) {
     ASSERT_EQ(samples->size(), 1U);
     EXPECT_EQ(samples->front().sequence_number, 0U);
     EXPECT_EQ(c->last_raw_packet(), kDoc);
+}
+
+// A self-signed certificate and its key, made with the openssl program.
+struct TestCert {
+    std::filesystem::path cert, key;
+};
+
+TestCert make_cert(const std::filesystem::path& dir, const std::string& name,
+                   const std::string& alt) {
+    TestCert out{dir / (name + ".crt"), dir / (name + ".key")};
+    const std::string cmd =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 "
+        "-nodes -days 2 -subj /CN=" +
+        name + " -addext subjectAltName=" + alt + " -keyout " + out.key.string() + " -out " +
+        out.cert.string() + " 2>/dev/null";
+    if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl req failed");
+    return out;
+}
+
+// A wss server on loopback presenting one certificate; it sends one document per connection.
+class TlsWsPeer {
+public:
+    using tcp = net::ip::tcp;
+
+    explicit TlsWsPeer(const TestCert& cert)
+        : acceptor_(io_, tcp::endpoint(net::ip::make_address("127.0.0.1"), 0)),
+          thread_([this] { serve(); }) {
+        tls_.use_certificate_chain_file(cert.cert.string());
+        tls_.use_private_key_file(cert.key.string(), net::ssl::context::pem);
+        ready_.set_value();
+    }
+    ~TlsWsPeer() {
+        stop_ = true;
+        boost::system::error_code ignored;
+        tcp::socket wake(io_);
+        wake.connect(acceptor_.local_endpoint(), ignored);
+        thread_.join();
+    }
+    std::string url() const {
+        return "wss://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/";
+    }
+
+private:
+    void serve() {
+        ready_.get_future().wait();
+        for (;;) {
+            tcp::socket s(io_);
+            boost::system::error_code ec;
+            acceptor_.accept(s, ec);
+            if (stop_ || ec) return;
+            websocket::stream<boost::beast::ssl_stream<tcp::socket>> ws(std::move(s), tls_);
+            ws.next_layer().handshake(net::ssl::stream_base::server, ec);
+            if (ec) continue;  // the client refused the certificate
+            ws.accept(ec);
+            if (ec) continue;
+            ws.text(true);
+            ws.write(net::buffer(std::string(kDoc)), ec);
+            boost::beast::flat_buffer buffer;
+            while (!ec) ws.read(buffer, ec);
+        }
+    }
+
+    net::io_context io_;
+    net::ssl::context tls_{net::ssl::context::tls_server};
+    tcp::acceptor acceptor_;
+    std::promise<void> ready_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+TEST(WebSocket, SecureConnectionsVerifyTheServerCertificate) {
+    brovika::testing::TempDir dir("brovika-wss");
+    const TestCert good = make_cert(dir.path(), "loopback", "IP:127.0.0.1");
+    const TestCert other = make_cert(dir.path(), "other", "DNS:other.example");
+    const TestCert stranger = make_cert(dir.path(), "stranger", "IP:127.0.0.1");
+    // The client trusts the first two only.
+    const auto trusted = dir.path() / "trusted.pem";
+    {
+        std::ofstream out(trusted);
+        for (const auto& c : {good, other}) out << std::ifstream(c.cert).rdbuf();
+    }
+    ::setenv("SSL_CERT_FILE", trusted.c_str(), 1);
+    ::setenv("SSL_CERT_DIR", dir.path().c_str(), 1);
+    struct Case {
+        const char* what;
+        const TestCert* cert;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"trusted, for this address", &good, true},
+        {"trusted, for another name", &other, false},
+        {"not trusted", &stranger, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TlsWsPeer peer(*c.cert);
+        auto connector = create_connector(ws_profile(peer.url()));
+        const auto opened = connector->open();
+        if (!c.accepted) {
+            ASSERT_FALSE(opened);
+            EXPECT_EQ(opened.error().code, HardwareErrorCode::disconnected);
+            EXPECT_TRUE(opened.error().message.starts_with("ws connect " + peer.url() + ": "))
+                << opened.error().message;
+            continue;
+        }
+        ASSERT_TRUE(opened) << opened.error().message;
+        const auto samples = read_next(*connector);
+        ASSERT_TRUE(samples) << samples.error().message;
+        EXPECT_EQ(samples->front().value, 201.5);
+    }
+    ::unsetenv("SSL_CERT_FILE");
+    ::unsetenv("SSL_CERT_DIR");
 }
 
 }  // namespace
