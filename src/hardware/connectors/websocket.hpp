@@ -27,9 +27,9 @@ public:
     HwResult<std::vector<TelemetrySample>> read() override;
     std::optional<std::string> last_raw_packet() const override;
 
-    class Link;
-
 private:
+    class Link;  // one open connection and its event loop
+
     HardwareProfile profile_;
     std::unique_ptr<Link> socket_;
     std::string last_raw_;
