@@ -117,7 +117,7 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-// One exchange's outcome: a status with its body, or the failure already worded.
+// The last reply's status (0 before any head arrived) and body.
 struct Reply {
     long status = 0;
     Body body;
@@ -170,6 +170,7 @@ HwResult<std::vector<TelemetrySample>> HttpPollingConnector::read() {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) return transport("operation timed out");
+        char error_text[CURL_ERROR_SIZE] = {};  // outlives the handle that writes it
         CurlPtr<CURL> curl(curl_easy_init());
         if (!curl) return transport("cannot create a client");
         CurlPtr<curl_slist> headers;
@@ -181,7 +182,6 @@ HwResult<std::vector<TelemetrySample>> HttpPollingConnector::read() {
                 headers.reset(grown);
             }
         }
-        char error_text[CURL_ERROR_SIZE] = {};
         reply = Reply{};
         CURL* c = curl.get();
         enable_curl_log(c);

@@ -292,7 +292,7 @@ HwResult<std::vector<TelemetrySample>> WebSocketConnector::read() {
     link.run_until([&] { return !link.reading || link.control_seen; },
                    Clock::now() + device_timeout(profile_));
     if (link.reading) {
-        // Silence, or a ping, pong or close frame: let an answer already due go out.
+        // Silence, or a ping or pong: let a pong already due go out.
         link.io.poll();
         if (link.reading) return std::vector<TelemetrySample>{};
     }
