@@ -28,11 +28,6 @@ size_t collect_body(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-void init_curl_once() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 json::ReadResult<Manifest> read_manifest(std::string_view text) {

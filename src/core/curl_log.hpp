@@ -5,12 +5,20 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "core/log.hpp"
 
 namespace brovika {
+
+// curl's global set-up, once per process, before the first handle.
+inline void init_curl_once() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
 namespace curl_log_detail {
 
 inline constexpr std::string_view kTarget = "curl";

@@ -4,11 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "hardware/connectors/http_polling.hpp"
 #include "hardware/connectors/modbus.hpp"
 #include "hardware/connectors/serial_line.hpp"
 #include "hardware/connectors/simulator.hpp"
 #include "hardware/connectors/tcp_line.hpp"
 #include "hardware/connectors/udp_line.hpp"
+#include "hardware/connectors/websocket.hpp"
 
 namespace brovika::hardware {
 
@@ -72,13 +74,9 @@ std::unique_ptr<Connector> create_connector(const HardwareProfile& profile) {
         case T::plc_gateway:
             return std::make_unique<ModbusConnector>(profile, true);
         case T::http_polling:
-            return not_built(T::http_polling, "http_polling",
-                             ids_of(profile.network.json_map, &JsonFieldMap::channel_id), false,
-                             false, false);
+            return std::make_unique<HttpPollingConnector>(profile);
         case T::web_socket:
-            return not_built(T::web_socket, "websocket",
-                             ids_of(profile.network.json_map, &JsonFieldMap::channel_id), false,
-                             false, false);
+            return std::make_unique<WebSocketConnector>(profile);
         case T::mqtt:
             return not_built(T::mqtt, "mqtt",
                              ids_of(profile.network.json_map, &JsonFieldMap::channel_id), false,

@@ -21,11 +21,6 @@ namespace {
 // Progress reaches the page at most once per this many bytes (and at the end).
 constexpr std::uint64_t kProgressStep = 64 * 1024;
 
-void init_curl_once() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct Transfer {
     CURL* curl = nullptr;
     std::string body;

@@ -50,9 +50,9 @@ TEST(CreateConnector, EveryTypeReportsItsKindAndInfo) {
         {T::modbus_tcp, T::modbus_tcp, "modbus_tcp", regs, false, false, true, true},
         {T::plc_gateway, T::modbus_tcp, "modbus_tcp", regs, false, false, true, true},
         {T::ble_gatt, T::ble_gatt, "ble_gatt", {}, false, false, false, false},
+        {T::http_polling, T::http_polling, "http_polling", json, false, false, false, true},
+        {T::web_socket, T::web_socket, "websocket", json, false, false, false, true},
         // transports whose connectors are not in this build: as they will report, without driver
-        {T::http_polling, T::http_polling, "http_polling", json, false, false, false, false},
-        {T::web_socket, T::web_socket, "websocket", json, false, false, false, false},
         {T::mqtt, T::mqtt, "mqtt", json, false, false, false, false},
         {T::phidget, T::phidget, "phidget", phid, true, false, false, false},
     };
@@ -62,6 +62,7 @@ TEST(CreateConnector, EveryTypeReportsItsKindAndInfo) {
         const auto connector = create_connector(profile);
         profile.channels.clear();  // the connector keeps its own copy
         profile.modbus.registers.clear();
+        profile.network.json_map.clear();
         EXPECT_EQ(connector->kind(), c.kind);
         EXPECT_EQ(connector->info(), (ConnectorInfo{c.channels, c.protocol, c.discovery, c.serial,
                                                     c.modbus, c.driver}));
