@@ -12,8 +12,10 @@
 
 #include "core/exit.hpp"
 #include "core/log.hpp"
+#include "platform/folders.hpp"
 #include "shell/automation.hpp"
 #include "shell/bridge_script.hpp"
+#include "shell/downloads.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/navigation.hpp"
 #include "shell/page_server.hpp"
@@ -98,6 +100,7 @@ Result<void> App::build(bool opener, bool credentials, bool updater, bool proces
     g_object_unref(data);
     settings_ = create_web_settings();
     register_page_scheme(web_context_, context_.assets);
+    handle_downloads(web_context_, platform::download_dir(), *runtime_);
 
     content_ = webkit_user_content_manager_new();
     g_signal_connect(content_, "script-message-with-reply-received::ipc",
