@@ -2,6 +2,7 @@
 // system's protected credential storage, one entry per profile id, never in the settings table or
 // its local-storage mirror. They are read into memory once, so that reading the profiles stays
 // synchronous.
+import { toRaw } from 'vue'
 import { deleteSecret, getSecret, isInsideShell, setSecret } from '../bridge'
 import type { HardwareProfile } from '../bridge'
 import { useSettings } from '../settings/useSettings'
@@ -39,7 +40,7 @@ function isEmptySecret(secret: ProfileSecret): boolean {
  * loses its value ("Authorization:"), as in an exported file.
  */
 export function splitSecrets(profile: HardwareProfile): { clear: HardwareProfile; secret: ProfileSecret } {
-  const clear = structuredClone(profile)
+  const clear = structuredClone(toRaw(profile))
   const network = (clear as Partial<HardwareProfile>).network
   const secret: ProfileSecret = { authToken: '', headers: {} }
   if (network === undefined || typeof network !== 'object') return { clear, secret }

@@ -1,6 +1,6 @@
 // The state and operations of one mounted hardware pane: the profile being edited, connecting it,
 // import and export, detection and the register scan. A fresh set per mount.
-import { computed, ref, shallowRef } from 'vue'
+import { computed, ref, shallowRef, toRaw } from 'vue'
 import type {
   ChannelMap,
   DiscoveryCandidate,
@@ -42,9 +42,14 @@ function asJsonOrText(value: unknown): string {
   }
 }
 
+/** A plain deep copy: the edited profile is reactive, and a proxy can be neither cloned nor sent. */
+export function plainCopy(profile: HardwareProfile): HardwareProfile {
+  return structuredClone(toRaw(profile))
+}
+
 /** A deep copy with the channel texts in the case the native side reads. */
 export function editableCopy(profile: HardwareProfile): HardwareProfile {
-  const copy = structuredClone(profile)
+  const copy = plainCopy(profile)
   for (const channel of Array.isArray(copy.channels) ? copy.channels : []) {
     const c = channel as unknown as Record<string, unknown>
     if (typeof c.metric === 'string') c.metric = c.metric.toLowerCase()
@@ -127,7 +132,7 @@ export function useHardwarePane(messages: {
         profile.id = userId()
         profile.name = `${profile.name} (mine)`
       }
-      const copy = structuredClone(profile)
+      const copy = plainCopy(profile)
       if (at >= 0) list[at] = copy
       else list.push(copy)
       await hw.saveProfiles(list)
@@ -140,7 +145,7 @@ export function useHardwarePane(messages: {
 
   async function duplicateEdited(): Promise<void> {
     if (!edited.value) return
-    const copy = structuredClone(edited.value)
+    const copy = plainCopy(edited.value)
     copy.id = userId()
     copy.name = `${copy.name} copy`
     edited.value = copy
@@ -155,7 +160,7 @@ export function useHardwarePane(messages: {
       await saveEdited()
       saving.value = true
       await hw.setActiveProfileId(profile.id)
-      await hw.start(profile)
+      await hw.start(plainCopy(profile))
     } finally {
       saving.value = false
     }
@@ -167,7 +172,7 @@ export function useHardwarePane(messages: {
     testing.value = true
     testResult.value = null
     try {
-      const result = await hw.test(profile)
+      const result = await hw.test(plainCopy(profile))
       testResult.value = { ok: result.ok, error: result.error, errorCode: result.errorCode }
       testSamples.value = result.samples
       const known = new Set(profile.channels.map((c) => c.channelId))
@@ -210,7 +215,7 @@ export function useHardwarePane(messages: {
   /** The exported file's name and text; the API token is never in it. */
   async function exportEdited(): Promise<{ name: string; text: string } | null> {
     if (!edited.value) return null
-    const copy = structuredClone(edited.value)
+    const copy = plainCopy(edited.value)
     copy.network.authToken = ''
     return { name: `${edited.value.id}.kalvetra-hw.json`, text: await hw.exportProfile(copy) }
   }
@@ -266,7 +271,7 @@ export function useHardwarePane(messages: {
         presetProfiles.value.find((p) => p.connector === connector) ??
         presetProfiles.value.find((p) => p.connector === 'simulated')
       if (!template) return
-      const copy = structuredClone(template)
+      const copy = plainCopy(template)
       copy.id = `auto:${String(Date.now())}`
       copy.name = device.displayName || (connector === 'phidget' ? 'Phidget' : 'USB device')
       copy.connector = connector
@@ -292,7 +297,7 @@ export function useHardwarePane(messages: {
     try {
       const { space, start, count, seconds } = scanForm.value
       const limited = Math.min(256, Math.max(1, Math.trunc(count)))
-      const rows = await hw.registerScan(structuredClone(profile), space, start, limited, seconds)
+      const rows = await hw.registerScan(plainCopy(profile), space, start, limited, seconds)
       scannedSpace = space
       scanRows.value = [
         ...rows.filter((r) => r.changed),
