@@ -15,8 +15,30 @@ export interface ProfileSecret {
   headers: Record<string, string>
 }
 
+const MAX_NAME = 64
+
+function hex(bytes: Uint8Array): string {
+  return [...bytes].map((b) => b.toString(16).padStart(2, '0')).join('')
+}
+
+function fnv1a64(bytes: Uint8Array): string {
+  let hash = 0xcbf29ce484222325n
+  for (const b of bytes) hash = BigInt.asUintN(64, (hash ^ BigInt(b)) * 0x100000001b3n)
+  return hash.toString(16).padStart(16, '0')
+}
+
+/**
+ * The storage name of a profile's secret. Names allow only a-z, 0-9, ".", "_" and "-" and at most
+ * 64 characters, so the id is written in hex, and a long id by a hash and the start of its hex;
+ * the id is also kept inside the secret, so a shared name never hands one profile's secret to
+ * another.
+ */
 export function secretName(id: string): string {
-  return `hardware.profile.${id}`
+  const bytes = new TextEncoder().encode(id)
+  const plain = `hw.${hex(bytes)}`
+  if (plain.length <= MAX_NAME) return plain
+  const hashed = `hw.h.${fnv1a64(bytes)}.`
+  return hashed + hex(bytes).slice(0, MAX_NAME - hashed.length)
 }
 
 /** The same rule the native export applies to header names. */
@@ -74,11 +96,11 @@ export function mergeSecret(profile: HardwareProfile, secret: ProfileSecret | un
   }
 }
 
-function parseSecret(text: string | null): ProfileSecret | undefined {
+function parseSecret(id: string, text: string | null): ProfileSecret | undefined {
   if (text === null || text === '') return undefined
   try {
-    const value = JSON.parse(text) as Partial<ProfileSecret> | null
-    if (value === null || typeof value !== 'object') return undefined
+    const value = JSON.parse(text) as (Partial<ProfileSecret> & { id?: unknown }) | null
+    if (value === null || typeof value !== 'object' || value.id !== id) return undefined
     const headers: Record<string, string> = {}
     for (const [key, header] of Object.entries(value.headers ?? {}))
       if (typeof header === 'string') headers[key] = header
@@ -86,6 +108,10 @@ function parseSecret(text: string | null): ProfileSecret | undefined {
   } catch {
     return undefined
   }
+}
+
+function secretText(id: string, secret: ProfileSecret): string {
+  return JSON.stringify({ id, ...secret })
 }
 
 /** Profiles as the settings hold them; anything unreadable is no list. */
@@ -127,7 +153,7 @@ async function load(): Promise<void> {
     const id = idOf(entry)
     if (id === null) continue
     try {
-      const secret = parseSecret(await getSecret(secretName(id)))
+      const secret = parseSecret(id, await getSecret(secretName(id)))
       // A save made while this load ran knows better.
       if (secret && !secrets.has(id)) secrets.set(id, secret)
     } catch (error) {
@@ -145,7 +171,7 @@ async function moveLegacySecrets(profiles: HardwareProfile[]): Promise<void> {
   for (const profile of profiles) {
     const { secret } = splitSecrets(profile)
     try {
-      await setSecret(secretName(profile.id), JSON.stringify(secret))
+      await setSecret(secretName(profile.id), secretText(profile.id, secret))
     } catch (error) {
       console.error('[useHardware] moving a clear-text profile secret failed:', error)
       return
@@ -179,7 +205,7 @@ export async function writeProfiles(list: HardwareProfile[]): Promise<void> {
     for (const [id, secret] of changed) {
       try {
         if (isEmptySecret(secret)) await deleteSecret(secretName(id))
-        else await setSecret(secretName(id), JSON.stringify(secret))
+        else await setSecret(secretName(id), secretText(id, secret))
       } catch (error) {
         // Kept in memory for this run; never written in clear instead.
         console.error('[useHardware] storing a profile secret failed:', error)

@@ -2,6 +2,7 @@ import { flushPromises } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
+import { secretName } from './profileSecrets'
 import { profile } from './testProfiles'
 
 // A fresh page: module stores are created again, the settings seeded from the mirror.
@@ -206,6 +207,31 @@ describe('profile secrets', () => {
   })
 })
 
+describe('secret names', () => {
+  const VALID = /^[a-z0-9._-]{1,64}$/
+  it.each([['user:1700000000000'], ['preset:probat_p05'], ['Shop roaster #2 — Köln'], ['x'.repeat(200)]])(
+    'the name for %j is one the storage takes',
+    (id) => {
+      expect(secretName(id)).toMatch(VALID)
+    },
+  )
+
+  it('long ids that share their start get different names', () => {
+    const base = 'a'.repeat(100)
+    expect(secretName(base + '1')).not.toBe(secretName(base + '2'))
+  })
+
+  it("a secret whose id is another profile's is not used", async () => {
+    const name = secretName('user:5')
+    const { hw, secrets } = await page(
+      { secrets: { [name]: JSON.stringify({ id: 'user:6', authToken: 'not-yours', headers: {} }) } },
+      { 'hardware.profiles': JSON.stringify([profile({ id: 'user:5' })]) },
+    )
+    await secrets.loadProfileSecrets()
+    expect(hw.loadProfiles()[0].network.authToken).toBe('')
+  })
+})
+
 describe('outside the desktop shell', () => {
   it.each([
     ['presets', (h: Awaited<ReturnType<typeof page>>['hw']) => h.presets(), []],
@@ -274,7 +300,7 @@ describe('auto-start', () => {
     const stored = profile({ id: 'user:5', network: { ...profile().network, authToken: '' } })
     const { hardware, fake } = await page(
       {
-        secrets: { 'hardware.profile.user:5': JSON.stringify({ authToken: 's', headers: {} }) },
+        secrets: { [secretName('user:5')]: JSON.stringify({ id: 'user:5', authToken: 's', headers: {} }) },
         commands: { hardware_start: () => null },
       },
       { 'hardware.profiles': JSON.stringify([stored]), 'hardware.activeProfileId': active },
