@@ -8,6 +8,7 @@
 #include "platform/files.hpp"
 #include "platform/random.hpp"
 #include "shell/runtime.hpp"
+#include "shell/security.hpp"
 
 namespace brovika::shell {
 
@@ -64,11 +65,32 @@ Result<fs::path> keep_download(const fs::path& tmp, const fs::path& dir, const s
     return fail(taken);
 }
 
+bool DownloadNames::name(std::string url, std::string file_name) {
+    constexpr std::string_view kBlob = "blob:";
+    if (!url.starts_with(kBlob) || !is_trusted_origin(std::string_view(url).substr(kBlob.size())))
+        return false;
+    constexpr std::size_t kKept = 16;
+    if (names_.size() == kKept) names_.pop_front();
+    names_.emplace_back(std::move(url), std::move(file_name));
+    return true;
+}
+
+std::optional<std::string> DownloadNames::take(std::string_view url) {
+    for (auto it = names_.begin(); it != names_.end(); ++it) {
+        if (it->first != url) continue;
+        std::string name = std::move(it->second);
+        names_.erase(it);
+        return name;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 struct Download {
     std::optional<fs::path> folder;
     Runtime* runtime = nullptr;
+    std::shared_ptr<DownloadNames> names;
     fs::path tmp;
     std::string name;
     bool failed = false;
@@ -82,7 +104,9 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpoin
     }
     std::error_code ec;
     fs::create_directories(*d->folder, ec);
-    d->name = safe_download_name(suggested ? suggested : "");
+    const char* url = webkit_uri_request_get_uri(webkit_download_get_request(download));
+    auto given = d->names && url ? d->names->take(url) : std::nullopt;
+    d->name = safe_download_name(given ? *given : suggested ? suggested : "");
     // A name of our own that nobody else uses; WebKit creates it and may not replace a file.
     d->tmp = *d->folder / (".brovika-" + platform::uuid_v4() + ".part");
     g_autofree gchar* uri = g_filename_to_uri(d->tmp.c_str(), nullptr, nullptr);
@@ -125,12 +149,13 @@ void on_finished(WebKitDownload*, gpointer data) {
 struct Handler {
     std::optional<fs::path> folder;
     Runtime* runtime;
+    std::shared_ptr<DownloadNames> names;
 };
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer data) {
     auto* h = static_cast<Handler*>(data);
     // Owned by the download's signals until "finished", which every download ends with.
-    auto* d = new Download{h->folder, h->runtime, {}, {}, false};
+    auto* d = new Download{h->folder, h->runtime, h->names, {}, {}, false};
     g_signal_connect(download, "decide-destination", G_CALLBACK(&on_decide_destination), d);
     g_signal_connect(download, "failed", G_CALLBACK(&on_failed), d);
     g_signal_connect(download, "finished", G_CALLBACK(&on_finished), d);
@@ -138,10 +163,11 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer d
 
 }  // namespace
 
-void handle_downloads(WebKitWebContext* context, std::optional<fs::path> folder, Runtime& runtime) {
+void handle_downloads(WebKitWebContext* context, std::optional<fs::path> folder, Runtime& runtime,
+                      std::shared_ptr<DownloadNames> names) {
     g_signal_connect_data(
         context, "download-started", G_CALLBACK(&on_download_started),
-        new Handler{std::move(folder), &runtime},
+        new Handler{std::move(folder), &runtime, std::move(names)},
         +[](gpointer data, GClosure*) { delete static_cast<Handler*>(data); }, GConnectFlags{});
 }
 

@@ -2,7 +2,9 @@
 // Files the page offers as downloads (an exported device profile): saved in the user's download
 // folder under a safe name, written to a temporary file first and then renamed, never over a file
 // that is already there.
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,9 +32,22 @@ Result<std::filesystem::path> keep_download(const std::filesystem::path& tmp,
                                             const std::filesystem::path& dir,
                                             const std::string& name);
 
+// The names the page gives the files it offers: WebKit changes a suggested name (a colon becomes
+// "_"), so the page names its blob here first. Used on the main thread only.
+class DownloadNames {
+public:
+    // Only the page's own blobs ("blob:app://main/..."); answers whether the name was taken.
+    bool name(std::string url, std::string file_name);
+    // The name given to `url`, forgotten once taken.
+    std::optional<std::string> take(std::string_view url);
+
+private:
+    std::deque<std::pair<std::string, std::string>> names_;  // the newest few
+};
+
 // The page's downloads go to `folder` (none: they are refused); the final rename runs on the
 // blocking pool.
 void handle_downloads(WebKitWebContext* context, std::optional<std::filesystem::path> folder,
-                      Runtime& runtime);
+                      Runtime& runtime, std::shared_ptr<DownloadNames> names);
 
 }  // namespace brovika::shell

@@ -104,3 +104,20 @@ TEST(Downloads, AFailedMoveRemovesTheTemporary) {
 
 }  // namespace
 }  // namespace brovika::shell
+
+namespace brovika::shell {
+namespace {
+
+TEST(Downloads, OnlyThePagesOwnBlobsAreNamedAndEachNameIsTakenOnce) {
+    DownloadNames names;
+    EXPECT_TRUE(names.name("blob:app://main/1f2e", "user:17.kalvetra-hw.json"));
+    EXPECT_FALSE(names.name("blob:app://main.evil/1f2e", "x"));
+    EXPECT_FALSE(names.name("blob:https://kalvetra.io/1f2e", "x"));
+    EXPECT_FALSE(names.name("app://main/index.html", "x"));
+    EXPECT_EQ(names.take("blob:app://main/1f2e"), "user:17.kalvetra-hw.json");
+    EXPECT_EQ(names.take("blob:app://main/1f2e"), std::nullopt);
+    EXPECT_EQ(names.take("blob:app://main.evil/1f2e"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace brovika::shell

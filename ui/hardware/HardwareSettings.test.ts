@@ -159,8 +159,10 @@ it('Export offers the profile as a download named by its id', async () => {
     clicked.push({ name: this.download, href: this.href })
   })
   vi.stubGlobal('URL', Object.assign(URL, { createObjectURL: () => 'blob:x', revokeObjectURL: () => undefined }))
-  await open({ mirror: onProfile('simulated', { id: 'user:17' }) })
+  const { shell } = await open({ mirror: onProfile('simulated', { id: 'user:17' }), commands: { 'plugin:download|name': () => null } })
   $('[data-test=hw-export]').click()
   await flushPromises()
+  // The shell is told the name first: the web view would turn the colon into "_".
+  expect(shell?.callsOf('plugin:download|name')).toEqual([{ url: 'blob:x', name: 'user:17.kalvetra-hw.json' }])
   expect(clicked).toEqual([{ name: 'user:17.kalvetra-hw.json', href: 'blob:x' }])
 })
