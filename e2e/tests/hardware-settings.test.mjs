@@ -144,6 +144,14 @@ describe('a roaster sets up the hardware', () => {
     )
     assert.ok(rows.length >= 2, JSON.stringify(rows))
     await inPage(app, "return e2e.useThemeMode().setMode('dark')")
+    // The dialog's surface fades to the new theme; the picture is taken once it has.
+    await app.driver.wait(
+      () =>
+        app.driver.executeScript(
+          "const bg = (s) => getComputedStyle(document.querySelector(s)).backgroundColor; return bg('.frame') === bg('.sidebar .v-list')",
+        ),
+      5000,
+    )
     await screenshot(app, 'hardware-dark-live')
     await inPage(app, "return e2e.useThemeMode().setMode('light')")
     await click(app, '[data-test=hw-stop]')
