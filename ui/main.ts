@@ -1,5 +1,6 @@
 import { createApp } from 'vue'
 import { useConnection, useDevice } from './cloud'
+import { useHardware } from './hardware/useHardware'
 import { createAppVuetify } from './plugins/vuetify'
 import { i18n, prepareI18n, setLocale } from './settings/i18n'
 import { useSettings } from './settings/useSettings'
@@ -14,6 +15,7 @@ declare global {
     __BROVIKA_E2E__?: {
       useConnection: typeof useConnection
       useDevice: typeof useDevice
+      useHardware: typeof useHardware
       useSettings: typeof useSettings
       setLocale: typeof setLocale
       useThemeMode: typeof useThemeMode
@@ -23,7 +25,7 @@ declare global {
 }
 
 if (navigator.webdriver) {
-  window.__BROVIKA_E2E__ = { useConnection, useDevice, useSettings, setLocale, useThemeMode, useUnits }
+  window.__BROVIKA_E2E__ = { useConnection, useDevice, useHardware, useSettings, setLocale, useThemeMode, useUnits }
 }
 
 // Until the database answers, every store reads the local-storage mirror.

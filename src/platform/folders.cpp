@@ -104,19 +104,32 @@ std::optional<fs::path> parse_user_dirs(const std::string& text, const std::stri
     return result;
 }
 
-std::optional<fs::path> pictures_dir(const EnvLookup& env) {
-    if (auto p = absolute_value(env, "XDG_PICTURES_DIR")) return p;
+namespace {
+
+// A user folder of user-dirs.dirs: the environment, then the file, then the home's own default.
+std::optional<fs::path> user_dir(const EnvLookup& env, const char* key, const char* fallback) {
+    if (auto p = absolute_value(env, key)) return p;
     auto home = home_dir(env);
     if (auto config = config_home(env)) {
         std::ifstream in(*config / "user-dirs.dirs", std::ios::binary);
         if (in) {
             std::ostringstream text;
             text << in.rdbuf();
-            if (auto p = parse_user_dirs(text.str(), "XDG_PICTURES_DIR", home)) return p;
+            if (auto p = parse_user_dirs(text.str(), key, home)) return p;
         }
     }
     if (!home) return std::nullopt;
-    return *home / "Pictures";
+    return *home / fallback;
+}
+
+}  // namespace
+
+std::optional<fs::path> pictures_dir(const EnvLookup& env) {
+    return user_dir(env, "XDG_PICTURES_DIR", "Pictures");
+}
+
+std::optional<fs::path> download_dir(const EnvLookup& env) {
+    return user_dir(env, "XDG_DOWNLOAD_DIR", "Downloads");
 }
 
 }  // namespace brovika::platform

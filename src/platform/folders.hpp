@@ -30,6 +30,9 @@ std::optional<std::filesystem::path> config_home(const EnvLookup& env = process_
 // expanded), else ~/Pictures.
 std::optional<std::filesystem::path> pictures_dir(const EnvLookup& env = process_env);
 
+// $XDG_DOWNLOAD_DIR, else XDG_DOWNLOAD_DIR from user-dirs.dirs, else ~/Downloads.
+std::optional<std::filesystem::path> download_dir(const EnvLookup& env = process_env);
+
 // The value of `key` in the text of a user-dirs.dirs file, with a leading $HOME replaced by
 // `home`; nullopt when the key is absent or its value is relative. The last assignment wins.
 std::optional<std::filesystem::path> parse_user_dirs(

@@ -12,8 +12,10 @@
 
 #include "core/exit.hpp"
 #include "core/log.hpp"
+#include "platform/folders.hpp"
 #include "shell/automation.hpp"
 #include "shell/bridge_script.hpp"
+#include "shell/downloads.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/navigation.hpp"
 #include "shell/page_server.hpp"
@@ -66,6 +68,7 @@ Result<void> App::build(bool opener, bool credentials, bool updater, bool proces
 
     plugins_.context = &context_;
     plugins_.runtime = runtime_.get();
+    plugins_.download_names = std::make_shared<DownloadNames>();
     plugins_.quit = [this](int status) { quit(status); };
     plugins_.restart = [this] { return restart(); };
     plugins_.opener_enabled = opener;
@@ -98,6 +101,7 @@ Result<void> App::build(bool opener, bool credentials, bool updater, bool proces
     g_object_unref(data);
     settings_ = create_web_settings();
     register_page_scheme(web_context_, context_.assets);
+    handle_downloads(web_context_, platform::download_dir(), *runtime_, plugins_.download_names);
 
     content_ = webkit_user_content_manager_new();
     g_signal_connect(content_, "script-message-with-reply-received::ipc",

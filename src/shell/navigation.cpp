@@ -26,6 +26,10 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
         if (verdict == NavigationVerdict::open_outside && open_outside) open_outside(uri);
     });
     if (verdict == NavigationVerdict::load) return FALSE;
+    if (verdict == NavigationVerdict::download) {
+        webkit_policy_decision_download(decision);
+        return TRUE;
+    }
     webkit_policy_decision_ignore(decision);
     return TRUE;
 }
@@ -34,6 +38,9 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
 
 NavigationVerdict decide_navigation(std::string_view uri, bool new_window, bool followed) {
     if (!new_window && is_internal_navigation(uri)) return NavigationVerdict::load;
+    constexpr std::string_view kBlob = "blob:";
+    if (uri.substr(0, kBlob.size()) == kBlob && is_trusted_origin(uri.substr(kBlob.size())))
+        return NavigationVerdict::download;
     if (followed && platform::is_openable_url(uri)) return NavigationVerdict::open_outside;
     return NavigationVerdict::drop;
 }

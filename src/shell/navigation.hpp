@@ -1,7 +1,8 @@
 #pragma once
 // The navigation policy: the view never leaves the application. Its own pages and about:blank
 // load in place; a link the user followed to an address the system can open (http, https,
-// mailto, tel) goes to the system's handler instead; everything else is dropped.
+// mailto, tel) goes to the system's handler instead; a blob the page made itself (an exported
+// file) is saved as a download and never shown; everything else is dropped.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@
 
 namespace brovika::shell {
 
-enum class NavigationVerdict { load, open_outside, drop };
+enum class NavigationVerdict { load, open_outside, download, drop };
 
 // `new_window`: the page asked for a new window rather than navigating the view; `followed`:
 // the user clicked a link or otherwise gestured for it.

@@ -23,6 +23,22 @@ bool app_plugin(const PluginHost& host, std::string_view command, Invoke& call) 
     return true;
 }
 
+// "download|name" {url, name}: the file name for a blob the page is about to offer.
+bool download_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
+    if (command != "name" || !host.download_names) return false;
+    CallArgs args(call.cmd, call);
+    auto url = args.required<std::string>("url");
+    auto name = url ? args.required<std::string>("name") : Result<std::string>(fail(url.error()));
+    if (!name) {
+        call.responder.reject(name.error().message());
+    } else if (!host.download_names->name(*url, *name)) {
+        call.responder.reject("only the page's own blobs can be named");
+    } else {
+        call.responder.resolve("null");
+    }
+    return true;
+}
+
 bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
     if (command == "open_url") {
         auto url = CallArgs(call.cmd, call).required<std::string>("url");
@@ -217,6 +233,7 @@ bool handle_plugin(const PluginHost& host, Invoke& call) {
     auto command = name.substr(bar + 1);
 
     if (plugin == "app") return app_plugin(host, command, call);
+    if (plugin == "download") return download_plugin(host, command, call);
     if (plugin == "opener" && host.opener_enabled) return opener_plugin(host, command, call);
     if (plugin == "credentials" && host.credentials_enabled)
         return credentials_plugin(host, command, call);

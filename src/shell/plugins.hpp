@@ -10,6 +10,7 @@
 
 #include "core/error.hpp"
 #include "shell/context.hpp"
+#include "shell/downloads.hpp"
 #include "shell/invoke.hpp"
 #include "shell/updater.hpp"
 
@@ -48,6 +49,8 @@ struct PluginHost {
     std::shared_ptr<SerialQueue> credential_queue;
     // Signed updates; its calls run on the runtime's blocking pool.
     std::shared_ptr<Updater> updater;
+    // The names the page gives the files it offers for download; main thread only.
+    std::shared_ptr<DownloadNames> download_names;
     // Sends an event to the page (any thread): name, JSON payload.
     std::function<void(std::string_view, std::string)> emit;
     bool opener_enabled = false;

@@ -103,5 +103,16 @@ TEST(Folders, PicturesFromEnvironmentThenUserDirsThenHome) {
     EXPECT_EQ(pictures_dir(env_of({})), std::nullopt);
 }
 
+TEST(Folders, DownloadsFollowTheSameOrder) {
+    const brovika::testing::TempDir tmp("brovika-folders");
+    std::ofstream(tmp.path() / "user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"$HOME/Ladattavat\"\n";
+
+    EXPECT_EQ(download_dir(env_of({{"HOME", "/h"}, {"XDG_DOWNLOAD_DIR", "/d"}})), fs::path("/d"));
+    EXPECT_EQ(download_dir(env_of({{"HOME", "/h"}, {"XDG_CONFIG_HOME", tmp.path().string()}})),
+              fs::path("/h/Ladattavat"));
+    EXPECT_EQ(download_dir(env_of({{"HOME", "/h"}, {"XDG_CONFIG_HOME", "/nowhere"}})),
+              fs::path("/h/Downloads"));
+}
+
 }  // namespace
 }  // namespace brovika::platform

@@ -67,6 +67,12 @@ TEST(NavigationPolicy, TheViewStaysOnTheApplication) {
         // nobody asked for these: a script's or a redirect's navigation
         {"https://kalvetra.io/help", false, false, V::drop},
         {"https://kalvetra.io/popup", true, false, V::drop},
+        // the page's own blobs (an exported file) are saved, never shown; nobody else's
+        {"blob:app://main/0f1e2d3c", false, true, V::download},
+        {"blob:app://main/0f1e2d3c", true, false, V::download},
+        {"blob:app://main.evil/0f1e2d3c", false, true, V::drop},
+        {"blob:https://kalvetra.io/0f1e2d3c", false, true, V::drop},
+        {"blob:", false, true, V::drop},
         // nothing else leaves, followed or not
         {"file:///etc/passwd", false, true, V::drop},
         {"javascript:alert(1)", false, true, V::drop},

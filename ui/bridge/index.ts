@@ -17,6 +17,7 @@ export {
   deleteSecret,
   exitProcess,
   getSecret,
+  nameDownload,
   openUrl,
   relaunch,
   revealItemInDir,

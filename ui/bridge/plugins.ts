@@ -23,6 +23,14 @@ export async function relaunch(): Promise<void> {
   await invoke('plugin:process|restart')
 }
 
+/**
+ * Tells the shell the file name for a blob the page is about to offer as a download: the web view
+ * changes some characters of a link's own name (a colon becomes "_").
+ */
+export async function nameDownload(url: string, name: string): Promise<void> {
+  await invoke('plugin:download|name', { url, name })
+}
+
 // Secrets of the user in the system's protected credential storage, by name.
 
 /** The stored secret, or null when there is none. */

@@ -212,16 +212,119 @@ export interface HardwareProfile {
   diagnosticsLogging: boolean
 }
 
+export type SampleQuality =
+  | 'ok'
+  | 'stale'
+  | 'error'
+  | 'disconnected'
+  | 'timeout'
+  | 'invalid'
+  | 'degraded'
+  | 'simulated'
+
+/** One reading of one channel (`hardware_test`, "hardware:samples"). */
+export interface TelemetrySample {
+  timestamp: number
+  deviceId: string
+  connectorType: string
+  machineProfile: string
+  manufacturer: string
+  model: string
+  firmwareVersion: string
+  protocolType: string
+  channelId: string
+  channelName: string
+  metric: Metric
+  /** null when the reading was not a finite number. */
+  value: number | null
+  unit: TempUnit
+  rawValue: number | null
+  quality: SampleQuality
+  sequenceNumber: number
+}
+
+/** The answer of `hardware_test`: both texts null exactly when `ok`. */
+export interface HardwareTestResult {
+  ok: boolean
+  error: string | null
+  errorCode: string | null
+  samples: TelemetrySample[]
+}
+
+/** One register watched by `hardware_register_scan`. */
+export interface RegisterScanRow {
+  address: number
+  first: number
+  last: number
+  min: number
+  max: number
+  changed: boolean
+}
+
+/** The diagnostics of an acquisition session ("hardware:diagnostics", `hardware_status`). */
+export interface DiagnosticsSnapshot {
+  lastPacket: string
+  lastSampleMs: number
+  sampleRateHz: number
+  totalSamples: number
+  droppedSamples: number
+  reconnects: number
+  errorCount: number
+  lastError: string | null
+  state: string
+}
+
+/** One tick of the primary session ("roast:tick"). */
+export interface RoastTick {
+  timestampMs: number
+  elapsedSeconds: number
+  btC: number | null
+  etC: number | null
+  inletC: number | null
+  stackC: number | null
+  drumC: number | null
+  airC: number | null
+  rorCPerMin: number
+  gasPct: number | null
+  fanPct: number | null
+  drumRpm: number | null
+  quality: SampleQuality
+}
+
+export type DiscoveryChannel = 'usb_serial' | 'usb_hid' | 'ble' | 'modbus_tcp' | 'phidget'
+
+export interface DiscoveryRawInfo {
+  serialPort: string | null
+  usbVid: number | null
+  usbPid: number | null
+  usbManufacturer: string | null
+  usbProduct: string | null
+  usbSerialNumber: string | null
+  bleName: string | null
+  bleAddress: string | null
+  tcpHost: string | null
+  tcpPort: number | null
+  phidgetDeviceId: number | null
+  phidgetSerial: number | null
+}
+
+/** A device discovery found and the page could connect to. */
+export interface DiscoveryCandidate {
+  id: string
+  channel: DiscoveryChannel
+  confidence: 'known' | 'probable' | 'unknown'
+  displayName: string
+  fingerprintId: string | null
+  raw: DiscoveryRawInfo
+  suggestedProtocol: string | null
+}
+
 /** A cloud row id: a number or a text, kept as the cloud sent it. */
 export type CloudId = number | string
 
 // Records whose owners are still to come. Named here so that every command has its types;
 // their members arrive with their owners.
 type Unspecified = Record<string, unknown>
-export type HardwareTestResult = Unspecified
-export type RegisterScanRow = Unspecified
-export type DiagnosticsSnapshot = Unspecified
-export type DiscoveryCandidate = Unspecified
 export type MirrorRow = Unspecified
 export type OutboxEvent = Unspecified
 export type CloudRow = Unspecified

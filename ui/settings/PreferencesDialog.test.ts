@@ -52,6 +52,14 @@ describe('the initial section', () => {
     expect(wrapper.emitted('update:initialSection')?.[0]).toEqual(emitted)
   })
 
+  it('the hardware section shows the hardware pane', async () => {
+    await openDialog({ props: { initialSection: 'hardware' }, shell: { commands: { hardware_presets: () => [] } } })
+    expect(pane()).toBe('hardware')
+    // The pane's code loads with its first showing.
+    const shown = await vi.waitFor(() => $('[data-test=hardware-pane]'))
+    expect(shown.textContent).toContain('Plug and play')
+  })
+
   it('reopened without a section, the dialog shows the section it last showed', async () => {
     const { wrapper, shell } = await openDialog()
     $('[data-section=data]').click()

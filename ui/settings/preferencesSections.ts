@@ -6,6 +6,7 @@ export const PREFERENCE_SECTIONS = [
   { id: 'units', icon: 'mdi-ruler', labelKey: 'preferences.sectionUnits' },
   { id: 'chart', icon: 'mdi-chart-line', labelKey: 'preferences.sectionChart' },
   { id: 'roasting', icon: 'mdi-fire', labelKey: 'preferences.sectionRoasting' },
+  { id: 'hardware', icon: 'mdi-chip', labelKey: 'preferences.sectionHardware' },
   { id: 'data', icon: 'mdi-database-cog-outline', labelKey: 'preferences.sectionData' },
   { id: 'about', icon: 'mdi-information-outline', labelKey: 'preferences.sectionAbout' },
 ] as const

@@ -25,6 +25,9 @@ export function installFakeShell(options: FakeShellOptions = {}) {
   const invoke = vi.fn(async (cmd: string, args?: unknown): Promise<unknown> => {
     await Promise.resolve()
     const a = (args ?? {}) as Record<string, string>
+    // The names the system's credential storage takes, as the native plugin checks them.
+    if (cmd.startsWith('plugin:credentials|') && !/^[a-z0-9._-]{1,64}$/.test(a.name))
+      throw new Error('invalid secret name: use 1 to 64 characters of a-z, 0-9, ".", "_" and "-"')
     switch (cmd) {
       case 'settings_all':
         if (fail.settingsAll) throw new Error('reading settings')

@@ -1,5 +1,6 @@
 // German (Germany). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/de-DE.json'
+import hardware from './hardware/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -107,6 +108,7 @@ const deDE = {
     sectionUnits: 'Einheiten',
     sectionChart: 'Diagramm',
     sectionRoasting: 'Rösten',
+    sectionHardware: 'Hardware',
     sectionData: 'Daten & Sicherungen',
     sectionAbout: 'Über',
     temperature: 'Temperatur',
@@ -325,6 +327,7 @@ const deDE = {
     title: 'Rohkaffee kaufen',
     subtitle: 'Live-Marktplatz für Rohkaffee auf Kalvetra',
   },
+  hardware,
 } satisfies CatalogueWithoutFeatures
 
 export default deDE

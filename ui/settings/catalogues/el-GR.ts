@@ -1,5 +1,6 @@
 // Greek.
 import help from './help/el-GR.json'
+import hardware from './hardware/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -115,6 +116,7 @@ const elGR = {
     sectionUnits: 'Μονάδες',
     sectionChart: 'Γράφημα',
     sectionRoasting: 'Καβούρδισμα',
+    sectionHardware: 'Υλικό',
     sectionData: 'Δεδομένα και αντίγραφα ασφαλείας',
     sectionAbout: 'Σχετικά',
     temperature: 'Θερμοκρασία',
@@ -333,6 +335,7 @@ const elGR = {
     title: 'Αγορά πράσινου',
     subtitle: 'Ζωντανή αγορά πράσινου καφέ στο Kalvetra',
   },
+  hardware,
 } satisfies Catalogue
 
 export default elGR

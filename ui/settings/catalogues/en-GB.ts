@@ -1,6 +1,7 @@
 // English (UK): the reference catalogue. Every other locale carries the same keys.
 // vue-i18n reserves @ { } | $ in messages; write them as {'@'} and so on.
 import help from './help/en-GB.json'
+import hardware from './hardware/en-GB'
 
 const enGB = {
   app: {
@@ -115,6 +116,7 @@ const enGB = {
     sectionUnits: 'Units',
     sectionChart: 'Chart',
     sectionRoasting: 'Roasting',
+    sectionHardware: 'Hardware',
     sectionData: 'Data & Backups',
     sectionAbout: 'About',
     temperature: 'Temperature',
@@ -311,6 +313,7 @@ const enGB = {
     title: 'Buy Green',
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
+  hardware,
 }
 
 export default enGB

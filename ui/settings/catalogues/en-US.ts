@@ -1,5 +1,6 @@
 // English (US): en-GB with US spelling and the serial comma.
 import help from './help/en-US.json'
+import hardware from './hardware/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -115,6 +116,7 @@ const enUS = {
     sectionUnits: 'Units',
     sectionChart: 'Chart',
     sectionRoasting: 'Roasting',
+    sectionHardware: 'Hardware',
     sectionData: 'Data & Backups',
     sectionAbout: 'About',
     temperature: 'Temperature',
@@ -333,6 +335,7 @@ const enUS = {
     title: 'Buy Green',
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
+  hardware,
 } satisfies Catalogue
 
 export default enUS

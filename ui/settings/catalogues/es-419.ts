@@ -1,5 +1,6 @@
 // Spanish (Latin America). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/es-419.json'
+import hardware from './hardware/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
 const es419 = {
@@ -107,6 +108,7 @@ const es419 = {
     sectionUnits: 'Unidades',
     sectionChart: 'Gráfico',
     sectionRoasting: 'Tueste',
+    sectionHardware: 'Hardware',
     sectionData: 'Datos y copias de seguridad',
     sectionAbout: 'Acerca de',
     temperature: 'Temperatura',
@@ -325,6 +327,7 @@ const es419 = {
     title: 'Comprar café verde',
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
   },
+  hardware,
 } satisfies CatalogueWithoutFeatures
 
 export default es419

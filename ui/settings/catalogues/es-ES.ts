@@ -1,5 +1,6 @@
 // Spanish (Spain). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/es-ES.json'
+import hardware from './hardware/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -107,6 +108,7 @@ const esES = {
     sectionUnits: 'Unidades',
     sectionChart: 'Gráfico',
     sectionRoasting: 'Tueste',
+    sectionHardware: 'Hardware',
     sectionData: 'Datos y copias de seguridad',
     sectionAbout: 'Acerca de',
     temperature: 'Temperatura',
@@ -325,6 +327,7 @@ const esES = {
     title: 'Comprar café verde',
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
   },
+  hardware,
 } satisfies CatalogueWithoutFeatures
 
 export default esES

@@ -1,5 +1,6 @@
 // Estonian.
 import help from './help/et-EE.json'
+import hardware from './hardware/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -115,6 +116,7 @@ const etEE = {
     sectionUnits: 'Ühikud',
     sectionChart: 'Graafik',
     sectionRoasting: 'Röstimine',
+    sectionHardware: 'Riistvara',
     sectionData: 'Andmed ja varukoopiad',
     sectionAbout: 'Teave',
     temperature: 'Temperatuur',
@@ -333,6 +335,7 @@ const etEE = {
     title: 'Osta toorkohvi',
     subtitle: 'Kalvetra toorkohvi turuplats reaalajas',
   },
+  hardware,
 } satisfies Catalogue
 
 export default etEE

@@ -1,5 +1,6 @@
 // Finnish.
 import help from './help/fi-FI.json'
+import hardware from './hardware/fi-FI'
 import type { Catalogue } from './types'
 
 const fiFI = {
@@ -115,6 +116,7 @@ const fiFI = {
     sectionUnits: 'Yksiköt',
     sectionChart: 'Kaavio',
     sectionRoasting: 'Paahto',
+    sectionHardware: 'Laitteisto',
     sectionData: 'Tiedot ja varmuuskopiot',
     sectionAbout: 'Tietoja',
     temperature: 'Lämpötila',
@@ -333,6 +335,7 @@ const fiFI = {
     title: 'Osta raakakahvia',
     subtitle: 'Kalvetran ajantasainen raakakahvin kauppapaikka',
   },
+  hardware,
 } satisfies Catalogue
 
 export default fiFI

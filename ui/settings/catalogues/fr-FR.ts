@@ -1,6 +1,7 @@
 // French (France). No feature list: the sign-in screen shows the en-GB one.
 // Spaces before ? and : and inside « » are no-break spaces, as French typography wants.
 import help from './help/fr-FR.json'
+import hardware from './hardware/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const frFR = {
@@ -108,6 +109,7 @@ const frFR = {
     sectionUnits: 'Unités',
     sectionChart: 'Graphique',
     sectionRoasting: 'Torréfaction',
+    sectionHardware: 'Matériel',
     sectionData: 'Données et sauvegardes',
     sectionAbout: 'À propos',
     temperature: 'Température',
@@ -326,6 +328,7 @@ const frFR = {
     title: 'Achat de café vert',
     subtitle: 'Place de marché du café vert en direct sur Kalvetra',
   },
+  hardware,
 } satisfies CatalogueWithoutFeatures
 
 export default frFR

@@ -1,5 +1,6 @@
 // Italian (Italy). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/it-IT.json'
+import hardware from './hardware/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -107,6 +108,7 @@ const itIT = {
     sectionUnits: 'Unità',
     sectionChart: 'Grafico',
     sectionRoasting: 'Tostatura',
+    sectionHardware: 'Hardware',
     sectionData: 'Dati e backup',
     sectionAbout: 'Informazioni',
     temperature: 'Temperatura',
@@ -325,6 +327,7 @@ const itIT = {
     title: 'Compra caffè verde',
     subtitle: 'Mercato del caffè verde in tempo reale su Kalvetra',
   },
+  hardware,
 } satisfies CatalogueWithoutFeatures
 
 export default itIT

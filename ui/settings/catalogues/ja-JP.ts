@@ -1,5 +1,6 @@
 // Japanese. No authMarketing.features: the sign-in screen shows the en-GB feature list.
 import help from './help/ja-JP.json'
+import hardware from './hardware/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -107,6 +108,7 @@ const jaJP = {
     sectionUnits: '単位',
     sectionChart: 'チャート',
     sectionRoasting: '焙煎',
+    sectionHardware: 'ハードウェア',
     sectionData: 'データとバックアップ',
     sectionAbout: 'このアプリについて',
     temperature: '温度',
@@ -325,6 +327,7 @@ const jaJP = {
     title: '生豆の購入',
     subtitle: 'Kalvetraのライブ生豆マーケットプレイス',
   },
+  hardware,
 } satisfies CatalogueWithoutFeatures
 
 export default jaJP

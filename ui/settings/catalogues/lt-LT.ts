@@ -1,5 +1,6 @@
 // Lithuanian. Kalvetra and Brovika stay undeclined, as brand names do.
 import help from './help/lt-LT.json'
+import hardware from './hardware/lt-LT'
 import type { Catalogue } from './types'
 
 const ltLT = {
@@ -115,6 +116,7 @@ const ltLT = {
     sectionUnits: 'Vienetai',
     sectionChart: 'Diagrama',
     sectionRoasting: 'Skrudinimas',
+    sectionHardware: 'Įranga',
     sectionData: 'Duomenys ir atsarginės kopijos',
     sectionAbout: 'Apie',
     temperature: 'Temperatūra',
@@ -333,6 +335,7 @@ const ltLT = {
     title: 'Pirkti žalią kavą',
     subtitle: 'Aktuali žaliosios kavos prekyvietė Kalvetra platformoje',
   },
+  hardware,
 } satisfies Catalogue
 
 export default ltLT

@@ -1,5 +1,6 @@
 // Latvian. Kalvetra and Brovika stay undeclined, as brand names do.
 import help from './help/lv-LV.json'
+import hardware from './hardware/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -115,6 +116,7 @@ const lvLV = {
     sectionUnits: 'Mērvienības',
     sectionChart: 'Diagramma',
     sectionRoasting: 'Grauzdēšana',
+    sectionHardware: 'Aparatūra',
     sectionData: 'Dati un rezerves kopijas',
     sectionAbout: 'Par',
     temperature: 'Temperatūra',
@@ -333,6 +335,7 @@ const lvLV = {
     title: 'Pirkt zaļo kafiju',
     subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
   },
+  hardware,
 } satisfies Catalogue
 
 export default lvLV

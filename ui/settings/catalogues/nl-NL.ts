@@ -1,5 +1,6 @@
 // Dutch (Netherlands).
 import help from './help/nl-NL.json'
+import hardware from './hardware/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -115,6 +116,7 @@ const nlNL = {
     sectionUnits: 'Eenheden',
     sectionChart: 'Grafiek',
     sectionRoasting: 'Branden',
+    sectionHardware: 'Hardware',
     sectionData: 'Gegevens en back-ups',
     sectionAbout: 'Over',
     temperature: 'Temperatuur',
@@ -333,6 +335,7 @@ const nlNL = {
     title: 'Groene koffie kopen',
     subtitle: 'Live marktplaats voor groene koffie op Kalvetra',
   },
+  hardware,
 } satisfies Catalogue
 
 export default nlNL

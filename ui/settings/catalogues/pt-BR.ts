@@ -1,5 +1,6 @@
 // Portuguese (Brazil). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/pt-BR.json'
+import hardware from './hardware/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const ptBR = {
@@ -107,6 +108,7 @@ const ptBR = {
     sectionUnits: 'Unidades',
     sectionChart: 'Gráfico',
     sectionRoasting: 'Torra',
+    sectionHardware: 'Hardware',
     sectionData: 'Dados e backups',
     sectionAbout: 'Sobre',
     temperature: 'Temperatura',
@@ -325,6 +327,7 @@ const ptBR = {
     title: 'Comprar café verde',
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
   },
+  hardware,
 } satisfies CatalogueWithoutFeatures
 
 export default ptBR

@@ -1,5 +1,6 @@
 // Portuguese (Portugal).
 import help from './help/pt-PT.json'
+import hardware from './hardware/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -115,6 +116,7 @@ const ptPT = {
     sectionUnits: 'Unidades',
     sectionChart: 'Gráfico',
     sectionRoasting: 'Torra',
+    sectionHardware: 'Hardware',
     sectionData: 'Dados e cópias de segurança',
     sectionAbout: 'Sobre',
     temperature: 'Temperatura',
@@ -333,6 +335,7 @@ const ptPT = {
     title: 'Comprar café verde',
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
   },
+  hardware,
 } satisfies Catalogue
 
 export default ptPT

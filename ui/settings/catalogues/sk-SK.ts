@@ -1,6 +1,7 @@
 // Slovak. Kalvetra and Brovika stay undeclined, so the sentences name them with a noun
 // ("služba Kalvetra", "aplikácia") where Slovak would otherwise decline them.
 import help from './help/sk-SK.json'
+import hardware from './hardware/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -116,6 +117,7 @@ const skSK = {
     sectionUnits: 'Jednotky',
     sectionChart: 'Graf',
     sectionRoasting: 'Praženie',
+    sectionHardware: 'Hardvér',
     sectionData: 'Údaje a zálohy',
     sectionAbout: 'O aplikácii',
     temperature: 'Teplota',
@@ -334,6 +336,7 @@ const skSK = {
     title: 'Kúpiť zelenú kávu',
     subtitle: 'Aktuálne trhovisko zelenej kávy v službe Kalvetra',
   },
+  hardware,
 } satisfies Catalogue
 
 export default skSK

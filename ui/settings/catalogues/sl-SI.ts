@@ -1,6 +1,7 @@
 // Slovenian. Kalvetra and Brovika stay undeclined, so the sentences name them with a noun
 // ("storitev Kalvetra", "aplikacija") where Slovenian would otherwise decline them.
 import help from './help/sl-SI.json'
+import hardware from './hardware/sl-SI'
 import type { Catalogue } from './types'
 
 const slSI = {
@@ -116,6 +117,7 @@ const slSI = {
     sectionUnits: 'Enote',
     sectionChart: 'Graf',
     sectionRoasting: 'Praženje',
+    sectionHardware: 'Strojna oprema',
     sectionData: 'Podatki in varnostne kopije',
     sectionAbout: 'O aplikaciji',
     temperature: 'Temperatura',
@@ -334,6 +336,7 @@ const slSI = {
     title: 'Nakup zelene kave',
     subtitle: 'Tržnica zelene kave v živo v storitvi Kalvetra',
   },
+  hardware,
 } satisfies Catalogue
 
 export default slSI

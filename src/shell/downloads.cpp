@@ -1,0 +1,174 @@
+#include "shell/downloads.hpp"
+
+#include <cerrno>
+#include <memory>
+#include <system_error>
+
+#include "core/log.hpp"
+#include "platform/files.hpp"
+#include "platform/random.hpp"
+#include "shell/runtime.hpp"
+#include "shell/security.hpp"
+
+namespace brovika::shell {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxName = 255;
+constexpr int kAttempts = 1000;
+
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string safe_download_name(std::string_view suggested) {
+    std::string out;
+    out.reserve(suggested.size());
+    for (char c : suggested) {
+        const auto u = static_cast<unsigned char>(c);
+        out.push_back(c == '/' || c == '\\' || u < 0x20 || u == 0x7F ? '_' : c);
+    }
+    const auto first = out.find_first_not_of(". \t");
+    out.erase(0, first == std::string::npos ? out.size() : first);
+    if (out.size() > kMaxName) {
+        std::size_t cut = kMaxName;
+        while (cut > 0 && is_continuation(out[cut])) --cut;
+        out.resize(cut);
+    }
+    return out.empty() ? "download" : out;
+}
+
+std::string numbered_name(const std::string& name, int n) {
+    if (n == 0) return name;
+    const auto dot = name.rfind('.');
+    const auto at = dot == std::string::npos || dot == 0 ? name.size() : dot;
+    return name.substr(0, at) + " (" + std::to_string(n) + ")" + name.substr(at);
+}
+
+Result<fs::path> keep_download(const fs::path& tmp, const fs::path& dir, const std::string& name) {
+    const std::string taken = os_error_text(EEXIST);
+    for (int n = 0; n < kAttempts; ++n) {
+        const fs::path target = dir / numbered_name(name, n);
+        std::error_code ec;
+        if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;
+        auto moved = platform::move_into_place(tmp, target);
+        if (moved) return target;
+        // Another file may have taken the name since the look; anything else is the end.
+        if (moved.error().message() == taken) continue;
+        fs::remove(tmp, ec);
+        return fail(moved.error());
+    }
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    return fail(taken);
+}
+
+bool DownloadNames::name(std::string url, std::string file_name) {
+    constexpr std::string_view kBlob = "blob:";
+    if (!url.starts_with(kBlob) || !is_trusted_origin(std::string_view(url).substr(kBlob.size())))
+        return false;
+    constexpr std::size_t kKept = 16;
+    if (names_.size() == kKept) names_.pop_front();
+    names_.emplace_back(std::move(url), std::move(file_name));
+    return true;
+}
+
+std::optional<std::string> DownloadNames::take(std::string_view url) {
+    for (auto it = names_.begin(); it != names_.end(); ++it) {
+        if (it->first != url) continue;
+        std::string name = std::move(it->second);
+        names_.erase(it);
+        return name;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+struct Download {
+    std::optional<fs::path> folder;
+    Runtime* runtime = nullptr;
+    std::shared_ptr<DownloadNames> names;
+    fs::path tmp;
+    std::string name;
+    bool failed = false;
+};
+
+gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer data) {
+    auto* d = static_cast<Download*>(data);
+    if (!d->folder) {
+        webkit_download_cancel(download);
+        return TRUE;
+    }
+    std::error_code ec;
+    fs::create_directories(*d->folder, ec);
+    const char* url = webkit_uri_request_get_uri(webkit_download_get_request(download));
+    auto given = d->names && url ? d->names->take(url) : std::nullopt;
+    d->name = safe_download_name(given ? *given : suggested ? suggested : "");
+    // A name of our own that nobody else uses; WebKit creates it and may not replace a file.
+    d->tmp = *d->folder / (".brovika-" + platform::uuid_v4() + ".part");
+    g_autofree gchar* uri = g_filename_to_uri(d->tmp.c_str(), nullptr, nullptr);
+    if (!uri) {
+        webkit_download_cancel(download);
+        return TRUE;
+    }
+    webkit_download_set_allow_overwrite(download, FALSE);
+    webkit_download_set_destination(download, uri);
+    return TRUE;
+}
+
+void on_failed(WebKitDownload*, GError* error, gpointer data) {
+    static_cast<Download*>(data)->failed = true;
+    BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "download failed",
+                  {"error", log::quoted(error ? error->message : "")});
+}
+
+void on_finished(WebKitDownload*, gpointer data) {
+    std::unique_ptr<Download> d(static_cast<Download*>(data));
+    if (d->tmp.empty()) return;
+    if (d->failed) {
+        d->runtime->spawn_blocking([tmp = d->tmp] {
+            std::error_code ec;
+            fs::remove(tmp, ec);
+        });
+        return;
+    }
+    d->runtime->spawn_blocking([tmp = d->tmp, dir = *d->folder, name = d->name] {
+        auto kept = keep_download(tmp, dir, name);
+        if (kept)
+            BROVIKA_EVENT(log::Level::Info, log::kTargetLib, "download saved",
+                          {"path", log::quoted(platform::path_text(*kept))});
+        else
+            BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "download not saved",
+                          {"error", log::quoted(kept.error().message())});
+    });
+}
+
+struct Handler {
+    std::optional<fs::path> folder;
+    Runtime* runtime;
+    std::shared_ptr<DownloadNames> names;
+};
+
+void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer data) {
+    auto* h = static_cast<Handler*>(data);
+    // Owned by the download's signals until "finished", which every download ends with.
+    auto* d = new Download{h->folder, h->runtime, h->names, {}, {}, false};
+    g_signal_connect(download, "decide-destination", G_CALLBACK(&on_decide_destination), d);
+    g_signal_connect(download, "failed", G_CALLBACK(&on_failed), d);
+    g_signal_connect(download, "finished", G_CALLBACK(&on_finished), d);
+}
+
+}  // namespace
+
+void handle_downloads(WebKitWebContext* context, std::optional<fs::path> folder, Runtime& runtime,
+                      std::shared_ptr<DownloadNames> names) {
+    g_signal_connect_data(
+        context, "download-started", G_CALLBACK(&on_download_started),
+        new Handler{std::move(folder), &runtime, std::move(names)},
+        +[](gpointer data, GClosure*) { delete static_cast<Handler*>(data); }, GConnectFlags{});
+}
+
+}  // namespace brovika::shell

@@ -1,0 +1,123 @@
+#include "shell/downloads.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.hpp"
+
+namespace brovika::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Downloads, SuggestedNamesBecomeOnePlainVisibleName) {
+    const struct {
+        std::string suggested;
+        std::string expected;
+    } cases[] = {
+        {"user:17.kalvetra-hw.json", "user:17.kalvetra-hw.json"},
+        {"user:17", "user:17"},
+        {"../../x", "_.._x"},
+        {"a/b", "a_b"},
+        {"a\\b", "a_b"},
+        {"line\nbreak\tand\x7f", "line_break_and_"},
+        {"", "download"},
+        {".x", "x"},
+        {"..", "download"},
+        {" . .hidden", "hidden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suggested);
+        EXPECT_EQ(safe_download_name(c.suggested), c.expected);
+    }
+}
+
+TEST(Downloads, LongNamesAreCutOnACharacterBoundary) {
+    std::string name(254, 'a');
+    name += "\xc3\xa9\xc3\xa9";  // two two-byte characters across the 255-byte limit
+    const std::string safe = safe_download_name(name);
+    EXPECT_EQ(safe.size(), 254u);
+    EXPECT_EQ(safe, std::string(254, 'a'));
+}
+
+TEST(Downloads, NumberedNamesKeepTheExtension) {
+    EXPECT_EQ(numbered_name("user:17.kalvetra-hw.json", 0), "user:17.kalvetra-hw.json");
+    EXPECT_EQ(numbered_name("user:17.kalvetra-hw.json", 2), "user:17.kalvetra-hw (2).json");
+    EXPECT_EQ(numbered_name("notes", 1), "notes (1)");
+}
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path temporary(const fs::path& dir, const std::string& text) {
+    static int n = 0;
+    const fs::path tmp = dir / (".part-" + std::to_string(n++));
+    std::ofstream(tmp, std::ios::binary) << text;
+    return tmp;
+}
+
+TEST(Downloads, AFinishedDownloadNeverReplacesAFile) {
+    const brovika::testing::TempDir dir("brovika-downloads");
+    const std::string name = "user:17.kalvetra-hw.json";
+    std::ofstream(dir.path() / name) << "mine";
+
+    auto first = keep_download(temporary(dir.path(), "one"), dir.path(), name);
+    ASSERT_TRUE(first) << first.error().message();
+    auto second = keep_download(temporary(dir.path(), "two"), dir.path(), name);
+    ASSERT_TRUE(second) << second.error().message();
+
+    EXPECT_EQ(contents(dir.path() / name), "mine");
+    EXPECT_EQ(*first, dir.path() / "user:17.kalvetra-hw (1).json");
+    EXPECT_EQ(contents(*first), "one");
+    EXPECT_EQ(*second, dir.path() / "user:17.kalvetra-hw (2).json");
+    EXPECT_EQ(contents(*second), "two");
+    // No temporary is left behind.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 3);
+}
+
+TEST(Downloads, ADanglingLinkUnderTheNameIsNotFollowed) {
+    const brovika::testing::TempDir dir("brovika-downloads");
+    const brovika::testing::TempDir elsewhere("brovika-elsewhere");
+    fs::create_symlink(elsewhere.path() / "victim", dir.path() / "x.json");
+
+    auto kept = keep_download(temporary(dir.path(), "data"), dir.path(), "x.json");
+    ASSERT_TRUE(kept) << kept.error().message();
+    EXPECT_EQ(*kept, dir.path() / "x (1).json");
+    EXPECT_FALSE(fs::exists(elsewhere.path() / "victim"));
+}
+
+TEST(Downloads, AFailedMoveRemovesTheTemporary) {
+    const brovika::testing::TempDir dir("brovika-downloads");
+    const fs::path tmp = temporary(dir.path(), "data");
+    auto kept = keep_download(tmp, dir.path() / "missing-folder", "x.json");
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(fs::exists(tmp));
+}
+
+}  // namespace
+}  // namespace brovika::shell
+
+namespace brovika::shell {
+namespace {
+
+TEST(Downloads, OnlyThePagesOwnBlobsAreNamedAndEachNameIsTakenOnce) {
+    DownloadNames names;
+    EXPECT_TRUE(names.name("blob:app://main/1f2e", "user:17.kalvetra-hw.json"));
+    EXPECT_FALSE(names.name("blob:app://main.evil/1f2e", "x"));
+    EXPECT_FALSE(names.name("blob:https://kalvetra.io/1f2e", "x"));
+    EXPECT_FALSE(names.name("app://main/index.html", "x"));
+    EXPECT_EQ(names.take("blob:app://main/1f2e"), "user:17.kalvetra-hw.json");
+    EXPECT_EQ(names.take("blob:app://main/1f2e"), std::nullopt);
+    EXPECT_EQ(names.take("blob:app://main.evil/1f2e"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace brovika::shell

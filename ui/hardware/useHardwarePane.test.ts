@@ -1,0 +1,352 @@
+import { flushPromises } from '@vue/test-utils'
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import type { DiscoveryCandidate, HardwareProfile, TelemetrySample } from '../bridge'
+import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
+import type { FakeShellOptions } from '../testing/fakeShell'
+import { PRESETS, profile } from './testProfiles'
+
+const NOW = 1_700_000_000_000
+
+async function pane(options: FakeShellOptions = {}, mirror: Record<string, string> = {}) {
+  vi.resetModules()
+  localStorage.clear()
+  for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
+  const fake = installFakeShell({
+    ...options,
+    commands: {
+      hardware_presets: () => structuredClone(PRESETS),
+      hardware_start: () => null,
+      hardware_stop: () => null,
+      hardware_profile_validate: ({ json }) => ({ ...profile(), ...(JSON.parse(json as string) as object) }),
+      hardware_profile_export: ({ profile: p }) => JSON.stringify(p, null, 2),
+      ...options.commands,
+    },
+  })
+  const { useHardwarePane } = await import('./useHardwarePane')
+  const p = useHardwarePane({
+    startFailed: (reason) => `Device tested OK but starting the live feed failed: ${reason}`,
+    testFailed: (reason) => `Could not talk to the device: ${reason}`,
+    discoveryFailed: (reason) => `Discovery failed: ${reason}`,
+  })
+  await p.loadPane()
+  return { p, fake, saved: () => JSON.parse(fake.settings.get('hardware.profiles') ?? '[]') as HardwareProfile[] }
+}
+
+function sample(channelId: string): TelemetrySample {
+  return {
+    timestamp: NOW,
+    deviceId: 'sim:roaster',
+    connectorType: 'simulated',
+    machineProfile: 'simulator',
+    manufacturer: '',
+    model: '',
+    firmwareVersion: '',
+    protocolType: '',
+    channelId,
+    channelName: `Channel ${channelId}`,
+    metric: 'custom',
+    value: 20,
+    unit: 'C',
+    rawValue: 20,
+    quality: 'simulated',
+    sequenceNumber: 0,
+  }
+}
+
+function candidate(id: string, channel: DiscoveryCandidate['channel'], port: string | null, displayName = id): DiscoveryCandidate {
+  return {
+    id,
+    channel,
+    confidence: 'probable',
+    displayName,
+    fingerprintId: null,
+    raw: {
+      serialPort: port,
+      usbVid: null,
+      usbPid: null,
+      usbManufacturer: null,
+      usbProduct: null,
+      usbSerialNumber: null,
+      bleName: null,
+      bleAddress: null,
+      tcpHost: null,
+      tcpPort: null,
+      phidgetDeviceId: null,
+      phidgetSerial: null,
+    },
+    suggestedProtocol: null,
+  }
+}
+
+beforeEach(() => {
+  vi.useFakeTimers({ toFake: ['Date'], now: NOW })
+  vi.spyOn(console, 'error').mockImplementation(() => undefined)
+  vi.spyOn(console, 'warn').mockImplementation(() => undefined)
+})
+
+afterEach(() => {
+  vi.useRealTimers()
+  removeFakeShell()
+  vi.restoreAllMocks()
+})
+
+describe('opening the pane', () => {
+  it.each([
+    ['nothing saved opens the first preset', {}, 'default', 'default'],
+    [
+      'the active profile is chosen over the first stored one',
+      { 'hardware.profiles': JSON.stringify([profile({ id: 'user:1' }), profile({ id: 'user:2' })]), 'hardware.activeProfileId': 'user:2' },
+      'user:2',
+      'user:2',
+    ],
+    ['an active id in neither list leaves nothing to edit', { 'hardware.activeProfileId': 'user:deleted' }, 'user:deleted', null],
+  ])('%s', async (_, mirror, selected, edited) => {
+    const { p } = await pane({}, mirror)
+    expect(p.selectedId.value).toBe(selected)
+    expect(p.edited.value?.id ?? null).toBe(edited)
+  })
+
+  it('failing presets end the mount with nothing shown', async () => {
+    const { p } = await pane(
+      { commands: { hardware_presets: () => { throw new Error('catalogue') } } },
+      { 'hardware.profiles': JSON.stringify([profile({ id: 'user:1' })]) },
+    )
+    expect([p.profileChoices.value, p.edited.value]).toEqual([[], null])
+  })
+
+  it('stored profiles come first, and hide the preset they were saved over', async () => {
+    const { p } = await pane({}, { 'hardware.profiles': JSON.stringify([profile({ id: 'preset:tc4', name: 'My TC4' })]) })
+    expect(p.profileChoices.value.map((c) => c.name)).toEqual(['My TC4', 'Simulator', 'Probat P05', 'Phidget box'])
+  })
+
+  it('edits a copy, never the listed profile', async () => {
+    const { p } = await pane()
+    p.selectProfile('preset:probat_p05')
+    if (p.edited.value) p.edited.value.name = 'changed'
+    expect(p.presetProfiles.value[2].name).toBe('Probat P05')
+  })
+})
+
+describe('saving', () => {
+  it.each([
+    ['a preset gets an id and name of the user', 'preset:probat_p05', `user:${String(NOW)}`, 'Probat P05 (mine)'],
+    ['so does the default profile', 'default', `user:${String(NOW)}`, 'Simulator (mine)'],
+  ])('%s', async (_, id, newId, name) => {
+    const { p, saved } = await pane()
+    p.selectProfile(id)
+    await p.saveEdited()
+    expect(saved().map((s) => [s.id, s.name])).toEqual([[newId, name]])
+    expect(p.selectedId.value).toBe(newId)
+  })
+
+  it('a second save keeps id, name and place; Duplicate appends a copy', async () => {
+    const { p, saved } = await pane()
+    p.selectProfile('preset:probat_p05')
+    await p.saveEdited()
+    vi.setSystemTime(NOW + 5)
+    await p.saveEdited()
+    expect(saved().map((s) => s.id)).toEqual([`user:${String(NOW)}`])
+    await p.duplicateEdited()
+    expect(saved().map((s) => [s.id, s.name])).toEqual([
+      [`user:${String(NOW)}`, 'Probat P05 (mine)'],
+      [`user:${String(NOW + 5)}`, 'Probat P05 (mine) copy'],
+    ])
+  })
+
+  it('importing a preset file saves it under a user id; an import of a saved id replaces it', async () => {
+    const { p, saved } = await pane({}, { 'hardware.profiles': JSON.stringify([profile({ id: 'user:1', name: 'Old' })]) })
+    await p.importProfileFile({ text: () => Promise.resolve('{"id":"preset:tc4","name":"TC4 board"}') })
+    await p.importProfileFile({ text: () => Promise.resolve('{"id":"user:1","name":"New"}') })
+    expect(saved().map((s) => [s.id, s.name])).toEqual([
+      ['user:1', 'New'],
+      [`user:${String(NOW)}`, 'TC4 board (mine)'],
+    ])
+  })
+
+  it('a file that is no profile shows the reason and saves nothing', async () => {
+    const { p, fake } = await pane({
+      commands: { hardware_profile_validate: () => { throw new Error('invalid profile JSON: expected value at line 1 column 1') } },
+    })
+    await p.importProfileFile({ text: () => Promise.resolve('nope') })
+    expect(p.importError.value).toBe('invalid profile JSON: expected value at line 1 column 1')
+    expect(fake.settings.has('hardware.profiles')).toBe(false)
+  })
+
+  it('export names the file by the id, colon kept, and blanks the token', async () => {
+    const stored = profile({ id: 'user:17', network: { ...profile().network, authToken: 'secret' } })
+    const { p, fake } = await pane({}, { 'hardware.profiles': JSON.stringify([stored]), 'hardware.activeProfileId': 'user:17' })
+    const file = await p.exportEdited()
+    expect(file?.name).toBe('user:17.kalvetra-hw.json')
+    expect(fake.callsOf('hardware_profile_export')).toEqual([{ profile: { ...stored, network: { ...stored.network, authToken: '' } } }])
+    expect(p.edited.value?.network.authToken).toBe('secret')
+  })
+})
+
+describe('connecting', () => {
+  const ok = { ok: true, error: null, errorCode: null, samples: [sample('ch1'), sample('ch2')] }
+  const mapped = [{ channelId: 'ch2', channelName: 'ET', metric: 'et' as const, calibrationOffset: 0, calibrationSlope: 1, probeType: 'k' as const }]
+
+  it.each([
+    [
+      'a good test saves, activates and starts, with the unmapped channel appended',
+      () => ok,
+      () => null,
+      { ok: true, error: null, errorCode: null },
+      1,
+    ],
+    [
+      'a failed test neither saves nor starts',
+      () => ({ ok: false, error: '[port_not_found] /dev/ttyUSB9', errorCode: 'port_not_found', samples: [] }),
+      () => null,
+      { ok: false, error: '[port_not_found] /dev/ttyUSB9', errorCode: 'port_not_found' },
+      0,
+    ],
+    [
+      'a good test whose start fails says so',
+      () => ok,
+      () => { throw new Error('session already running') },
+      { ok: false, error: 'Device tested OK but starting the live feed failed: session already running', errorCode: 'io' },
+      1,
+    ],
+    [
+      'a test call that throws',
+      () => { throw new Error('test task join: cancelled') },
+      () => null,
+      { ok: false, error: 'Could not talk to the device: test task join: cancelled', errorCode: 'io' },
+      0,
+    ],
+  ])('%s', async (_, test, start, result, starts) => {
+    const stored = profile({ id: 'user:1', channels: mapped })
+    const { p, fake, saved } = await pane(
+      { commands: { hardware_test: test, hardware_start: start } },
+      { 'hardware.profiles': JSON.stringify([stored]), 'hardware.activeProfileId': 'user:1' },
+    )
+    await p.connectEdited()
+    expect(p.testResult.value).toEqual(result)
+    expect([p.testing.value, p.saving.value]).toEqual([false, false])
+    expect(fake.callsOf('hardware_start')).toHaveLength(starts)
+    if (result.ok) {
+      expect(saved()[0].channels).toEqual([
+        ...mapped,
+        { channelId: 'ch1', channelName: 'Channel ch1', metric: null, calibrationOffset: 0, calibrationSlope: 1, probeType: 'k' },
+      ])
+      expect(fake.settings.get('hardware.activeProfileId')).toBe('user:1')
+    }
+    if (starts === 0) expect(fake.settings.has('hardware.activeProfileId')).toBe(false)
+  })
+
+  it('selecting another profile clears the test', async () => {
+    const { p } = await pane({ commands: { hardware_test: () => ok } })
+    await p.connectEdited()
+    expect(p.testSamples.value).toHaveLength(2)
+    p.selectProfile('preset:tc4')
+    expect([p.testResult.value, p.testSamples.value]).toEqual([null, []])
+  })
+})
+
+describe('auto-detect', () => {
+  it.each([
+    [
+      'a Phidget device wins over a serial one, from the Phidget preset',
+      [candidate('usb:1', 'usb_serial', '/dev/ttyUSB0', 'TC4'), candidate('phidget:5', 'phidget', null, 'TMP1101')],
+      { connector: 'phidget', name: 'TMP1101', port: '' },
+    ],
+    [
+      'a nameless serial device is a USB device on its port',
+      [candidate('sim:roaster', 'usb_serial', null), candidate('usb:1', 'usb_serial', '/dev/ttyACM0', '')],
+      { connector: 'usb_serial', name: 'USB device', port: '/dev/ttyACM0' },
+    ],
+  ])('%s; saved, active and started without a test', async (_, found, expected) => {
+    const { p, fake, saved } = await pane({ commands: { hardware_discover: () => found } })
+    await p.autoDetectAndConnect()
+    const id = `auto:${String(NOW)}`
+    expect(saved().map((s) => [s.id, s.connector, s.name, s.serial.port])).toEqual([
+      [id, expected.connector, expected.name, expected.port],
+    ])
+    expect(fake.settings.get('hardware.activeProfileId')).toBe(id)
+    expect(fake.callsOf('hardware_start')).toHaveLength(1)
+    expect(fake.callsOf('hardware_test')).toHaveLength(0)
+    expect(p.detecting.value).toBe(false)
+  })
+
+  it('finding only the simulator or hidden ports changes nothing', async () => {
+    const { p, fake } = await pane({
+      commands: {
+        hardware_discover: () => [
+          candidate('sim:roaster', 'usb_serial', null),
+          candidate('bt', 'usb_serial', '/dev/cu.Bluetooth-Incoming-Port'),
+        ],
+      },
+    })
+    await p.autoDetectAndConnect()
+    expect([p.detectionRan.value, p.detectedNames.value, p.edited.value?.id]).toEqual([true, '', 'default'])
+    expect(fake.settings.has('hardware.profiles')).toBe(false)
+    expect(fake.callsOf('hardware_start')).toHaveLength(0)
+  })
+
+  it('a failing detection is not shown and ends the busy state', async () => {
+    const { p } = await pane({ commands: { hardware_discover: () => { throw new Error('no') } } })
+    await p.autoDetectAndConnect()
+    await p.detectDevices()
+    expect([p.detecting.value, p.detectionRan.value]).toEqual([false, false])
+  })
+})
+
+describe('register discovery', () => {
+  const rows = [
+    { address: 0, first: 1, last: 5, min: 1, max: 5, changed: true },
+    { address: 1, first: 7, last: 7, min: 7, max: 7, changed: false },
+    { address: 2, first: 3, last: 9, min: 3, max: 9, changed: true },
+  ]
+
+  it.each([
+    [0, 1],
+    [500, 256],
+    [32, 32],
+  ])('count %i is sent as %i', async (count, sent) => {
+    const { p, fake } = await pane({ commands: { hardware_register_scan: () => [] } })
+    p.selectProfile('preset:probat_p05')
+    p.scanForm.value.count = count
+    await p.runRegisterScan()
+    expect((fake.callsOf('hardware_register_scan')[0] as { count: number }).count).toBe(sent)
+  })
+
+  it('changed rows come first, then the map is saved with the type the rows were scanned with', async () => {
+    const { p, saved } = await pane({ commands: { hardware_register_scan: () => structuredClone(rows) } })
+    p.selectProfile('preset:probat_p05')
+    p.scanForm.value.space = 'input'
+    await p.runRegisterScan()
+    expect(p.scanRows.value.map((r) => r.address)).toEqual([0, 2, 1])
+    p.scanRows.value[0].role = 'bt'
+    p.scanRows.value[1].role = 'et'
+    p.scanForm.value.space = 'holding'
+    await p.applyDiscoveredMap()
+    const [map] = saved()
+    expect(map.id).toBe(`user:${String(NOW)}`)
+    expect(map.name).toBe('Probat P05 (mine)')
+    expect(map.modbus.registers).toEqual([
+      { channelId: 'hr0', channelName: 'Register 0', space: 'input', address: 0, regType: 'uint16', scale: 1, offset: 0 },
+      { channelId: 'hr2', channelName: 'Register 2', space: 'input', address: 2, regType: 'uint16', scale: 1, offset: 0 },
+    ])
+    expect(map.channels).toEqual([
+      { channelId: 'hr0', channelName: 'Register 0', metric: 'bt', calibrationOffset: 0, calibrationSlope: 1, probeType: 'vendor' },
+      { channelId: 'hr2', channelName: 'Register 2', metric: 'et', calibrationOffset: 0, calibrationSlope: 1, probeType: 'vendor' },
+    ])
+    expect(map.registerMap).toEqual({
+      verification: 'user_imported',
+      controllerVersion: '',
+      source: 'Discovered live via guided safe register scan.',
+    })
+  })
+
+  it("a PLC gateway's refusal is shown", async () => {
+    const { p } = await pane({
+      commands: { hardware_register_scan: () => { throw new Error('register discovery is MODBUS-only') } },
+    })
+    p.selectProfile('preset:probat_p05')
+    if (p.edited.value) p.edited.value.connector = 'plc_gateway'
+    await p.runRegisterScan()
+    await flushPromises()
+    expect([p.scanError.value, p.scanning.value]).toEqual(['Discovery failed: register discovery is MODBUS-only', false])
+  })
+})

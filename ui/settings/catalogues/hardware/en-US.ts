@@ -1,0 +1,4 @@
+// The hardware pane's texts: English (US), the same words as en-GB.
+import enGB from './en-GB'
+
+export default { ...enGB } satisfies typeof enGB
