@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "hardware/connectors/modbus.hpp"
+#include "hardware/connectors/phidget.hpp"
 #include "hardware/connectors/serial_line.hpp"
 #include "hardware/connectors/simulator.hpp"
 #include "hardware/connectors/tcp_line.hpp"
@@ -84,9 +85,8 @@ std::unique_ptr<Connector> create_connector(const HardwareProfile& profile) {
                              ids_of(profile.network.json_map, &JsonFieldMap::channel_id), false,
                              false, false);
         case T::phidget:
-            return not_built(T::phidget, "phidget",
-                             ids_of(profile.phidget.channels, &PhidgetChannelCfg::channel_id), true,
-                             false, false);
+            return std::make_unique<PhidgetConnector>(profile,
+                                                      platform::PhidgetLibrary::installed());
         case T::ble_gatt:
             break;
     }
