@@ -24,17 +24,6 @@ constexpr std::size_t kPacketChars = 240;
 
 std::int64_t wall_now(const SessionEnv& env) { return env.wall_ms ? env.wall_ms() : now_ms(); }
 
-// The first `n` Unicode scalar values of a UTF-8 text; ill-formed bytes repaired first.
-std::string first_chars(const std::string& text, std::size_t n) {
-    std::string s = json::repair_utf8(text);
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0U) == 0x80U) continue;
-        if (count++ == n) return s.substr(0, i);
-    }
-    return s;
-}
-
 bool reconnects_after_read(HardwareErrorCode code) {
     switch (code) {
         case HardwareErrorCode::busy_port:
@@ -339,7 +328,7 @@ private:
         map_samples(samples, profile_);
         const auto packet = connector_->last_raw_packet();
         if (packet) {
-            std::string cut = first_chars(*packet, kPacketChars);
+            std::string cut = json::utf8_prefix(*packet, kPacketChars);
             std::lock_guard lock(diag_.mutex);
             diag_.last_packet = std::move(cut);
         }

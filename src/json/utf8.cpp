@@ -58,4 +58,14 @@ std::string repair_utf8(std::string_view text) {
     return out;
 }
 
+std::string utf8_prefix(std::string_view text, std::size_t n) {
+    std::string s = repair_utf8(text);
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0U) == 0x80U) continue;
+        if (count++ == n) return s.substr(0, i);
+    }
+    return s;
+}
+
 }  // namespace brovika::json

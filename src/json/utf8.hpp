@@ -23,4 +23,7 @@ bool is_valid_utf8(std::string_view text);
 // back unchanged.
 std::string repair_utf8(std::string_view text);
 
+// The first `n` Unicode scalar values of `text`, ill-formed parts repaired first.
+std::string utf8_prefix(std::string_view text, std::size_t n);
+
 }  // namespace brovika::json
