@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "hardware/connectors/modbus.hpp"
+#include "hardware/connectors/mqtt.hpp"
 #include "hardware/connectors/phidget.hpp"
 #include "hardware/connectors/serial_line.hpp"
 #include "hardware/connectors/simulator.hpp"
@@ -81,9 +82,7 @@ std::unique_ptr<Connector> create_connector(const HardwareProfile& profile) {
                              ids_of(profile.network.json_map, &JsonFieldMap::channel_id), false,
                              false, false);
         case T::mqtt:
-            return not_built(T::mqtt, "mqtt",
-                             ids_of(profile.network.json_map, &JsonFieldMap::channel_id), false,
-                             false, false);
+            return std::make_unique<MqttConnector>(profile);
         case T::phidget:
             return std::make_unique<PhidgetConnector>(profile,
                                                       platform::PhidgetLibrary::installed());

@@ -52,12 +52,12 @@ TEST(CreateConnector, EveryTypeReportsItsKindAndInfo) {
         {T::modbus_tcp, T::modbus_tcp, "modbus_tcp", regs, false, false, true, true},
         {T::plc_gateway, T::modbus_tcp, "modbus_tcp", regs, false, false, true, true},
         {T::ble_gatt, T::ble_gatt, "ble_gatt", {}, false, false, false, false},
+        {T::mqtt, T::mqtt, "mqtt", json, false, false, false, true},
         // the driver is there when the Phidget22 library is installed on this machine
         {T::phidget, T::phidget, "phidget", phid, true, false, false, phidget_installed},
         // transports whose connectors are not in this build: as they will report, without driver
         {T::http_polling, T::http_polling, "http_polling", json, false, false, false, false},
         {T::web_socket, T::web_socket, "websocket", json, false, false, false, false},
-        {T::mqtt, T::mqtt, "mqtt", json, false, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(enum_name(c.type)));
