@@ -24,9 +24,9 @@ public:
     HwResult<std::vector<TelemetrySample>> read() override;
     std::optional<std::string> last_raw_packet() const override;
 
+private:
     struct Client;
 
-private:
     HwResult<std::unique_ptr<Client>> make_client() const;
     std::string broker_text() const;
 
