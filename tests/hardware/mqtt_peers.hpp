@@ -182,9 +182,11 @@ private:
 // Publishes one message at quality of service 1 on the broker's plain listener; returns once
 // the broker has acknowledged it.
 inline void publish(int port, const std::string& topic, const std::string& payload,
-                    bool retain = false) {
+                    bool retain = false,
+                    std::optional<std::pair<std::string, std::string>> login = std::nullopt) {
     mosquitto_lib_init();
     mosquitto* m = mosquitto_new("brovika-test-publisher", true, nullptr);
+    if (login) mosquitto_username_pw_set(m, login->first.c_str(), login->second.c_str());
     bool done = false;
     mosquitto_user_data_set(m, &done);
     mosquitto_publish_callback_set(

@@ -31,6 +31,16 @@ HardwareProfile mqtt_profile(int port, std::string topic = "roaster/7/telemetry"
     return p;
 }
 
+// The first read that brings a message or a failure: on a loaded machine connecting may take
+// longer than one read's time-out.
+HwResult<std::vector<TelemetrySample>> next_outcome(Connector& connector) {
+    for (int i = 0; i < 30; ++i) {
+        auto read = connector.read();
+        if (!read || !read->empty()) return read;
+    }
+    return std::vector<TelemetrySample>{};
+}
+
 std::vector<double> values_of(const std::vector<TelemetrySample>& samples) {
     std::vector<double> out;
     for (const auto& s : samples) out.push_back(s.value);
@@ -81,7 +91,7 @@ TEST(MqttRead, RetainedThenLiveMessagesOneAtATime) {
     const auto connector = create_connector(profile);
     ASSERT_TRUE(connector->open());
 
-    const auto first = connector->read();
+    const auto first = next_outcome(*connector);
     ASSERT_TRUE(first) << first.error().message;
     ASSERT_EQ(first->size(), 2u);
     EXPECT_EQ((*first)[0].device_id, "mqtt");
@@ -95,8 +105,8 @@ TEST(MqttRead, RetainedThenLiveMessagesOneAtATime) {
     // Two messages waiting: each read takes the next, in order.
     publish(broker.port(), profile.network.topic, R"({"data": {"bt": 202}})");
     publish(broker.port(), profile.network.topic, R"({"data": {"bt": 2000, "et": 181}})");
-    const auto second = connector->read();
-    const auto third = connector->read();
+    const auto second = next_outcome(*connector);
+    const auto third = next_outcome(*connector);
     ASSERT_TRUE(second && third);
     EXPECT_EQ(values_of(*second), std::vector<double>{202.0});
     EXPECT_EQ((*second)[0].sequence_number, 1u);
@@ -118,7 +128,7 @@ TEST(MqttRead, PayloadsThatAreNotJsonStillCount) {
     publish(broker.port(), profile.network.topic, long_text, true);
     MqttConnector connector(profile);
     ASSERT_TRUE(connector.open());
-    const auto bad = connector.read();
+    const auto bad = next_outcome(connector);
     ASSERT_FALSE(bad);
     EXPECT_EQ(bad.error().code, HardwareErrorCode::parse_error);
     EXPECT_EQ(bad.error().message.rfind("bad JSON: ", 0), 0u) << bad.error().message;
@@ -126,7 +136,7 @@ TEST(MqttRead, PayloadsThatAreNotJsonStillCount) {
 
     // Not a connection failure: the subscription stays, and the counter moved on.
     publish(broker.port(), profile.network.topic, "{\"data\": {\"bt\": 99}, \"n\": \"\xff\"}");
-    const auto good = connector.read();
+    const auto good = next_outcome(connector);
     ASSERT_TRUE(good) << good.error().message;
     EXPECT_EQ(values_of(*good), std::vector<double>{99.0});
     EXPECT_EQ((*good)[0].sequence_number, 1u);
@@ -141,7 +151,7 @@ TEST(MqttRead, APacketOverTheLimitFailsTheRead) {
     publish(broker.port(), profile.network.topic, R"({"data": {"bt": 1}})" + padding, true);
     MqttConnector connector(profile);
     ASSERT_TRUE(connector.open());
-    const auto read = connector.read();
+    const auto read = next_outcome(connector);
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error().code, HardwareErrorCode::disconnected);
     EXPECT_EQ(read.error().message.rfind("mqtt: ", 0), 0u) << read.error().message;
@@ -150,7 +160,7 @@ TEST(MqttRead, APacketOverTheLimitFailsTheRead) {
 TEST(MqttRead, AnAbsentBrokerFailsTheReadNotTheOpen) {
     MqttConnector connector(mqtt_profile(free_port()));
     ASSERT_TRUE(connector.open());
-    const auto read = connector.read();
+    const auto read = next_outcome(connector);
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error().code, HardwareErrorCode::disconnected);
     EXPECT_EQ(read.error().message.rfind("mqtt: ", 0), 0u) << read.error().message;
@@ -164,7 +174,7 @@ TEST(MqttRead, AnAbsentBrokerFailsTheReadNotTheOpen) {
     ASSERT_TRUE(live.open());
     EXPECT_TRUE(live.read()->empty()) << "connected, nothing published";
     broker->stop();
-    const auto lost = live.read();
+    const auto lost = next_outcome(live);
     ASSERT_FALSE(lost);
     EXPECT_EQ(lost.error().code, HardwareErrorCode::disconnected);
     EXPECT_EQ(lost.error().message.rfind("mqtt: ", 0), 0u) << lost.error().message;
@@ -190,7 +200,7 @@ TEST(MqttConnect, CredentialsTravelOnlyWithAToken) {
         HardwareProfile p = mqtt_profile(peer.port());
         p.network.client_id = c.client_id;
         p.network.auth_token = c.token;
-        p.timeout_ms = 300;
+        p.timeout_ms = 500;
         MqttConnector connector(p);
         ASSERT_TRUE(connector.open());
         const auto read = connector.read();  // the peer never answers: bounded, empty
@@ -230,7 +240,7 @@ TEST(MqttConnect, TheBrokerChecksTheTokenAndTheLogNeverShowsIt) {
     p.network.auth_token = "wr0ng-t0ken";
     MqttConnector refused(p);
     ASSERT_TRUE(refused.open());
-    const auto no = refused.read();
+    const auto no = next_outcome(refused);
     ASSERT_FALSE(no);
     EXPECT_EQ(no.error(), (HardwareError{HardwareErrorCode::disconnected,
                                          "mqtt: Connection Refused: not authorised."}));
@@ -238,14 +248,16 @@ TEST(MqttConnect, TheBrokerChecksTheTokenAndTheLogNeverShowsIt) {
     p.network.auth_token = "";
     MqttConnector anonymous(p);
     ASSERT_TRUE(anonymous.open());
-    EXPECT_EQ(anonymous.read().error().message, "mqtt: Connection Refused: not authorised.");
+    EXPECT_EQ(next_outcome(anonymous).error().message, "mqtt: Connection Refused: not authorised.");
 
     p.network.auth_token = "t0ken-s3cret";
+    publish(broker.port(), p.network.topic, R"({"data": {"bt": 120}})", true,
+            std::pair<std::string, std::string>{"publisher", "pw"});
     MqttConnector accepted(p);
     ASSERT_TRUE(accepted.open());
-    const auto yes = accepted.read();
+    const auto yes = next_outcome(accepted);
     ASSERT_TRUE(yes) << yes.error().message;
-    EXPECT_TRUE(yes->empty());
+    EXPECT_EQ(values_of(*yes), std::vector<double>{120.0});
 
     std::lock_guard guard(kept.lock);
     ASSERT_FALSE(kept.lines.empty()) << "the connector logged nothing to look at";
@@ -266,14 +278,14 @@ TEST(MqttTls, VerifiesTheBrokerAndNeverSendsThePasswordInClear) {
 
     MqttConnector trusted(p, ca.ca_cert.string());
     ASSERT_TRUE(trusted.open());
-    const auto read = trusted.read();
+    const auto read = next_outcome(trusted);
     ASSERT_TRUE(read) << read.error().message;
     EXPECT_EQ(values_of(*read), std::vector<double>{150.25});
 
     // The test CA is not among the system's: the broker's certificate is refused.
     MqttConnector untrusted(p);
     ASSERT_TRUE(untrusted.open());
-    const auto refused = untrusted.read();
+    const auto refused = next_outcome(untrusted);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().code, HardwareErrorCode::disconnected);
     EXPECT_EQ(refused.error().message.rfind("mqtt: ", 0), 0u) << refused.error().message;
