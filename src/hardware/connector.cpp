@@ -6,6 +6,8 @@
 
 #include "hardware/connectors/http_polling.hpp"
 #include "hardware/connectors/modbus.hpp"
+#include "hardware/connectors/mqtt.hpp"
+#include "hardware/connectors/phidget.hpp"
 #include "hardware/connectors/serial_line.hpp"
 #include "hardware/connectors/simulator.hpp"
 #include "hardware/connectors/tcp_line.hpp"
@@ -36,26 +38,6 @@ HwResult<std::vector<TelemetrySample>> PlaceholderConnector::read() {
     return hw_fail(HardwareErrorCode::missing_driver, fmt::format("{} unavailable", transport_));
 }
 
-namespace {
-
-template <class Items, class Field>
-std::vector<std::string> ids_of(const Items& items, Field field) {
-    std::vector<std::string> ids;
-    for (const auto& item : items) ids.push_back(item.*field);
-    return ids;
-}
-
-// A transport whose connector has not landed in this build yet: it reports its kind, protocol,
-// channels and flags as the finished one will, but no driver.
-std::unique_ptr<Connector> not_built(ConnectorType kind, std::string protocol,
-                                     std::vector<std::string> channels, bool discovery, bool serial,
-                                     bool modbus) {
-    ConnectorInfo info{std::move(channels), protocol, discovery, serial, modbus, false};
-    return std::make_unique<PlaceholderConnector>(std::move(protocol), kind, std::move(info));
-}
-
-}  // namespace
-
 std::unique_ptr<Connector> create_connector(const HardwareProfile& profile) {
     using T = ConnectorType;
     switch (profile.connector) {
@@ -78,13 +60,10 @@ std::unique_ptr<Connector> create_connector(const HardwareProfile& profile) {
         case T::web_socket:
             return std::make_unique<WebSocketConnector>(profile);
         case T::mqtt:
-            return not_built(T::mqtt, "mqtt",
-                             ids_of(profile.network.json_map, &JsonFieldMap::channel_id), false,
-                             false, false);
+            return std::make_unique<MqttConnector>(profile);
         case T::phidget:
-            return not_built(T::phidget, "phidget",
-                             ids_of(profile.phidget.channels, &PhidgetChannelCfg::channel_id), true,
-                             false, false);
+            return std::make_unique<PhidgetConnector>(profile,
+                                                      platform::PhidgetLibrary::installed());
         case T::ble_gatt:
             break;
     }

@@ -7,6 +7,7 @@
 
 #include "hardware/connector.hpp"
 #include "hardware/connectors/simulator.hpp"
+#include "platform/phidget.hpp"
 
 namespace brovika::hardware {
 namespace {
@@ -32,6 +33,7 @@ TEST(CreateConnector, EveryTypeReportsItsKindAndInfo) {
         std::vector<std::string> channels;
         bool discovery, serial, modbus, driver;
     };
+    const bool phidget_installed = platform::PhidgetLibrary::installed() != nullptr;
     const std::vector<std::string> lines{"bt", "et"}, regs{"r1"}, json{"j1", "j2"}, phid{"tc0"};
     const Case cases[] = {
         {T::simulated,
@@ -52,9 +54,9 @@ TEST(CreateConnector, EveryTypeReportsItsKindAndInfo) {
         {T::ble_gatt, T::ble_gatt, "ble_gatt", {}, false, false, false, false},
         {T::http_polling, T::http_polling, "http_polling", json, false, false, false, true},
         {T::web_socket, T::web_socket, "websocket", json, false, false, false, true},
-        // transports whose connectors are not in this build: as they will report, without driver
-        {T::mqtt, T::mqtt, "mqtt", json, false, false, false, false},
-        {T::phidget, T::phidget, "phidget", phid, true, false, false, false},
+        {T::mqtt, T::mqtt, "mqtt", json, false, false, false, true},
+        // the driver is there when the Phidget22 library is installed on this machine
+        {T::phidget, T::phidget, "phidget", phid, true, false, false, phidget_installed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(enum_name(c.type)));
@@ -66,7 +68,8 @@ TEST(CreateConnector, EveryTypeReportsItsKindAndInfo) {
         EXPECT_EQ(connector->kind(), c.kind);
         EXPECT_EQ(connector->info(), (ConnectorInfo{c.channels, c.protocol, c.discovery, c.serial,
                                                     c.modbus, c.driver}));
-        if (c.type != T::simulated && c.type != T::usb_serial && c.type != T::generic_vendor) {
+        if (c.type != T::simulated && c.type != T::usb_serial && c.type != T::generic_vendor &&
+            !(c.type == T::phidget && phidget_installed)) {
             auto found = connector->discover();
             ASSERT_TRUE(found);
             EXPECT_TRUE(found->empty());

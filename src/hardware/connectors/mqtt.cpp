@@ -1,0 +1,246 @@
+#include "hardware/connectors/mqtt.hpp"
+
+#include <mosquitto.h>
+#include <openssl/ssl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <mutex>
+
+#include <fmt/format.h>
+
+#include "core/log.hpp"
+#include "hardware/parsers/json_payload.hpp"
+#include "json/utf8.hpp"
+
+namespace brovika::hardware {
+
+namespace {
+
+constexpr std::string_view kTarget = "kalvetra_brovika_lib::hardware";
+constexpr std::string_view kDefaultClientId = "kalvetra-brovika";
+constexpr int kKeepAliveSeconds = 15;
+constexpr std::size_t kMaxPacketBytes = 10240;
+constexpr int kMaxInflight = 100;
+constexpr std::size_t kRawChars = 240;
+// Keep-alive pings are due from the client's housekeeping, which runs between waits.
+constexpr auto kLongestWait = std::chrono::milliseconds(1000);
+
+std::string describe(int rc, int saved_errno) {
+    if (rc == MOSQ_ERR_ERRNO) return std::strerror(saved_errno);
+    return mosquitto_strerror(rc);
+}
+
+// Bytes of an MQTT packet whose variable part is `remaining` bytes long.
+std::size_t packet_bytes(std::size_t remaining) {
+    std::size_t length_bytes = 1;
+    for (std::size_t r = remaining; r >= 128; r /= 128) ++length_bytes;
+    return 1 + length_bytes + remaining;
+}
+
+}  // namespace
+
+// One libmosquitto client and what its callbacks leave for `read`.
+struct MqttConnector::Client {
+    mosquitto* handle = nullptr;
+    std::string host;
+    int port = 0;
+    std::string topic;
+    bool started = false;
+    bool connected = false;
+    std::deque<std::string> payloads;  // later messages wait for the following reads
+    std::optional<std::string> failure;
+
+    Client() = default;
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+    // Drops the connection without a DISCONNECT packet.
+    ~Client() {
+        if (handle != nullptr) mosquitto_destroy(handle);
+    }
+
+    static void on_connect(mosquitto* m, void* self, int rc) {
+        auto& c = *static_cast<Client*>(self);
+        if (rc != 0) {
+            if (!c.failure) c.failure = mosquitto_connack_string(rc);
+            return;
+        }
+        c.connected = true;
+        // A clean session forgets the subscription, so every connection makes it again.
+        if (const int sub = mosquitto_subscribe(m, nullptr, c.topic.c_str(), 0);
+            sub != MOSQ_ERR_SUCCESS && !c.failure)
+            c.failure = describe(sub, errno);
+    }
+
+    static void on_message(mosquitto*, void* self, const mosquitto_message* message) {
+        auto& c = *static_cast<Client*>(self);
+        const auto payload = static_cast<std::size_t>(std::max(message->payloadlen, 0));
+        const std::size_t bytes =
+            packet_bytes(2 + std::strlen(message->topic) + (message->qos > 0 ? 2 : 0) + payload);
+        if (bytes > kMaxPacketBytes) {
+            if (!c.failure)
+                c.failure = fmt::format("incoming packet of {} bytes is over the limit of {}",
+                                        bytes, kMaxPacketBytes);
+            return;
+        }
+        c.payloads.emplace_back(static_cast<const char*>(message->payload), payload);
+    }
+
+    // The client's own notes (packets sent and received), never with the password.
+    static void on_log(mosquitto*, void*, int, const char* text) {
+        BROVIKA_EVENT(log::Level::Trace, kTarget, "mqtt client", {"note", log::quoted(text)});
+    }
+};
+
+MqttConnector::MqttConnector(const HardwareProfile& profile, std::string ca_file)
+    : profile_(clone_hardware_profile(profile)), ca_file_(std::move(ca_file)) {}
+
+MqttConnector::~MqttConnector() = default;
+
+ConnectorInfo MqttConnector::info() const {
+    std::vector<std::string> ids;
+    for (const auto& entry : profile_.network.json_map) ids.push_back(entry.channel_id);
+    return {std::move(ids), "mqtt", false, false, false, true};
+}
+
+std::string MqttConnector::broker_text() const {
+    return fmt::format("{}:{}", profile_.network.host, profile_.network.port);
+}
+
+HwResult<std::unique_ptr<MqttConnector::Client>> MqttConnector::make_client() const {
+    static std::once_flag library_ready;
+    std::call_once(library_ready, [] { mosquitto_lib_init(); });
+
+    const auto& net = profile_.network;
+    auto client = std::make_unique<Client>();
+    client->host = net.host;
+    client->port = net.port;
+    client->topic = net.topic;
+    const std::string id = net.client_id.empty() ? std::string(kDefaultClientId) : net.client_id;
+    client->handle = mosquitto_new(id.c_str(), true, client.get());
+    if (client->handle == nullptr)
+        return hw_fail(HardwareErrorCode::io, fmt::format("mqtt: {}", std::strerror(errno)));
+    mosquitto* m = client->handle;
+    auto setting = [](int rc, std::string_view what) -> HwResult<void> {
+        if (rc == MOSQ_ERR_SUCCESS) return {};
+        return hw_fail(HardwareErrorCode::config,
+                       fmt::format("mqtt {}: {}", what, describe(rc, errno)));
+    };
+    if (auto r = setting(mosquitto_int_option(m, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311),
+                         "protocol");
+        !r)
+        return tl::unexpected(r.error());
+    if (auto r = setting(mosquitto_int_option(m, MOSQ_OPT_SEND_MAXIMUM, kMaxInflight), "inflight");
+        !r)
+        return tl::unexpected(r.error());
+    // The token is the broker password; the user name is the client id exactly as stored.
+    if (!net.auth_token.empty()) {
+        if (auto r =
+                setting(mosquitto_username_pw_set(m, net.client_id.c_str(), net.auth_token.c_str()),
+                        "credentials");
+            !r)
+            return tl::unexpected(r.error());
+    }
+    // TLS verifies the broker's certificate chain and its name; the password then never
+    // travels in clear.
+    if (net.tls) {
+        const int trust = ca_file_.empty() ? mosquitto_int_option(m, MOSQ_OPT_TLS_USE_OS_CERTS, 1)
+                                           : mosquitto_tls_set(m, ca_file_.c_str(), nullptr,
+                                                               nullptr, nullptr, nullptr);
+        if (auto r = setting(trust, "tls"); !r) return tl::unexpected(r.error());
+        if (auto r = setting(mosquitto_tls_opts_set(m, SSL_VERIFY_PEER, nullptr, nullptr), "tls");
+            !r)
+            return tl::unexpected(r.error());
+        if (auto r = setting(mosquitto_tls_insecure_set(m, false), "tls"); !r)
+            return tl::unexpected(r.error());
+    }
+    mosquitto_connect_callback_set(m, &Client::on_connect);
+    mosquitto_message_callback_set(m, &Client::on_message);
+    mosquitto_log_callback_set(m, &Client::on_log);
+    return client;
+}
+
+HwResult<void> MqttConnector::open() {
+    const auto& net = profile_.network;
+    if (net.topic.empty()) return hw_fail(HardwareErrorCode::config, "MQTT profile has no topic");
+    if (net.json_map.empty())
+        return hw_fail(HardwareErrorCode::config, "MQTT profile has no JSON field map");
+    if (const int rc = mosquitto_sub_topic_check(net.topic.c_str()); rc != MOSQ_ERR_SUCCESS)
+        return hw_fail(HardwareErrorCode::disconnected,
+                       fmt::format("mqtt subscribe: {}", describe(rc, errno)));
+    auto client = make_client();
+    if (!client) return tl::unexpected(client.error());
+    client_ = std::move(*client);
+    open_ = true;
+    reported_connected_ = false;
+    return {};
+}
+
+void MqttConnector::close() {
+    client_.reset();
+    open_ = false;
+}
+
+HwResult<std::vector<TelemetrySample>> MqttConnector::read() {
+    if (!open_) return hw_fail(HardwareErrorCode::disconnected, "mqtt connection gone");
+    const auto deadline = std::chrono::steady_clock::now() + device_timeout(profile_);
+    if (!client_) {
+        auto client = make_client();
+        if (!client) return tl::unexpected(client.error());
+        client_ = std::move(*client);
+    }
+    Client& c = *client_;
+    auto fail = [&](std::string reason) -> HwResult<std::vector<TelemetrySample>> {
+        // A fresh client connects anew on the next read.
+        client_.reset();
+        if (reported_connected_)
+            BROVIKA_EVENT(log::Level::Warn, kTarget, "mqtt broker lost",
+                          {"broker", log::quoted(broker_text())}, {"reason", log::quoted(reason)});
+        reported_connected_ = false;
+        return hw_fail(HardwareErrorCode::disconnected, fmt::format("mqtt: {}", reason));
+    };
+    auto step = [&](int rc) {
+        const int saved = errno;
+        if (rc != MOSQ_ERR_SUCCESS && !c.failure) c.failure = describe(rc, saved);
+    };
+    while (true) {
+        if (c.connected && !reported_connected_) {
+            reported_connected_ = true;
+            BROVIKA_EVENT(log::Level::Info, kTarget, "mqtt broker connected",
+                          {"broker", log::quoted(broker_text())});
+        }
+        if (!c.payloads.empty()) break;
+        if (c.failure) return fail(*c.failure);
+        if (!c.started) {
+            c.started = true;
+            step(mosquitto_connect_async(c.handle, c.host.c_str(), c.port, kKeepAliveSeconds));
+            continue;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return std::vector<TelemetrySample>{};
+        // Records that TLS has decrypted already are not visible to the socket's readiness.
+        auto* ssl = static_cast<SSL*>(mosquitto_ssl_get(c.handle));
+        if (ssl != nullptr && SSL_pending(ssl) > 0) {
+            step(mosquitto_loop_read(c.handle, 1));
+            continue;
+        }
+        const auto wait =
+            std::min(std::chrono::ceil<std::chrono::milliseconds>(deadline - now), kLongestWait);
+        step(mosquitto_loop(c.handle, static_cast<int>(wait.count()), 1));
+    }
+    std::string payload = std::move(c.payloads.front());
+    c.payloads.pop_front();
+    last_raw_ = json::utf8_prefix(payload, kRawChars);
+    const std::uint64_t s = sequence_++;
+    return map_json_payload(profile_, json::repair_utf8(payload), "mqtt", s);
+}
+
+std::optional<std::string> MqttConnector::last_raw_packet() const {
+    if (last_raw_.empty()) return std::nullopt;
+    return last_raw_;
+}
+
+}  // namespace brovika::hardware

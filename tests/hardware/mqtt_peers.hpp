@@ -1,0 +1,280 @@
+#pragma once
+// Peers for the MQTT connector: a mosquitto broker on a free loopback port with a generated
+// configuration, a test certificate authority made with openssl, a publisher, and a bare TCP
+// listener that keeps whatever bytes a client sends first.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <mosquitto.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/opener.hpp"
+
+namespace brovika::hardware::mqtt_peers {
+
+namespace fs = std::filesystem;
+
+inline void run(const char* program, const std::vector<std::string>& args) {
+    auto status = platform::run_and_wait(program, args);
+    if (!status || *status != 0) throw std::runtime_error(std::string(program) + " failed");
+}
+
+// A listening loopback socket on a port the system picked.
+inline int listen_loopback(int& port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd, 4) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+        throw std::runtime_error("loopback listener");
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+
+inline int free_port() {
+    int port = 0;
+    ::close(listen_loopback(port));
+    return port;
+}
+
+// A certificate authority and a server certificate for 127.0.0.1 signed by it.
+struct TestCa {
+    fs::path ca_cert, server_cert, server_key;
+
+    explicit TestCa(const fs::path& dir)
+        : ca_cert(dir / "ca.crt"), server_cert(dir / "server.crt"), server_key(dir / "server.key") {
+        const std::string ca_key = (dir / "ca.key").string(), csr = (dir / "server.csr").string(),
+                          ext = (dir / "server.ext").string();
+        std::ofstream(ext) << "subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
+                              "extendedKeyUsage=serverAuth\n";
+        const std::vector<std::string> ec{"-newkey", "ec", "-pkeyopt",
+                                          "ec_paramgen_curve:prime256v1", "-nodes"};
+        std::vector<std::string> make_ca{"req", "-x509"};
+        make_ca.insert(make_ca.end(), ec.begin(), ec.end());
+        make_ca.insert(make_ca.end(), {"-keyout", ca_key, "-out", ca_cert.string(), "-days", "2",
+                                       "-subj", "/CN=Brovika test CA"});
+        run("/usr/bin/openssl", make_ca);
+        std::vector<std::string> make_csr{"req"};
+        make_csr.insert(make_csr.end(), ec.begin(), ec.end());
+        make_csr.insert(make_csr.end(),
+                        {"-keyout", server_key.string(), "-out", csr, "-subj", "/CN=127.0.0.1"});
+        run("/usr/bin/openssl", make_csr);
+        run("/usr/bin/openssl",
+            {"x509", "-req", "-in", csr, "-CA", ca_cert.string(), "-CAkey", ca_key,
+             "-CAcreateserial", "-out", server_cert.string(), "-days", "2", "-extfile", ext});
+    }
+};
+
+// mosquitto on loopback: a plain listener, and a TLS one when a CA is given. With a password
+// file only the users in it may connect.
+class Broker {
+public:
+    struct Options {
+        const TestCa* tls = nullptr;
+        std::vector<std::pair<std::string, std::string>> users;  // none: anonymous allowed
+    };
+
+    Broker(const fs::path& dir, Options options) : port_(free_port()) {
+        const fs::path conf = dir / "mosquitto.conf";
+        log_ = dir / "mosquitto.log";
+        std::ofstream out(conf);
+        // Started as root, mosquitto would switch to its own user, who cannot read this folder.
+        if (::geteuid() == 0) out << "user root\n";
+        out << "per_listener_settings false\npersistence false\nlog_type all\n"
+            << "log_dest file " << log_.string() << "\n";
+        if (options.users.empty()) {
+            out << "allow_anonymous true\n";
+        } else {
+            const fs::path passwords = dir / "passwords";
+            std::ofstream(passwords).close();
+            for (const auto& [user, password] : options.users)
+                run("/usr/bin/mosquitto_passwd", {"-b", passwords.string(), user, password});
+            out << "allow_anonymous false\npassword_file " << passwords.string() << "\n";
+        }
+        out << "listener " << port_ << " 127.0.0.1\n";
+        if (options.tls) {
+            tls_port_ = free_port();
+            out << "listener " << tls_port_ << " 127.0.0.1\n"
+                << "cafile " << options.tls->ca_cert.string() << "\n"
+                << "certfile " << options.tls->server_cert.string() << "\n"
+                << "keyfile " << options.tls->server_key.string() << "\n";
+        }
+        out.close();
+        const std::string conf_text = conf.string();
+        pid_ = ::fork();
+        if (pid_ < 0) throw std::runtime_error("fork");
+        if (pid_ == 0) {
+            // Ends with the test, however the test ends; says nothing on the test's output.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execl("/usr/sbin/mosquitto", "mosquitto", "-c", conf_text.c_str(), nullptr);
+            ::_exit(127);
+        }
+        wait_listening(port_);
+        if (tls_port_ != 0) wait_listening(tls_port_);
+    }
+    ~Broker() { stop(); }
+    Broker(const Broker&) = delete;
+    Broker& operator=(const Broker&) = delete;
+
+    void stop() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+    int port() const { return port_; }
+    int tls_port() const { return tls_port_; }
+    std::string log() const {
+        std::ifstream in(log_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    void wait_listening(int port) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                throw std::runtime_error("mosquitto stopped: " + log());
+            }
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in addr{};
+            addr.sin_family = AF_INET;
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            addr.sin_port = htons(static_cast<std::uint16_t>(port));
+            const bool up = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+            ::close(fd);
+            if (up) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        throw std::runtime_error("mosquitto did not listen: " + log());
+    }
+
+    int port_ = 0;
+    int tls_port_ = 0;
+    fs::path log_;
+    pid_t pid_ = -1;
+};
+
+// Publishes one message at quality of service 1 on the broker's plain listener; returns once
+// the broker has acknowledged it.
+inline void publish(int port, const std::string& topic, const std::string& payload,
+                    bool retain = false,
+                    std::optional<std::pair<std::string, std::string>> login = std::nullopt) {
+    mosquitto_lib_init();
+    mosquitto* m = mosquitto_new("brovika-test-publisher", true, nullptr);
+    if (login) mosquitto_username_pw_set(m, login->first.c_str(), login->second.c_str());
+    bool done = false;
+    mosquitto_user_data_set(m, &done);
+    mosquitto_publish_callback_set(
+        m, [](mosquitto*, void* flag, int) { *static_cast<bool*>(flag) = true; });
+    if (mosquitto_connect(m, "127.0.0.1", port, 30) != MOSQ_ERR_SUCCESS)
+        throw std::runtime_error("publisher cannot connect");
+    if (mosquitto_publish(m, nullptr, topic.c_str(), static_cast<int>(payload.size()),
+                          payload.data(), 1, retain) != MOSQ_ERR_SUCCESS)
+        throw std::runtime_error("publish");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < deadline) mosquitto_loop(m, 100, 1);
+    mosquitto_disconnect(m);
+    mosquitto_destroy(m);
+    if (!done) throw std::runtime_error("publish not acknowledged");
+}
+
+// Accepts one connection, answers nothing and keeps what the client sends until it hangs up.
+class FirstBytes {
+public:
+    FirstBytes() : listener_(listen_loopback(port_)) {
+        thread_ = std::thread([this] {
+            const int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0) return;
+            char buf[4096];
+            while (true) {
+                const ssize_t n = ::read(fd, buf, sizeof buf);
+                if (n <= 0) break;
+                bytes_.append(buf, static_cast<std::size_t>(n));
+            }
+            ::close(fd);
+        });
+    }
+    ~FirstBytes() {
+        ::shutdown(listener_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        ::close(listener_);
+    }
+
+    int port() const { return port_; }
+    // Waits for the client to hang up.
+    const std::string& bytes() {
+        if (thread_.joinable()) thread_.join();
+        return bytes_;
+    }
+
+private:
+    int port_ = 0;
+    int listener_;
+    std::string bytes_;
+    std::thread thread_;
+};
+
+// The fields of an MQTT 3.1.1 CONNECT packet.
+struct Connect {
+    int protocol_level = 0;
+    bool clean_session = false;
+    int keep_alive = 0;
+    std::string client_id;
+    std::optional<std::string> user, password;
+};
+
+inline std::optional<Connect> parse_connect(const std::string& bytes) {
+    if (bytes.size() < 2 || bytes[0] != 0x10) return std::nullopt;
+    std::size_t i = 1;
+    while (i < bytes.size() && (static_cast<unsigned char>(bytes[i]) & 0x80)) ++i;
+    ++i;
+    auto u8 = [&](std::size_t at) { return static_cast<unsigned char>(bytes.at(at)); };
+    auto text = [&](std::size_t& at) {
+        const std::size_t n = (std::size_t{u8(at)} << 8) | u8(at + 1);
+        std::string s = bytes.substr(at + 2, n);
+        at += 2 + n;
+        return s;
+    };
+    Connect c;
+    if (text(i) != "MQTT") return std::nullopt;
+    c.protocol_level = u8(i++);
+    const unsigned flags = u8(i++);
+    c.clean_session = (flags & 0x02U) != 0;
+    c.keep_alive = (u8(i) << 8) | u8(i + 1);
+    i += 2;
+    c.client_id = text(i);
+    if (flags & 0x04U) {  // will topic and message
+        text(i);
+        text(i);
+    }
+    if (flags & 0x80U) c.user = text(i);
+    if (flags & 0x40U) c.password = text(i);
+    return c;
+}
+
+}  // namespace brovika::hardware::mqtt_peers
