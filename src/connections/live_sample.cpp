@@ -11,22 +11,6 @@ namespace brovika::connections {
 
 namespace {
 
-void u16_or_null(json::Writer& w, std::string_view key, const std::optional<std::uint16_t>& v) {
-    w.key(key);
-    if (v)
-        w.u64(*v);
-    else
-        w.null();
-}
-
-void f32_or_null(json::Writer& w, std::string_view key, const std::optional<float>& v) {
-    w.key(key);
-    if (v)
-        w.f32(*v);
-    else
-        w.null();
-}
-
 // A decimal float with an optional sign, or a word for infinity or not-a-number; the whole
 // piece or nothing.
 std::optional<float> read_f32(std::string_view piece) {
@@ -57,12 +41,12 @@ std::string live_sample_json(const LiveSample& s) {
     w.key("btC").f32(s.bt_c);
     w.key("etC").f32(s.et_c);
     w.key("rorCPerMin").f32(s.ror_c_per_min);
-    u16_or_null(w, "gasPct", s.gas_pct);
-    u16_or_null(w, "fanPct", s.fan_pct);
-    u16_or_null(w, "drumRpm", s.drum_rpm);
-    f32_or_null(w, "inletC", s.inlet_c);
-    f32_or_null(w, "stackC", s.stack_c);
-    u16_or_null(w, "damperPct", s.damper_pct);
+    w.key("gasPct").optional(s.gas_pct);
+    w.key("fanPct").optional(s.fan_pct);
+    w.key("drumRpm").optional(s.drum_rpm);
+    w.key("inletC").optional(s.inlet_c);
+    w.key("stackC").optional(s.stack_c);
+    w.key("damperPct").optional(s.damper_pct);
     w.key("state").u64(s.state);
     w.end_object();
     return w.take();

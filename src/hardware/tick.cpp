@@ -201,41 +201,21 @@ RoastTick build_roast_tick(const std::vector<TelemetrySample>& samples, SessionT
     return t;
 }
 
-namespace {
-
-void optional_f32(json::Writer& w, std::string_view key, std::optional<float> v) {
-    w.key(key);
-    if (v)
-        w.f32(*v);
-    else
-        w.null();
-}
-
-void optional_u16(json::Writer& w, std::string_view key, std::optional<std::uint16_t> v) {
-    w.key(key);
-    if (v)
-        w.u64(*v);
-    else
-        w.null();
-}
-
-}  // namespace
-
 std::string roast_tick_json(const RoastTick& tick) {
     json::Writer w;
     w.begin_object();
     w.key("timestampMs").i64(tick.timestamp_ms);
     w.key("elapsedSeconds").f32(tick.elapsed_seconds);
-    optional_f32(w, "btC", tick.bt_c);
-    optional_f32(w, "etC", tick.et_c);
-    optional_f32(w, "inletC", tick.inlet_c);
-    optional_f32(w, "stackC", tick.stack_c);
-    optional_f32(w, "drumC", tick.drum_c);
-    optional_f32(w, "airC", tick.air_c);
+    w.key("btC").optional(tick.bt_c);
+    w.key("etC").optional(tick.et_c);
+    w.key("inletC").optional(tick.inlet_c);
+    w.key("stackC").optional(tick.stack_c);
+    w.key("drumC").optional(tick.drum_c);
+    w.key("airC").optional(tick.air_c);
     w.key("rorCPerMin").f32(tick.ror_c_per_min);
-    optional_u16(w, "gasPct", tick.gas_pct);
-    optional_u16(w, "fanPct", tick.fan_pct);
-    optional_u16(w, "drumRpm", tick.drum_rpm);
+    w.key("gasPct").optional(tick.gas_pct);
+    w.key("fanPct").optional(tick.fan_pct);
+    w.key("drumRpm").optional(tick.drum_rpm);
     write_sample_quality(w, tick.quality);
     w.end_object();
     return w.take();

@@ -50,6 +50,8 @@ public:
     Writer& optional(const std::optional<std::string>& v) { return v ? string(*v) : null(); }
     Writer& optional(const std::optional<std::int64_t>& v) { return v ? i64(*v) : null(); }
     Writer& optional(const std::optional<double>& v) { return v ? f64(*v) : null(); }
+    Writer& optional(const std::optional<float>& v) { return v ? f32(*v) : null(); }
+    Writer& optional(const std::optional<std::uint16_t>& v) { return v ? u64(*v) : null(); }
     // A whole value of a tree (keys in the tree's order), numbers by the rules above.
     Writer& value(const nlohmann::json& v);
 

@@ -1,31 +1,10 @@
 import { describe, expect, it } from 'vitest'
 import type { DiscoveryCandidate } from '../bridge'
+import { discoveryCandidate } from '../testing/discoveryCandidate'
 import { detectedNames, isHiddenPort, portEntries } from './detection'
 
 function serial(id: string, port: string | null, raw: Partial<DiscoveryCandidate['raw']> = {}, displayName = id): DiscoveryCandidate {
-  return {
-    id,
-    channel: 'usb_serial',
-    confidence: 'unknown',
-    displayName,
-    fingerprintId: null,
-    raw: {
-      serialPort: port,
-      usbVid: null,
-      usbPid: null,
-      usbManufacturer: null,
-      usbProduct: null,
-      usbSerialNumber: null,
-      bleName: null,
-      bleAddress: null,
-      tcpHost: null,
-      tcpPort: null,
-      phidgetDeviceId: null,
-      phidgetSerial: null,
-      ...raw,
-    },
-    suggestedProtocol: null,
-  }
+  return discoveryCandidate({ id, displayName }, { serialPort: port, ...raw })
 }
 
 describe('hidden ports', () => {

@@ -1,6 +1,7 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import type { DiscoveryCandidate, HardwareProfile, TelemetrySample } from '../bridge'
+import { discoveryCandidate } from '../testing/discoveryCandidate'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
 import { PRESETS, profile } from './testProfiles'
@@ -54,28 +55,7 @@ function sample(channelId: string): TelemetrySample {
 }
 
 function candidate(id: string, channel: DiscoveryCandidate['channel'], port: string | null, displayName = id): DiscoveryCandidate {
-  return {
-    id,
-    channel,
-    confidence: 'probable',
-    displayName,
-    fingerprintId: null,
-    raw: {
-      serialPort: port,
-      usbVid: null,
-      usbPid: null,
-      usbManufacturer: null,
-      usbProduct: null,
-      usbSerialNumber: null,
-      bleName: null,
-      bleAddress: null,
-      tcpHost: null,
-      tcpPort: null,
-      phidgetDeviceId: null,
-      phidgetSerial: null,
-    },
-    suggestedProtocol: null,
-  }
+  return discoveryCandidate({ id, channel, confidence: 'probable', displayName }, { serialPort: port })
 }
 
 beforeEach(() => {
