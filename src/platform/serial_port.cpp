@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <mutex>
 #include <utility>
 
 #include <fmt/format.h>
@@ -153,6 +154,26 @@ tl::expected<void, IoError> SerialPort::discard_input() {
 
 Result<void> SerialPort::set_dtr(bool on) { return modem_line(fd_.get(), TIOCM_DTR, on); }
 Result<void> SerialPort::set_rts(bool on) { return modem_line(fd_.get(), TIOCM_RTS, on); }
+
+namespace {
+
+std::mutex sysfs_root_lock;
+std::filesystem::path& sysfs_root() {
+    static std::filesystem::path root = "/sys";
+    return root;
+}
+
+}  // namespace
+
+std::filesystem::path serial_sysfs_root() {
+    std::lock_guard hold(sysfs_root_lock);
+    return sysfs_root();
+}
+
+void set_serial_sysfs_root(std::filesystem::path root) {
+    std::lock_guard hold(sysfs_root_lock);
+    sysfs_root() = std::move(root);
+}
 
 Result<std::vector<SerialPortInfo>> list_serial_ports(const std::filesystem::path& sysfs) {
     namespace fs = std::filesystem;

@@ -105,9 +105,15 @@ struct SerialPortInfo {
     std::optional<std::string> serial_number;
 };
 
+// Where the port listing looks by default: /sys, or the tree the end-to-end tests set at start-up
+// (the test machine's own UARTs would otherwise show in every detection).
+std::filesystem::path serial_sysfs_root();
+void set_serial_sysfs_root(std::filesystem::path root);
+
 // The system's serial ports, by name: every tty with a device behind it, except the legacy
 // 8250 placeholders that stand for no hardware. `sysfs` is the root of /sys (tests pass a tree
 // of their own).
-Result<std::vector<SerialPortInfo>> list_serial_ports(const std::filesystem::path& sysfs = "/sys");
+Result<std::vector<SerialPortInfo>> list_serial_ports(
+    const std::filesystem::path& sysfs = serial_sysfs_root());
 
 }  // namespace brovika::platform

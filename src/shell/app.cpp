@@ -13,6 +13,7 @@
 #include "core/exit.hpp"
 #include "core/log.hpp"
 #include "platform/folders.hpp"
+#include "platform/serial_port.hpp"
 #include "shell/automation.hpp"
 #include "shell/bridge_script.hpp"
 #include "shell/downloads.hpp"
@@ -122,6 +123,9 @@ Result<void> App::build(bool opener, bool credentials, bool updater, bool proces
     webkit_user_script_unref(script);
 
     if (automation_) {
+        // The end-to-end tests may give the port listing a sysfs tree of their own.
+        if (const char* sysfs = std::getenv("BROVIKA_TEST_SYSFS"); sysfs && *sysfs)
+            platform::set_serial_sysfs_root(sysfs);
         // Remote control through the inspector port: only with the explicit flag.
         enable_automation(web_context_, context_.version,
                           {[this] {
