@@ -194,14 +194,19 @@ async function once(binary, template) {
   let app
   try {
     const t0 = now()
-    app = spawn(binary, [], { env, stdio: 'ignore' })
+    // The program's output goes to a file, read back only when it ends early.
+    const log = path.join(home, 'program.log')
+    const logFd = fs.openSync(log, 'w')
+    app = spawn(binary, [], { env, stdio: ['ignore', logFd, logFd] })
+    fs.closeSync(logFd)
+    const output = () => fs.readFileSync(log, 'utf8').slice(-4000)
     let exited = null
     app.once('exit', (code, signal) => (exited = signal ?? code))
     let stableSince = null
     for (;;) {
       const image = thumbnail(await grab(xvfb.display))
       const t = now() - t0
-      if (exited !== null) throw new Error(`the program exited (${exited}) before its page settled`)
+      if (exited !== null) throw new Error(`the program exited (${exited}) before its page settled:\n${output()}`)
       const last = frames.at(-1)
       if (last && differing(last.image, image) === 0 && differing(image, empty) > 0) {
         stableSince ??= last.t
