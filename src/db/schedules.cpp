@@ -509,10 +509,8 @@ Result<std::string> weigh_in_schedule(sqlite3* conn, const Stamps& s, std::int64
 
     json::Writer w;
     w.begin_object();
-    w.key("agtron_ground");
-    agtron_ground ? w.i64(*agtron_ground) : w.null();
-    w.key("agtron_whole");
-    agtron_whole ? w.i64(*agtron_whole) : w.null();
+    w.key("agtron_ground").optional(agtron_ground);
+    w.key("agtron_whole").optional(agtron_whole);
     write_uuid_ref(w, *ref);
     w.key("roasted_weight_kg").f64(kg);
     write_id_ref(w, *ref);

@@ -2,49 +2,28 @@
 
 namespace brovika::hardware {
 
-namespace {
-
-void text_or_null(json::Writer& w, std::string_view key, const std::optional<std::string>& v) {
-    w.key(key);
-    if (v)
-        w.string(*v);
-    else
-        w.null();
-}
-
-template <class Int>
-void int_or_null(json::Writer& w, std::string_view key, const std::optional<Int>& v) {
-    w.key(key);
-    if (v)
-        w.i64(*v);
-    else
-        w.null();
-}
-
-}  // namespace
-
 void write_discovery_candidate(json::Writer& w, const DiscoveryCandidate& c) {
     w.begin_object();
     w.key("id").string(c.id);
     w.key("channel").string(enum_name(c.channel));
     w.key("confidence").string(enum_name(c.confidence));
     w.key("displayName").string(c.display_name);
-    text_or_null(w, "fingerprintId", c.fingerprint_id);
+    w.key("fingerprintId").optional(c.fingerprint_id);
     w.key("raw").begin_object();
-    text_or_null(w, "serialPort", c.raw.serial_port);
-    int_or_null(w, "usbVid", c.raw.usb_vid);
-    int_or_null(w, "usbPid", c.raw.usb_pid);
-    text_or_null(w, "usbManufacturer", c.raw.usb_manufacturer);
-    text_or_null(w, "usbProduct", c.raw.usb_product);
-    text_or_null(w, "usbSerialNumber", c.raw.usb_serial_number);
-    text_or_null(w, "bleName", c.raw.ble_name);
-    text_or_null(w, "bleAddress", c.raw.ble_address);
-    text_or_null(w, "tcpHost", c.raw.tcp_host);
-    int_or_null(w, "tcpPort", c.raw.tcp_port);
-    int_or_null(w, "phidgetDeviceId", c.raw.phidget_device_id);
-    int_or_null(w, "phidgetSerial", c.raw.phidget_serial);
+    w.key("serialPort").optional(c.raw.serial_port);
+    w.key("usbVid").optional(c.raw.usb_vid);
+    w.key("usbPid").optional(c.raw.usb_pid);
+    w.key("usbManufacturer").optional(c.raw.usb_manufacturer);
+    w.key("usbProduct").optional(c.raw.usb_product);
+    w.key("usbSerialNumber").optional(c.raw.usb_serial_number);
+    w.key("bleName").optional(c.raw.ble_name);
+    w.key("bleAddress").optional(c.raw.ble_address);
+    w.key("tcpHost").optional(c.raw.tcp_host);
+    w.key("tcpPort").optional(c.raw.tcp_port);
+    w.key("phidgetDeviceId").optional(std::optional<std::int64_t>(c.raw.phidget_device_id));
+    w.key("phidgetSerial").optional(std::optional<std::int64_t>(c.raw.phidget_serial));
     w.end_object();
-    text_or_null(w, "suggestedProtocol", c.suggested_protocol);
+    w.key("suggestedProtocol").optional(c.suggested_protocol);
     w.end_object();
 }
 

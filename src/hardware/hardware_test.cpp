@@ -51,10 +51,8 @@ std::string hardware_test_result_json(const HardwareTestResult& r) {
     json::Writer w;
     w.begin_object();
     w.key("ok").boolean(r.ok);
-    w.key("error");
-    r.error ? w.string(*r.error) : w.null();
-    w.key("errorCode");
-    r.error_code ? w.string(*r.error_code) : w.null();
+    w.key("error").optional(r.error);
+    w.key("errorCode").optional(r.error_code);
     w.key("samples");
     write_samples_json(w, r.samples);
     w.end_object();

@@ -125,11 +125,7 @@ void write_diagnostics(json::Writer& w, const DiagnosticsSnapshot& s) {
     w.key("droppedSamples").u64(s.dropped_samples);
     w.key("reconnects").u64(s.reconnects);
     w.key("errorCount").u64(s.error_count);
-    w.key("lastError");
-    if (s.last_error)
-        w.string(*s.last_error);
-    else
-        w.null();
+    w.key("lastError").optional(s.last_error);
     w.key("state").string(s.state);
     w.end_object();
 }
@@ -188,11 +184,7 @@ void emit_hardware_status(const SessionEnv& env, std::string_view connector, Ses
     w.begin_object();
     w.key("state").string(session_state_name(state));
     w.key("connector").string(connector);
-    w.key("message");
-    if (message)
-        w.string(*message);
-    else
-        w.null();
+    w.key("message").optional(message);
     w.end_object();
     env.emit("hardware:status", w.take());
 }
