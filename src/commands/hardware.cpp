@@ -1,7 +1,7 @@
 #include "commands/hardware.hpp"
 
 #include "hardware/diagnostics_export.hpp"
-#include "hardware/hardware_test.hpp"
+#include "hardware/device_trial.hpp"
 #include "hardware/presets.hpp"
 #include "hardware/profile_json.hpp"
 #include "json/writer.hpp"

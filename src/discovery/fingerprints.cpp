@@ -34,9 +34,6 @@ constexpr UsbSerialChip kChips[] = {
 
 }  // namespace
 
-std::span<const KnownDevice> known_device_fingerprints() { return kKnown; }
-std::span<const UsbSerialChip> usb_serial_chips() { return kChips; }
-
 Identification identify_usb_port(std::uint16_t vid, std::uint16_t pid,
                                  const std::optional<std::string>& manufacturer,
                                  const std::optional<std::string>& product) {

@@ -3,7 +3,6 @@
 // USB-serial adapter chip, or an unknown device.
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,9 +30,6 @@ struct UsbSerialChip {
     std::uint16_t usb_pid = 0;
     std::string_view name;
 };
-
-std::span<const KnownDevice> known_device_fingerprints();
-std::span<const UsbSerialChip> usb_serial_chips();
 
 struct Identification {
     hardware::DiscoveryConfidence confidence = hardware::DiscoveryConfidence::unknown;

@@ -125,16 +125,6 @@ Result<int> open_folder_status(const std::filesystem::path& dir,
     return run_and_wait(with->program, args);
 }
 
-Result<void> open_folder(const std::filesystem::path& dir) {
-    auto status = open_folder_status(dir);
-    if (!status) return fail(std::move(status.error()).context("could not open the folder"));
-    if (*status != 0) {
-        return fail(Error("the folder opener exited with status " + std::to_string(*status))
-                        .context("could not open the folder"));
-    }
-    return {};
-}
-
 bool is_openable_url(std::string_view url) {
     if (url.empty() || url.size() > 8192) return false;
     // a URL never holds control characters or blanks; a handler could split on them

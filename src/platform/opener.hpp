@@ -35,9 +35,6 @@ Result<int> open_folder_status(const std::filesystem::path& dir);
 Result<int> open_folder_status(const std::filesystem::path& dir,
                                const std::optional<Launcher>& with);
 
-// open_folder_status that also fails on a non-zero exit status.
-Result<void> open_folder(const std::filesystem::path& dir);
-
 // Only http, https (with a host), mailto and tel URLs without blanks or control characters a
 // handler could misread; anything else is refused without starting a program.
 bool is_openable_url(std::string_view url);

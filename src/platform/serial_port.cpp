@@ -56,12 +56,6 @@ tcflag_t size_flag(std::uint8_t bits) {
     }
 }
 
-Result<void> modem_line(int fd, int line, bool on) {
-    if (::ioctl(fd, on ? TIOCMBIS : TIOCMBIC, &line) != 0)
-        return fail(fmt::format("set modem line: {}", os_error_text(errno)));
-    return {};
-}
-
 std::optional<std::string> read_attr(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) return std::nullopt;
@@ -151,9 +145,6 @@ tl::expected<void, IoError> SerialPort::discard_input() {
     if (::tcflush(fd_.get(), TCIFLUSH) != 0) return tl::unexpected(IoError::from_errno(errno));
     return {};
 }
-
-Result<void> SerialPort::set_dtr(bool on) { return modem_line(fd_.get(), TIOCM_DTR, on); }
-Result<void> SerialPort::set_rts(bool on) { return modem_line(fd_.get(), TIOCM_RTS, on); }
 
 namespace {
 

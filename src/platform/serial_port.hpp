@@ -70,10 +70,6 @@ public:
     // request must not be taken for the answer to the next one).
     tl::expected<void, IoError> discard_input();
 
-    // Raises or drops a modem control line.
-    Result<void> set_dtr(bool on);
-    Result<void> set_rts(bool on);
-
     int fd() const { return fd_.get(); }
 
 private:

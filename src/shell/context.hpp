@@ -23,9 +23,7 @@ struct UpdaterConfig {
 };
 
 struct Context {
-    std::string product_name = "Kalvetra";
     std::string version;
-    std::string identifier = "io.kalvetra.brovika";
     WindowConfig window;
     AssetTable assets;
     UpdaterConfig updater;

@@ -44,7 +44,7 @@ export function createAppVuetify() {
       themes: { [DARK_THEME]: kalvetraDark, [LIGHT_THEME]: kalvetraLight },
     },
     defaults: {
-      VBtn: { variant: 'flat', rounded: 'lg', class: 'text-none btn-pro' },
+      VBtn: { variant: 'flat', rounded: 'lg', class: 'text-none' },
       VTextField: { variant: 'outlined', density: 'comfortable' },
       VCard: { rounded: 'lg' },
     },

@@ -1,6 +1,7 @@
 #pragma once
-// Tries a profile once: build its connector, open it, up to five reads, close. Stands apart from
-// the sessions: no state, no events.
+// The one-shot device trial behind the hardware_test command: tries a profile once (build its
+// connector, open it, up to five reads, close). Stands apart from the sessions: no state, no
+// events.
 #include <chrono>
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-// The one-shot test against a scripted connector, and against the real simulator.
+// The one-shot device trial against a scripted connector, and against the real simulator.
 #include <chrono>
 #include <deque>
 #include <string>
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "hardware/hardware_test.hpp"
+#include "hardware/device_trial.hpp"
 
 namespace brovika::hardware {
 namespace {

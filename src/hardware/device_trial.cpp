@@ -1,4 +1,4 @@
-#include "hardware/hardware_test.hpp"
+#include "hardware/device_trial.hpp"
 
 #include <thread>
 
