@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "app/router.hpp"
+#include "bridge/invoke.hpp"
+#include "bridge/runtime.hpp"
+#include "bridge/state.hpp"
 #include "db/database.hpp"
-#include "shell/invoke.hpp"
-#include "shell/runtime.hpp"
-#include "shell/state.hpp"
 
 namespace {
 
@@ -83,12 +83,12 @@ struct Bench {
     int tiny_pending = 0;
 
     void route(const char* cmd, std::string args,
-               std::function<void(brovika::shell::Answer)> done) {
-        brovika::shell::Invoke call;
+               std::function<void(brovika::bridge::Answer)> done) {
+        brovika::bridge::Invoke call;
         call.cmd = cmd;
         call.args_json = std::move(args);
-        call.responder = brovika::shell::Responder([done = std::move(done)](
-                                                       brovika::shell::Answer a) mutable {
+        call.responder = brovika::bridge::Responder([done = std::move(done)](
+                                                        brovika::bridge::Answer a) mutable {
             on_main([done = std::move(done), a = std::move(a)]() mutable { done(std::move(a)); });
         });
         if (!brovika::invoke_in(call, env)) std::fprintf(stderr, "%s: not routed\n", cmd);
@@ -107,7 +107,7 @@ struct Bench {
             next_tiny += std::chrono::milliseconds(10);
             ++tiny_pending;
             route("screenshot_permission", R"({"prompt":false})",
-                  [this, sent](brovika::shell::Answer a) {
+                  [this, sent](brovika::bridge::Answer a) {
                       if (!a.ok) std::fprintf(stderr, "tiny command failed: %s\n", a.text.c_str());
                       tiny.emplace_back(sent, ms_between(sent, Clock::now()));
                       --tiny_pending;
@@ -118,7 +118,7 @@ struct Bench {
             backup_sent_yet = true;
             backup_sent = Clock::now();
             route("db_backup_create", R"({"reason":"manual","actor":"bench"})",
-                  [this](brovika::shell::Answer a) {
+                  [this](brovika::bridge::Answer a) {
                       backup_answered = Clock::now();
                       backup_done = true;
                       backup_answer = (a.ok ? "ok" : "error: " + a.text);
@@ -160,9 +160,9 @@ int main(int argc, char** argv) {
         auto file = brovika::db::project_data_dir().value() / "brovika.sqlite";
         std::printf("database: %.0f MB\n", static_cast<double>(fs::file_size(file)) / 1e6);
 
-        brovika::shell::StateRegistry states;
+        brovika::bridge::StateRegistry states;
         states.manage(std::make_shared<brovika::db::Database>(std::move(*conn)));
-        brovika::shell::Runtime runtime;
+        brovika::bridge::Runtime runtime;
 
         Bench bench;
         bench.env = brovika::RouterEnv{&states, &runtime, nullptr};

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "app/router.hpp"
+#include "bridge/invoke.hpp"
+#include "bridge/runtime.hpp"
+#include "bridge/state.hpp"
 #include "db/database.hpp"
-#include "shell/invoke.hpp"
-#include "shell/runtime.hpp"
-#include "shell/state.hpp"
 
 namespace brovika::bench {
 
@@ -60,10 +60,10 @@ public:
     // The answer's text and the call's time in milliseconds; a failure stops the bench.
     std::pair<std::string, double> call(const std::string& cmd, std::string args) {
         auto answer = std::make_shared<Answer>();
-        shell::Invoke c;
+        bridge::Invoke c;
         c.cmd = cmd;
         c.args_json = std::move(args);
-        c.responder = shell::Responder([answer](shell::Answer a) {
+        c.responder = bridge::Responder([answer](bridge::Answer a) {
             std::lock_guard lock(answer->mutex);
             answer->done = true;
             answer->ok = a.ok;
@@ -92,8 +92,8 @@ private:
         std::string text;
     };
 
-    shell::StateRegistry states_;
-    shell::Runtime runtime_{1, 2};
+    bridge::StateRegistry states_;
+    bridge::Runtime runtime_{1, 2};
 };
 
 // One line per step: the number of calls, p50 and p99 in milliseconds.

@@ -13,7 +13,7 @@
 #include "commands/inventory.hpp"
 #include "commands/schedules.hpp"
 #include "commands/settings.hpp"
-#include "commands/shell.hpp"
+#include "commands/window.hpp"
 #include "core/log.hpp"
 
 namespace brovika {
@@ -29,7 +29,7 @@ struct Area {
 std::span<const Area> areas() {
     static const Area list[] = {
         {"kalvetra_brovika_lib::app_update", commands::app_update_rows()},
-        {"kalvetra_brovika_lib::shell", commands::shell_rows()},
+        {"kalvetra_brovika_lib::shell", commands::window_rows()},
         {"kalvetra_brovika_lib::settings", commands::settings_rows()},
         {"kalvetra_brovika_lib::backup", commands::backup_rows()},
         {"kalvetra_brovika_lib::hardware", commands::hardware_rows()},

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "commands/app_update.hpp"
-#include "commands/shell.hpp"
+#include "commands/window.hpp"
 #include "json/writer.hpp"
 #include "shell/app.hpp"
 

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "bridge/runtime.hpp"
 #include "core/guard.hpp"
 #include "shell/app.hpp"
-#include "shell/runtime.hpp"
 
 namespace brovika {
 
@@ -16,7 +16,7 @@ using commands::Row;
 using commands::Runs;
 
 // The state first, then the arguments in the row's order (read by the row's runner).
-void run_row(const Row& row, shell::Invoke& call, RouterEnv env) {
+void run_row(const Row& row, bridge::Invoke& call, RouterEnv env) {
     void* state = nullptr;
     if (!row.state_key.empty()) {
         state = (env.states && row.state) ? row.state(*env.states) : nullptr;
@@ -32,21 +32,21 @@ void run_row(const Row& row, shell::Invoke& call, RouterEnv env) {
 
 // A handler that throws off the main thread is answered as the window's dispatcher answers one
 // that throws on it.
-void run_row_caught(const Row& row, shell::Invoke& call, RouterEnv env) {
+void run_row_caught(const Row& row, bridge::Invoke& call, RouterEnv env) {
     guarded([&] { run_row(row, call, env); },
             [&](std::string_view error) { call.responder.reject_unexpected(row.name, error); });
 }
 
 }  // namespace
 
-void route(const Row& row, shell::Invoke& call, RouterEnv env) {
+void route(const Row& row, bridge::Invoke& call, RouterEnv env) {
     // Every failure answered from here on leaves its whole chain in the log.
     call.responder.log_failures(command_log_target(row), row.name);
     if (row.runs == Runs::main) return run_row(row, call, env);
     if (!env.runtime) return call.responder.reject("no asynchronous runtime");
     // The task owns the call, and a copy of its row, from here on; nothing waits for it and
     // nothing cancels it.
-    auto owned = std::make_shared<shell::Invoke>(std::move(call));
+    auto owned = std::make_shared<bridge::Invoke>(std::move(call));
     switch (row.runs) {
         case Runs::serial:
             return env.runtime->spawn_serial(
@@ -61,7 +61,7 @@ void route(const Row& row, shell::Invoke& call, RouterEnv env) {
     env.runtime->spawn([row, owned, env] { run_row(row, *owned, env); });
 }
 
-bool invoke_handler(shell::Invoke& call) {
+bool invoke_handler(bridge::Invoke& call) {
     RouterEnv env;
     if (call.app) {
         env.app = call.app;
@@ -71,7 +71,7 @@ bool invoke_handler(shell::Invoke& call) {
     return invoke_in(call, env);
 }
 
-bool invoke_in(shell::Invoke& call, RouterEnv env) {
+bool invoke_in(bridge::Invoke& call, RouterEnv env) {
     const Row* row = find_command(call.cmd);
     if (!row) return false;
     route(*row, call, env);

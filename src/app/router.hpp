@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "app/command_table.hpp"
+#include "bridge/invoke.hpp"
 #include "commands/row.hpp"
-#include "shell/invoke.hpp"
 
 namespace brovika {
 
@@ -15,12 +15,12 @@ using RouterEnv = commands::CallEnv;
 
 // Installed in the shell. true when the name is a command: the call has been answered, or handed
 // to a strand, pool or task that will answer it. false for any other name, without answering.
-bool invoke_handler(shell::Invoke& call);
+bool invoke_handler(bridge::Invoke& call);
 // The same with an explicit environment instead of the call's window (tests run without one).
-bool invoke_in(shell::Invoke& call, RouterEnv env);
+bool invoke_in(bridge::Invoke& call, RouterEnv env);
 
 // The same for a found row and an explicit environment (tests route rows of their own). A main
 // row runs here; any other moves the call to env.runtime.
-void route(const commands::Row& row, shell::Invoke& call, RouterEnv env);
+void route(const commands::Row& row, bridge::Invoke& call, RouterEnv env);
 
 }  // namespace brovika

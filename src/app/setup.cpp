@@ -1,12 +1,12 @@
 #include "app/setup.hpp"
 
 #include "app/menu.hpp"
+#include "bridge/state.hpp"
 #include "connections/usb_connection.hpp"
 #include "core/log.hpp"
 #include "discovery/scan.hpp"
 #include "hardware/supervisor.hpp"
 #include "shell/app.hpp"
-#include "shell/state.hpp"
 
 namespace brovika {
 
@@ -23,7 +23,7 @@ void install_menu(const BuildMenuFn& build, const SetMenuFn& set) {
     }
 }
 
-discovery::CandidatesHandle register_device_states(shell::StateRegistry& states,
+discovery::CandidatesHandle register_device_states(bridge::StateRegistry& states,
                                                    hardware::EventSink emit) {
     auto candidates = discovery::make_candidates();
     states.manage(std::make_shared<discovery::DiscoveryService>(candidates));

@@ -10,8 +10,10 @@
 
 namespace brovika::shell {
 class App;
+}
+namespace brovika::bridge {
 class StateRegistry;
-}  // namespace brovika::shell
+}
 
 namespace brovika {
 
@@ -29,7 +31,7 @@ void install_menu(const BuildMenuFn& build, const SetMenuFn& set);
 // UsbConnectionManager with no connection and a HardwareSupervisor, both emitting through `emit`. A
 // state whose type is present already stays as it is. Answers the map's other reference, the
 // one the discovery loop works on.
-discovery::CandidatesHandle register_device_states(shell::StateRegistry& states,
+discovery::CandidatesHandle register_device_states(bridge::StateRegistry& states,
                                                    hardware::EventSink emit);
 
 }  // namespace brovika

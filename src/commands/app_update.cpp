@@ -5,10 +5,10 @@
 #include <exception>
 #include <mutex>
 
+#include "bridge/runtime.hpp"
 #include "core/curl_log.hpp"
 #include "json/reader.hpp"
 #include "json/writer.hpp"
-#include "shell/runtime.hpp"
 
 #ifndef BROVIKA_UPDATE_HOST
 #error "BROVIKA_UPDATE_HOST must name the download host (a CMake cache setting)"
@@ -179,7 +179,7 @@ void check_for_update(const SpawnBlocking& spawn_blocking,
     });
 }
 
-void check_for_update(shell::Runtime& runtime, std::function<void(Result<UpdateInfo>)> done) {
+void check_for_update(bridge::Runtime& runtime, std::function<void(Result<UpdateInfo>)> done) {
     check_for_update(
         [&runtime](std::function<void()> task) { runtime.spawn_blocking(std::move(task)); },
         std::move(done));

@@ -16,7 +16,7 @@
 #include "core/version_triple.hpp"
 #include "json/error.hpp"
 
-namespace brovika::shell {
+namespace brovika::bridge {
 class Runtime;
 }
 
@@ -82,7 +82,7 @@ using SpawnBlocking = std::function<void(std::function<void()>)>;
 void check_for_update(const SpawnBlocking& spawn_blocking,
                       std::function<void(Result<UpdateInfo>)> done,
                       FetchOptions options = default_fetch_options());
-void check_for_update(shell::Runtime& runtime, std::function<void(Result<UpdateInfo>)> done);
+void check_for_update(bridge::Runtime& runtime, std::function<void(Result<UpdateInfo>)> done);
 
 // check_for_update: a task on the runtime; the fetch itself runs on the blocking pool.
 std::span<const Row> app_update_rows();

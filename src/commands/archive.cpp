@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "bridge/args.hpp"
 #include "commands/inventory.hpp"
 #include "db/profiles.hpp"
 #include "db/roasts.hpp"
 #include "json/messages.hpp"
 #include "json/value.hpp"
 #include "json/writer.hpp"
-#include "shell/args.hpp"
 
 namespace brovika::commands {
 
@@ -206,7 +206,7 @@ json::ReadResult<std::optional<std::int64_t>> read_num_or_null(const nlohmann::j
 
 }  // namespace brovika::commands
 
-namespace brovika::shell {
+namespace brovika::bridge {
 
 using commands::CloudCoffeeProfileRow;
 using commands::CloudCuppingRow;
@@ -229,7 +229,7 @@ json::ReadResult<std::vector<CloudCuppingRow>> ArgTraits<std::vector<CloudCuppin
     return commands::read_many<CloudCuppingRow>(v, "CloudCuppingRow", commands::kCloudCupping);
 }
 
-}  // namespace brovika::shell
+}  // namespace brovika::bridge
 
 namespace brovika::commands {
 
@@ -272,7 +272,7 @@ void send_rows(const Call& c, const Result<std::vector<db::CellRow>>& rows,
 bool refuse_repeated_members(const Call& c, std::string_view key) {
     auto strict = json::parse_value(c.invoke().args_json, {.reject_duplicate_keys = true});
     if (strict) return false;
-    c.reject(shell::invalid_args(key, c.command(), strict.error().to_string()));
+    c.reject(bridge::invalid_args(key, c.command(), strict.error().to_string()));
     return true;
 }
 

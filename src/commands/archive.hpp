@@ -28,23 +28,23 @@ struct CloudCuppingRow {
 }  // namespace brovika::commands
 
 template <>
-struct brovika::shell::ArgTraits<brovika::commands::LocalCoffeeProfile> {
+struct brovika::bridge::ArgTraits<brovika::commands::LocalCoffeeProfile> {
     static constexpr std::string_view name = "LocalCoffeeProfile";
     static json::ReadResult<commands::LocalCoffeeProfile> read(const nlohmann::json& v);
 };
 template <>
-struct brovika::shell::ArgTraits<std::vector<brovika::commands::CloudCoffeeProfileRow>> {
+struct brovika::bridge::ArgTraits<std::vector<brovika::commands::CloudCoffeeProfileRow>> {
     static constexpr std::string_view name = "array of CloudCoffeeProfileRow";
     static json::ReadResult<std::vector<commands::CloudCoffeeProfileRow>> read(
         const nlohmann::json& v);
 };
 template <>
-struct brovika::shell::ArgTraits<brovika::commands::LocalCupping> {
+struct brovika::bridge::ArgTraits<brovika::commands::LocalCupping> {
     static constexpr std::string_view name = "LocalCupping";
     static json::ReadResult<commands::LocalCupping> read(const nlohmann::json& v);
 };
 template <>
-struct brovika::shell::ArgTraits<std::vector<brovika::commands::CloudCuppingRow>> {
+struct brovika::bridge::ArgTraits<std::vector<brovika::commands::CloudCuppingRow>> {
     static constexpr std::string_view name = "array of CloudCuppingRow";
     static json::ReadResult<std::vector<commands::CloudCuppingRow>> read(const nlohmann::json& v);
 };

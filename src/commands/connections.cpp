@@ -1,6 +1,6 @@
 #include "commands/connections.hpp"
 
-#include "shell/runtime.hpp"
+#include "bridge/runtime.hpp"
 
 namespace brovika::commands {
 

@@ -1,8 +1,8 @@
 #include "commands/discovery.hpp"
 
+#include "bridge/runtime.hpp"
 #include "discovery/one_shot.hpp"
 #include "hardware/discovery_candidate.hpp"
-#include "shell/runtime.hpp"
 
 namespace brovika::commands {
 

@@ -1,14 +1,14 @@
 #include "commands/hardware.hpp"
 
-#include "hardware/diagnostics_export.hpp"
+#include "bridge/runtime.hpp"
 #include "hardware/device_trial.hpp"
+#include "hardware/diagnostics_export.hpp"
 #include "hardware/presets.hpp"
 #include "hardware/profile_json.hpp"
 #include "json/writer.hpp"
 #include "platform/files.hpp"
-#include "shell/runtime.hpp"
 
-namespace brovika::shell {
+namespace brovika::bridge {
 
 json::ReadResult<hardware::HardwareProfile> ArgTraits<hardware::HardwareProfile>::read(
     const nlohmann::json& value) {
@@ -17,7 +17,7 @@ json::ReadResult<hardware::HardwareProfile> ArgTraits<hardware::HardwareProfile>
     return std::move(*profile);
 }
 
-}  // namespace brovika::shell
+}  // namespace brovika::bridge
 
 namespace brovika::commands {
 

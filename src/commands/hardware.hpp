@@ -14,7 +14,7 @@
 #include "hardware/supervisor.hpp"
 
 template <>
-struct brovika::shell::ArgTraits<brovika::hardware::HardwareProfile> {
+struct brovika::bridge::ArgTraits<brovika::hardware::HardwareProfile> {
     static constexpr std::string_view name = "HardwareProfile";
     static json::ReadResult<hardware::HardwareProfile> read(const nlohmann::json& value);
 };

@@ -6,7 +6,7 @@
 #include "json/value.hpp"
 #include "json/writer.hpp"
 
-namespace brovika::shell {
+namespace brovika::bridge {
 
 json::ReadResult<std::vector<db::CloudRow>> ArgTraits<std::vector<db::CloudRow>>::read(
     const nlohmann::json& v) {
@@ -22,7 +22,7 @@ json::ReadResult<std::vector<db::CloudRow>> ArgTraits<std::vector<db::CloudRow>>
     return rows;
 }
 
-}  // namespace brovika::shell
+}  // namespace brovika::bridge
 
 namespace brovika::commands {
 
@@ -35,7 +35,7 @@ constexpr std::size_t kFields = 5;
 json::ReadResult<void> read_field(db::CloudRow& row, std::size_t i, const nlohmann::json& v) {
     switch (i) {
         case 0: {
-            auto id = shell::ArgTraits<CloudId>::read(v);
+            auto id = bridge::ArgTraits<CloudId>::read(v);
             if (!id) return tl::unexpected(std::move(id.error()));
             row.id = to_db(*id);
             return {};

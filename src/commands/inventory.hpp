@@ -14,7 +14,7 @@
 #include "db/outbox.hpp"
 
 template <>
-struct brovika::shell::ArgTraits<std::vector<brovika::db::CloudRow>> {
+struct brovika::bridge::ArgTraits<std::vector<brovika::db::CloudRow>> {
     static constexpr std::string_view name = "array of CloudRow";
     static json::ReadResult<std::vector<db::CloudRow>> read(const nlohmann::json& v);
 };

@@ -1,6 +1,6 @@
 #include "commands/row.hpp"
 
-namespace brovika::shell {
+namespace brovika::bridge {
 
 json::ReadResult<commands::CloudId> ArgTraits<commands::CloudId>::read(const nlohmann::json& v) {
     // The tree keeps integers beyond the signed range unsigned; an id must fit the signed one.
@@ -8,7 +8,7 @@ json::ReadResult<commands::CloudId> ArgTraits<commands::CloudId>::read(const nlo
     return json::read_error("data did not match any variant of untagged enum CloudId");
 }
 
-}  // namespace brovika::shell
+}  // namespace brovika::bridge
 
 namespace brovika::commands {
 
@@ -16,8 +16,8 @@ std::string json_string(std::string_view text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-Result<void> read_arguments(const Row& row, const shell::Invoke& call, void* record) {
-    shell::CallArgs args(row.name, call);
+Result<void> read_arguments(const Row& row, const bridge::Invoke& call, void* record) {
+    bridge::CallArgs args(row.name, call);
     for (const ArgSpec& spec : row.args) {
         auto value = args.member(spec.key, spec.optional);
         if (!value) return fail(std::move(value.error()));

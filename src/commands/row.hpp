@@ -25,17 +25,19 @@
 #include <boost/pfr/tuple_size.hpp>
 #include <nlohmann/json.hpp>
 
+#include "bridge/args.hpp"
+#include "bridge/invoke.hpp"
+#include "bridge/state.hpp"
 #include "core/error.hpp"
 #include "db/database.hpp"
 #include "json/error.hpp"
-#include "shell/args.hpp"
-#include "shell/invoke.hpp"
-#include "shell/state.hpp"
 
 namespace brovika::shell {
 class App;
+}
+namespace brovika::bridge {
 class Runtime;
-}  // namespace brovika::shell
+}
 
 namespace brovika::commands {
 
@@ -56,7 +58,7 @@ struct CloudId {
 }  // namespace brovika::commands
 
 template <>
-struct brovika::shell::ArgTraits<brovika::commands::CloudId> {
+struct brovika::bridge::ArgTraits<brovika::commands::CloudId> {
     static constexpr std::string_view name = "CloudId";
     static json::ReadResult<commands::CloudId> read(const nlohmann::json& v);
 };
@@ -104,7 +106,7 @@ private:
 class Call;
 using Runner = void (*)(Call& call);
 // The row's managed state in the registry; nullptr when it is not registered.
-using StateLookup = void* (*)(const shell::StateRegistry& states);
+using StateLookup = void* (*)(const bridge::StateRegistry& states);
 
 struct Row {
     std::string_view name;
@@ -118,22 +120,22 @@ struct Row {
 
 // What a call runs with: the managed states, the runtime and the calling window.
 struct CallEnv {
-    shell::StateRegistry* states = nullptr;
-    shell::Runtime* runtime = nullptr;
+    bridge::StateRegistry* states = nullptr;
+    bridge::Runtime* runtime = nullptr;
     shell::App* app = nullptr;
 };
 
 // One call on its way through a handler: its row, its state and its answer channel.
 class Call {
 public:
-    Call(const Row& row, shell::Invoke& invoke, CallEnv env, void* state)
+    Call(const Row& row, bridge::Invoke& invoke, CallEnv env, void* state)
         : row_(row), invoke_(invoke), env_(env), state_(state) {}
 
     const Row& row() const { return row_; }
     std::string_view command() const { return row_.name; }
-    const shell::Invoke& invoke() const { return invoke_; }
+    const bridge::Invoke& invoke() const { return invoke_; }
     shell::App* app() const { return env_.app; }
-    shell::Runtime* runtime() const { return env_.runtime; }
+    bridge::Runtime* runtime() const { return env_.runtime; }
     void* state() const { return state_; }
 
     // Answers. A failure answers its outermost context message alone.
@@ -143,11 +145,11 @@ public:
     void answer(const Result<std::string>& json_text) const { invoke_.responder.answer(json_text); }
     void answer_null(const Result<void>& done) const { invoke_.responder.answer_null(done); }
     // For handlers that answer later.
-    const shell::Responder& responder() const { return invoke_.responder; }
+    const bridge::Responder& responder() const { return invoke_.responder; }
 
 private:
     const Row& row_;
-    shell::Invoke& invoke_;
+    bridge::Invoke& invoke_;
     CallEnv env_;
     void* state_;
 };
@@ -157,7 +159,7 @@ std::string json_string(std::string_view text);
 
 // Reads the row's arguments, in the row's order, into `record`, which must be of the row's
 // record type. The first refusal is the text the call is rejected with.
-Result<void> read_arguments(const Row& row, const shell::Invoke& call, void* record);
+Result<void> read_arguments(const Row& row, const bridge::Invoke& call, void* record);
 
 // A command without arguments.
 struct NoArgs {};
@@ -190,7 +192,7 @@ template <auto Member>
 json::ReadResult<void> read_member(void* record, const nlohmann::json& value) {
     using M = MemberOf<decltype(Member)>;
     using Inner = typename Optional<typename M::Type>::Inner;
-    auto read = shell::ArgTraits<Inner>::read(value);
+    auto read = bridge::ArgTraits<Inner>::read(value);
     if (!read) return tl::unexpected(std::move(read.error()));
     static_cast<typename M::Record*>(record)->*Member = std::move(*read);
     return {};
@@ -247,7 +249,7 @@ void run(Call& call) {
 }
 
 template <class S>
-void* state_of(const shell::StateRegistry& states) {
+void* state_of(const bridge::StateRegistry& states) {
     return states.get<S>();
 }
 
@@ -271,7 +273,7 @@ constexpr Field<Member> arg(std::string_view key) {
                   "an argument names a member of the handler's record");
     using T = typename detail::MemberOf<decltype(Member)>::Type;
     using Opt = detail::Optional<T>;
-    return {ArgSpec{key, shell::ArgTraits<typename Opt::Inner>::name, Opt::value,
+    return {ArgSpec{key, bridge::ArgTraits<typename Opt::Inner>::name, Opt::value,
                     &detail::read_member<Member>}};
 }
 
@@ -301,7 +303,7 @@ constexpr Row row(std::string_view name, Runs runs, Field<Members>... fields) {
 
 // Reads a row's arguments into a fresh record of its type; refuses a record of another type.
 template <class Args>
-Result<Args> read_args(const Row& row, const shell::Invoke& call) {
+Result<Args> read_args(const Row& row, const bridge::Invoke& call) {
     if (row.record != &detail::kRecordTag<Args>)
         return fail("command " + std::string(row.name) + " reads another argument record");
     Args args{};

@@ -5,7 +5,7 @@
 #include "json/messages.hpp"
 #include "json/value.hpp"
 
-namespace brovika::shell {
+namespace brovika::bridge {
 
 namespace {
 
@@ -96,7 +96,7 @@ json::ReadResult<Input> ArgTraits<Input>::read(const nlohmann::json& v) {
     return in;
 }
 
-}  // namespace brovika::shell
+}  // namespace brovika::bridge
 
 namespace brovika::commands {
 

@@ -14,7 +14,7 @@
 
 // The record of a local creation, as an object of its 13 fields or an array of them in order.
 template <>
-struct brovika::shell::ArgTraits<brovika::db::CreateLocalScheduleInput> {
+struct brovika::bridge::ArgTraits<brovika::db::CreateLocalScheduleInput> {
     static constexpr std::string_view name = "CreateLocalScheduleInput";
     static json::ReadResult<db::CreateLocalScheduleInput> read(const nlohmann::json& v);
 };

@@ -37,13 +37,13 @@ Result<std::string> chart_analysis_save(db::Database& db, const std::string& tar
     return std::string("null");
 }
 
-shell::Answer optional_text_reply(const Result<std::optional<std::string>>& result) {
+bridge::Answer optional_text_reply(const Result<std::optional<std::string>>& result) {
     if (!result) return {false, result.error().message()};
     if (!*result) return {true, "null"};
     return {true, json_string(**result)};
 }
 
-void send_optional_text_reply(const shell::Responder& responder,
+void send_optional_text_reply(const bridge::Responder& responder,
                               const Result<std::optional<std::string>>& result) {
     if (!result) return responder.fail(result.error());
     auto answer = optional_text_reply(result);

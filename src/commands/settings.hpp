@@ -5,10 +5,10 @@
 #include <span>
 #include <string>
 
+#include "bridge/invoke.hpp"
 #include "commands/row.hpp"
 #include "core/error.hpp"
 #include "db/database.hpp"
-#include "shell/invoke.hpp"
 
 namespace brovika::commands {
 
@@ -32,8 +32,8 @@ Result<std::string> chart_analysis_save(db::Database& db, const std::string& tar
 
 // The answer of a command whose result is an optional text: a JSON string, null, or the
 // failure's outermost message.
-shell::Answer optional_text_reply(const Result<std::optional<std::string>>& result);
-void send_optional_text_reply(const shell::Responder& responder,
+bridge::Answer optional_text_reply(const Result<std::optional<std::string>>& result);
+void send_optional_text_reply(const bridge::Responder& responder,
                               const Result<std::optional<std::string>>& result);
 
 // Argument records of the area's commands.

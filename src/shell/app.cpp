@@ -27,11 +27,11 @@
 
 namespace brovika::shell {
 
-App::App(Context context, std::unique_ptr<StateRegistry> states, Hooks hooks, bool automation,
-         std::filesystem::path website_data_dir, int argc, char** argv)
+App::App(Context context, std::unique_ptr<bridge::StateRegistry> states, Hooks hooks,
+         bool automation, std::filesystem::path website_data_dir, int argc, char** argv)
     : context_(std::move(context)),
       states_(std::move(states)),
-      runtime_(std::make_unique<Runtime>()),
+      runtime_(std::make_unique<bridge::Runtime>()),
       hooks_(std::move(hooks)),
       automation_(automation),
       website_data_dir_(std::move(website_data_dir)),
@@ -74,7 +74,7 @@ Result<void> App::build(bool opener, bool credentials, bool updater, bool proces
     plugins_.restart = [this] { return restart(); };
     plugins_.opener_enabled = opener;
     plugins_.credentials_enabled = credentials;
-    if (credentials) plugins_.credential_queue = std::make_shared<SerialQueue>(*runtime_);
+    if (credentials) plugins_.credential_queue = std::make_shared<bridge::SerialQueue>(*runtime_);
     plugins_.updater_enabled = updater;
     if (updater)
         plugins_.updater =

@@ -20,12 +20,12 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include "bridge/invoke.hpp"
+#include "bridge/runtime.hpp"
+#include "bridge/state.hpp"
 #include "shell/context.hpp"
 #include "shell/intake.hpp"
-#include "shell/invoke.hpp"
 #include "shell/plugins.hpp"
-#include "shell/runtime.hpp"
-#include "shell/state.hpp"
 
 namespace brovika::shell {
 
@@ -55,8 +55,8 @@ public:
     // Main thread. Hands a menu item's id to the menu-event handler.
     void dispatch_menu_event(std::string_view id);
 
-    StateRegistry& states() { return *states_; }
-    Runtime& runtime() { return *runtime_; }
+    bridge::StateRegistry& states() { return *states_; }
+    bridge::Runtime& runtime() { return *runtime_; }
     const Context& context() const { return context_; }
     bool automation() const { return automation_; }
 
@@ -65,10 +65,10 @@ private:
     struct Hooks {
         std::function<void(App&, std::string_view)> menu;
         std::function<void(App&)> setup;
-        InvokeHandler invoke;
+        bridge::InvokeHandler invoke;
     };
-    App(Context context, std::unique_ptr<StateRegistry> states, Hooks hooks, bool automation,
-        std::filesystem::path website_data_dir, int argc, char** argv);
+    App(Context context, std::unique_ptr<bridge::StateRegistry> states, Hooks hooks,
+        bool automation, std::filesystem::path website_data_dir, int argc, char** argv);
 
     // Web context, scheme, bridge, automation. Before the loop runs.
     Result<void> build(bool opener, bool credentials, bool updater, bool process);
@@ -84,8 +84,8 @@ private:
     void open_external(std::string url);
 
     Context context_;
-    std::unique_ptr<StateRegistry> states_;
-    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<bridge::StateRegistry> states_;
+    std::unique_ptr<bridge::Runtime> runtime_;
     Hooks hooks_;
     bool automation_ = false;
     std::filesystem::path website_data_dir_;

@@ -80,7 +80,7 @@ Builder& Builder::setup(std::function<void(App&)> hook) {
     hooks_.setup = std::move(hook);
     return *this;
 }
-Builder& Builder::invoke_handler(InvokeHandler handler) {
+Builder& Builder::invoke_handler(bridge::InvokeHandler handler) {
     hooks_.invoke = std::move(handler);
     return *this;
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "bridge/invoke.hpp"
+#include "bridge/state.hpp"
 #include "shell/app.hpp"
-#include "shell/invoke.hpp"
-#include "shell/state.hpp"
 
 namespace brovika::shell {
 
@@ -46,7 +46,7 @@ public:
 
     Builder& on_menu_event(std::function<void(App&, std::string_view id)> handler);
     Builder& setup(std::function<void(App&)> hook);
-    Builder& invoke_handler(InvokeHandler handler);
+    Builder& invoke_handler(bridge::InvokeHandler handler);
     // Where the web view keeps its storage (local storage, caches). Unset: nothing persists.
     Builder& website_data_dir(std::filesystem::path dir);
     // Owns `id` on the session bus once the display is open; another start that asks presents
@@ -62,7 +62,7 @@ private:
     int argc_;
     char** argv_;
     bool automation_ = false;
-    std::unique_ptr<StateRegistry> states_ = std::make_unique<StateRegistry>();
+    std::unique_ptr<bridge::StateRegistry> states_ = std::make_unique<bridge::StateRegistry>();
     App::Hooks hooks_;
     OpenerFunctions opener_functions_;
     CredentialFunctions credential_functions_;

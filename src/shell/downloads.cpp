@@ -4,10 +4,10 @@
 #include <memory>
 #include <system_error>
 
+#include "bridge/runtime.hpp"
 #include "core/log.hpp"
 #include "platform/files.hpp"
 #include "platform/random.hpp"
-#include "shell/runtime.hpp"
 #include "shell/security.hpp"
 
 namespace brovika::shell {
@@ -89,7 +89,7 @@ namespace {
 
 struct Download {
     std::optional<fs::path> folder;
-    Runtime* runtime = nullptr;
+    bridge::Runtime* runtime = nullptr;
     std::shared_ptr<DownloadNames> names;
     fs::path tmp;
     std::string name;
@@ -148,7 +148,7 @@ void on_finished(WebKitDownload*, gpointer data) {
 
 struct Handler {
     std::optional<fs::path> folder;
-    Runtime* runtime;
+    bridge::Runtime* runtime;
     std::shared_ptr<DownloadNames> names;
 };
 
@@ -163,8 +163,8 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer d
 
 }  // namespace
 
-void handle_downloads(WebKitWebContext* context, std::optional<fs::path> folder, Runtime& runtime,
-                      std::shared_ptr<DownloadNames> names) {
+void handle_downloads(WebKitWebContext* context, std::optional<fs::path> folder,
+                      bridge::Runtime& runtime, std::shared_ptr<DownloadNames> names) {
     g_signal_connect_data(
         context, "download-started", G_CALLBACK(&on_download_started),
         new Handler{std::move(folder), &runtime, std::move(names)},

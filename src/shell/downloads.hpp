@@ -13,9 +13,11 @@
 
 #include "core/error.hpp"
 
-namespace brovika::shell {
-
+namespace brovika::bridge {
 class Runtime;
+}
+
+namespace brovika::shell {
 
 // The suggested name as one plain file name: folder separators become "_", control characters
 // become "_", leading dots and blanks go (no hidden file, no "." or ".."), at most 255 bytes
@@ -48,6 +50,6 @@ private:
 // The page's downloads go to `folder` (none: they are refused); the final rename runs on the
 // blocking pool.
 void handle_downloads(WebKitWebContext* context, std::optional<std::filesystem::path> folder,
-                      Runtime& runtime, std::shared_ptr<DownloadNames> names);
+                      bridge::Runtime& runtime, std::shared_ptr<DownloadNames> names);
 
 }  // namespace brovika::shell

@@ -40,7 +40,7 @@ Read string_property(JSCValue* object, const char* name, std::size_t& budget, st
 }  // namespace
 
 void take_message(const Intake& intake, JSCValue* message, const char* page_uri,
-                  Responder responder) {
+                  bridge::Responder responder) {
     auto refuse = [&](const char* reason, const char* text) {
         BROVIKA_EVENT(log::Level::Warn, kTarget, "refused IPC call", {"reason", reason});
         responder.reject(text);
@@ -72,7 +72,7 @@ void take_message(const Intake& intake, JSCValue* message, const char* page_uri,
     if (bytes_read == Read::not_string)
         return refuse("malformed", "IPC refused: the bytes must be base64 text");
 
-    Invoke call;
+    bridge::Invoke call;
     call.cmd = std::move(cmd);
     call.app = intake.app;
     call.responder = std::move(responder);
@@ -87,7 +87,7 @@ void take_message(const Intake& intake, JSCValue* message, const char* page_uri,
     dispatch_call(intake, call);
 }
 
-void dispatch_call(const Intake& intake, Invoke& call) {
+void dispatch_call(const Intake& intake, bridge::Invoke& call) {
     const std::string name = call.cmd;
     bool taken = false;
     const bool finished = guarded(

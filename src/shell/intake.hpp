@@ -14,7 +14,7 @@
 
 #include <jsc/jsc.h>
 
-#include "shell/invoke.hpp"
+#include "bridge/invoke.hpp"
 #include "shell/plugins.hpp"
 
 namespace brovika::shell {
@@ -26,16 +26,16 @@ inline constexpr const char* kTooLarge = "IPC refused: the message is larger tha
 struct Intake {
     std::string key;                      // the per-launch invoke key
     const PluginHost* plugins = nullptr;  // none: plugin commands are not found
-    InvokeHandler handler;                // the application's commands
+    bridge::InvokeHandler handler;        // the application's commands
     App* app = nullptr;                   // handed to every call
 };
 
 // Reads `message`, sent by the page at `page_uri` (nullptr: the view shows no page), and hands
 // the call on; every refusal and failure is answered through `responder`.
 void take_message(const Intake& intake, JSCValue* message, const char* page_uri,
-                  Responder responder);
+                  bridge::Responder responder);
 
 // Hands a call on by its name, as above.
-void dispatch_call(const Intake& intake, Invoke& call);
+void dispatch_call(const Intake& intake, bridge::Invoke& call);
 
 }  // namespace brovika::shell

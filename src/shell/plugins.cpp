@@ -4,29 +4,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bridge/args.hpp"
+#include "bridge/runtime.hpp"
 #include "core/log.hpp"
 #include "json/utf8.hpp"
 #include "json/writer.hpp"
 #include "platform/credentials.hpp"
 #include "platform/opener.hpp"
-#include "shell/args.hpp"
-#include "shell/runtime.hpp"
 
 namespace brovika::shell {
 namespace {
 
 using nlohmann::json;
 
-bool app_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
+bool app_plugin(const PluginHost& host, std::string_view command, bridge::Invoke& call) {
     if (command != "version") return false;
     call.responder.resolve(json(host.context->version).dump());
     return true;
 }
 
 // "download|name" {url, name}: the file name for a blob the page is about to offer.
-bool download_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
+bool download_plugin(const PluginHost& host, std::string_view command, bridge::Invoke& call) {
     if (command != "name" || !host.download_names) return false;
-    CallArgs args(call.cmd, call);
+    bridge::CallArgs args(call.cmd, call);
     auto url = args.required<std::string>("url");
     auto name = url ? args.required<std::string>("name") : Result<std::string>(fail(url.error()));
     if (!name) {
@@ -39,9 +39,9 @@ bool download_plugin(const PluginHost& host, std::string_view command, Invoke& c
     return true;
 }
 
-bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
+bool opener_plugin(const PluginHost& host, std::string_view command, bridge::Invoke& call) {
     if (command == "open_url") {
-        auto url = CallArgs(call.cmd, call).required<std::string>("url");
+        auto url = bridge::CallArgs(call.cmd, call).required<std::string>("url");
         if (!url) {
             call.responder.reject(url.error().message());
         } else if (!platform::is_openable_url(*url)) {
@@ -57,7 +57,7 @@ bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& cal
         return true;
     }
     if (command == "reveal_item_in_dir") {
-        auto path = CallArgs(call.cmd, call).required<std::string>("path");
+        auto path = bridge::CallArgs(call.cmd, call).required<std::string>("path");
         if (!path) {
             call.responder.reject(path.error().message());
         } else if (path->empty() || !std::filesystem::path(*path).is_absolute()) {
@@ -74,7 +74,7 @@ bool opener_plugin(const PluginHost& host, std::string_view command, Invoke& cal
 
 // The cause goes to the log with the secret's name; neither the keyring's texts nor ours carry
 // the secret itself.
-void answer_keyring_failure(const Responder& r, std::string_view name, const Error& error) {
+void answer_keyring_failure(const bridge::Responder& r, std::string_view name, const Error& error) {
     std::string chain;
     for (const auto& part : error.chain()) chain += (chain.empty() ? "" : ": ") + part;
     BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "credential storage failed",
@@ -82,9 +82,9 @@ void answer_keyring_failure(const Responder& r, std::string_view name, const Err
     r.reject(error.message());
 }
 
-bool credentials_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
+bool credentials_plugin(const PluginHost& host, std::string_view command, bridge::Invoke& call) {
     if (command != "get" && command != "set" && command != "delete") return false;
-    CallArgs args(call.cmd, call);
+    bridge::CallArgs args(call.cmd, call);
     auto name = args.required<std::string>("name");
     if (!name) {
         call.responder.reject(name.error().message());
@@ -129,9 +129,9 @@ bool credentials_plugin(const PluginHost& host, std::string_view command, Invoke
     return true;
 }
 
-bool process_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
+bool process_plugin(const PluginHost& host, std::string_view command, bridge::Invoke& call) {
     if (command == "exit") {
-        auto code = CallArgs(call.cmd, call).required<std::int32_t>("code");
+        auto code = bridge::CallArgs(call.cmd, call).required<std::int32_t>("code");
         if (!code) {
             call.responder.reject(code.error().message());
         } else {
@@ -172,13 +172,13 @@ std::string download_event_json(const DownloadEvent& e) {
     return json{{"event", "Finished"}}.dump();
 }
 
-void answer_update_failure(const Responder& r, const Error& error) {
+void answer_update_failure(const bridge::Responder& r, const Error& error) {
     BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "update failed",
                   {"error", log::quoted(error.detailed())});
     r.reject(error.message());
 }
 
-bool updater_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
+bool updater_plugin(const PluginHost& host, std::string_view command, bridge::Invoke& call) {
     if (command != "check" && command != "download" && command != "install" &&
         command != "download_and_install")
         return false;
@@ -202,7 +202,7 @@ bool updater_plugin(const PluginHost& host, std::string_view command, Invoke& ca
         });
         return true;
     }
-    auto version = CallArgs(call.cmd, call).required<std::string>("version");
+    auto version = bridge::CallArgs(call.cmd, call).required<std::string>("version");
     if (!version) {
         call.responder.reject(version.error().message());
         return true;
@@ -223,7 +223,7 @@ bool updater_plugin(const PluginHost& host, std::string_view command, Invoke& ca
 
 }  // namespace
 
-bool handle_plugin(const PluginHost& host, Invoke& call) {
+bool handle_plugin(const PluginHost& host, bridge::Invoke& call) {
     std::string_view name = call.cmd;
     if (!name.starts_with(kPluginPrefix)) return false;
     name.remove_prefix(kPluginPrefix.size());

@@ -8,16 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "bridge/invoke.hpp"
 #include "core/error.hpp"
 #include "shell/context.hpp"
 #include "shell/downloads.hpp"
-#include "shell/invoke.hpp"
 #include "shell/updater.hpp"
 
-namespace brovika::shell {
-
+namespace brovika::bridge {
 class Runtime;
 class SerialQueue;
+}  // namespace brovika::bridge
+
+namespace brovika::shell {
 
 struct OpenerFunctions {
     std::function<Result<void>(const std::string& url)> open_url;
@@ -40,13 +42,13 @@ CredentialFunctions system_credentials();
 // What the plugins need of the running application; the shell fills it, tests fake it.
 struct PluginHost {
     const Context* context = nullptr;
-    Runtime* runtime = nullptr;      // opener calls run on its blocking pool
-    std::function<void(int)> quit;   // ends the event loop with a status
-    std::function<Error()> restart;  // replaces the process; returns only on failure
+    bridge::Runtime* runtime = nullptr;  // opener calls run on its blocking pool
+    std::function<void(int)> quit;       // ends the event loop with a status
+    std::function<Error()> restart;      // replaces the process; returns only on failure
     OpenerFunctions opener;
     CredentialFunctions credentials;
     // Credential calls run here, in call order: a delete sent after a set is never undone by it.
-    std::shared_ptr<SerialQueue> credential_queue;
+    std::shared_ptr<bridge::SerialQueue> credential_queue;
     // Signed updates; its calls run on the runtime's blocking pool.
     std::shared_ptr<Updater> updater;
     // The names the page gives the files it offers for download; main thread only.
@@ -66,6 +68,6 @@ inline constexpr std::string_view kUpdateDownloadEvent = "updater:download";
 
 // Answers a "plugin:..." call and returns true, or returns false (without answering) for a
 // command of a plugin that is not registered or does not exist.
-bool handle_plugin(const PluginHost& host, Invoke& call);
+bool handle_plugin(const PluginHost& host, bridge::Invoke& call);
 
 }  // namespace brovika::shell

@@ -25,7 +25,7 @@ struct PendingReply {
     JSCContext* js;
 };
 
-void send_answer(PendingReply& pending, const Answer& answer) {
+void send_answer(PendingReply& pending, const bridge::Answer& answer) {
     if (!answer.ok) {
         webkit_script_message_reply_return_error_message(pending.reply, answer.text.c_str());
         return;
@@ -37,23 +37,23 @@ void send_answer(PendingReply& pending, const Answer& answer) {
 
 }  // namespace
 
-Answer checked_answer(Answer answer) {
+bridge::Answer checked_answer(bridge::Answer answer) {
     if (answer.ok && !nlohmann::json::accept(answer.text)) {
         BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "command answered invalid JSON");
-        return Answer{false, kInvalidJsonMessage};
+        return bridge::Answer{false, kInvalidJsonMessage};
     }
     return answer;
 }
 
-Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* js) {
+bridge::Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* js) {
     auto pending = std::make_shared<PendingReply>(reply, js);
-    return Responder([pending](Answer answer) mutable {
+    return bridge::Responder([pending](bridge::Answer answer) mutable {
         // g_main_context_invoke runs at once when already on the main thread (a synchronous
         // answer inside the message handler), else on the next loop iteration. Either way the
         // JS value is made and the reply handle released on the main thread.
         struct Job {
             std::shared_ptr<PendingReply> pending;
-            Answer answer;
+            bridge::Answer answer;
         };
         auto* job = new Job{std::move(pending), checked_answer(std::move(answer))};
         g_main_context_invoke_full(

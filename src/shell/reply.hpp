@@ -7,7 +7,7 @@
 // see them in the order the command wrote them. A failure travels as its error text.
 #include <webkit2/webkit2.h>
 
-#include "shell/invoke.hpp"
+#include "bridge/invoke.hpp"
 
 namespace brovika::shell {
 
@@ -16,10 +16,10 @@ inline constexpr const char* kInvalidJsonMessage =
 
 // The answer as it may leave: a success whose text is not one JSON value becomes the failure
 // kInvalidJsonMessage (and is logged); everything else stays as it is.
-Answer checked_answer(Answer answer);
+bridge::Answer checked_answer(bridge::Answer answer);
 
 // The answer channel of one script message. Usable from any thread; the answer is sent, and the
 // handle released, on the main thread.
-Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* js);
+bridge::Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* js);
 
 }  // namespace brovika::shell

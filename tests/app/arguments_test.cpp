@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "app/router.hpp"
+#include "bridge/runtime.hpp"
 #include "commands/backup.hpp"
 #include "commands/hardware.hpp"
 #include "commands/inventory.hpp"
 #include "commands/schedules.hpp"
 #include "commands/settings.hpp"
-#include "commands/shell.hpp"
+#include "commands/window.hpp"
 #include "db/database.hpp"
 #include "json/writer.hpp"
-#include "shell/runtime.hpp"
 #include "support.hpp"
 
 namespace brovika {
@@ -102,11 +102,11 @@ std::string render(const Row& row, const Args& args) {
     return out;
 }
 
-using Reader = std::function<std::string(const shell::Invoke&)>;
+using Reader = std::function<std::string(const bridge::Invoke&)>;
 
 template <class Args>
 Reader reader(const Row& row) {
-    return [&row](const shell::Invoke& call) {
+    return [&row](const bridge::Invoke& call) {
         auto r = commands::read_args<Args>(row, call);
         return r ? render(row, *r) : "err: " + r.error().message();
     };
@@ -146,7 +146,7 @@ const std::map<std::string_view, Reader>& readers() {
 class Arguments : public ::testing::Test {
 protected:
     std::string read(std::string_view cmd, std::string args_json, bool bytes = false) {
-        shell::Invoke call;
+        bridge::Invoke call;
         call.cmd = std::string(cmd);
         call.args_json = std::move(args_json);
         if (bytes) call.bytes = std::vector<std::uint8_t>{1, 2, 3};
@@ -305,7 +305,7 @@ TEST_F(Arguments, BytesPayloadRefusesEveryArgumentOptionalOnesToo) {
 }
 
 TEST_F(Arguments, ARecordOfAnotherCommandIsRefused) {
-    shell::Invoke call;
+    bridge::Invoke call;
     call.args_json = R"({"key":"a","value":"b"})";
     auto r = commands::read_args<commands::SettingKeyArgs>(real("settings_set"), call);
     ASSERT_FALSE(r);
@@ -313,8 +313,8 @@ TEST_F(Arguments, ARecordOfAnotherCommandIsRefused) {
 }
 
 TEST(ManagedState, AnUnregisteredStateIsNamedBeforeAnyArgument) {
-    shell::StateRegistry empty;
-    shell::Runtime runtime(1, 1);
+    bridge::StateRegistry empty;
+    bridge::Runtime runtime(1, 1);
     const RouterEnv env{&empty, &runtime, nullptr};
     struct Case {
         const Row* row;

@@ -4,17 +4,17 @@
 #include <nlohmann/json.hpp>
 
 #include "app/router.hpp"
+#include "bridge/runtime.hpp"
 #include "connections/usb_connection.hpp"
 #include "discovery/service.hpp"
-#include "shell/runtime.hpp"
 #include "support.hpp"
 
 namespace brovika {
 namespace {
 
 struct Devices {
-    shell::StateRegistry states;
-    shell::Runtime runtime{1, 2};
+    bridge::StateRegistry states;
+    bridge::Runtime runtime{1, 2};
     discovery::CandidatesHandle candidates = discovery::make_candidates();
 
     Devices() {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/router.hpp"
+#include "bridge/runtime.hpp"
 #include "db/database.hpp"
-#include "shell/runtime.hpp"
 #include "support.hpp"
 
 namespace brovika {
@@ -125,7 +125,7 @@ TEST(Dispatch, OtherRowsNeedTheRuntime) {
 }
 
 TEST(Dispatch, SerialRowsRunOneAtATimeInCallOrderOffTheCallingThread) {
-    shell::Runtime runtime(2, 4);
+    bridge::Runtime runtime(2, 4);
     std::promise<void> release;
     g_released = release.get_future().share();
     g_order.clear();
@@ -160,7 +160,7 @@ TEST(Dispatch, SerialRowsRunOneAtATimeInCallOrderOffTheCallingThread) {
 
 TEST(Dispatch, AsyncIsAnsweredByItsTaskAfterTheRouterReturned) {
     Probe probe;
-    shell::Runtime runtime(2, 1);
+    bridge::Runtime runtime(2, 1);
     std::promise<void> release;
     g_released = release.get_future().share();
 
@@ -176,7 +176,7 @@ TEST(Dispatch, AsyncIsAnsweredByItsTaskAfterTheRouterReturned) {
 }
 
 TEST(Dispatch, ArgumentFailuresOffTheMainThreadComeFromTheTask) {
-    shell::Runtime runtime(2, 1);
+    bridge::Runtime runtime(2, 1);
     for (Runs runs : {Runs::serial, Runs::blocking, Runs::async}) {
         Probe probe;
         auto call = probe.call("t_echo", "[]");
@@ -198,7 +198,7 @@ TEST(Dispatch, ArgumentFailuresOffTheMainThreadComeFromTheTask) {
 
 TEST(Dispatch, InvokeHandlerHandsAsyncCallsToATask) {
     // One worker, held busy, so nothing can answer before the router has returned.
-    shell::Runtime runtime(1, 1);
+    bridge::Runtime runtime(1, 1);
     std::promise<void> release;
     runtime.spawn([held = release.get_future().share()] { held.wait(); });
     const RouterEnv env{nullptr, &runtime, nullptr};
@@ -235,9 +235,9 @@ TEST(Dispatch, PoisonedDatabaseLockAnswersItsOwnText) {
     testing::TempDir dir;
     auto conn = db::open_database_file(dir.path() / "brovika.sqlite");
     ASSERT_TRUE(conn) << conn.error().detailed();
-    shell::StateRegistry states;
+    bridge::StateRegistry states;
     states.manage(std::make_shared<db::Database>(std::move(*conn)));
-    shell::Runtime runtime(1, 2);
+    bridge::Runtime runtime(1, 2);
     const RouterEnv env{&states, &runtime, nullptr};
 
     // A handler that fails while it holds the lock leaves it unusable.

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/router.hpp"
-#include "shell/runtime.hpp"
+#include "bridge/runtime.hpp"
 #include "support.hpp"
 
 namespace brovika {
@@ -13,16 +13,16 @@ namespace {
 
 using testing::Probe;
 
-shell::Answer call_command(const char* command, const char* args) {
-    shell::StateRegistry states;
-    shell::Runtime runtime{1, 2};
+bridge::Answer call_command(const char* command, const char* args) {
+    bridge::StateRegistry states;
+    bridge::Runtime runtime{1, 2};
     Probe probe;
     auto c = probe.call(command, args);
     EXPECT_TRUE(invoke_in(c, RouterEnv{&states, &runtime, nullptr}));
     return probe.wait();
 }
 
-shell::Answer call_test(const char* args) { return call_command("hardware_test", args); }
+bridge::Answer call_test(const char* args) { return call_command("hardware_test", args); }
 
 TEST(HardwareTestRoute, DefaultProfileAnswersSimulatedSamples) {
     const auto answer = call_test(R"({"profile":{}})");

@@ -13,8 +13,8 @@
 #include "core/log.hpp"
 
 #include "app/router.hpp"
+#include "bridge/runtime.hpp"
 #include "db/database.hpp"
-#include "shell/runtime.hpp"
 #include "support.hpp"
 
 namespace brovika {
@@ -40,8 +40,8 @@ protected:
     }
 
     testing::TempDir dir_;
-    shell::StateRegistry states_;
-    shell::Runtime runtime_{1, 2};
+    bridge::StateRegistry states_;
+    bridge::Runtime runtime_{1, 2};
 };
 
 TEST_F(SettingsRoute, SettingsRoundTrip) {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "bridge/state.hpp"
 #include "connections/usb_connection.hpp"
 #include "core/log.hpp"
 #include "hardware/supervisor.hpp"
-#include "shell/state.hpp"
 
 namespace {
 
@@ -76,7 +76,7 @@ using brovika::discovery::DiscoveryService;
 using brovika::hardware::HardwareSupervisor;
 
 TEST(SetupDeviceStates, RegistersTheThreeStatesEmpty) {
-    brovika::shell::StateRegistry states;
+    brovika::bridge::StateRegistry states;
     const auto loop_side =
         brovika::register_device_states(states, [](std::string_view, std::string) {});
 
@@ -95,7 +95,7 @@ TEST(SetupDeviceStates, RegistersTheThreeStatesEmpty) {
 }
 
 TEST(SetupDeviceStates, StatesPresentAlreadyAreKept) {
-    brovika::shell::StateRegistry states;
+    brovika::bridge::StateRegistry states;
     auto old_map = brovika::discovery::make_candidates();
     old_map->by_id.emplace("usb-serial:/dev/ttyUSB0", brovika::hardware::DiscoveryCandidate{});
     auto old_svc = std::make_shared<DiscoveryService>(old_map);

@@ -8,15 +8,15 @@
 #include <thread>
 #include <vector>
 
-#include "shell/invoke.hpp"
+#include "bridge/invoke.hpp"
 #include "support/temp_dir.hpp"
 
 namespace brovika::testing {
 
 class Probe {
 public:
-    shell::Responder responder() {
-        return shell::Responder([this](shell::Answer a) {
+    bridge::Responder responder() {
+        return bridge::Responder([this](bridge::Answer a) {
             std::lock_guard lock(mutex_);
             answers_.push_back(std::move(a));
             thread_ = std::this_thread::get_id();
@@ -24,8 +24,8 @@ public:
         });
     }
 
-    shell::Invoke call(std::string cmd, std::string args_json = "null") {
-        shell::Invoke c;
+    bridge::Invoke call(std::string cmd, std::string args_json = "null") {
+        bridge::Invoke c;
         c.cmd = std::move(cmd);
         c.args_json = std::move(args_json);
         c.responder = responder();
@@ -33,7 +33,7 @@ public:
     }
 
     // The first answer, once there is one.
-    shell::Answer wait() {
+    bridge::Answer wait() {
         std::unique_lock lock(mutex_);
         cv_.wait(lock, [&] { return !answers_.empty(); });
         return answers_.front();
@@ -50,11 +50,11 @@ public:
 private:
     std::mutex mutex_;
     std::condition_variable cv_;
-    std::vector<shell::Answer> answers_;
+    std::vector<bridge::Answer> answers_;
     std::thread::id thread_;
 };
 
 // "ok: <json>" or "err: <text>", for comparing answers in tables.
-inline std::string show(const shell::Answer& a) { return (a.ok ? "ok: " : "err: ") + a.text; }
+inline std::string show(const bridge::Answer& a) { return (a.ok ? "ok: " : "err: ") + a.text; }
 
 }  // namespace brovika::testing

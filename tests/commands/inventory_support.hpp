@@ -9,12 +9,12 @@
 
 #include "app/router.hpp"
 #include "app/support.hpp"
+#include "bridge/runtime.hpp"
+#include "bridge/state.hpp"
 #include "commands/row.hpp"
 #include "db/database.hpp"
 #include "db/stamps.hpp"
 #include "db/support.hpp"
-#include "shell/runtime.hpp"
-#include "shell/state.hpp"
 
 namespace brovika::testing {
 
@@ -66,8 +66,8 @@ public:
 private:
     TempDir dir_;
     std::shared_ptr<db::Database> db_;
-    shell::StateRegistry states_;
-    shell::Runtime runtime_{1, 2};
+    bridge::StateRegistry states_;
+    bridge::Runtime runtime_{1, 2};
     std::shared_ptr<int> next_ = std::make_shared<int>(0);
     std::shared_ptr<std::int64_t> clock_ = std::make_shared<std::int64_t>(1000);
 };

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/runtime.hpp"
 #include "inventory_support.hpp"
-#include "shell/runtime.hpp"
 
 namespace brovika::testing {
 namespace {
@@ -235,7 +235,7 @@ TEST(ScheduleLock, TwoThreadsCreatingGetDistinctConsecutiveNumbers) {
         "INSERT INTO dry_inventory (local_uuid, data, sync_status, created_at, updated_at) "
         "VALUES ('A', '{\"weight_balance\":1000000}', 'synced', 1, 1)");
     // Two strands, so the two threads meet only at the database lock.
-    shell::Runtime other(1, 2);
+    bridge::Runtime other(1, 2);
     RouterEnv second = shop.env();
     second.runtime = &other;
     constexpr int kEach = 200;

@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace brovika::bridge;
 using namespace brovika::shell;
 
 const std::string kKey(64, 'a');

@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "bridge/runtime.hpp"
 #include "platform/credentials.hpp"
 #include "shell/plugins.hpp"
-#include "shell/runtime.hpp"
 
 namespace {
 
+using namespace brovika::bridge;
 using namespace brovika::shell;
 using brovika::Error;
 using brovika::Result;

@@ -1,4 +1,4 @@
-#include "shell/runtime.hpp"
+#include "bridge/runtime.hpp"
 
 #include <algorithm>
 #include <thread>
@@ -8,7 +8,7 @@
 #include "core/guard.hpp"
 #include "core/log.hpp"
 
-namespace brovika::shell {
+namespace brovika::bridge {
 namespace {
 
 std::size_t default_workers() {
@@ -58,4 +58,4 @@ void Runtime::join() {
     blocking_.join();
 }
 
-}  // namespace brovika::shell
+}  // namespace brovika::bridge

@@ -1,4 +1,4 @@
-#include "commands/shell.hpp"
+#include "commands/window.hpp"
 
 #include <cairo.h>
 #include <fmt/format.h>
@@ -6,12 +6,12 @@
 
 #include <system_error>
 
+#include "bridge/runtime.hpp"
 #include "core/clock.hpp"
 #include "core/log.hpp"
 #include "platform/files.hpp"
 #include "platform/folders.hpp"
 #include "shell/app.hpp"
-#include "shell/runtime.hpp"
 
 namespace brovika::commands {
 namespace {
@@ -31,7 +31,7 @@ cairo_status_t append_png(void* closure, const unsigned char* data, unsigned int
 
 struct Snapshot {
     std::function<void(Result<std::string>)> done;
-    shell::Runtime* runtime;
+    bridge::Runtime* runtime;
     std::int64_t seconds;
 };
 
@@ -185,7 +185,7 @@ Result<void> print_page(shell::App& app) {
 
 namespace {
 
-void answer_path(const shell::Responder& responder, const Result<std::string>& path) {
+void answer_path(const bridge::Responder& responder, const Result<std::string>& path) {
     responder.answer(path ? Result<std::string>(json_string(*path)) : fail(path.error()));
 }
 
@@ -225,6 +225,6 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-std::span<const Row> shell_rows() { return kRows; }
+std::span<const Row> window_rows() { return kRows; }
 
 }  // namespace brovika::commands

@@ -1,8 +1,8 @@
-#include "shell/args.hpp"
+#include "bridge/args.hpp"
 
 #include <fmt/format.h>
 
-namespace brovika::shell {
+namespace brovika::bridge {
 
 std::string invalid_args(std::string_view key, std::string_view command, std::string_view detail) {
     return fmt::format("invalid args `{}` for command `{}`: {}", key, command, detail);
@@ -35,4 +35,4 @@ Result<const nlohmann::json*> CallArgs::member(std::string_view key, bool option
     return found;
 }
 
-}  // namespace brovika::shell
+}  // namespace brovika::bridge

@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-namespace brovika::shell {
+namespace brovika::bridge {
 
 class StateRegistry {
 public:
@@ -32,4 +32,4 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
 };
 
-}  // namespace brovika::shell
+}  // namespace brovika::bridge

@@ -1,10 +1,10 @@
-#include "shell/invoke.hpp"
+#include "bridge/invoke.hpp"
 
 #include <atomic>
 
 #include "core/log.hpp"
 
-namespace brovika::shell {
+namespace brovika::bridge {
 
 struct Responder::Channel {
     explicit Channel(Deliver d) : deliver(std::move(d)) {}
@@ -81,4 +81,4 @@ void Responder::reject_unexpected(std::string_view cmd, std::string_view error) 
 
 bool Responder::answered() const { return !channel_ || channel_->done.load(); }
 
-}  // namespace brovika::shell
+}  // namespace brovika::bridge

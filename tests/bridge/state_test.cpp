@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/state.hpp"
+#include "bridge/state.hpp"
 
 namespace {
 
-using brovika::shell::StateRegistry;
+using brovika::bridge::StateRegistry;
 
 struct Discovery {
     std::string name;

@@ -10,9 +10,12 @@
 
 #include "core/error.hpp"
 
+// The window a call came from: the shell's, above this layer, so only named here.
 namespace brovika::shell {
-
 class App;
+}
+
+namespace brovika::bridge {
 
 // The answer of one call: a JSON text on success, a plain text on failure.
 struct Answer {
@@ -63,7 +66,7 @@ struct Invoke {
     std::string cmd;
     std::string args_json = "null";                  // JSON text of the args, "null" when none
     std::optional<std::vector<std::uint8_t>> bytes;  // raw body when the page sent bytes
-    App* app = nullptr;
+    shell::App* app = nullptr;
     Responder responder;
 };
 
@@ -71,4 +74,4 @@ struct Invoke {
 // "Command {} not found".
 using InvokeHandler = std::function<bool(Invoke&)>;
 
-}  // namespace brovika::shell
+}  // namespace brovika::bridge

@@ -77,6 +77,6 @@ struct RevealArgs {
 // print_page, screenshot_permission, save_chart_png, reveal_in_finder, capture_screenshot,
 // open_screenshots_dir. Only what must touch the window runs on the main thread; files, the
 // desktop's opener and the session bus are waited on by the blocking pool.
-std::span<const Row> shell_rows();
+std::span<const Row> window_rows();
 
 }  // namespace brovika::commands

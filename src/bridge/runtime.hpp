@@ -8,7 +8,7 @@
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 
-namespace brovika::shell {
+namespace brovika::bridge {
 
 class Runtime;
 
@@ -56,4 +56,4 @@ private:
     SerialQueue serial_;  // the database's
 };
 
-}  // namespace brovika::shell
+}  // namespace brovika::bridge

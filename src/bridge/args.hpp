@@ -14,12 +14,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bridge/invoke.hpp"
 #include "core/error.hpp"
 #include "json/error.hpp"
 #include "json/value.hpp"
-#include "shell/invoke.hpp"
 
-namespace brovika::shell {
+namespace brovika::bridge {
 
 // "invalid args `{key}` for command `{command}`: {detail}"
 std::string invalid_args(std::string_view key, std::string_view command, std::string_view detail);
@@ -129,4 +129,4 @@ private:
     std::optional<nlohmann::json> payload_;
 };
 
-}  // namespace brovika::shell
+}  // namespace brovika::bridge

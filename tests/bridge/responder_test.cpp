@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/invoke.hpp"
+#include "bridge/invoke.hpp"
 
 namespace {
 
-using namespace brovika::shell;
+using namespace brovika::bridge;
 
 struct Recorder {
     std::mutex mutex;

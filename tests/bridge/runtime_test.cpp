@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/invoke.hpp"
-#include "shell/runtime.hpp"
+#include "bridge/invoke.hpp"
+#include "bridge/runtime.hpp"
 
 namespace {
 
-using namespace brovika::shell;
+using namespace brovika::bridge;
 using namespace std::chrono_literals;
 
 TEST(Runtime, TasksRunOffTheCallingThreadOnBothPools) {

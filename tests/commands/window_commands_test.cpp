@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "commands/shell.hpp"
+#include "commands/window.hpp"
 #include "support/files.hpp"
 #include "support/temp_dir.hpp"
 
