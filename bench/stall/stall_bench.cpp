@@ -1,9 +1,10 @@
-// Does the window thread keep serving while a large backup is taken? A GLib main loop on the main
-// thread stands in for the window; a database of about 200 MB in a temporary data folder is
-// backed up through the real router while a tiny command is sent every 10 ms. Prints the tiny
-// command's latency while the backup runs and the longest main-loop stall.
+// Do the window thread and the database strand keep serving while a large backup is taken? A GLib
+// main loop on the main thread stands in for the window; a database of about 1 GB in a temporary
+// data folder is backed up through the real router while, every 10 ms, a setting is read and the
+// backups are listed, both on the database strand. Prints their latency while the backup runs and
+// the longest main-loop stall.
 //
-//   build/bench/stall/stall_bench [size in MB, default 200]
+//   build/bench/stall/stall_bench [size in MB, default 1024]
 #include <glib.h>
 #include <stdlib.h>
 
@@ -78,9 +79,18 @@ struct Bench {
     Clock::time_point backup_sent, backup_answered;
     std::string backup_answer;
 
-    Clock::time_point next_tiny;
-    std::vector<std::pair<Clock::time_point, double>> tiny;  // sent at, latency in ms
-    int tiny_pending = 0;
+    // The calls sent while the bench runs, each at its own pace, with their latencies. A setting is
+    // read far more often than the backups are listed (the data section lists them when shown).
+    struct Probe {
+        const char* cmd;
+        const char* args;
+        std::chrono::milliseconds every;
+        Clock::time_point next{};
+        std::vector<std::pair<Clock::time_point, double>> latency{};  // sent at, latency in ms
+    };
+    Probe probes[2] = {{"settings_get", R"({"key":"theme.mode"})", std::chrono::milliseconds(10)},
+                       {"db_backups_list", "null", std::chrono::milliseconds(100)}};
+    int pending = 0;
 
     void route(const char* cmd, std::string args,
                std::function<void(brovika::bridge::Answer)> done) {
@@ -100,18 +110,19 @@ struct Bench {
         gaps.emplace_back(last_tick, now);
         last_tick = now;
 
-        // The page sends every 10 ms whatever the window thread does; calls it could not take
+        // The page sends at its pace whatever the window thread does; calls it could not take
         // meanwhile count from when they were sent.
-        while (next_tiny <= now) {
-            const auto sent = next_tiny;
-            next_tiny += std::chrono::milliseconds(10);
-            ++tiny_pending;
-            route("screenshot_permission", R"({"prompt":false})",
-                  [this, sent](brovika::bridge::Answer a) {
-                      if (!a.ok) std::fprintf(stderr, "tiny command failed: %s\n", a.text.c_str());
-                      tiny.emplace_back(sent, ms_between(sent, Clock::now()));
-                      --tiny_pending;
-                  });
+        for (Probe& p : probes) {
+            while (p.next <= now) {
+                const auto sent = p.next;
+                p.next += p.every;
+                ++pending;
+                route(p.cmd, p.args, [this, &p, sent](brovika::bridge::Answer a) {
+                    if (!a.ok) std::fprintf(stderr, "%s failed: %s\n", p.cmd, a.text.c_str());
+                    p.latency.emplace_back(sent, ms_between(sent, Clock::now()));
+                    --pending;
+                });
+            }
         }
 
         if (!backup_sent_yet && ms_between(start, now) > 300) {
@@ -124,7 +135,7 @@ struct Bench {
                       backup_answer = (a.ok ? "ok" : "error: " + a.text);
                   });
         }
-        if (backup_done && ms_between(backup_answered, now) > 300 && tiny_pending == 0)
+        if (backup_done && ms_between(backup_answered, now) > 300 && pending == 0)
             g_main_loop_quit(loop);
     }
 };
@@ -139,7 +150,7 @@ double percentile(std::vector<double> v, double p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int megabytes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const int megabytes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1024;
     char tmpl[] = "/tmp/brovika-stall-XXXXXX";
     if (!::mkdtemp(tmpl)) return 1;
     const fs::path root = tmpl;
@@ -157,6 +168,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fill: %s\n", sqlite3_errmsg(conn->get()));
             return 1;
         }
+        // A settled database: its write-ahead log folded in, as the program keeps it.
+        sqlite3_exec(conn->get(), "PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, nullptr);
         auto file = brovika::db::project_data_dir().value() / "brovika.sqlite";
         std::printf("database: %.0f MB\n", static_cast<double>(fs::file_size(file)) / 1e6);
 
@@ -167,7 +180,8 @@ int main(int argc, char** argv) {
         Bench bench;
         bench.env = brovika::RouterEnv{&states, &runtime, nullptr};
         bench.loop = g_main_loop_new(nullptr, FALSE);
-        bench.start = bench.last_tick = bench.next_tiny = Clock::now();
+        bench.start = bench.last_tick = Clock::now();
+        for (auto& probe : bench.probes) probe.next = bench.start;
         g_timeout_add(
             1,
             [](gpointer p) -> gboolean {
@@ -181,24 +195,24 @@ int main(int argc, char** argv) {
 
         // Sent while the backup ran; stalls that overlap it.
         const auto from = bench.backup_sent, to = bench.backup_answered;
-        std::vector<double> during, all;
-        for (const auto& [sent, latency] : bench.tiny) {
-            all.push_back(latency);
-            if (sent >= from && sent <= to) during.push_back(latency);
+        std::printf("backup: %s in %.0f ms\n", bench.backup_answer.c_str(), ms_between(from, to));
+        for (const auto& probe : bench.probes) {
+            std::vector<double> during, all;
+            for (const auto& [sent, latency] : probe.latency) {
+                all.push_back(latency);
+                if (sent >= from && sent <= to) during.push_back(latency);
+            }
+            std::printf(
+                "%-16s sent while the backup ran: %5zu calls, p50 %8.2f ms, p99 %8.2f ms, "
+                "max %8.2f ms; over the whole run: %5zu calls, p99 %8.2f ms\n",
+                probe.cmd, during.size(), percentile(during, 0.50), percentile(during, 0.99),
+                percentile(during, 1.0), all.size(), percentile(all, 0.99));
         }
         double stall_during = 0, stall_all = 0;
         for (const auto& [a, b] : bench.gaps) {
             stall_all = std::max(stall_all, ms_between(a, b));
             if (b >= from && a <= to) stall_during = std::max(stall_during, ms_between(a, b));
         }
-        std::printf("backup: %s in %.0f ms\n", bench.backup_answer.c_str(), ms_between(from, to));
-        std::printf(
-            "tiny command sent while the backup ran: %zu calls, p50 %.2f ms, p99 %.2f ms, "
-            "max %.2f ms\n",
-            during.size(), percentile(during, 0.50), percentile(during, 0.99),
-            percentile(during, 1.0));
-        std::printf("tiny command over the whole run: %zu calls, p99 %.2f ms\n", all.size(),
-                    percentile(all, 0.99));
         std::printf("longest main-loop stall: %.1f ms while the backup ran, %.1f ms in all\n",
                     stall_during, stall_all);
         if (bench.backup_answer != "ok") status = 1;

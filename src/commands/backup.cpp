@@ -1,5 +1,8 @@
 #include "commands/backup.hpp"
 
+#include <memory>
+
+#include "bridge/runtime.hpp"
 #include "platform/files.hpp"
 #include "platform/opener.hpp"
 
@@ -20,6 +23,19 @@ Result<std::string> db_backup_create(db::Database& db, const std::string& reason
                                      const std::optional<std::string>& note,
                                      const db::BackupStore& store) {
     return as_json(store.create_backup(db, reason, actor, note));
+}
+
+void start_backup_create(bridge::Runtime& runtime, db::Database& db, const std::string& reason,
+                         const std::string& actor, const std::optional<std::string>& note,
+                         const bridge::Responder& done, const db::BackupStore& store) {
+    auto begun = store.begin_backup(db, reason, actor, note);
+    if (!begun) return done.fail(begun.error());
+    std::shared_ptr<db::PendingSnapshot> pending = std::move(*begun);
+    runtime.spawn_blocking([&runtime, pending, done, store] {
+        if (auto copied = pending->copy(); !copied) return done.fail(copied.error());
+        runtime.spawn_serial(
+            [pending, done, store] { done.answer(as_json(store.finish_snapshot(*pending))); });
+    });
 }
 
 Result<std::string> db_backups_list(const db::BackupStore& store) {
@@ -80,7 +96,8 @@ Result<std::string> db_outbox_pending(db::Database& db) {
 namespace {
 
 void on_create(Call& c, db::Database& db, const BackupCreateArgs& a) {
-    c.answer(db_backup_create(db, a.reason, a.actor, a.note));
+    if (!c.runtime()) return c.answer(db_backup_create(db, a.reason, a.actor, a.note));
+    start_backup_create(*c.runtime(), db, a.reason, a.actor, a.note, c.responder());
 }
 void on_list(Call& c) { c.answer(db_backups_list()); }
 void on_delete(Call& c, const BackupFileArgs& a) { c.answer(db_backup_delete(a.file)); }

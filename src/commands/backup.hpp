@@ -7,10 +7,15 @@
 #include <span>
 #include <string>
 
+#include "bridge/invoke.hpp"
 #include "commands/row.hpp"
 #include "core/error.hpp"
 #include "db/backup.hpp"
 #include "db/database.hpp"
+
+namespace brovika::shell {
+class Runtime;
+}
 
 namespace brovika::commands {
 
@@ -19,6 +24,14 @@ Result<std::string> db_backup_create(db::Database& db, const std::string& reason
                                      const std::string& actor,
                                      const std::optional<std::string>& note,
                                      const db::BackupStore& store = db::BackupStore());
+
+// db_backup_create as the database strand runs it: the snapshot is begun here, in call order;
+// its copy runs on the blocking pool while the strand goes on with the calls behind it; the
+// manifest is written back on the strand. `done` is answered with the new BackupEntry.
+void start_backup_create(bridge::Runtime& runtime, db::Database& db, const std::string& reason,
+                         const std::string& actor, const std::optional<std::string>& note,
+                         const bridge::Responder& done,
+                         const db::BackupStore& store = db::BackupStore());
 
 // db_backups_list: the BackupEntry array, newest first.
 Result<std::string> db_backups_list(const db::BackupStore& store = db::BackupStore());
@@ -76,8 +89,8 @@ struct ResetArgs {
 };
 
 // The backup, restore and reset commands. Everything that touches the database or the ledgers
-// in the backups folder runs on the database strand, in call order; showing the folder waits on
-// the desktop's opener and runs on the blocking pool.
+// in the backups folder runs on the database strand, in call order, but a snapshot's copy, which
+// runs beside it; showing the folder waits on the desktop's opener and runs on the blocking pool.
 std::span<const Row> backup_rows();
 
 }  // namespace brovika::commands

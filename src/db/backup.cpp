@@ -182,6 +182,60 @@ Result<void> copy_into(sqlite3* live, const fs::path& snapshot) {
     return {};
 }
 
+// A read-only connection of its own on the live connection's file, in a read transaction begun
+// now: whatever it reads, for as long as it is kept, is what was committed before this call.
+Result<Connection> begin_reading(sqlite3* live) {
+    const char* file = sqlite3_db_filename(live, "main");
+    if (!file || !*file) return fail("the database has no file");
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file, &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    Connection conn(raw);
+    if (rc != SQLITE_OK) return fail(sqlite_error(raw));
+    sqlite3_extended_result_codes(raw, 1);
+    (void)sqlite3_busy_timeout(raw, 5000);
+    // BEGIN alone fixes nothing; the first read takes the moment, and the transaction keeps it.
+    if (auto r = exec(raw, "BEGIN; SELECT count(*) FROM sqlite_master;"); !r)
+        return fail(r.error());
+    return conn;
+}
+
+// Copies every page that `source` reads into the empty file `target` through the online backup
+// interface.
+Result<void> copy_pages(sqlite3* source, const fs::path& target) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(
+        target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+        nullptr);
+    Connection out(raw);
+    if (rc != SQLITE_OK) return fail(sqlite_error(raw));
+    // No journal: a copy cut short is removed whole, never rolled back.
+    if (auto r = exec(raw, "PRAGMA journal_mode = OFF;"); !r) return fail(r.error());
+    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", source, "main");
+    if (!backup) return fail(sqlite_error(raw));
+    // In steps, each handed to the disk as the next is copied: a ledger flushed meanwhile waits
+    // behind a step or two, not behind the whole file.
+    platform::WriteBehind written(target);
+    int step;
+    while ((step = sqlite3_backup_step(backup, 512)) == SQLITE_OK) written.advance();
+    sqlite3_backup_finish(backup);
+    if (step != SQLITE_DONE) return fail(sqlite_code_error(step));
+    // The pages carry the live file's write-ahead mark; a snapshot is a file of its own that
+    // opens without companions beside it.
+    if (auto r = exec(raw, "PRAGMA journal_mode = DELETE;"); !r) return fail(r.error());
+    return {};
+}
+
+// A partial snapshot file and the companions SQLite may keep beside it while it writes.
+void remove_partial(const fs::path& partial) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        ::unlink((partial.native() + suffix).c_str());
+}
+
+std::string_view backup_reason(std::string_view asked) {
+    const bool allowed = asked == "manual" || asked == "daily" || asked == "weekly";
+    return allowed ? asked : "manual";
+}
+
 // Opens the snapshot read-only and runs SQLite's quick check: damage, or no database at all,
 // fails here before anything else is done with it.
 Result<void> check_snapshot(const fs::path& snapshot) {
@@ -326,8 +380,8 @@ Result<std::int64_t> drop_all_tables(sqlite3* conn) {
 BackupStore::BackupStore()
     : BackupStore([] { return project_data_dir(); }, [] { return now_ms(); }) {}
 
-BackupStore::BackupStore(DataDir data_dir, Clock clock)
-    : data_dir_(std::move(data_dir)), clock_(std::move(clock)) {}
+BackupStore::BackupStore(DataDir data_dir, Clock clock, Hooks hooks)
+    : data_dir_(std::move(data_dir)), clock_(std::move(clock)), hooks_(std::move(hooks)) {}
 
 Result<fs::path> BackupStore::backups_dir() const {
     auto data = data_dir_();
@@ -341,65 +395,103 @@ Result<fs::path> BackupStore::backups_dir() const {
 Result<BackupEntry> BackupStore::take_snapshot(Database& db, std::string_view reason,
                                                std::string_view actor,
                                                const std::optional<std::string>& note) const {
+    auto pending = begin_snapshot(db, reason, actor, note);
+    if (!pending) return fail(pending.error());
+    if (auto copied = (*pending)->copy(); !copied) return fail(copied.error());
+    return finish_snapshot(**pending);
+}
+
+Result<std::unique_ptr<PendingSnapshot>> BackupStore::begin_snapshot(
+    Database& db, std::string_view reason, std::string_view actor,
+    const std::optional<std::string>& note) const {
     auto dir = backups_dir();
     if (!dir) return fail(dir.error());
     const std::int64_t at = clock_();
     const std::string name = fmt::format("brovika-{}-{}.sqlite", reason, at);
-    const fs::path path = *dir / name;
+    std::unique_ptr<PendingSnapshot> pending(new PendingSnapshot);
+    pending->path_ = *dir / name;
+    pending->copying_ = hooks_.copying;
+
+    auto guard = db.lock();
+    if (!guard) return fail(guard.error());
+    sqlite3* conn = guard->conn();
+    // Folds the write-ahead log into the file, so the copy reads the file alone; not while
+    // another copy reads, as the checkpoint would wait for that one to end.
+    if (!db.copying()) (void)exec(conn, "PRAGMA wal_checkpoint(TRUNCATE);");
+
+    // An existing snapshot of the same name stays intact.
+    if (::access(pending->path_.c_str(), F_OK) == 0)
+        return fail(Error(os_error_text(EEXIST)).context(kSnapshotFailed));
     // Written under a hidden name and renamed only when complete and on disk: a snapshot cut
     // short (a crash, a kill, a full disk) is never listed, and start-up removes what is left.
+    // Created empty and private first, so the copy fills a file nobody else can read.
     const fs::path partial = *dir / ("." + name + std::string(kPartialSuffix));
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return fail(Error(os_error_text(errno)).context(kSnapshotFailed));
+    ::close(fd);
+    pending->partial_ = partial;
 
+    auto reader = begin_reading(conn);
+    if (!reader) return fail(reader.error().context(kSnapshotFailed));
     std::optional<std::string> schema_version;
-    {
-        auto guard = db.lock();
-        if (!guard) return fail(guard.error());
-        sqlite3* conn = guard->conn();
-        (void)exec(conn, "PRAGMA wal_checkpoint(TRUNCATE);");
+    auto version = Statement::prepare(reader->get(),
+                                      "SELECT value FROM settings WHERE key = '_schema_version'");
+    if (version && version->step() == SQLITE_ROW) schema_version = version->column_text(0);
+    pending->reader_ = std::move(*reader);
+    pending->mark_.emplace(db.mark_copy());
+    pending->entry_ = BackupEntry{name,
+                                  path_text(pending->path_),
+                                  std::string(reason),
+                                  std::string(actor),
+                                  os_user_name(),
+                                  at,
+                                  0,
+                                  std::move(schema_version),
+                                  note};
+    return pending;
+}
 
-        // An existing snapshot of the same name stays intact.
-        if (::access(path.c_str(), F_OK) == 0)
-            return fail(Error(os_error_text(EEXIST)).context("VACUUM INTO snapshot"));
-        // The target is created empty and private first: VACUUM INTO fills an empty file.
-        const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) return fail(Error(os_error_text(errno)).context("VACUUM INTO snapshot"));
-        ::close(fd);
-        auto vacuum = Statement::prepare(conn, "VACUUM INTO ?1");
-        Result<void> copied = vacuum ? Result<void>() : fail(vacuum.error());
-        if (copied) {
-            vacuum->bind(1, partial.native());
-            copied = run(*vacuum, conn);
-        }
-        if (copied) copied = platform::move_into_place(partial, path);
-        if (!copied) {
-            ::unlink(partial.c_str());
-            ::unlink((partial.native() + "-journal").c_str());
-            return fail(copied.error().context("VACUUM INTO snapshot"));
-        }
-        auto version =
-            Statement::prepare(conn, "SELECT value FROM settings WHERE key = '_schema_version'");
-        if (version && version->step() == SQLITE_ROW) schema_version = version->column_text(0);
+Result<BackupEntry> BackupStore::finish_snapshot(PendingSnapshot& pending) const {
+    if (!pending.copied_ || pending.partial_.empty())
+        return fail(Error("the snapshot was not copied").context(kSnapshotFailed));
+    if (auto moved = platform::move_into_place(pending.partial_, pending.path_); !moved) {
+        remove_partial(pending.partial_);
+        pending.partial_.clear();
+        return fail(moved.error().context(kSnapshotFailed));
     }
+    pending.partial_.clear();
 
-    std::uint64_t size = 0;
+    BackupEntry entry = pending.entry_;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) size = static_cast<std::uint64_t>(st.st_size);
-
-    BackupEntry entry{name,
-                      path_text(path),
-                      std::string(reason),
-                      std::string(actor),
-                      os_user_name(),
-                      at,
-                      size,
-                      schema_version,
-                      note};
+    if (::stat(pending.path_.c_str(), &st) == 0)
+        entry.size_bytes = static_cast<std::uint64_t>(st.st_size);
     auto entries = read_manifest();
     if (!entries) return fail(entries.error());
     entries->push_back(entry);
     sort_newest_first(*entries);
     if (auto w = write_manifest(*entries); !w) return fail(w.error());
     return entry;
+}
+
+PendingSnapshot::~PendingSnapshot() {
+    if (!partial_.empty()) remove_partial(partial_);
+}
+
+Result<void> PendingSnapshot::copy() {
+    if (copied_ || partial_.empty())
+        return fail(Error("the snapshot was copied already").context(kSnapshotFailed));
+    if (copying_) copying_();
+    auto copied = copy_pages(reader_.get(), partial_);
+    // Ends the read transaction: checkpoints may pass its moment again.
+    reader_ = Connection();
+    mark_.reset();
+    if (!copied) {
+        remove_partial(partial_);
+        partial_.clear();
+        return fail(copied.error().context(kSnapshotFailed));
+    }
+    copied_ = true;
+    return {};
 }
 
 std::vector<fs::path> BackupStore::remove_leftovers() const {
@@ -477,8 +569,13 @@ Result<std::vector<BackupEntry>> BackupStore::list_backups() const {
 Result<BackupEntry> BackupStore::create_backup(Database& db, std::string_view reason,
                                                std::string_view actor,
                                                const std::optional<std::string>& note) const {
-    const bool allowed = reason == "manual" || reason == "daily" || reason == "weekly";
-    return take_snapshot(db, allowed ? reason : "manual", actor, note);
+    return take_snapshot(db, backup_reason(reason), actor, note);
+}
+
+Result<std::unique_ptr<PendingSnapshot>> BackupStore::begin_backup(
+    Database& db, std::string_view reason, std::string_view actor,
+    const std::optional<std::string>& note) const {
+    return begin_snapshot(db, backup_reason(reason), actor, note);
 }
 
 Result<void> BackupStore::delete_backup(std::string_view file) const {
@@ -535,6 +632,7 @@ Result<std::string> BackupStore::reveal(const FolderOpener& open) const {
 
 Result<BackupEntry> BackupStore::restore_backup(Database& db, std::string_view file,
                                                 std::string_view actor) const {
+    db.wait_for_copies(hooks_.waiting);
     auto dir = backups_dir();
     if (!dir) return fail(dir.error());
     if (!is_bare_file_name(file) || !is_file(*dir / std::string(file)))
@@ -561,6 +659,7 @@ Result<BackupEntry> BackupStore::restore_backup(Database& db, std::string_view f
 
 Result<ResetAnswer> BackupStore::reset_database(Database& db, std::string_view actor,
                                                 bool force) const {
+    db.wait_for_copies(hooks_.waiting);
     {
         auto guard = db.lock();
         if (!guard) return fail(guard.error());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ namespace brovika::db {
 inline constexpr std::string_view kPartialSuffix = ".partial";
 // The answer of a restore whose snapshot fails SQLite's quick check.
 inline constexpr const char* kDamagedSnapshot = "that backup file is damaged and was not restored";
+// The answer of a snapshot that could not be written.
+inline constexpr const char* kSnapshotFailed = "VACUUM INTO snapshot";
 
 // One snapshot, as the manifest and the command results carry it.
 struct BackupEntry {
@@ -82,21 +85,62 @@ Result<std::int64_t> drop_all_tables(sqlite3* conn);
 // could not be started.
 using FolderOpener = std::function<Result<int>(const std::filesystem::path&)>;
 
+// A snapshot begun and not yet recorded. Its own read-only connection holds the moment the
+// snapshot was begun; copy() writes that moment into the hidden partial file, without the
+// database lock and on any thread, while the live database takes further writes. Dropped before
+// it is recorded, it removes its partial file.
+class PendingSnapshot {
+public:
+    PendingSnapshot(const PendingSnapshot&) = delete;
+    PendingSnapshot& operator=(const PendingSnapshot&) = delete;
+    ~PendingSnapshot();
+
+    // Once. Fails with kSnapshotFailed, the partial file removed.
+    Result<void> copy();
+
+private:
+    friend class BackupStore;
+    PendingSnapshot() = default;
+
+    Connection reader_;
+    std::optional<Database::CopyMark> mark_;  // from begin to the end of the copy
+    std::function<void()> copying_;
+    std::filesystem::path partial_;  // empty once removed or renamed
+    std::filesystem::path path_;
+    BackupEntry entry_;
+    bool copied_ = false;
+};
+
 class BackupStore {
 public:
     using DataDir = std::function<Result<std::filesystem::path>()>;
     using Clock = std::function<std::int64_t()>;
+    // For tests: `copying` runs on the copying thread as a snapshot's copy starts, `waiting` on
+    // the caller's thread when restore or reset find a copy running and wait for it.
+    struct Hooks {
+        std::function<void()> copying;
+        std::function<void()> waiting;
+    };
 
     // The real data folder and clock.
     BackupStore();
-    BackupStore(DataDir data_dir, Clock clock);
+    BackupStore(DataDir data_dir, Clock clock, Hooks hooks = {});
 
     // "backups" in the data folder, created (mode 0700) when missing.
     Result<std::filesystem::path> backups_dir() const;
 
-    // Snapshots the database under the lock and records it in the manifest.
+    // Snapshots the database and records it in the manifest: begin, copy and finish in a row.
     Result<BackupEntry> take_snapshot(Database& db, std::string_view reason, std::string_view actor,
                                       const std::optional<std::string>& note) const;
+
+    // The snapshot's moment: under the lock, every write committed before it and none after.
+    // Creates the hidden partial file; the rest of the work is the pending snapshot's copy().
+    Result<std::unique_ptr<PendingSnapshot>> begin_snapshot(
+        Database& db, std::string_view reason, std::string_view actor,
+        const std::optional<std::string>& note) const;
+    // After a successful copy(): the snapshot takes its name and its manifest entry. Runs where
+    // the other ledger work runs, never beside it.
+    Result<BackupEntry> finish_snapshot(PendingSnapshot& pending) const;
 
     // Removes snapshots that a crash left unfinished; answers their paths. Start-up calls it
     // while no snapshot can be under way.
@@ -112,6 +156,10 @@ public:
     // A reason other than exactly manual, daily or weekly is taken as manual.
     Result<BackupEntry> create_backup(Database& db, std::string_view reason, std::string_view actor,
                                       const std::optional<std::string>& note) const;
+    // The same, begun only (begin_snapshot).
+    Result<std::unique_ptr<PendingSnapshot>> begin_backup(
+        Database& db, std::string_view reason, std::string_view actor,
+        const std::optional<std::string>& note) const;
 
     // Removes the named snapshot file (only a bare "brovika-*.sqlite" name touches the disk) and
     // every manifest entry of that name.
@@ -123,14 +171,14 @@ public:
     // The backups folder path as text after the opener showed it.
     Result<std::string> reveal(const FolderOpener& open) const;
 
-    // Checks a snapshot of the backups folder (quick check, read-only; kDamagedSnapshot when it
-    // fails), then copies it into the live database after a pre_restore snapshot, then brings the
-    // restored schema up to date. Answers the pre_restore entry.
+    // Waits for running copies, checks a snapshot of the backups folder (quick check, read-only;
+    // kDamagedSnapshot when it fails), then copies it into the live database after a pre_restore
+    // snapshot, then brings the restored schema up to date. Answers the pre_restore entry.
     Result<BackupEntry> restore_backup(Database& db, std::string_view file,
                                        std::string_view actor) const;
 
-    // Erases the database after a pre_reset snapshot, refusing while outbox rows are pending
-    // unless forced, and records the reset in the reset log.
+    // Waits for running copies, then erases the database after a pre_reset snapshot, refusing
+    // while outbox rows are pending unless forced, and records the reset in the reset log.
     Result<ResetAnswer> reset_database(Database& db, std::string_view actor, bool force) const;
 
     Result<std::vector<ResetEvent>> read_reset_log() const;
@@ -141,6 +189,7 @@ public:
 private:
     DataDir data_dir_;
     Clock clock_;
+    Hooks hooks_;
 };
 
 }  // namespace brovika::db

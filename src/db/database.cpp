@@ -123,4 +123,32 @@ bool Database::poisoned() const {
     return poisoned_;
 }
 
+Database::CopyMark::~CopyMark() {
+    if (!db_) return;
+    std::lock_guard lock(db_->copies_mutex_);
+    if (--db_->copies_ == 0) db_->copies_ended_.notify_all();
+}
+
+Database::CopyMark Database::mark_copy() {
+    std::lock_guard lock(copies_mutex_);
+    ++copies_;
+    return CopyMark(this);
+}
+
+bool Database::copying() const {
+    std::lock_guard lock(copies_mutex_);
+    return copies_ > 0;
+}
+
+void Database::wait_for_copies(const std::function<void()>& waiting) {
+    std::unique_lock lock(copies_mutex_);
+    if (copies_ == 0) return;
+    if (waiting) {
+        lock.unlock();
+        waiting();
+        lock.lock();
+    }
+    copies_ended_.wait(lock, [&] { return copies_ == 0; });
+}
+
 }  // namespace brovika::db

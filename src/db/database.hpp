@@ -1,6 +1,8 @@
 #pragma once
 // The one SQLite connection of the process and the lock that serialises every use of it.
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <type_traits>
 #include <utility>
@@ -85,10 +87,35 @@ public:
 
     bool poisoned() const;
 
+    // Copies of the database that read on connections of their own, without the lock (snapshots
+    // being written). Work that replaces the whole database waits until none runs.
+    class CopyMark {
+    public:
+        CopyMark(CopyMark&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+        CopyMark& operator=(CopyMark&&) = delete;
+        CopyMark(const CopyMark&) = delete;
+        ~CopyMark();
+
+    private:
+        friend class Database;
+        explicit CopyMark(Database* db) : db_(db) {}
+        Database* db_;
+    };
+
+    // Counts a copy as running until its mark goes away.
+    CopyMark mark_copy();
+    bool copying() const;
+    // Returns once no copy runs; calls `waiting` first when one does.
+    void wait_for_copies(const std::function<void()>& waiting = {});
+
 private:
     Connection conn_;
     mutable std::mutex mutex_;
     bool poisoned_ = false;  // guarded by mutex_
+
+    mutable std::mutex copies_mutex_;
+    std::condition_variable copies_ended_;
+    int copies_ = 0;  // guarded by copies_mutex_
 };
 
 }  // namespace brovika::db

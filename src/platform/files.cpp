@@ -212,6 +212,25 @@ Result<void> move_into_place(const fs::path& tmp, const fs::path& target) {
     return {};
 }
 
+WriteBehind::WriteBehind(const fs::path& file)
+    : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)) {}
+
+WriteBehind::~WriteBehind() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void WriteBehind::advance() {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || st.st_size <= started_) return;
+    (void)::sync_file_range(fd_, started_, st.st_size - started_, SYNC_FILE_RANGE_WRITE);
+    if (started_ > written_)
+        (void)::sync_file_range(
+            fd_, written_, started_ - written_,
+            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    written_ = started_;
+    started_ = st.st_size;
+}
+
 Result<std::string> read_file(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return fail(os_error_text(errno));

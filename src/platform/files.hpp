@@ -71,6 +71,25 @@ Result<std::filesystem::path> write_new_file_atomic(const std::filesystem::path&
 // complete file under its name or nothing.
 Result<void> move_into_place(const std::filesystem::path& tmp, const std::filesystem::path& target);
 
+// Keeps a file that another writer fills from piling up unwritten pages: each advance() hands
+// what was added since the last call to the disk and waits for the part before it. A small file
+// flushed meanwhile elsewhere on the disk then waits behind a step or two of this one, not behind
+// all of it. Best effort: does nothing when the file cannot be opened.
+class WriteBehind {
+public:
+    explicit WriteBehind(const std::filesystem::path& file);
+    WriteBehind(const WriteBehind&) = delete;
+    WriteBehind& operator=(const WriteBehind&) = delete;
+    ~WriteBehind();
+
+    void advance();
+
+private:
+    int fd_ = -1;
+    off_t written_ = 0;  // on the disk
+    off_t started_ = 0;  // handed to the disk
+};
+
 // Reads a whole file.
 Result<std::string> read_file(const std::filesystem::path& file);
 

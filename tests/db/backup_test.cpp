@@ -117,6 +117,29 @@ TEST(Snapshot, UnfinishedSnapshotsAreNeverListedAndAreRemovedAtStart) {
     EXPECT_TRUE(fs::exists(plant.backups / "notes.txt"));
 }
 
+// A snapshot whose work is dropped half-way (its task gone) takes its partial file with it and
+// holds no restore or reset up.
+TEST(Snapshot, ADroppedSnapshotLeavesNothingBehind) {
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "copied" : "begun");
+        Plant plant;
+        {
+            auto pending = plant.store.begin_snapshot(*plant.db, "manual", "ana", std::nullopt);
+            ASSERT_TRUE(pending) << pending.error().message();
+            if (copied) {
+                ASSERT_TRUE((*pending)->copy());
+            }
+            EXPECT_EQ(plant.db->copying(), !copied);
+            EXPECT_TRUE(plant.store.list_backups().value().empty());
+        }
+        EXPECT_FALSE(plant.db->copying());
+        std::vector<std::string> names;
+        for (const auto& item : fs::directory_iterator(plant.backups))
+            names.push_back(item.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"manifest.json"});
+    }
+}
+
 TEST(CreateBackup, OnlyManualDailyAndWeeklyAreAccepted) {
     Plant plant;
     for (const auto& [given, stored] :
