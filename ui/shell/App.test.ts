@@ -28,7 +28,7 @@ async function openPage(mirror: Record<string, string>, options: FakeShellOption
       ...options.commands,
     },
   })
-  const { i18n, prepareI18n } = await import('../settings/i18n')
+  const { i18n, prepareI18n } = await import('../i18n/i18n')
   await prepareI18n()
   const { createAppVuetify } = await import('../plugins/vuetify')
   const { useAppMode } = await import('./useAppMode')

@@ -18,7 +18,7 @@ vi.mock('../cloud', async (original) => ({
 async function openSignIn() {
   vi.resetModules()
   localStorage.clear()
-  const { i18n, prepareI18n } = await import('../settings/i18n')
+  const { i18n, prepareI18n } = await import('../i18n/i18n')
   await prepareI18n()
   const { createAppVuetify } = await import('../plugins/vuetify')
   const { useAppMode } = await import('./useAppMode')

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import enGB from '../settings/catalogues/en-GB'
+import enGB from '../i18n/catalogues/en-GB'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 
 // The navigation state is a module singleton read at first use, so every case loads a fresh page.

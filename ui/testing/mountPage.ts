@@ -25,7 +25,7 @@ export async function mountWithPage(
   )
   for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
   const fake = shell === false ? null : installFakeShell(shell ?? {})
-  const { i18n, prepareI18n } = await import('../settings/i18n')
+  const { i18n, prepareI18n } = await import('../i18n/i18n')
   await prepareI18n()
   const { createAppVuetify } = await import('../plugins/vuetify')
   const component = (await load()).default

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import type { BackupEntry } from '../bridge'
-import { installFakeShell, nativeError, removeFakeShell } from '../testing/fakeShell'
+import type { BackupEntry } from '../../bridge'
+import { installFakeShell, nativeError, removeFakeShell } from '../../testing/fakeShell'
 import { formatSize } from './backupFormat'
 
 const DAY = 86_400_000
@@ -153,7 +153,7 @@ describe('operations', () => {
       },
     )
     localStorage.setItem('brovika.devToolbar', '1')
-    const { useSettings } = await import('./useSettings')
+    const { useSettings } = await import('../../settings/useSettings')
     const settings = useSettings()
     await settings.loadAll()
     expect(await backups.reset(false)).toEqual({ tables_cleared: 9 })

@@ -39,7 +39,7 @@ async function start(browser: { language?: string; languages?: string[] } = {}) 
   })
   vi.resetModules()
   const module = await import('./i18n')
-  const { useSettings } = await import('./useSettings')
+  const { useSettings } = await import('../settings/useSettings')
   await module.prepareI18n()
   return { ...module, settings: useSettings(), locale: () => module.i18n.global.locale.value }
 }

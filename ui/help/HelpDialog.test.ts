@@ -3,8 +3,8 @@ import { afterEach, describe, expect, it } from 'vitest'
 import 'vuetify/components'
 import { removeFakeShell } from '../testing/fakeShell'
 import { $, mountWithPage, unmountAll } from '../testing/mountPage'
-import deHelp from './catalogues/help/de-DE.json'
-import enHelp from './catalogues/help/en-GB.json'
+import deHelp from '../i18n/catalogues/help/de-DE.json'
+import enHelp from '../i18n/catalogues/help/en-GB.json'
 
 const openHelp = (initialTopic: string | null) =>
   mountWithPage(() => import('./HelpDialog.vue'), { props: { modelValue: true, initialTopic } })
@@ -38,7 +38,7 @@ describe('the help dialog', () => {
     expect(stepsSection?.querySelectorAll('p')).toHaveLength(0)
     expect(stepsSection?.querySelector('.note')?.textContent.trim()).toBe(topic.sections[1].note)
 
-    const { setLocale } = await import('./i18n')
+    const { setLocale } = await import('../i18n/i18n')
     await setLocale('de-DE')
     await flushPromises()
     expect(i18n.global.locale.value).toBe('de-DE')

@@ -1,10 +1,10 @@
 // Database snapshots from the page: the lists shown in Preferences, the operations behind its
 // buttons, and the automatic daily or weekly snapshot taken once per launch.
 import { computed, readonly, ref, shallowRef } from 'vue'
-import { invoke, isInsideShell } from '../bridge'
-import type { BackupEntry, ResetEvent } from '../bridge'
-import { useConnection } from '../cloud'
-import { useSettings } from './useSettings'
+import { invoke, isInsideShell } from '../../bridge'
+import type { BackupEntry, ResetEvent } from '../../bridge'
+import { useConnection } from '../../cloud'
+import { useSettings } from '../../settings/useSettings'
 
 export type BackupSchedule = 'off' | 'daily' | 'weekly'
 

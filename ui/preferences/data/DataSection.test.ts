@@ -28,7 +28,7 @@ async function openSection(commands: Record<string, (a: Record<string, unknown>)
       },
     },
   })
-  const { useBackups } = await import('../useBackups')
+  const { useBackups } = await import('./useBackups')
   await useBackups().refresh()
   await flushPromises()
   return page

@@ -11,7 +11,7 @@ import {
   localeForCountry,
 } from './locales'
 import type { LocaleCode } from './locales'
-import { useSettings } from './useSettings'
+import { useSettings } from '../settings/useSettings'
 
 export const i18n = createI18n({
   legacy: false,

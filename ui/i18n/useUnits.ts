@@ -3,7 +3,7 @@
 import { computed } from 'vue'
 import type { ComputedRef } from 'vue'
 import { i18n } from './i18n'
-import { useSettings } from './useSettings'
+import { useSettings } from '../settings/useSettings'
 
 export type TempUnit = 'celsius' | 'fahrenheit'
 export type WeightUnit = 'metric' | 'imperial'
