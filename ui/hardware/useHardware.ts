@@ -15,6 +15,7 @@ import { appendLiveSample, setLiveConnection } from '../live/liveSamples'
 import type { LiveConnectionState } from '../live/liveSamples'
 import { useSettings } from '../settings/useSettings'
 import { loadProfileSecrets, mergeSecret, profileSecret, storedProfileList, writeProfiles } from './profileSecrets'
+import { registerStoreReset } from '../testing/storeResets'
 
 export const ACTIVE_PROFILE_KEY = 'hardware.activeProfileId'
 
@@ -35,6 +36,15 @@ const status = shallowRef<HardwareStatus>({ state: 'idle', connector: '', messag
 const diagnostics = shallowRef<DiagnosticsSnapshot | null>(null)
 const lastError = shallowRef<HardwareErrorEvent | null>(null)
 let subscribed = false
+
+registerStoreReset(() => {
+  tick.value = null
+  channels.value = []
+  status.value = { state: 'idle', connector: '', message: null }
+  diagnostics.value = null
+  lastError.value = null
+  subscribed = false
+})
 
 function orNaN(value: number | null | undefined): number {
   return typeof value === 'number' ? value : Number.NaN

@@ -4,12 +4,13 @@ import type { DiscoveryCandidate, HardwareProfile, TelemetrySample } from '../br
 import { discoveryCandidate } from '../testing/discoveryCandidate'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
 import { PRESETS, profile } from './testProfiles'
+import { useHardwarePane } from './useHardwarePane'
 
 const NOW = 1_700_000_000_000
 
 async function pane(options: FakeShellOptions = {}, mirror: Record<string, string> = {}) {
-  vi.resetModules()
   localStorage.clear()
   for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
   const fake = installFakeShell({
@@ -23,7 +24,7 @@ async function pane(options: FakeShellOptions = {}, mirror: Record<string, strin
       ...options.commands,
     },
   })
-  const { useHardwarePane } = await import('./useHardwarePane')
+  resetStores()
   const p = useHardwarePane({
     startFailed: (reason) => `Device tested OK but starting the live feed failed: ${reason}`,
     testFailed: (reason) => `Could not talk to the device: ${reason}`,

@@ -4,10 +4,12 @@ import 'vuetify/components'
 import { removeFakeShell } from '../testing/fakeShell'
 import { $, mountWithPage, unmountAll } from '../testing/mountPage'
 import deHelp from '../i18n/catalogues/help/de-DE.json'
+import { setLocale } from '../i18n/i18n'
 import enHelp from '../i18n/catalogues/help/en-GB.json'
+import HelpDialog from './HelpDialog.vue'
 
 const openHelp = (initialTopic: string | null) =>
-  mountWithPage(() => import('./HelpDialog.vue'), { props: { modelValue: true, initialTopic } })
+  mountWithPage(HelpDialog, { props: { modelValue: true, initialTopic } })
 
 afterEach(() => {
   unmountAll()
@@ -38,7 +40,6 @@ describe('the help dialog', () => {
     expect(stepsSection?.querySelectorAll('p')).toHaveLength(0)
     expect(stepsSection?.querySelector('.note')?.textContent.trim()).toBe(topic.sections[1].note)
 
-    const { setLocale } = await import('../i18n/i18n')
     await setLocale('de-DE')
     await flushPromises()
     expect(i18n.global.locale.value).toBe('de-DE')

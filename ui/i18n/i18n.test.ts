@@ -1,5 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { useSettings } from '../settings/useSettings'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
+import * as module from './i18n'
 
 // Catalogues stand in for the real files: each names its locale in app.version.
 const catalogues = vi.hoisted((): Record<string, (() => Promise<unknown>) | undefined> => ({}))
@@ -31,15 +34,13 @@ function geoAnswer(body: unknown, status = 200) {
   )
 }
 
-// The instance reads the browser and the mirror when its module loads: a fresh copy per start.
+// The instance reads the browser and the mirror as a page starts: a fresh start per case.
 async function start(browser: { language?: string; languages?: string[] } = {}) {
   vi.stubGlobal('navigator', {
     language: browser.language ?? 'en-GB',
     languages: browser.languages ?? [browser.language ?? 'en-GB'],
   })
-  vi.resetModules()
-  const module = await import('./i18n')
-  const { useSettings } = await import('../settings/useSettings')
+  resetStores()
   await module.prepareI18n()
   return { ...module, settings: useSettings(), locale: () => module.i18n.global.locale.value }
 }

@@ -12,6 +12,7 @@ import {
 } from './locales'
 import type { LocaleCode } from './locales'
 import { useSettings } from '../settings/useSettings'
+import { registerStoreReset } from '../testing/storeResets'
 
 export const i18n = createI18n({
   legacy: false,
@@ -55,6 +56,15 @@ export async function prepareI18n(): Promise<void> {
 }
 
 let choices = 0
+
+registerStoreReset(() => {
+  for (const code of loaded) if (code !== FALLBACK_LOCALE) i18n.global.setLocaleMessage(code, {})
+  loaded.clear()
+  loaded.add(FALLBACK_LOCALE)
+  // a choice still loading its catalogue is dropped
+  choices++
+  i18n.global.locale.value = browserStartupLocale()
+})
 
 /** The user's choice: shown at once and stored, which makes it explicit from then on. */
 export async function setLocale(code: LocaleCode): Promise<void> {

@@ -1,21 +1,22 @@
-import { beforeEach, describe, expect, it, vi } from 'vitest'
+import { beforeEach, describe, expect, it } from 'vitest'
+import { resetStores } from '../testing/storeResets'
+import { i18n } from './i18n'
 import {
   celsiusToFahrenheit,
   fahrenheitToCelsius,
   gramsToPounds,
   gramsToPoundsOunces,
   rorToFahrenheit,
+  useUnits,
 } from './useUnits'
 
 const GRAMS_PER_OUNCE = 28.349523125
 
-// Units follow the i18n instance's locale and the settings cache: a fresh copy of both per case.
-async function freshUnits(locale: string, stored: Record<string, string> = {}) {
+// Units follow the i18n instance's locale and the settings cache: both start afresh per case.
+function freshUnits(locale: string, stored: Record<string, string> = {}) {
   localStorage.clear()
   for (const [key, value] of Object.entries(stored)) localStorage.setItem(`brovika.${key}`, value)
-  vi.resetModules()
-  const { i18n } = await import('./i18n')
-  const { useUnits } = await import('./useUnits')
+  resetStores()
   i18n.global.locale.value = locale
   return { units: useUnits(), i18n }
 }
@@ -52,8 +53,8 @@ describe('formatting', () => {
     ['fahrenheit', 100, undefined, '212 °F'],
     ['fahrenheit', 200, { unit: false }, '392'],
     ['fahrenheit', -17.8, { decimals: 2 }, '-0.04 °F'],
-  ] as const)('temperature in %s: %s gives %s', async (unit, celsius, options, expected) => {
-    const { units } = await freshUnits('en-GB', { 'units.temperature': unit })
+  ] as const)('temperature in %s: %s gives %s', (unit, celsius, options, expected) => {
+    const { units } = freshUnits('en-GB', { 'units.temperature': unit })
     expect(units.formatTemp(celsius, options)).toBe(expected)
   })
 
@@ -62,8 +63,8 @@ describe('formatting', () => {
     ['fahrenheit', 10, undefined, '18.0 °F/m'],
     ['fahrenheit', -3, { decimals: 0 }, '-5 °F/m'],
     ['celsius', 7.25, { decimals: 2, unit: false }, '7.25'],
-  ] as const)('rate of rise in %s: %s gives %s', async (unit, rate, options, expected) => {
-    const { units } = await freshUnits('en-GB', { 'units.temperature': unit })
+  ] as const)('rate of rise in %s: %s gives %s', (unit, rate, options, expected) => {
+    const { units } = freshUnits('en-GB', { 'units.temperature': unit })
     expect(units.formatRoR(rate, options)).toBe(expected)
   })
 
@@ -79,8 +80,8 @@ describe('formatting', () => {
     ['imperial', 500, { decimals: 0 }, '1 lb'],
     ['imperial', 500, { decimals: -1 }, '1 lb'],
     ['imperial', 500, { decimals: 2.7 }, '1.10 lb'],
-  ] as const)('weight in %s: %s g gives %s', async (unit, grams, options, expected) => {
-    const { units } = await freshUnits('en-GB', { 'units.weight': unit })
+  ] as const)('weight in %s: %s g gives %s', (unit, grams, options, expected) => {
+    const { units } = freshUnits('en-GB', { 'units.weight': unit })
     expect(units.formatWeight(grams, options)).toBe(expected)
   })
 
@@ -95,14 +96,14 @@ describe('formatting', () => {
     ['ounces just under the carry', 31.4 * GRAMS_PER_OUNCE, '1 lb 15 oz'],
     ['a loss under a pound', -100, '-3.5 oz'],
     ['a loss over a pound', -1000, '-2 lb 3 oz'],
-  ])('pounds and ounces of %s', async (_, grams, expected) => {
+  ])('pounds and ounces of %s', (_, grams, expected) => {
     // Metric on purpose: this text does not depend on the weight unit.
-    const { units } = await freshUnits('en-GB', { 'units.weight': 'metric' })
+    const { units } = freshUnits('en-GB', { 'units.weight': 'metric' })
     expect(units.formatWeightLbOz(grams)).toBe(expected)
   })
 
-  it('writes a dash for a missing value in every formatter', async () => {
-    const { units } = await freshUnits('en-US')
+  it('writes a dash for a missing value in every formatter', () => {
+    const { units } = freshUnits('en-US')
     for (const value of [null, undefined, Number.NaN]) {
       expect(units.formatTemp(value)).toBe('—')
       expect(units.formatRoR(value)).toBe('—')
@@ -113,8 +114,8 @@ describe('formatting', () => {
 })
 
 describe('the current units', () => {
-  it('follow the locale while none is stored', async () => {
-    const { units, i18n } = await freshUnits('en-US')
+  it('follow the locale while none is stored', () => {
+    const { units, i18n } = freshUnits('en-US')
     expect([units.tempUnit.value, units.weightUnit.value]).toEqual(['fahrenheit', 'imperial'])
     expect(units.formatTemp(200)).toBe('392 °F')
     expect(units.formatWeight(1000)).toBe('2.2 lb')
@@ -126,8 +127,8 @@ describe('the current units', () => {
     expect(units.formatWeight(1000)).toBe('1.0 kg')
   })
 
-  it('take a stored unit over the locale and ignore an invalid one', async () => {
-    const { units } = await freshUnits('en-US', {
+  it('take a stored unit over the locale and ignore an invalid one', () => {
+    const { units } = freshUnits('en-US', {
       'units.temperature': 'celsius',
       'units.weight': 'kilograms',
     })
@@ -135,7 +136,7 @@ describe('the current units', () => {
   })
 
   it('store a choice and show it at once', async () => {
-    const { units } = await freshUnits('de-DE')
+    const { units } = freshUnits('de-DE')
     expect(units.formatRoR(10)).toBe('10.0 °C/m')
 
     await units.setTempUnit('fahrenheit')

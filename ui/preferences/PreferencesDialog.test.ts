@@ -4,9 +4,10 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import 'vuetify/components'
 import { removeFakeShell } from '../testing/fakeShell'
 import { $, mountWithPage, unmountAll } from '../testing/mountPage'
+import PreferencesDialog from './PreferencesDialog.vue'
 
 const openDialog = (options: Parameters<typeof mountWithPage>[1] = {}) =>
-  mountWithPage(() => import('./PreferencesDialog.vue'), {
+  mountWithPage(PreferencesDialog, {
     ...options,
     props: { modelValue: true, initialSection: null, ...options.props },
     shell: {

@@ -5,6 +5,7 @@ import { invoke, isInsideShell } from '../bridge'
 import { randomUuid, useConnection } from '../cloud'
 import { useSettings } from '../settings/useSettings'
 import { reportedAppVersion } from './useAppVersion'
+import { registerStoreReset } from '../testing/storeResets'
 
 export const LAUNCH_DELAY_MS = 8000
 export const HEARTBEAT_MS = 43_200_000
@@ -82,6 +83,10 @@ export async function sendUsageReport(event: UsageReport['event']): Promise<void
 }
 
 let started = false
+
+registerStoreReset(() => {
+  started = false
+})
 
 /** Starts the reports once per page; nothing outside the shell. */
 export function startUsageTelemetry(): void {

@@ -4,9 +4,15 @@
 import { readonly, ref } from 'vue'
 import type { Ref } from 'vue'
 import { appVersion } from '../bridge'
+import { registerStoreReset } from '../testing/storeResets'
 
 const version = ref(__BROVIKA_VERSION__)
 let reported: Promise<string | null> | null = null
+
+registerStoreReset(() => {
+  version.value = __BROVIKA_VERSION__
+  reported = null
+})
 
 /** The version the shell reports, asked once per page; null when it cannot answer. */
 export function reportedAppVersion(): Promise<string | null> {

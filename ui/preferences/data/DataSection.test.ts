@@ -4,6 +4,8 @@ import 'vuetify/components'
 import type { BackupEntry } from '../../bridge'
 import { nativeError, removeFakeShell } from '../../testing/fakeShell'
 import { $, mountWithPage, unmountAll } from '../../testing/mountPage'
+import DataSection from './DataSection.vue'
+import { useBackups } from './useBackups'
 
 const ENTRY: BackupEntry = {
   file: 'brovika-1.sqlite',
@@ -18,7 +20,7 @@ const ENTRY: BackupEntry = {
 }
 
 async function openSection(commands: Record<string, (a: Record<string, unknown>) => unknown>) {
-  const page = await mountWithPage(() => import('./DataSection.vue'), {
+  const page = await mountWithPage(DataSection, {
     shell: {
       commands: {
         db_backups_list: () => [ENTRY],
@@ -28,7 +30,6 @@ async function openSection(commands: Record<string, (a: Record<string, unknown>)
       },
     },
   })
-  const { useBackups } = await import('./useBackups')
   await useBackups().refresh()
   await flushPromises()
   return page

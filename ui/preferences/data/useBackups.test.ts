@@ -1,7 +1,10 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import type { BackupEntry } from '../../bridge'
+import { useSettings } from '../../settings/useSettings'
 import { installFakeShell, nativeError, removeFakeShell } from '../../testing/fakeShell'
+import { resetStores } from '../../testing/storeResets'
 import { formatSize } from './backupFormat'
+import { useBackups } from './useBackups'
 
 const DAY = 86_400_000
 const NOW = 1_750_000_000_000
@@ -43,12 +46,11 @@ function backupsFolder(initial: BackupEntry[] = []) {
   return { entries, commands }
 }
 
-async function freshBackups(mirror: Record<string, string>, commands: Record<string, (a: Record<string, unknown>) => unknown>) {
-  vi.resetModules()
+function freshBackups(mirror: Record<string, string>, commands: Record<string, (a: Record<string, unknown>) => unknown>) {
   localStorage.clear()
   for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
   const shell = installFakeShell({ settings: mirror, commands })
-  const { useBackups } = await import('./useBackups')
+  resetStores()
   return { backups: useBackups(), shell }
 }
 
@@ -73,7 +75,7 @@ describe('the automatic backup', () => {
   ])('%s', async (_, mirror: Record<string, string>, last, reason) => {
     const folder = backupsFolder()
     const settings = { ...mirror, ...(last === null ? {} : { 'backups.lastAutoMs': String(last) }) }
-    const { backups, shell } = await freshBackups(settings, folder.commands)
+    const { backups, shell } = freshBackups(settings, folder.commands)
     await backups.maybeAutoBackup(() => NOW)
     if (reason === null) {
       expect(shell.callsOf('db_backup_create')).toEqual([])
@@ -88,7 +90,7 @@ describe('the automatic backup', () => {
   it('prunes to the newest fourteen automatic snapshots and keeps the manual ones', async () => {
     const old = Array.from({ length: 14 }, (_, i) => entry(`w${i}.sqlite`, 'weekly'))
     const folder = backupsFolder([entry('m.sqlite', 'manual'), ...old])
-    const { backups } = await freshBackups(
+    const { backups } = freshBackups(
       { 'backups.schedule': 'weekly', 'backups.lastAutoMs': String(NOW - 7 * DAY) },
       folder.commands,
     )
@@ -99,7 +101,7 @@ describe('the automatic backup', () => {
   })
 
   it('a failed snapshot leaves the last time, so the next launch tries again', async () => {
-    const { backups, shell } = await freshBackups(
+    const { backups, shell } = freshBackups(
       { 'backups.lastAutoMs': '5' },
       { db_backup_create: () => nativeError('no space left on device') },
     )
@@ -113,7 +115,7 @@ describe('the automatic backup', () => {
 describe('operations', () => {
   it('a manual backup names the tenant as actor, prunes and refreshes the lists', async () => {
     const folder = backupsFolder()
-    const { backups, shell } = await freshBackups({ 'connection.tenantName': '  Hill Roasters ' }, folder.commands)
+    const { backups, shell } = freshBackups({ 'connection.tenantName': '  Hill Roasters ' }, folder.commands)
     await backups.backupNow()
     expect(shell.callsOf('db_backup_create')).toEqual([{ reason: 'manual', actor: 'Hill Roasters', note: null }])
     expect(backups.backups.value.map((e) => e.reason)).toEqual(['manual'])
@@ -122,7 +124,7 @@ describe('operations', () => {
 
   it('a failed refresh keeps the old lists', async () => {
     const folder = backupsFolder([entry('a.sqlite', 'manual')])
-    const { backups } = await freshBackups({}, folder.commands)
+    const { backups } = freshBackups({}, folder.commands)
     await backups.refresh()
     folder.commands.db_reset_log = () => nativeError('reading the reset log')
     folder.entries.splice(0)
@@ -132,7 +134,7 @@ describe('operations', () => {
   })
 
   it('outside the shell nothing calls a command and a reset clears nothing', async () => {
-    const { backups, shell } = await freshBackups({}, backupsFolder().commands)
+    const { backups, shell } = freshBackups({}, backupsFolder().commands)
     removeFakeShell()
     await backups.refresh()
     await backups.backupNow()
@@ -142,7 +144,7 @@ describe('operations', () => {
   })
 
   it('after a reset the settings of the old database are neither served nor written back', async () => {
-    const { backups, shell } = await freshBackups(
+    const { backups, shell } = freshBackups(
       { 'units.temperature': 'fahrenheit', locale: 'de-DE' },
       {
         ...backupsFolder().commands,
@@ -153,7 +155,6 @@ describe('operations', () => {
       },
     )
     localStorage.setItem('brovika.devToolbar', '1')
-    const { useSettings } = await import('../../settings/useSettings')
     const settings = useSettings()
     await settings.loadAll()
     expect(await backups.reset(false)).toEqual({ tables_cleared: 9 })

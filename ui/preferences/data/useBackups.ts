@@ -5,6 +5,7 @@ import { invoke, isInsideShell } from '../../bridge'
 import type { BackupEntry, ResetEvent } from '../../bridge'
 import { useConnection } from '../../cloud'
 import { useSettings } from '../../settings/useSettings'
+import { registerStoreReset } from '../../testing/storeResets'
 
 export type BackupSchedule = 'off' | 'daily' | 'weekly'
 
@@ -32,6 +33,14 @@ const resetLog = shallowRef<ResetEvent[]>([])
 const outboxPending = ref(0)
 const loading = ref(false)
 const busy = ref(false)
+
+registerStoreReset(() => {
+  backups.value = []
+  resetLog.value = []
+  outboxPending.value = 0
+  loading.value = false
+  busy.value = false
+})
 
 const settings = useSettings()
 const schedule = computed(() => scheduleOf(settings.get(SCHEDULE_KEY)))
