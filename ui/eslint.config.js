@@ -1,5 +1,6 @@
 import js from '@eslint/js'
 import { defineConfig } from 'eslint/config'
+import prettier from 'eslint-config-prettier/flat'
 import pluginVue from 'eslint-plugin-vue'
 import globals from 'globals'
 import tseslint from 'typescript-eslint'
@@ -47,4 +48,6 @@ export default defineConfig(
     files: ['**/bridge/core.ts'],
     rules: { '@typescript-eslint/prefer-promise-reject-errors': 'off' },
   },
+  // Layout is Prettier's (npm run format): the rules that would fight it are off.
+  prettier,
 )

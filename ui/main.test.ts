@@ -1,6 +1,9 @@
 import { afterEach, describe, expect, it, vi } from 'vitest'
-// Transformed once here rather than inside the test's time limit.
+// The page's modules load with the test file, outside the test's time limit; the entry module
+// itself runs inside the test.
 import 'vuetify/components'
+import './shell/App.vue'
+import { resetStores } from './testing/storeResets'
 
 afterEach(() => {
   delete window.__BROVIKA__
@@ -10,8 +13,7 @@ afterEach(() => {
 })
 
 describe('boot', () => {
-  // A busy machine takes a while to evaluate the whole page once.
-  it('mounts on the local mirror without waiting for the database settings', { timeout: 20_000 }, async () => {
+  it('mounts on the local mirror without waiting for the database settings', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
     vi.stubGlobal('fetch', vi.fn(() => Promise.reject(new Error('offline'))))
     localStorage.clear()
@@ -30,6 +32,7 @@ describe('boot', () => {
       listen: () => () => undefined,
     }
     document.body.innerHTML = '<div id="app"></div>'
+    resetStores()
     await import('./main')
     await vi.waitFor(
       () => {

@@ -91,9 +91,9 @@ describe('inside the shell', () => {
   it('delivers payloads to the event subscribed to until unlisten is called', async () => {
     const { emit } = installFakeShell()
     const seen: string[] = []
-    const stop = await listen<string>('menu:navigate', (p) => seen.push(`first ${p}`))
-    await listen<string>('menu:navigate', (p) => seen.push(`second ${p}`))
-    await listen<string>('screenshot:saved', (p) => seen.push(`other ${p}`))
+    const stop = await listen('menu:navigate', (p) => seen.push(`first ${p}`))
+    await listen('menu:navigate', (p) => seen.push(`second ${p}`))
+    await listen('screenshot:saved', (p) => seen.push(`other ${p}`))
 
     emit('menu:navigate', 'roasts')
     stop()
@@ -108,7 +108,7 @@ describe('inside the shell', () => {
       throw new Error('event name is not allowed')
     })
 
-    await expect(listen('bad name', () => {})).rejects.toThrow('event name is not allowed')
+    await expect(listen('menu:navigate', () => {})).rejects.toThrow('event name is not allowed')
   })
 })
 

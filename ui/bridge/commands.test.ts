@@ -1,6 +1,15 @@
 import { describe, expect, expectTypeOf, it } from 'vitest'
-import { invoke } from './index'
-import type { BackupEntry, HardwareProfile, ResetResult, UpdateInfo } from './index'
+import { invoke, listen } from './index'
+import type {
+  BackupEntry,
+  DiscoveryCandidate,
+  DownloadEvent,
+  HardwareProfile,
+  HardwareStatus,
+  ResetResult,
+  UpdateInfo,
+  UpdateOffer,
+} from './index'
 
 // The checks are the compiler's (the build type-checks this file): the calls are only compiled,
 // never run, since they would need the shell.
@@ -16,7 +25,9 @@ describe('the typed command map', () => {
       expectTypeOf(invoke('hardware_presets')).resolves.toEqualTypeOf<HardwareProfile[]>()
       expectTypeOf(invoke('settings_get', { key: 'k' })).resolves.toEqualTypeOf<string | null>()
       expectTypeOf(invoke('settings_all')).resolves.toEqualTypeOf<Record<string, string>>()
-      expectTypeOf(invoke<string>('plugin:app|version')).resolves.toEqualTypeOf<string>()
+      expectTypeOf(invoke('plugin:app|version')).resolves.toEqualTypeOf<string>()
+      expectTypeOf(invoke('plugin:credentials|get', { name: 'n' })).resolves.toEqualTypeOf<string | null>()
+      expectTypeOf(invoke('plugin:updater|check')).resolves.toEqualTypeOf<UpdateOffer | null>()
 
       // "or null" arguments may be left out or given as null; a record of only such arguments
       // may be left out as a whole
@@ -36,7 +47,33 @@ describe('the typed command map', () => {
       void invoke('db_backup_restore')
       // @ts-expect-error: no such command
       void invoke('settings_sett')
+      // @ts-expect-error: a plugin command's arguments are checked as well
+      void invoke('plugin:credentials|set', { name: 'n' })
+      // @ts-expect-error: no such plugin command
+      void invoke('plugin:app|versions')
     }
     expect(calls).toBeTypeOf('function')
+  })
+
+  it("gives each event's handler that event's payload", () => {
+    const subscriptions = () => {
+      void listen('hardware:status', (payload) => {
+        expectTypeOf(payload).toEqualTypeOf<HardwareStatus>()
+      })
+      void listen('discovery:device-lost', (payload) => {
+        expectTypeOf(payload).toEqualTypeOf<DiscoveryCandidate>()
+      })
+      void listen('updater:download', (payload) => {
+        expectTypeOf(payload).toEqualTypeOf<DownloadEvent>()
+      })
+      void listen('menu:navigate', (payload) => {
+        expectTypeOf(payload).toEqualTypeOf<string>()
+      })
+      // @ts-expect-error: no such event
+      void listen('hardware:stat', () => {})
+      // @ts-expect-error: a handler for another payload
+      void listen('roast:tick', (payload: string) => payload)
+    }
+    expect(subscriptions).toBeTypeOf('function')
   })
 })

@@ -1,5 +1,11 @@
-// Every application command with its arguments and its answer. Argument keys are exactly the
-// payload keys the native router reads; an optional key may also be null.
+// Every command the page calls, with its arguments and its answer: the application's commands,
+// which the native router's table holds, and the shell's plugin commands. Argument keys are exactly
+// the payload keys the native side reads; an optional key may also be null.
+//
+// A native test (tests/app/command_map_test.cpp) reads AppCommands as text and holds it against
+// the router's table, names and argument keys alike. It reads one entry per command,
+// `name: Command<Args, Result>`, where Args is NoArgs or an object type `{ key: Type; key?: Type }`;
+// comments are skipped, and anything else in the interface fails the test.
 import type {
   BackupEntry,
   CloudCoffeeProfileRow,
@@ -28,6 +34,7 @@ import type {
   RoastListRow,
   SessionSummary,
   UpdateInfo,
+  UpdateOffer,
 } from './records'
 
 /** A command that takes no arguments. */
@@ -38,7 +45,8 @@ interface Command<Args, Result> {
   result: Result
 }
 
-export interface Commands {
+/** The application's commands, as the native router's table has them. */
+export interface AppCommands {
   // application shell
   check_for_update: Command<NoArgs, UpdateInfo>
   print_page: Command<NoArgs, null>
@@ -191,6 +199,29 @@ export interface Commands {
   cuppings_create_local: Command<{ input: LocalCupping; outboxPayload: string }, CreatedLocal>
 }
 
+/** Commands the shell's plugins answer themselves: "plugin:<plugin>|<command>". */
+export interface PluginCommands {
+  'plugin:app|version': Command<NoArgs, string>
+  /** Opens a web address with the system's default handler. */
+  'plugin:opener|open_url': Command<{ url: string }, null>
+  /** Shows a file selected in the system's file manager. */
+  'plugin:opener|reveal_item_in_dir': Command<{ path: string }, null>
+  'plugin:process|exit': Command<{ code: number }, null>
+  'plugin:process|restart': Command<NoArgs, null>
+  /** The file name for a blob the page is about to offer as a download. */
+  'plugin:download|name': Command<{ url: string; name: string }, null>
+  /** The stored secret, or null. */
+  'plugin:credentials|get': Command<{ name: string }, string | null>
+  'plugin:credentials|set': Command<{ name: string; secret: string }, null>
+  'plugin:credentials|delete': Command<{ name: string }, null>
+  /** The newer release on the update host, or null when this version is current. */
+  'plugin:updater|check': Command<NoArgs, UpdateOffer | null>
+  /** Progress arrives as "updater:download" events. */
+  'plugin:updater|download_and_install': Command<{ version: string }, null>
+}
+
+export interface Commands extends AppCommands, PluginCommands {}
+
 export type CommandName = keyof Commands
 export type CommandArgs<C extends CommandName> = Commands[C]['args']
 export type CommandResult<C extends CommandName> = Commands[C]['result']
@@ -204,6 +235,3 @@ export type CommandArgsParam<C extends CommandName> = [CommandArgs<C>] extends [
   : Partial<CommandArgs<C>> extends CommandArgs<C>
     ? [args?: CommandArgs<C>]
     : [args: CommandArgs<C>]
-
-/** Commands the shell's plugins answer: "plugin:<plugin>|<command>". */
-export type PluginCommand = `plugin:${string}|${string}`

@@ -1,6 +1,7 @@
 // The page's only way to the native side. Everything goes through the shell's frozen global,
 // which exists only inside the desktop window; a preview in a plain browser gets clear errors.
-import type { CommandArgsParam, CommandName, CommandResult, PluginCommand } from './commands'
+import type { CommandArgsParam, CommandName, CommandResult } from './commands'
+import type { EventName, Events } from './events'
 import type { ShellBridge } from './types'
 
 export type { ShellBridge } from './types'
@@ -42,7 +43,6 @@ export function invoke<C extends CommandName>(
   cmd: C,
   ...args: CommandArgsParam<C>
 ): Promise<CommandResult<C>>
-export function invoke<T = unknown>(cmd: PluginCommand, args?: InvokeArgs): Promise<T>
 export async function invoke(cmd: string, args?: object): Promise<unknown> {
   const bridge = shellBridge()
   if (!bridge) return Promise.reject(`cannot call ${cmd}: ${NOT_IN_SHELL}`)
@@ -53,10 +53,9 @@ export async function invoke(cmd: string, args?: object): Promise<unknown> {
   }
 }
 
-// eslint-disable-next-line @typescript-eslint/no-unnecessary-type-parameters -- callers name the payload type here, once
-export async function listen<T = unknown>(
-  event: string,
-  handler: (payload: T) => void,
+export async function listen<E extends EventName>(
+  event: E,
+  handler: (payload: Events[E]) => void,
 ): Promise<UnlistenFn> {
   const bridge = shellBridge()
   if (!bridge) throw new Error(`cannot listen to ${event}: ${NOT_IN_SHELL}`)

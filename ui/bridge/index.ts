@@ -1,15 +1,16 @@
 export { invoke, isInsideShell, listen } from './core'
 export type { InvokeArgs, ShellBridge, UnlistenFn } from './core'
 export type {
+  AppCommands,
   CommandArgs,
   CommandArgsParam,
   CommandName,
   CommandResult,
   Commands,
-  PluginCommand,
+  PluginCommands,
 } from './commands'
+export type { EventName, Events } from './events'
 export type * from './records'
-export type { DownloadEvent, UpdateOffer } from './plugins'
 export {
   appVersion,
   checkUpdate,

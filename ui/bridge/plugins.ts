@@ -1,8 +1,9 @@
 // Commands the shell's plugins answer themselves; they never reach the command router.
 import { invoke, listen } from './core'
+import type { DownloadEvent, UpdateOffer } from './records'
 
 export function appVersion(): Promise<string> {
-  return invoke<string>('plugin:app|version')
+  return invoke('plugin:app|version')
 }
 
 /** Opens a web address with the system's default handler. */
@@ -35,7 +36,7 @@ export async function nameDownload(url: string, name: string): Promise<void> {
 
 /** The stored secret, or null when there is none. */
 export function getSecret(name: string): Promise<string | null> {
-  return invoke<string | null>('plugin:credentials|get', { name })
+  return invoke('plugin:credentials|get', { name })
 }
 
 /** Stores the secret, replacing any under the same name. */
@@ -48,23 +49,9 @@ export async function deleteSecret(name: string): Promise<void> {
   await invoke('plugin:credentials|delete', { name })
 }
 
-/** A newer release the updater found, as its check answers it. */
-export interface UpdateOffer {
-  version: string
-  currentVersion: string
-  date: string
-  body: string
-}
-
-/** Download progress of the updater, in the order the native side sends it. */
-export type DownloadEvent =
-  | { event: 'Started'; contentLength: number | null }
-  | { event: 'Progress'; chunkLength: number }
-  | { event: 'Finished' }
-
 /** The newer release on the update host, or null when this version is current. */
 export function checkUpdate(): Promise<UpdateOffer | null> {
-  return invoke<UpdateOffer | null>('plugin:updater|check')
+  return invoke('plugin:updater|check')
 }
 
 /**
@@ -75,7 +62,7 @@ export async function downloadAndInstallUpdate(
   version: string,
   onEvent: (event: DownloadEvent) => void,
 ): Promise<void> {
-  const unlisten = await listen<DownloadEvent>('updater:download', onEvent)
+  const unlisten = await listen('updater:download', onEvent)
   try {
     await invoke('plugin:updater|download_and_install', { version })
   } finally {

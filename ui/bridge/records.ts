@@ -31,6 +31,20 @@ export interface ResetResult {
   tables_cleared: number
 }
 
+/** A newer release the updater found, as its check answers it ("plugin:updater|check"). */
+export interface UpdateOffer {
+  version: string
+  currentVersion: string
+  date: string
+  body: string
+}
+
+/** Download progress of the updater, in the order the native side sends it ("updater:download"). */
+export type DownloadEvent =
+  | { event: 'Started'; contentLength: number | null }
+  | { event: 'Progress'; chunkLength: number }
+  | { event: 'Finished' }
+
 /** The answer of `check_for_update`. */
 export interface UpdateInfo {
   current: string
@@ -272,6 +286,43 @@ export interface DiagnosticsSnapshot {
   errorCount: number
   lastError: string | null
   state: string
+}
+
+/** A session's state as it changes ("hardware:status"). */
+export interface HardwareStatus {
+  state: string
+  connector: string
+  message: string | null
+}
+
+/** A session's failure ("hardware:error"): its kind and the device's own text. */
+export interface HardwareErrorEvent {
+  kind: string
+  detail: string
+}
+
+/** One reading of the USB-serial TC4 driver ("roast:sample"); null for a value that was no number. */
+export interface LiveSampleEvent {
+  timestampMs: number
+  elapsedSeconds: number | null
+  btC: number | null
+  etC: number | null
+  rorCPerMin: number | null
+  gasPct: number | null
+  fanPct: number | null
+  drumRpm: number | null
+  inletC: number | null
+  stackC: number | null
+  damperPct: number | null
+  state: number
+}
+
+/** The USB-serial TC4 driver's link as it changes ("roast:connection"). */
+export interface LiveConnectionEvent {
+  kind: 'connecting' | 'connected' | 'disconnected' | 'error'
+  /** The serial port. */
+  host: string
+  message: string | null
 }
 
 /** One tick of the primary session ("roast:tick"). */

@@ -4,6 +4,7 @@
 import { ref } from 'vue'
 import { deleteSecret, getSecret, isInsideShell, setSecret } from '../bridge'
 import { useSettings } from '../settings/useSettings'
+import { registerStoreReset } from '../testing/storeResets'
 
 export type ConnectionMode = 'auth' | 'connected' | 'offline'
 
@@ -29,6 +30,17 @@ export const connection = {
 let loading: Promise<void> | null = null
 // Raised by every change the user makes, so that a slower load never overwrites it.
 let generation = 0
+
+registerStoreReset(() => {
+  connection.mode.value = 'auth'
+  connection.host.value = ''
+  connection.token.value = ''
+  connection.tenantName.value = ''
+  connection.tokenKnown.value = false
+  loading = null
+  // a load still reading the token is dropped
+  generation++
+})
 
 /** Starts the load once; resolves when the token is known. */
 export function loadConnectionState(): Promise<void> {

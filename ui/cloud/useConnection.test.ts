@@ -1,6 +1,10 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { useSettings } from '../settings/useSettings'
 import type { FakeShellOptions } from '../testing/fakeShell'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
+import { loadConnectionState } from './connectionState'
+import { useConnection } from './useConnection'
 
 const UUID = '0d3c6f0a-8a47-4d0e-9b54-2f1e0c9a7b11'
 const CONNECTED = {
@@ -12,13 +16,10 @@ const CONNECTED = {
 
 // The stores are module singletons that load once, so every case starts a fresh page.
 async function startPage(options: FakeShellOptions | null) {
-  vi.resetModules()
   const shell = options ? installFakeShell(options) : null
-  const { useSettings } = await import('../settings/useSettings')
+  resetStores()
   const settings = useSettings()
   await settings.loadAll()
-  const { useConnection } = await import('./useConnection')
-  const { loadConnectionState } = await import('./connectionState')
   const connection = useConnection()
   const loaded = loadConnectionState()
   return { shell, settings, connection, loaded }
@@ -165,13 +166,10 @@ describe('loading the state', () => {
     ['refuses to store it', 'secretSet' as const],
     ['cannot be read', 'secretGet' as const],
   ])('uses the older token but keeps it in the settings when protected storage %s', async (_, failing) => {
-    vi.resetModules()
     const shell = installFakeShell({ settings: { ...CONNECTED, 'connection.token': 'kalvetra_legacy' } })
     shell.fail[failing] = true
-    const { useSettings } = await import('../settings/useSettings')
+    resetStores()
     await useSettings().loadAll()
-    const { useConnection } = await import('./useConnection')
-    const { loadConnectionState } = await import('./connectionState')
     const connection = useConnection()
 
     await loadConnectionState()

@@ -1,13 +1,14 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { useSettings } from '../settings/useSettings'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
 import { randomUuid } from './randomUuid'
+import { useDevice } from './useDevice'
 
 const V4 = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/
 
-async function freshPage() {
-  vi.resetModules()
-  const { useSettings } = await import('../settings/useSettings')
-  const { useDevice } = await import('./useDevice')
+function freshPage() {
+  resetStores()
   return { settings: useSettings(), device: useDevice() }
 }
 
@@ -24,7 +25,7 @@ afterEach(() => {
 describe('ensureInstanceUuid', () => {
   it('gives callers at first start one uuid, made after the settings load and written once', async () => {
     const shell = installFakeShell()
-    const { settings, device } = await freshPage()
+    const { settings, device } = freshPage()
 
     const first = device.ensureInstanceUuid()
     const second = device.ensureInstanceUuid()
@@ -39,7 +40,7 @@ describe('ensureInstanceUuid', () => {
 
   it('keeps the stored uuid', async () => {
     const shell = installFakeShell({ settings: { 'device.instance_uuid': 'stored-uuid' } })
-    const { settings, device } = await freshPage()
+    const { settings, device } = freshPage()
     await settings.loadAll()
 
     expect(await device.ensureInstanceUuid()).toBe('stored-uuid')
@@ -50,7 +51,7 @@ describe('ensureInstanceUuid', () => {
     const shell = installFakeShell()
     shell.fail.settingsSet = true
     const error = vi.spyOn(console, 'error').mockImplementation(() => {})
-    const { settings, device } = await freshPage()
+    const { settings, device } = freshPage()
     await settings.loadAll()
 
     const uuid = await device.ensureInstanceUuid()

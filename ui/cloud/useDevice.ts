@@ -1,11 +1,17 @@
 // This installation's uuid: made once, kept in the settings.
 import { settingsReady, useSettings } from '../settings/useSettings'
 import { randomUuid } from './randomUuid'
+import { registerStoreReset } from '../testing/storeResets'
 
 const SETTING = 'device.instance_uuid'
 
 let known = ''
 let pending: Promise<string> | null = null
+
+registerStoreReset(() => {
+  known = ''
+  pending = null
+})
 
 async function readOrCreate(): Promise<string> {
   await settingsReady()

@@ -6,9 +6,10 @@ import { removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import { PRESETS, profile } from './testProfiles'
+import HardwareSettings from './HardwareSettings.vue'
 
 async function open(options: { commands?: FakeShellOptions['commands']; mirror?: Record<string, string> } = {}) {
-  return mountWithPage(() => import('./HardwareSettings.vue'), {
+  return mountWithPage(HardwareSettings, {
     mirror: options.mirror,
     shell: {
       commands: {

@@ -6,6 +6,7 @@ import { toRaw } from 'vue'
 import { deleteSecret, getSecret, isInsideShell, setSecret } from '../bridge'
 import type { HardwareProfile } from '../bridge'
 import { useSettings } from '../settings/useSettings'
+import { registerStoreReset } from '../testing/storeResets'
 
 export const PROFILES_KEY = 'hardware.profiles'
 
@@ -134,6 +135,11 @@ function idOf(entry: unknown): string | null {
 
 const secrets = new Map<string, ProfileSecret>()
 let loading: Promise<void> | null = null
+
+registerStoreReset(() => {
+  secrets.clear()
+  loading = null
+})
 
 export function profileSecret(id: string): ProfileSecret | undefined {
   return secrets.get(id)

@@ -1,19 +1,20 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import * as live from '../live/liveSamples'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
+import * as secrets from './profileSecrets'
 import { secretName } from './profileSecrets'
 import { profile } from './testProfiles'
+import * as hardware from './useHardware'
 
-// A fresh page: module stores are created again, the settings seeded from the mirror.
+// A fresh page: the module stores start again, the settings seeded from the mirror.
 async function page(shell: FakeShellOptions | false = {}, mirror: Record<string, string> = {}) {
-  vi.resetModules()
   localStorage.clear()
   for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
   const fake = shell === false ? null : installFakeShell(shell)
-  const hardware = await import('./useHardware')
-  const live = await import('../live/liveSamples')
-  const secrets = await import('./profileSecrets')
+  resetStores()
   const hw = hardware.useHardware()
   await flushPromises()
   return { hardware, live, secrets, fake, hw }

@@ -5,7 +5,10 @@ import { invoke, isInsideShell, listen } from '../bridge'
 import type {
   DiagnosticsSnapshot,
   DiscoveryCandidate,
+  EventName,
+  HardwareErrorEvent,
   HardwareProfile,
+  HardwareStatus,
   HardwareTestResult,
   RegisterScanRow,
   RoastTick,
@@ -15,19 +18,9 @@ import { appendLiveSample, setLiveConnection } from '../live/liveSamples'
 import type { LiveConnectionState } from '../live/liveSamples'
 import { useSettings } from '../settings/useSettings'
 import { loadProfileSecrets, mergeSecret, profileSecret, storedProfileList, writeProfiles } from './profileSecrets'
+import { registerStoreReset } from '../testing/storeResets'
 
 export const ACTIVE_PROFILE_KEY = 'hardware.activeProfileId'
-
-export interface HardwareStatus {
-  state: string
-  connector: string
-  message: string | null
-}
-
-export interface HardwareErrorEvent {
-  kind: string
-  detail: string
-}
 
 const tick = shallowRef<RoastTick | null>(null)
 const channels = shallowRef<TelemetrySample[]>([])
@@ -35,6 +28,15 @@ const status = shallowRef<HardwareStatus>({ state: 'idle', connector: '', messag
 const diagnostics = shallowRef<DiagnosticsSnapshot | null>(null)
 const lastError = shallowRef<HardwareErrorEvent | null>(null)
 let subscribed = false
+
+registerStoreReset(() => {
+  tick.value = null
+  channels.value = []
+  status.value = { state: 'idle', connector: '', message: null }
+  diagnostics.value = null
+  lastError.value = null
+  subscribed = false
+})
 
 function orNaN(value: number | null | undefined): number {
   return typeof value === 'number' ? value : Number.NaN
@@ -82,17 +84,18 @@ function onStatus(payload: HardwareStatus): void {
 function subscribe(): void {
   if (subscribed || !isInsideShell()) return
   subscribed = true
-  const handlers: [string, (payload: never) => void][] = [
-    ['roast:tick', onTick],
-    ['hardware:samples', (payload: TelemetrySample[]) => (channels.value = payload)],
-    ['hardware:status', onStatus],
-    ['hardware:diagnostics', (payload: DiagnosticsSnapshot) => (diagnostics.value = payload)],
-    ['hardware:error', (payload: HardwareErrorEvent) => (lastError.value = payload)],
+  // One after the other, each failure on its own.
+  const subscriptions: [EventName, () => Promise<unknown>][] = [
+    ['roast:tick', () => listen('roast:tick', onTick)],
+    ['hardware:samples', () => listen('hardware:samples', (payload) => (channels.value = payload))],
+    ['hardware:status', () => listen('hardware:status', onStatus)],
+    ['hardware:diagnostics', () => listen('hardware:diagnostics', (payload) => (diagnostics.value = payload))],
+    ['hardware:error', () => listen('hardware:error', (payload) => (lastError.value = payload))],
   ]
   void (async () => {
-    for (const [event, handler] of handlers) {
+    for (const [event, subscribeTo] of subscriptions) {
       try {
-        await listen(event, handler as (payload: unknown) => void)
+        await subscribeTo()
       } catch (error) {
         console.warn(`[useHardware] failed to subscribe to ${event}`, error)
       }

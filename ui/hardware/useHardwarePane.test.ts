@@ -4,12 +4,13 @@ import type { DiscoveryCandidate, HardwareProfile, TelemetrySample } from '../br
 import { discoveryCandidate } from '../testing/discoveryCandidate'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
 import { PRESETS, profile } from './testProfiles'
+import { useHardwarePane } from './useHardwarePane'
 
 const NOW = 1_700_000_000_000
 
 async function pane(options: FakeShellOptions = {}, mirror: Record<string, string> = {}) {
-  vi.resetModules()
   localStorage.clear()
   for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
   const fake = installFakeShell({
@@ -23,13 +24,13 @@ async function pane(options: FakeShellOptions = {}, mirror: Record<string, strin
       ...options.commands,
     },
   })
-  const { useHardwarePane } = await import('./useHardwarePane')
+  resetStores()
   const p = useHardwarePane({
     startFailed: (reason) => `Device tested OK but starting the live feed failed: ${reason}`,
     testFailed: (reason) => `Could not talk to the device: ${reason}`,
     discoveryFailed: (reason) => `Discovery failed: ${reason}`,
   })
-  await p.loadPane()
+  await p.editing.loadPane()
   return { p, fake, saved: () => JSON.parse(fake.settings.get('hardware.profiles') ?? '[]') as HardwareProfile[] }
 }
 
@@ -82,8 +83,8 @@ describe('opening the pane', () => {
     ['an active id in neither list leaves nothing to edit', { 'hardware.activeProfileId': 'user:deleted' }, 'user:deleted', null],
   ])('%s', async (_, mirror, selected, edited) => {
     const { p } = await pane({}, mirror)
-    expect(p.selectedId.value).toBe(selected)
-    expect(p.edited.value?.id ?? null).toBe(edited)
+    expect(p.editing.selectedId.value).toBe(selected)
+    expect(p.editing.edited.value?.id ?? null).toBe(edited)
   })
 
   it('failing presets end the mount with nothing shown', async () => {
@@ -91,19 +92,19 @@ describe('opening the pane', () => {
       { commands: { hardware_presets: () => { throw new Error('catalogue') } } },
       { 'hardware.profiles': JSON.stringify([profile({ id: 'user:1' })]) },
     )
-    expect([p.profileChoices.value, p.edited.value]).toEqual([[], null])
+    expect([p.editing.profileChoices.value, p.editing.edited.value]).toEqual([[], null])
   })
 
   it('stored profiles come first, and hide the preset they were saved over', async () => {
     const { p } = await pane({}, { 'hardware.profiles': JSON.stringify([profile({ id: 'preset:tc4', name: 'My TC4' })]) })
-    expect(p.profileChoices.value.map((c) => c.name)).toEqual(['My TC4', 'Simulator', 'Probat P05', 'Phidget box'])
+    expect(p.editing.profileChoices.value.map((c) => c.name)).toEqual(['My TC4', 'Simulator', 'Probat P05', 'Phidget box'])
   })
 
   it('edits a copy, never the listed profile', async () => {
     const { p } = await pane()
-    p.selectProfile('preset:probat_p05')
-    if (p.edited.value) p.edited.value.name = 'changed'
-    expect(p.presetProfiles.value[2].name).toBe('Probat P05')
+    p.editing.selectProfile('preset:probat_p05')
+    if (p.editing.edited.value) p.editing.edited.value.name = 'changed'
+    expect(p.editing.presetProfiles.value[2].name).toBe('Probat P05')
   })
 })
 
@@ -113,20 +114,20 @@ describe('saving', () => {
     ['so does the default profile', 'default', `user:${String(NOW)}`, 'Simulator (mine)'],
   ])('%s', async (_, id, newId, name) => {
     const { p, saved } = await pane()
-    p.selectProfile(id)
-    await p.saveEdited()
+    p.editing.selectProfile(id)
+    await p.editing.saveEdited()
     expect(saved().map((s) => [s.id, s.name])).toEqual([[newId, name]])
-    expect(p.selectedId.value).toBe(newId)
+    expect(p.editing.selectedId.value).toBe(newId)
   })
 
   it('a second save keeps id, name and place; Duplicate appends a copy', async () => {
     const { p, saved } = await pane()
-    p.selectProfile('preset:probat_p05')
-    await p.saveEdited()
+    p.editing.selectProfile('preset:probat_p05')
+    await p.editing.saveEdited()
     vi.setSystemTime(NOW + 5)
-    await p.saveEdited()
+    await p.editing.saveEdited()
     expect(saved().map((s) => s.id)).toEqual([`user:${String(NOW)}`])
-    await p.duplicateEdited()
+    await p.editing.duplicateEdited()
     expect(saved().map((s) => [s.id, s.name])).toEqual([
       [`user:${String(NOW)}`, 'Probat P05 (mine)'],
       [`user:${String(NOW + 5)}`, 'Probat P05 (mine) copy'],
@@ -135,8 +136,8 @@ describe('saving', () => {
 
   it('importing a preset file saves it under a user id; an import of a saved id replaces it', async () => {
     const { p, saved } = await pane({}, { 'hardware.profiles': JSON.stringify([profile({ id: 'user:1', name: 'Old' })]) })
-    await p.importProfileFile({ text: () => Promise.resolve('{"id":"preset:tc4","name":"TC4 board"}') })
-    await p.importProfileFile({ text: () => Promise.resolve('{"id":"user:1","name":"New"}') })
+    await p.editing.importProfileFile({ text: () => Promise.resolve('{"id":"preset:tc4","name":"TC4 board"}') })
+    await p.editing.importProfileFile({ text: () => Promise.resolve('{"id":"user:1","name":"New"}') })
     expect(saved().map((s) => [s.id, s.name])).toEqual([
       ['user:1', 'New'],
       [`user:${String(NOW)}`, 'TC4 board (mine)'],
@@ -147,18 +148,18 @@ describe('saving', () => {
     const { p, fake } = await pane({
       commands: { hardware_profile_validate: () => { throw new Error('invalid profile JSON: expected value at line 1 column 1') } },
     })
-    await p.importProfileFile({ text: () => Promise.resolve('nope') })
-    expect(p.importError.value).toBe('invalid profile JSON: expected value at line 1 column 1')
+    await p.editing.importProfileFile({ text: () => Promise.resolve('nope') })
+    expect(p.editing.importError.value).toBe('invalid profile JSON: expected value at line 1 column 1')
     expect(fake.settings.has('hardware.profiles')).toBe(false)
   })
 
   it('export names the file by the id, colon kept, and blanks the token', async () => {
     const stored = profile({ id: 'user:17', network: { ...profile().network, authToken: 'secret' } })
     const { p, fake } = await pane({}, { 'hardware.profiles': JSON.stringify([stored]), 'hardware.activeProfileId': 'user:17' })
-    const file = await p.exportEdited()
+    const file = await p.editing.exportEdited()
     expect(file?.name).toBe('user:17.kalvetra-hw.json')
     expect(fake.callsOf('hardware_profile_export')).toEqual([{ profile: { ...stored, network: { ...stored.network, authToken: '' } } }])
-    expect(p.edited.value?.network.authToken).toBe('secret')
+    expect(p.editing.edited.value?.network.authToken).toBe('secret')
   })
 })
 
@@ -201,9 +202,9 @@ describe('connecting', () => {
       { commands: { hardware_test: test, hardware_start: start } },
       { 'hardware.profiles': JSON.stringify([stored]), 'hardware.activeProfileId': 'user:1' },
     )
-    await p.connectEdited()
-    expect(p.testResult.value).toEqual(result)
-    expect([p.testing.value, p.saving.value]).toEqual([false, false])
+    await p.editing.connectEdited()
+    expect(p.editing.testResult.value).toEqual(result)
+    expect([p.editing.testing.value, p.editing.saving.value]).toEqual([false, false])
     expect(fake.callsOf('hardware_start')).toHaveLength(starts)
     if (result.ok) {
       expect(saved()[0].channels).toEqual([
@@ -217,10 +218,10 @@ describe('connecting', () => {
 
   it('selecting another profile clears the test', async () => {
     const { p } = await pane({ commands: { hardware_test: () => ok } })
-    await p.connectEdited()
-    expect(p.testSamples.value).toHaveLength(2)
-    p.selectProfile('preset:tc4')
-    expect([p.testResult.value, p.testSamples.value]).toEqual([null, []])
+    await p.editing.connectEdited()
+    expect(p.editing.testSamples.value).toHaveLength(2)
+    p.editing.selectProfile('preset:tc4')
+    expect([p.editing.testResult.value, p.editing.testSamples.value]).toEqual([null, []])
   })
 })
 
@@ -238,7 +239,7 @@ describe('auto-detect', () => {
     ],
   ])('%s; saved, active and started without a test', async (_, found, expected) => {
     const { p, fake, saved } = await pane({ commands: { hardware_discover: () => found } })
-    await p.autoDetectAndConnect()
+    await p.detection.autoDetectAndConnect()
     const id = `auto:${String(NOW)}`
     expect(saved().map((s) => [s.id, s.connector, s.name, s.serial.port])).toEqual([
       [id, expected.connector, expected.name, expected.port],
@@ -246,7 +247,7 @@ describe('auto-detect', () => {
     expect(fake.settings.get('hardware.activeProfileId')).toBe(id)
     expect(fake.callsOf('hardware_start')).toHaveLength(1)
     expect(fake.callsOf('hardware_test')).toHaveLength(0)
-    expect(p.detecting.value).toBe(false)
+    expect(p.detection.detecting.value).toBe(false)
   })
 
   it('finding only the simulator or hidden ports changes nothing', async () => {
@@ -258,17 +259,17 @@ describe('auto-detect', () => {
         ],
       },
     })
-    await p.autoDetectAndConnect()
-    expect([p.detectionRan.value, p.detectedNames.value, p.edited.value?.id]).toEqual([true, '', 'default'])
+    await p.detection.autoDetectAndConnect()
+    expect([p.detection.detectionRan.value, p.detection.detectedNames.value, p.editing.edited.value?.id]).toEqual([true, '', 'default'])
     expect(fake.settings.has('hardware.profiles')).toBe(false)
     expect(fake.callsOf('hardware_start')).toHaveLength(0)
   })
 
   it('a failing detection is not shown and ends the busy state', async () => {
     const { p } = await pane({ commands: { hardware_discover: () => { throw new Error('no') } } })
-    await p.autoDetectAndConnect()
-    await p.detectDevices()
-    expect([p.detecting.value, p.detectionRan.value]).toEqual([false, false])
+    await p.detection.autoDetectAndConnect()
+    await p.detection.detectDevices()
+    expect([p.detection.detecting.value, p.detection.detectionRan.value]).toEqual([false, false])
   })
 })
 
@@ -285,22 +286,22 @@ describe('register discovery', () => {
     [32, 32],
   ])('count %i is sent as %i', async (count, sent) => {
     const { p, fake } = await pane({ commands: { hardware_register_scan: () => [] } })
-    p.selectProfile('preset:probat_p05')
-    p.scanForm.value.count = count
-    await p.runRegisterScan()
+    p.editing.selectProfile('preset:probat_p05')
+    p.scan.scanForm.value.count = count
+    await p.scan.runRegisterScan()
     expect((fake.callsOf('hardware_register_scan')[0] as { count: number }).count).toBe(sent)
   })
 
   it('changed rows come first, then the map is saved with the type the rows were scanned with', async () => {
     const { p, saved } = await pane({ commands: { hardware_register_scan: () => structuredClone(rows) } })
-    p.selectProfile('preset:probat_p05')
-    p.scanForm.value.space = 'input'
-    await p.runRegisterScan()
-    expect(p.scanRows.value.map((r) => r.address)).toEqual([0, 2, 1])
-    p.scanRows.value[0].role = 'bt'
-    p.scanRows.value[1].role = 'et'
-    p.scanForm.value.space = 'holding'
-    await p.applyDiscoveredMap()
+    p.editing.selectProfile('preset:probat_p05')
+    p.scan.scanForm.value.space = 'input'
+    await p.scan.runRegisterScan()
+    expect(p.scan.scanRows.value.map((r) => r.address)).toEqual([0, 2, 1])
+    p.scan.scanRows.value[0].role = 'bt'
+    p.scan.scanRows.value[1].role = 'et'
+    p.scan.scanForm.value.space = 'holding'
+    await p.scan.applyDiscoveredMap()
     const [map] = saved()
     expect(map.id).toBe(`user:${String(NOW)}`)
     expect(map.name).toBe('Probat P05 (mine)')
@@ -323,10 +324,10 @@ describe('register discovery', () => {
     const { p } = await pane({
       commands: { hardware_register_scan: () => { throw new Error('register discovery is MODBUS-only') } },
     })
-    p.selectProfile('preset:probat_p05')
-    if (p.edited.value) p.edited.value.connector = 'plc_gateway'
-    await p.runRegisterScan()
+    p.editing.selectProfile('preset:probat_p05')
+    if (p.editing.edited.value) p.editing.edited.value.connector = 'plc_gateway'
+    await p.scan.runRegisterScan()
     await flushPromises()
-    expect([p.scanError.value, p.scanning.value]).toEqual(['Discovery failed: register discovery is MODBUS-only', false])
+    expect([p.scan.scanError.value, p.scan.scanning.value]).toEqual(['Discovery failed: register discovery is MODBUS-only', false])
   })
 })

@@ -1,6 +1,7 @@
 // The live sample store's state and its writers: every live reading of the roaster, whatever its
 // source, lands here; the roast session, detection, the rate of rise and the chart read it.
 import { ref, shallowRef, triggerRef } from 'vue'
+import { registerStoreReset } from '../testing/storeResets'
 
 /** One live reading; `state` marks the source (0 USB-serial TC4, 1 simulator, 3 acquisition). */
 export interface LiveSample {
@@ -30,6 +31,11 @@ export const liveSamples = shallowRef<LiveSample[]>([])
 export const liveConnectionState = ref<LiveConnectionState>('connecting')
 export const liveConnectionHost = ref<string | null>(null)
 export const liveConnectionMessage = ref<string | null>(null)
+
+registerStoreReset(() => {
+  liveSamples.value = []
+  setLiveConnection('connecting')
+})
 
 export function appendLiveSample(sample: LiveSample): void {
   const list = liveSamples.value

@@ -1,18 +1,24 @@
-import { afterEach, describe, expect, it, vi } from 'vitest'
+import { afterEach, describe, expect, it } from 'vitest'
+import { useSettings } from '../settings/useSettings'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
+import { useAutoDetect } from './useAutoDetect'
+import { useChargeAutoStartSettings } from './useChargeAutoStart'
+import { useChartColors } from './useChartColors'
+import { useRorSettings } from './useRorSettings'
 
-async function fresh(mirror: Record<string, string> = {}, database: Record<string, string> = mirror) {
-  vi.resetModules()
+function fresh(mirror: Record<string, string> = {}, database: Record<string, string> = mirror) {
   localStorage.clear()
   for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
   const shell = installFakeShell({ settings: database })
+  resetStores()
   return {
     shell,
-    settings: (await import('../settings/useSettings')).useSettings(),
-    ror: (await import('./useRorSettings')).useRorSettings(),
-    colors: (await import('./useChartColors')).useChartColors(),
-    autoDetect: (await import('./useAutoDetect')).useAutoDetect(),
-    charge: (await import('./useChargeAutoStart')).useChargeAutoStartSettings(),
+    settings: useSettings(),
+    ror: useRorSettings(),
+    colors: useChartColors(),
+    autoDetect: useAutoDetect(),
+    charge: useChargeAutoStartSettings(),
   }
 }
 
@@ -27,13 +33,13 @@ describe('rate-of-rise smoothing', () => {
     [12.4, '12'],
     [null, ''],
   ])('a span override of %s is stored as "%s"', async (span, stored) => {
-    const { ror, shell } = await fresh()
+    const { ror, shell } = fresh()
     await ror.setSpanOverride(span)
     expect(shell.settings.get('ror.spanOverride')).toBe(stored)
   })
 
   it('a preset clears the override; an override off the preset counts as custom', async () => {
-    const { ror, shell } = await fresh({ 'ror.preset': 'fast', 'ror.spanOverride': '20', 'ror.smoothCurves': 'yes' })
+    const { ror, shell } = fresh({ 'ror.preset': 'fast', 'ror.spanOverride': '20', 'ror.smoothCurves': 'yes' })
     expect(ror.preset.value).toBe('balanced')
     expect(ror.deltaSpanSeconds.value).toBe(20)
     expect(ror.spanIsCustom.value).toBe(true)
@@ -49,7 +55,7 @@ describe('rate-of-rise smoothing', () => {
 
 describe('chart colours', () => {
   it('take a stored "#" colour, else the default, and count as custom only when they differ', async () => {
-    const { colors } = await fresh({ 'colors.bt': 'red', 'colors.et': '#5eead4', 'colors.drop': '#000000' })
+    const { colors } = fresh({ 'colors.bt': 'red', 'colors.et': '#5eead4', 'colors.drop': '#000000' })
     expect(colors.colors.value.bt).toBe('#ff7a45')
     expect(colors.isCustom('bt')).toBe(false)
     expect(colors.isCustom('et')).toBe(false)
@@ -62,19 +68,19 @@ describe('chart colours', () => {
 
 describe('detection settings', () => {
   it('auto-detection takes the database value once loaded, unless the user has switched already', async () => {
-    const { autoDetect, settings } = await fresh({}, { 'autoDetect.enabled': 'false' })
+    const { autoDetect, settings } = fresh({}, { 'autoDetect.enabled': 'false' })
     expect(autoDetect.enabled.value).toBe(true)
     await settings.loadAll()
     expect(autoDetect.enabled.value).toBe(false)
 
-    const second = await fresh({}, { 'autoDetect.enabled': 'false' })
+    const second = fresh({}, { 'autoDetect.enabled': 'false' })
     await second.autoDetect.setEnabled(true)
     await second.settings.loadAll()
     expect(second.autoDetect.enabled.value).toBe(true)
   })
 
-  it('thresholds fall back when missing, empty or not finite; sensitivity when unknown', async () => {
-    const { autoDetect, charge } = await fresh({
+  it('thresholds fall back when missing, empty or not finite; sensitivity when unknown', () => {
+    const { autoDetect, charge } = fresh({
       'autodetect.dryEndC': '',
       'autodetect.fcMinBtC': '190.5',
       'autodetect.fcRorDropC': 'Infinity',

@@ -1,6 +1,7 @@
 // Whether roast events are detected automatically, and the thresholds the detection uses.
 import { computed, readonly, ref } from 'vue'
 import { useSettings } from '../settings/useSettings'
+import { registerStoreReset } from '../testing/storeResets'
 
 const ENABLED = 'autoDetect.enabled'
 
@@ -24,6 +25,12 @@ const settings = useSettings()
 const enabled = ref(true)
 let loaded = false
 let chosen = false
+
+registerStoreReset(() => {
+  enabled.value = true
+  loaded = false
+  chosen = false
+})
 
 function readStored(): void {
   // Once the user has switched, a late database answer no longer overrides the choice.

@@ -1,10 +1,10 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest'
 
-let useChartExport: typeof import('./useChartExport').useChartExport
+import { resetStores } from '../testing/storeResets'
+import { useChartExport } from './useChartExport'
 
-beforeEach(async () => {
-  vi.resetModules()
-  ;({ useChartExport } = await import('./useChartExport'))
+beforeEach(() => {
+  resetStores()
   vi.restoreAllMocks()
 })
 

@@ -1,8 +1,14 @@
 // The one chart that can be saved as an image: the mounted live chart registers a function that
 // renders it as a PNG data URL.
+import { registerStoreReset } from '../testing/storeResets'
+
 export type ChartImageProvider = () => string
 
 let provider: ChartImageProvider | null = null
+
+registerStoreReset(() => {
+  provider = null
+})
 
 export interface ChartExport {
   setProvider: (fn: ChartImageProvider) => void

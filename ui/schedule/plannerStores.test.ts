@@ -1,18 +1,18 @@
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
-import { renderBatchNumber } from './useBatchNumbers'
+import { resetStores } from '../testing/storeResets'
+import { renderBatchNumber, useBatchNumbers } from './useBatchNumbers'
+import { useLabelPreset } from './useLabelPreset'
+import { useRoastPlannerSettings } from './useRoastPlannerSettings'
 
 const DAY = new Date(2026, 4, 13)
 
-async function fresh(settings: Record<string, string> = {}) {
-  vi.resetModules()
+function fresh(settings: Record<string, string> = {}) {
   localStorage.clear()
   for (const [key, value] of Object.entries(settings)) localStorage.setItem('brovika.' + key, value)
   const shell = installFakeShell({ settings })
-  const batch = (await import('./useBatchNumbers')).useBatchNumbers()
-  const label = (await import('./useLabelPreset')).useLabelPreset()
-  const planner = (await import('./useRoastPlannerSettings')).useRoastPlannerSettings()
-  return { shell, batch, label, planner }
+  resetStores()
+  return { shell, batch: useBatchNumbers(), label: useLabelPreset(), planner: useRoastPlannerSettings() }
 }
 
 afterEach(() => {
@@ -27,8 +27,8 @@ describe('batch numbers', () => {
     ['{prefix}{coffeeCode}{date:YYMMDD}{dailySeq}', 'FF', 'FFEG26051301'],
     ['{ prefix }-{date:YYYYMMDD}', 'R', 'R-20260513'],
     ['{date:DD.MM}/{what}', '', '2026-05-13/'],
-  ])('%s with prefix "%s" previews %s', async (template, prefix, expected) => {
-    const { batch } = await fresh({
+  ])('%s with prefix "%s" previews %s', (template, prefix, expected) => {
+    const { batch } = fresh({
       'batch.prefix': prefix,
       roastPlannerSettings: JSON.stringify({ batch_number_format: template }),
     })
@@ -36,7 +36,7 @@ describe('batch numbers', () => {
   })
 
   it('numbers batches with the global and the daily counter, restarting the day count', async () => {
-    const { batch, shell } = await fresh({
+    const { batch, shell } = fresh({
       roastPlannerSettings: JSON.stringify({ batch_number_format: '{prefix}{coffeeCode}' }),
       'batch.prefix': 'R-',
     })
@@ -48,7 +48,7 @@ describe('batch numbers', () => {
   })
 
   it('a preset saves its template; custom changes nothing; an empty template is the default', async () => {
-    const { batch } = await fresh()
+    const { batch } = fresh()
     expect(batch.preset.value).toBe('dateCounter')
     await batch.setPreset('sequential')
     expect(batch.preset.value).toBe('sequential')
@@ -67,13 +67,13 @@ describe('label sizes', () => {
     [Number.POSITIVE_INFINITY, undefined],
     [62.5, '62.5'],
   ])('a custom width of %d stores %s', async (width, stored) => {
-    const { label, shell } = await fresh()
+    const { label, shell } = fresh()
     await label.setCustomWidth(width)
     expect(shell.settings.get('print.customWidthMm')).toBe(stored)
   })
 
   it('reads unusable stored sizes and presets as the defaults', async () => {
-    const { label } = await fresh({
+    const { label } = fresh({
       'print.labelPreset': 'custom',
       'print.customWidthMm': 'abc',
       'print.customHeightMm': '0',
@@ -89,7 +89,7 @@ describe('label sizes', () => {
 
 describe('planner settings', () => {
   it('merges known members that are present, and offline marks a save for the next refresh', async () => {
-    const { planner, shell } = await fresh({
+    const { planner, shell } = fresh({
       roastPlannerSettings: JSON.stringify({ number_of_roasters: null, cooldown_minutes: 7, unknown: 1 }),
     })
     expect(planner.settings.number_of_roasters).toBe(1)

@@ -4,6 +4,7 @@
 import { reactive, readonly, ref } from 'vue'
 import { useBridgeClient, useConnection } from '../cloud'
 import { useSettings } from '../settings/useSettings'
+import { registerStoreReset } from '../testing/storeResets'
 
 export interface PlannerBreak {
   name: string
@@ -87,6 +88,13 @@ const settings = reactive<RoastPlannerSettings>(defaultPlannerSettings())
 const isLoaded = ref(false)
 const lastSyncAt = ref<number | null>(null)
 let started = false
+
+registerStoreReset(() => {
+  Object.assign(settings, defaultPlannerSettings())
+  isLoaded.value = false
+  lastSyncAt.value = null
+  started = false
+})
 
 function mergeLocalCopy(): void {
   const text = useSettings().get(LOCAL_COPY)

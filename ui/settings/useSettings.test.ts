@@ -1,10 +1,11 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
+import { useSettings } from './useSettings'
 
-// The store is a module singleton seeded at load, so every case loads a fresh copy.
-async function freshStore() {
-  vi.resetModules()
-  const { useSettings } = await import('./useSettings')
+// The store is a module singleton seeded at load: every case starts it afresh from the mirror.
+function freshStore() {
+  resetStores()
   return useSettings()
 }
 
@@ -18,11 +19,11 @@ afterEach(() => {
 })
 
 describe('before the first load', () => {
-  it('answers from the local-storage mirror and keeps callers of whenReady waiting', async () => {
+  it('answers from the local-storage mirror and keeps callers of whenReady waiting', () => {
     localStorage.setItem('brovika.theme.mode', 'dark')
     localStorage.setItem('brovika.batch.prefix', '')
     localStorage.setItem('other.key', 'not ours')
-    const settings = await freshStore()
+    const settings = freshStore()
     const woken = vi.fn()
 
     settings.whenReady(woken)
@@ -42,7 +43,7 @@ describe('loadAll', () => {
     localStorage.setItem('brovika.theme.mode', 'light')
     localStorage.setItem('brovika.devToolbar', '1')
     installFakeShell({ settings: { 'theme.mode': 'dark', 'units.weight': 'metric' } })
-    const settings = await freshStore()
+    const settings = freshStore()
     const woken = vi.fn()
     settings.whenReady(woken)
 
@@ -65,7 +66,7 @@ describe('loadAll', () => {
     const shell = installFakeShell({ settings: { 'theme.mode': 'dark' } })
     shell.fail.settingsAll = true
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => {})
-    const settings = await freshStore()
+    const settings = freshStore()
 
     await settings.loadAll()
 
@@ -78,7 +79,7 @@ describe('loadAll', () => {
   })
 
   it('outside the shell only reads the mirror again', async () => {
-    const settings = await freshStore()
+    const settings = freshStore()
     localStorage.setItem('brovika.theme.mode', 'dark')
 
     await settings.loadAll()
@@ -91,7 +92,7 @@ describe('loadAll', () => {
 describe('set', () => {
   it('stores through the command and in the mirror at once', async () => {
     const shell = installFakeShell()
-    const settings = await freshStore()
+    const settings = freshStore()
     const before = settings.cache.value
 
     const pending = settings.set('units.weight', 'imperial')
@@ -107,7 +108,7 @@ describe('set', () => {
     const shell = installFakeShell()
     shell.fail.settingsSet = true
     const error = vi.spyOn(console, 'error').mockImplementation(() => {})
-    const settings = await freshStore()
+    const settings = freshStore()
 
     await expect(settings.set('units.weight', 'imperial')).resolves.toBe(false)
 
@@ -119,7 +120,7 @@ describe('set', () => {
 
   it('outside the shell keeps the value in the cache and the mirror without an error', async () => {
     const error = vi.spyOn(console, 'error')
-    const settings = await freshStore()
+    const settings = freshStore()
 
     await expect(settings.set('theme.mode', '')).resolves.toBe(true)
 

@@ -4,6 +4,7 @@
 import { readonly, ref, shallowRef, watch } from 'vue'
 import type { DeepReadonly, Ref } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
+import { registerStoreReset } from '../testing/storeResets'
 
 const PREFIX = 'brovika.'
 
@@ -50,6 +51,12 @@ function seedFromMirror(): void {
 }
 
 seedFromMirror()
+
+registerStoreReset(() => {
+  cache.value = {}
+  ready.value = false
+  seedFromMirror()
+})
 
 function get(key: string): string | null {
   if (Object.hasOwn(cache.value, key)) return cache.value[key]

@@ -1,10 +1,13 @@
 import { flushPromises, mount } from '@vue/test-utils'
 import type { VueWrapper } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { i18n, prepareI18n } from '../i18n/i18n'
+import { createAppVuetify } from '../plugins/vuetify'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
-// Transformed once here rather than inside the first test's time limit.
-import 'vuetify/components'
 import type { FakeShellOptions } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
+import App from './App.vue'
+import { useAppMode } from './useAppMode'
 
 interface Page {
   wrapper: VueWrapper
@@ -17,7 +20,6 @@ const mounted: VueWrapper[] = []
 
 // A fresh page each time: the stores are module-level and read their settings at first use.
 async function openPage(mirror: Record<string, string>, options: FakeShellOptions = {}): Promise<Page> {
-  vi.resetModules()
   localStorage.clear()
   for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
   const shell = installFakeShell({
@@ -28,11 +30,8 @@ async function openPage(mirror: Record<string, string>, options: FakeShellOption
       ...options.commands,
     },
   })
-  const { i18n, prepareI18n } = await import('../settings/i18n')
+  resetStores()
   await prepareI18n()
-  const { createAppVuetify } = await import('../plugins/vuetify')
-  const { useAppMode } = await import('./useAppMode')
-  const App = (await import('./App.vue')).default
   const wrapper = mount(App, { attachTo: document.body, global: { plugins: [i18n, createAppVuetify()] } })
   mounted.push(wrapper)
   await flushPromises()
@@ -107,8 +106,19 @@ describe('menu events', () => {
 
   it('releases every subscription when the window goes away', async () => {
     const page = await openPage({ 'connection.mode': 'offline' })
-    const subscribed = [...page.shell.listeners.values()].reduce((n, set) => n + set.size, 0)
-    expect(subscribed).toBe(5)
+    // The update banner is an async part of the window: it subscribes once its code has loaded.
+    await vi.waitFor(() => {
+      expect(page.shell.listeners.get('menu:check-updates')?.size).toBe(1)
+    })
+    const subscribed = [...page.shell.listeners].map(([event, set]) => `${event} ${String(set.size)}`)
+    expect(subscribed.sort()).toEqual([
+      'menu:capture-chart 1',
+      'menu:check-updates 1',
+      'menu:navigate 1',
+      'menu:open-preferences 1',
+      'screenshot:error 1',
+      'screenshot:saved 1',
+    ])
     page.wrapper.unmount()
     mounted.splice(0)
     expect([...page.shell.listeners.values()].every((set) => set.size === 0)).toBe(true)

@@ -2,8 +2,13 @@ import { flushPromises, mount } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { defineComponent, h } from 'vue'
 import type { ConnectResult } from '../cloud'
-// Transformed once here rather than inside the first test's time limit.
-import 'vuetify/components'
+import { VApp } from 'vuetify/components'
+import { i18n, prepareI18n } from '../i18n/i18n'
+import { createAppVuetify } from '../plugins/vuetify'
+import { resetStores } from '../testing/storeResets'
+import SignInScreen from './SignInScreen.vue'
+import { useAppMode } from './useAppMode'
+import { useNavigation } from './useNavigation'
 
 const connection = vi.hoisted(() => ({
   connect: vi.fn<(text: string) => Promise<ConnectResult>>(),
@@ -16,15 +21,9 @@ vi.mock('../cloud', async (original) => ({
 }))
 
 async function openSignIn() {
-  vi.resetModules()
   localStorage.clear()
-  const { i18n, prepareI18n } = await import('../settings/i18n')
+  resetStores()
   await prepareI18n()
-  const { createAppVuetify } = await import('../plugins/vuetify')
-  const { useAppMode } = await import('./useAppMode')
-  const { useNavigation } = await import('./useNavigation')
-  const SignInScreen = (await import('./SignInScreen.vue')).default
-  const { VApp } = await import('vuetify/components')
   const Page = defineComponent(() => () => h(VApp, () => h(SignInScreen, { version: '1.2.3' })))
   const wrapper = mount(Page, { global: { plugins: [i18n, createAppVuetify()] } })
   const field = wrapper.find('[data-test=connection-string] input')

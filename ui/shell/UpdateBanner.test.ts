@@ -3,8 +3,10 @@ import type { Component } from 'vue'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { createVuetify } from 'vuetify'
 import * as components from 'vuetify/components'
-import { i18n } from '../settings/i18n'
+import { i18n } from '../i18n/i18n'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
+import BetaDisclaimerDialog from './BetaDisclaimerDialog.vue'
 import UpdateBanner from './UpdateBanner.vue'
 import { installerUrl } from './useUpdater'
 
@@ -30,6 +32,7 @@ beforeEach(() => {
   // Vuetify's overlays measure the visual viewport, which happy-dom lacks.
   vi.stubGlobal('visualViewport', Object.assign(new EventTarget(), { width: 1280, height: 800, offsetLeft: 0, offsetTop: 0, scale: 1 }))
   vi.spyOn(console, 'error').mockImplementation(() => {})
+  resetStores()
 })
 afterEach(() => {
   for (const w of mounted.splice(0)) w.unmount()
@@ -226,10 +229,9 @@ describe('BetaDisclaimerDialog', () => {
     localStorage.clear()
     if (stored !== undefined) localStorage.setItem('brovika.beta.disclaimer_acknowledged', stored)
     // The settings store reads the mirror once per page: a fresh page per case.
-    vi.resetModules()
     const shell = installFakeShell()
-    const { default: Dialog } = await import('./BetaDisclaimerDialog.vue')
-    mountIt(Dialog)
+    resetStores()
+    mountIt(BetaDisclaimerDialog)
     await flushPromises()
     expect(document.querySelector('[data-test=beta-dialog]') !== null).toBe(opens)
     if (!opens) return

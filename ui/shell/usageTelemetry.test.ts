@@ -2,6 +2,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { computed, ref } from 'vue'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
+import * as telemetry from './usageTelemetry'
 
 const connection = { connected: ref(false), host: ref('') }
 vi.mock('../cloud', async (importOriginal) => ({
@@ -15,8 +17,7 @@ vi.mock('../cloud', async (importOriginal) => ({
 const fetchMock = vi.fn(() => Promise.resolve(new Response(null, { status: 204 })))
 
 // A fresh page: the module's started flag and the settings store are per page.
-async function page(options: FakeShellOptions = {}) {
-  vi.resetModules()
+function page(options: FakeShellOptions = {}) {
   const shell = installFakeShell({
     ...options,
     commands: {
@@ -25,7 +26,7 @@ async function page(options: FakeShellOptions = {}) {
       ...options.commands,
     },
   })
-  const telemetry = await import('./usageTelemetry')
+  resetStores()
   return { shell, telemetry }
 }
 
@@ -61,13 +62,13 @@ describe('usage telemetry', () => {
     ['10.0.0.7:3000', 'telemetry.kalvetra.io'],
     ['[::1]:8080', 'telemetry.kalvetra.io'],
     ['', 'telemetry.kalvetra.io'],
-  ])('sends reports for tenant host %j to %s', async (tenant, host) => {
-    const { telemetry } = await page()
+  ])('sends reports for tenant host %j to %s', (tenant, host) => {
+    const { telemetry } = page()
     expect(telemetry.telemetryHost(tenant || null)).toBe(host)
   })
 
   it('sends a launch report at 8000 ms and a heartbeat every 12 hours, once per page', async () => {
-    const { telemetry } = await page()
+    const { telemetry } = page()
     telemetry.startUsageTelemetry()
     telemetry.startUsageTelemetry()
     await vi.advanceTimersByTimeAsync(7999)
@@ -81,7 +82,7 @@ describe('usage telemetry', () => {
   it('writes the body in order, with the tenant and roast count only when they apply', async () => {
     connection.connected.value = true
     connection.host.value = 'plant.eu.kalvetra.cloud:8443'
-    const { telemetry } = await page()
+    const { telemetry } = page()
     await telemetry.sendUsageReport('launch')
     const [report] = sent()
     expect(report.url).toBe('https://network.eu.kalvetra.cloud/api/brovika/telemetry')
@@ -98,7 +99,7 @@ describe('usage telemetry', () => {
     })
 
     connection.connected.value = false
-    const offline = await page({
+    const offline = page({
       commands: {
         'plugin:app|version': () => {
           throw new Error('no')
@@ -116,7 +117,7 @@ describe('usage telemetry', () => {
   })
 
   it('makes the install id once and keeps it', async () => {
-    const { shell, telemetry } = await page()
+    const { shell, telemetry } = page()
     await telemetry.sendUsageReport('launch')
     await telemetry.sendUsageReport('heartbeat')
     const [first, second] = sent().map((r) => r.body.install_id)
@@ -126,7 +127,7 @@ describe('usage telemetry', () => {
   })
 
   it('swallows a failing post and does nothing outside the shell', async () => {
-    const { telemetry } = await page()
+    const { telemetry } = page()
     fetchMock.mockImplementationOnce(() => Promise.reject(new TypeError('network')))
     await expect(telemetry.sendUsageReport('launch')).resolves.toBeUndefined()
     removeFakeShell()

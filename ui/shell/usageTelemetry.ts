@@ -1,9 +1,11 @@
 // Usage heartbeats: one "launch" report shortly after start and one "heartbeat" every 12 hours,
 // to the maker's telemetry host or to the network host of the connected tenant. Every failure is
 // silent.
-import { appVersion, invoke, isInsideShell } from '../bridge'
+import { invoke, isInsideShell } from '../bridge'
 import { randomUuid, useConnection } from '../cloud'
 import { useSettings } from '../settings/useSettings'
+import { reportedAppVersion } from './useAppVersion'
+import { registerStoreReset } from '../testing/storeResets'
 
 export const LAUNCH_DELAY_MS = 8000
 export const HEARTBEAT_MS = 43_200_000
@@ -59,7 +61,7 @@ export async function sendUsageReport(event: UsageReport['event']): Promise<void
     const body: UsageReport = {
       install_id: await installId(),
       platform: platformOf(navigator.userAgent),
-      app_version: await appVersion().catch(() => null),
+      app_version: await reportedAppVersion(),
       mode: connected ? 'connected' : 'offline',
       event,
     }
@@ -81,6 +83,10 @@ export async function sendUsageReport(event: UsageReport['event']): Promise<void
 }
 
 let started = false
+
+registerStoreReset(() => {
+  started = false
+})
 
 /** Starts the reports once per page; nothing outside the shell. */
 export function startUsageTelemetry(): void {

@@ -1,10 +1,9 @@
-import { beforeEach, describe, expect, it, vi } from 'vitest'
+import { beforeEach, describe, expect, it } from 'vitest'
+import { resetStores } from '../testing/storeResets'
+import { useAppMode } from './useAppMode'
 
-let useAppMode: typeof import('./useAppMode').useAppMode
-
-beforeEach(async () => {
-  vi.resetModules()
-  ;({ useAppMode } = await import('./useAppMode'))
+beforeEach(() => {
+  resetStores()
 })
 
 describe('useAppMode', () => {
@@ -30,12 +29,11 @@ describe('useAppMode', () => {
     expect(seen).toEqual(['app/active', 'auth/idle', 'app/active'])
   })
 
-  it('stores nothing, so a new page starts over', async () => {
+  it('stores nothing, so a new page starts over', () => {
     useAppMode().setAppMode('app')
     expect(localStorage.length).toBe(0)
 
-    vi.resetModules()
-    const reloaded = await import('./useAppMode')
-    expect(reloaded.useAppMode().appMode.value).toBe('auth')
+    resetStores()
+    expect(useAppMode().appMode.value).toBe('auth')
   })
 })

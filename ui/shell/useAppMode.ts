@@ -2,12 +2,18 @@
 // One state per page, never stored: every launch starts signed out and idle.
 import { computed, ref } from 'vue'
 import type { ComputedRef } from 'vue'
+import { registerStoreReset } from '../testing/storeResets'
 
 export type AppMode = 'auth' | 'app'
 export type LiveState = 'idle' | 'active'
 
 const appMode = ref<AppMode>('auth')
 const liveState = ref<LiveState>('idle')
+
+registerStoreReset(() => {
+  appMode.value = 'auth'
+  liveState.value = 'idle'
+})
 
 export interface AppModeStore {
   appMode: ComputedRef<AppMode>

@@ -1,12 +1,13 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import enGB from '../settings/catalogues/en-GB'
+import enGB from '../i18n/catalogues/en-GB'
+import { useSettings } from '../settings/useSettings'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
+import * as navigation from './useNavigation'
 
-// The navigation state is a module singleton read at first use, so every case loads a fresh page.
-async function freshPage() {
-  vi.resetModules()
-  const navigation = await import('./useNavigation')
-  const { useSettings } = await import('../settings/useSettings')
+// The navigation state is a module singleton read at first use, so every case starts a fresh page.
+function freshPage() {
+  resetStores()
   return { ...navigation, settings: useSettings() }
 }
 
@@ -28,8 +29,8 @@ afterEach(() => {
 })
 
 describe('destination table', () => {
-  it('lists the eight destinations in rail order, each with an icon and a catalogue label', async () => {
-    const { DESTINATIONS, NAV_ITEMS } = await freshPage()
+  it('lists the eight destinations in rail order, each with an icon and a catalogue label', () => {
+    const { DESTINATIONS, NAV_ITEMS } = freshPage()
 
     expect(NAV_ITEMS.map((item) => item.id)).toEqual([...DESTINATIONS])
     expect(NAV_ITEMS.map((item) => [item.icon, lookUp(item.labelKey)])).toEqual([
@@ -51,8 +52,8 @@ describe('destination table', () => {
     [' roasts', false],
     ['', false],
     ['toString', false],
-  ])('isDestination(%j) is %s', async (value, expected) => {
-    const { isDestination } = await freshPage()
+  ])('isDestination(%j) is %s', (value, expected) => {
+    const { isDestination } = freshPage()
     expect(isDestination(value)).toBe(expected)
   })
 })
@@ -65,15 +66,15 @@ describe('first use', () => {
     ['an unknown id', 'foo', 'live'],
     ['an id with blanks', 'roasts ', 'live'],
     ['an empty text', '', 'live'],
-  ])('with %s stored starts at %s', async (_, stored, expected) => {
+  ])('with %s stored starts at %s', (_, stored, expected) => {
     if (stored !== null) localStorage.setItem('brovika.nav.destination', stored)
-    const { useNavigation } = await freshPage()
+    const { useNavigation } = freshPage()
 
     expect(useNavigation().active.value).toBe(expected)
   })
 
-  it('reads the setting at the first call only, not at load and not again later', async () => {
-    const { useNavigation, settings } = await freshPage()
+  it('reads the setting at the first call only, not at load and not again later', () => {
+    const { useNavigation, settings } = freshPage()
     void settings.set('nav.destination', 'inventory')
 
     const first = useNavigation()
@@ -88,7 +89,7 @@ describe('first use', () => {
 describe('navigate', () => {
   it('switches at once, shares the change and resolves once the setting is stored', async () => {
     const shell = installFakeShell()
-    const { useNavigation } = await freshPage()
+    const { useNavigation } = freshPage()
     const rail = useNavigation()
     const root = useNavigation()
 
@@ -104,7 +105,7 @@ describe('navigate', () => {
     const shell = installFakeShell()
     shell.fail.settingsSet = true
     const error = vi.spyOn(console, 'error').mockImplementation(() => {})
-    const { useNavigation } = await freshPage()
+    const { useNavigation } = freshPage()
     const navigation = useNavigation()
 
     await expect(navigation.navigate('schedule')).resolves.toBeUndefined()
@@ -114,10 +115,10 @@ describe('navigate', () => {
   })
 
   it('is what the next page starts at', async () => {
-    const { useNavigation } = await freshPage()
+    const { useNavigation } = freshPage()
     await useNavigation().navigate('green-beans')
 
-    const next = await freshPage()
+    const next = freshPage()
     expect(next.useNavigation().active.value).toBe('green-beans')
   })
 })

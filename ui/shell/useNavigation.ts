@@ -3,6 +3,7 @@
 import { computed, ref } from 'vue'
 import type { ComputedRef } from 'vue'
 import { useSettings } from '../settings/useSettings'
+import { registerStoreReset } from '../testing/storeResets'
 
 export const DESTINATIONS = [
   'live',
@@ -44,6 +45,11 @@ export function isDestination(value: string): value is Destination {
 
 const active = ref<Destination>('live')
 let loaded = false
+
+registerStoreReset(() => {
+  active.value = 'live'
+  loaded = false
+})
 
 // Read at the first use only: later changes of the setting by other means wait for a relaunch.
 function loadOnce(): void {

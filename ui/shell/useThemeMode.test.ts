@@ -1,7 +1,11 @@
 import { mount } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { defineComponent, h, nextTick } from 'vue'
+import { createAppVuetify } from '../plugins/vuetify'
+import { useSettings } from '../settings/useSettings'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
+import { resetStores } from '../testing/storeResets'
+import { useThemeMode } from './useThemeMode'
 
 // A colour-scheme query whose answer a test can change; `legacy` leaves out addEventListener as
 // older web views do.
@@ -32,15 +36,12 @@ function fakeMedia(matches: boolean, legacy = false) {
   }
 }
 
-// A fresh page: the theme state is read when the module loads and at first use.
-async function freshPage(media: ReturnType<typeof fakeMedia> | null) {
-  vi.resetModules()
+// A fresh page: the theme state is read as the page starts and at first use.
+function freshPage(media: ReturnType<typeof fakeMedia> | null) {
   // Vuetify watches the query itself; it gets the real one so that the fake sees only ours.
-  const { createAppVuetify } = await import('../plugins/vuetify')
   const vuetify = createAppVuetify()
   vi.stubGlobal('matchMedia', media ? media.matchMedia : undefined)
-  const { useThemeMode } = await import('./useThemeMode')
-  const { useSettings } = await import('../settings/useSettings')
+  resetStores()
   let store: ReturnType<typeof useThemeMode> | undefined
   const User = defineComponent({
     setup() {
@@ -75,9 +76,9 @@ describe('start-up', () => {
     ['auto', 'auto', false, 'auto', 'kalvetraLight'],
     ['an unknown mode', 'sepia', false, 'auto', 'kalvetraLight'],
     ['a mode in capitals', 'Dark', false, 'auto', 'kalvetraLight'],
-  ])('with %s applies its theme on mount', async (_, stored, systemDark, mode, theme) => {
+  ])('with %s applies its theme on mount', (_, stored, systemDark, mode, theme) => {
     if (stored !== null) localStorage.setItem('brovika.theme.mode', stored)
-    const page = await freshPage(fakeMedia(systemDark))
+    const page = freshPage(fakeMedia(systemDark))
 
     const { store } = page.mountUser()
 
@@ -88,7 +89,7 @@ describe('start-up', () => {
 
   it('without the media-query facility takes auto as dark and mounts without subscribing', async () => {
     localStorage.setItem('brovika.theme.mode', 'light')
-    const page = await freshPage(null)
+    const page = freshPage(null)
     const { store } = page.mountUser()
     expect(page.applied()).toBe('kalvetraLight')
 
@@ -98,8 +99,8 @@ describe('start-up', () => {
     expect(page.applied()).toBe('kalvetraDark')
   })
 
-  it('reads the stored mode at the first use only', async () => {
-    const page = await freshPage(fakeMedia(false))
+  it('reads the stored mode at the first use only', () => {
+    const page = freshPage(fakeMedia(false))
     void page.settings.set('theme.mode', 'dark')
     const first = page.mountUser()
     void page.settings.set('theme.mode', 'light')
@@ -116,7 +117,7 @@ describe('following the platform', () => {
   ])('in auto follows the colour scheme through %s', async (_, legacy) => {
     localStorage.setItem('brovika.theme.mode', 'dark')
     const media = fakeMedia(false, legacy)
-    const page = await freshPage(media)
+    const page = freshPage(media)
     const { store } = page.mountUser()
     await store.setMode('auto')
     expect(page.applied()).toBe('kalvetraLight')
@@ -132,7 +133,7 @@ describe('following the platform', () => {
   it('ignores the platform in a fixed mode', async () => {
     localStorage.setItem('brovika.theme.mode', 'light')
     const media = fakeMedia(false)
-    const page = await freshPage(media)
+    const page = freshPage(media)
     const { store } = page.mountUser()
 
     media.change(true)
@@ -144,7 +145,7 @@ describe('following the platform', () => {
 
   it('subscribes once per page and keeps the subscription after every user has gone', async () => {
     const media = fakeMedia(false)
-    const page = await freshPage(media)
+    const page = freshPage(media)
     const first = page.mountUser()
     const second = page.mountUser()
     expect(media.subscriptions()).toBe(1)
@@ -165,7 +166,7 @@ describe('following the platform', () => {
 describe('setMode', () => {
   it('switches at once and applies the theme once the setting is stored', async () => {
     const shell = installFakeShell()
-    const page = await freshPage(fakeMedia(false))
+    const page = freshPage(fakeMedia(false))
     const { store } = page.mountUser()
 
     const pending = store.setMode('dark')
@@ -181,7 +182,7 @@ describe('setMode', () => {
     const shell = installFakeShell()
     shell.fail.settingsSet = true
     const error = vi.spyOn(console, 'error').mockImplementation(() => {})
-    const page = await freshPage(fakeMedia(true))
+    const page = freshPage(fakeMedia(true))
     const { store } = page.mountUser()
 
     await expect(store.setMode('light')).resolves.toBeUndefined()
@@ -192,7 +193,7 @@ describe('setMode', () => {
   })
 
   it('is shared by every user of the page', async () => {
-    const page = await freshPage(fakeMedia(false))
+    const page = freshPage(fakeMedia(false))
     const preferences = page.mountUser()
     const chart = page.mountUser()
 

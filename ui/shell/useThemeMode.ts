@@ -5,6 +5,7 @@ import type { ComputedRef } from 'vue'
 import { useTheme } from 'vuetify'
 import { DARK_THEME, LIGHT_THEME } from '../plugins/vuetify'
 import { useSettings } from '../settings/useSettings'
+import { registerStoreReset } from '../testing/storeResets'
 
 export const THEME_MODES = ['auto', 'light', 'dark'] as const
 export type ThemeMode = (typeof THEME_MODES)[number]
@@ -15,8 +16,11 @@ export function isThemeMode(value: string): value is ThemeMode {
   return (THEME_MODES as readonly string[]).includes(value)
 }
 
-const query =
-  typeof window.matchMedia === 'function' ? window.matchMedia('(prefers-color-scheme: dark)') : null
+function colourSchemeQuery(): MediaQueryList | null {
+  return typeof window.matchMedia === 'function' ? window.matchMedia('(prefers-color-scheme: dark)') : null
+}
+
+let query = colourSchemeQuery()
 
 const mode = ref<ThemeMode>('auto')
 // Without the media-query facility the app stays in its dark default.
@@ -26,6 +30,14 @@ const modeView = computed(() => mode.value)
 
 let loaded = false
 let subscribed = false
+
+registerStoreReset(() => {
+  query = colourSchemeQuery()
+  mode.value = 'auto'
+  systemDark.value = query?.matches ?? true
+  loaded = false
+  subscribed = false
+})
 
 function loadOnce(): void {
   if (loaded) return

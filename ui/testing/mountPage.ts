@@ -1,22 +1,24 @@
-// Mounts one component the way the page runs it: a fresh set of module stores seeded from the
-// given mirror, the catalogues and Vuetify, and a fake shell behind the bridge.
+// Mounts one component the way the page runs it: the module stores as a fresh page has them,
+// seeded from the given mirror, the catalogues and Vuetify, and a fake shell behind the bridge.
 import { flushPromises, mount } from '@vue/test-utils'
 import { vi } from 'vitest'
 import type { Component } from 'vue'
+import { i18n, prepareI18n } from '../i18n/i18n'
+import { createAppVuetify } from '../plugins/vuetify'
 import { installFakeShell } from './fakeShell'
 import type { FakeShellOptions } from './fakeShell'
+import { resetStores } from './storeResets'
 
 const unmounts: (() => void)[] = []
 
 export async function mountWithPage(
-  load: () => Promise<{ default: Component }>,
+  component: Component,
   {
     mirror = {},
     shell,
     props = {},
   }: { mirror?: Record<string, string>; shell?: FakeShellOptions | false; props?: Record<string, unknown> } = {},
 ) {
-  vi.resetModules()
   localStorage.clear()
   // Vuetify places its overlays against the visual viewport, which happy-dom lacks.
   vi.stubGlobal(
@@ -25,10 +27,8 @@ export async function mountWithPage(
   )
   for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
   const fake = shell === false ? null : installFakeShell(shell ?? {})
-  const { i18n, prepareI18n } = await import('../settings/i18n')
+  resetStores()
   await prepareI18n()
-  const { createAppVuetify } = await import('../plugins/vuetify')
-  const component = (await load()).default
   const wrapper = mount(component, {
     attachTo: document.body,
     props,

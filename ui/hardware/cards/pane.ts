@@ -22,7 +22,8 @@ export function usePane(): HardwarePane {
 
 /** The fields the edited profile's connection type uses; null while no profile is edited. */
 export function useSections(pane: HardwarePane) {
-  return computed(() => (pane.edited.value ? sectionsFor(pane.edited.value.connector) : null))
+  const { edited } = pane.editing
+  return computed(() => (edited.value ? sectionsFor(edited.value.connector) : null))
 }
 
 export function useLinkState(pane: HardwarePane) {

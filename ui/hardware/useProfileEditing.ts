@@ -1,0 +1,246 @@
+// The profile a hardware pane edits: choosing, saving, importing and exporting it, and testing and
+// starting it. A fresh set per mount.
+import { computed, ref, shallowRef, toRaw } from 'vue'
+import type { HardwareProfile, TelemetrySample } from '../bridge'
+import { loadProfileSecrets } from './profileSecrets'
+import type { useHardware } from './useHardware'
+
+export interface TestOutcome {
+  ok: boolean
+  error: string | null
+  errorCode: string | null
+}
+
+/** Any failure as one line of text. */
+export function describeError(error: unknown): string {
+  if (error === null || error === undefined) return 'unknown error'
+  if (typeof error === 'string') return error
+  if (error instanceof Error) return error.message
+  return asJsonOrText(error)
+}
+
+function asJsonOrText(value: unknown): string {
+  try {
+    // undefined for a function, whatever the declared type says
+    const text = JSON.stringify(value) as unknown
+    return typeof text === 'string' ? text : String(value)
+  } catch {
+    return String(value)
+  }
+}
+
+/** A plain deep copy: the edited profile is reactive, and a proxy can be neither cloned nor sent. */
+export function plainCopy(profile: HardwareProfile): HardwareProfile {
+  return structuredClone(toRaw(profile))
+}
+
+/** A deep copy with the channel texts in the case the native side reads. */
+export function editableCopy(profile: HardwareProfile): HardwareProfile {
+  const copy = plainCopy(profile)
+  for (const channel of Array.isArray(copy.channels) ? copy.channels : []) {
+    const c = channel as unknown as Record<string, unknown>
+    if (typeof c.metric === 'string') c.metric = c.metric.toLowerCase()
+    if (typeof c.probeType === 'string') c.probeType = c.probeType.toLowerCase()
+  }
+  return copy
+}
+
+function userId(): string {
+  return `user:${String(Date.now())}`
+}
+
+export type Hardware = ReturnType<typeof useHardware>
+
+export function useProfileEditing(
+  hw: Hardware,
+  messages: { startFailed: (reason: string) => string; testFailed: (reason: string) => string },
+) {
+
+  const storedProfiles = shallowRef<HardwareProfile[]>([])
+  const presetProfiles = shallowRef<HardwareProfile[]>([])
+  const selectedId = ref('')
+  const edited = ref<HardwareProfile | null>(null)
+  const testResult = ref<TestOutcome | null>(null)
+  const testSamples = shallowRef<TelemetrySample[]>([])
+  const testing = ref(false)
+  const saving = ref(false)
+  const exportingDiagnostics = ref(false)
+  const diagnosticsPath = ref<string | null>(null)
+  const importError = ref<string | null>(null)
+  const makerFilter = ref('')
+
+  const profileChoices = computed(() => {
+    const stored = new Set(storedProfiles.value.map((p) => p.id))
+    return [...storedProfiles.value, ...presetProfiles.value.filter((p) => !stored.has(p.id))]
+  })
+
+  async function loadPane(): Promise<void> {
+    try {
+      presetProfiles.value = await hw.presets()
+    } catch (error) {
+      console.error('[hardware] loading the presets failed', error)
+      return
+    }
+    await loadProfileSecrets()
+    storedProfiles.value = hw.loadProfiles()
+    selectedId.value =
+      hw.activeProfileId() ?? storedProfiles.value.at(0)?.id ?? presetProfiles.value.at(0)?.id ?? 'default'
+    selectProfile(selectedId.value)
+  }
+
+  function selectProfile(id: string): void {
+    selectedId.value = id
+    const found = profileChoices.value.find((p) => p.id === id)
+    if (found) edited.value = editableCopy(found)
+    testResult.value = null
+    testSamples.value = []
+  }
+
+  async function saveEdited(): Promise<void> {
+    const profile = edited.value
+    if (!profile) return
+    saving.value = true
+    try {
+      const list = hw.loadProfiles()
+      const at = list.findIndex((p) => p.id === profile.id)
+      if (profile.id.startsWith('preset:') || profile.id === 'default') {
+        profile.id = userId()
+        profile.name = `${profile.name} (mine)`
+      }
+      const copy = plainCopy(profile)
+      if (at >= 0) list[at] = copy
+      else list.push(copy)
+      await hw.saveProfiles(list)
+      storedProfiles.value = list
+      selectedId.value = profile.id
+    } finally {
+      saving.value = false
+    }
+  }
+
+  async function duplicateEdited(): Promise<void> {
+    if (!edited.value) return
+    const copy = plainCopy(edited.value)
+    copy.id = userId()
+    copy.name = `${copy.name} copy`
+    edited.value = copy
+    await saveEdited()
+  }
+
+  async function startEdited(): Promise<void> {
+    const profile = edited.value
+    if (!profile) return
+    saving.value = true
+    try {
+      await saveEdited()
+      saving.value = true
+      await hw.setActiveProfileId(profile.id)
+      await hw.start(plainCopy(profile))
+    } finally {
+      saving.value = false
+    }
+  }
+
+  async function connectEdited(): Promise<void> {
+    const profile = edited.value
+    if (!profile) return
+    testing.value = true
+    testResult.value = null
+    try {
+      const result = await hw.test(plainCopy(profile))
+      testResult.value = { ok: result.ok, error: result.error, errorCode: result.errorCode }
+      testSamples.value = result.samples
+      const known = new Set(profile.channels.map((c) => c.channelId))
+      for (const sample of result.samples) {
+        if (known.has(sample.channelId)) continue
+        known.add(sample.channelId)
+        profile.channels.push({
+          channelId: sample.channelId,
+          channelName: sample.channelName,
+          metric: null,
+          calibrationOffset: 0,
+          calibrationSlope: 1,
+          probeType: 'k',
+        })
+      }
+      if (result.ok) {
+        try {
+          await startEdited()
+        } catch (error) {
+          testResult.value = { ok: false, error: messages.startFailed(describeError(error)), errorCode: 'io' }
+        }
+      }
+    } catch (error) {
+      console.error('[hardware] connect/test failed', error)
+      testResult.value = { ok: false, error: messages.testFailed(describeError(error)), errorCode: 'io' }
+    } finally {
+      testing.value = false
+    }
+  }
+
+  async function stopAll(): Promise<void> {
+    saving.value = true
+    try {
+      await hw.stop()
+    } finally {
+      saving.value = false
+    }
+  }
+
+  /** The exported file's name and text; the API token is never in it. */
+  async function exportEdited(): Promise<{ name: string; text: string } | null> {
+    if (!edited.value) return null
+    const copy = plainCopy(edited.value)
+    copy.network.authToken = ''
+    return { name: `${edited.value.id}.kalvetra-hw.json`, text: await hw.exportProfile(copy) }
+  }
+
+  async function importProfileFile(file: { text: () => Promise<string> }): Promise<void> {
+    importError.value = null
+    try {
+      edited.value = await hw.validateProfile(await file.text())
+      await saveEdited()
+    } catch (error) {
+      importError.value = describeError(error)
+    }
+  }
+
+  async function exportDiagnosticsFile(): Promise<void> {
+    exportingDiagnostics.value = true
+    try {
+      const path = await hw.exportDiagnostics()
+      diagnosticsPath.value = path === '' ? null : path
+    } catch (error) {
+      diagnosticsPath.value = null
+      console.error('[hardware] diagnostics export failed', error)
+    } finally {
+      exportingDiagnostics.value = false
+    }
+  }
+
+  return {
+    storedProfiles,
+    presetProfiles,
+    selectedId,
+    edited,
+    testResult,
+    testSamples,
+    testing,
+    saving,
+    exportingDiagnostics,
+    diagnosticsPath,
+    importError,
+    makerFilter,
+    profileChoices,
+    loadPane,
+    selectProfile,
+    saveEdited,
+    duplicateEdited,
+    connectEdited,
+    startEdited,
+    stopAll,
+    exportEdited,
+    importProfileFile,
+    exportDiagnosticsFile,
+  }
+}

@@ -1,0 +1,4 @@
+// The backup texts of Preferences' data section: English (US), the same words as en-GB.
+import enGB from './en-GB'
+
+export default { ...enGB } satisfies typeof enGB

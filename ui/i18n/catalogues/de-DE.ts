@@ -1,0 +1,149 @@
+// German (Germany). No feature list: the sign-in screen shows the en-GB one.
+import help from './help/de-DE.json'
+import backups from './backups/de-DE'
+import hardware from './hardware/de-DE'
+import preferences from './preferences/de-DE'
+import type { CatalogueWithoutFeatures } from './types'
+
+const deDE = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Version',
+  },
+  auth: {
+    heading: 'Diese Röstmaschine verbinden',
+    subheading: 'Fügen Sie die Verbindungszeichenfolge aus Ihrem Kalvetra-Konto ein, um Röstpläne, Lagerbestand und Röstungen zu synchronisieren.',
+    connectionString: {
+      label: 'Verbindungszeichenfolge',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Wo finde ich sie?',
+    connect: 'Mit Kalvetra verbinden',
+    useOffline: 'Offline verwenden',
+    errors: {
+      invalid_uri: 'Das ist keine Verbindungszeichenfolge. Sie beginnt mit kalvetra:// und enthält ein Token und einen Host.',
+      network_error: 'Kalvetra ist nicht erreichbar. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
+      token_revoked: 'Diese Verbindungszeichenfolge ist nicht mehr gültig. Erzeugen Sie in Kalvetra eine neue.',
+      handshake_failed: 'Kalvetra hat die Verbindung nicht angenommen. Versuchen Sie es gleich noch einmal.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Röstaufzeichnung für Kalvetra',
+    welcome: 'Willkommen bei Kalvetra Brovika',
+    intro: 'Brovika steht neben Ihrer Röstmaschine: Es zeichnet jede Charge live auf und hält Ihre Rösterei mit Kalvetra synchron.',
+    brovikaDoes: 'Brovika zeichnet auf',
+    brovikaDoesBody: 'Bohnen- und Umgebungstemperatur, Anstiegsrate (RoR) und Röstereignisse live direkt von der Maschine – auch ohne Internet.',
+    kalvetraDoes: 'Kalvetra steuert die Rösterei',
+    kalvetraDoesBody: 'Röstpläne, Rohkaffeebestand, Cuppings und das Team – gemeinsam für alle Röstmaschinen Ihres Betriebs.',
+    ctaCloudHeadline: 'Neu bei Kalvetra?',
+    ctaCloudBody: 'Legen Sie ein Kalvetra-Konto für Ihre Rösterei an und kommen Sie dann mit dessen Verbindungszeichenfolge zurück.',
+    ctaCloudButton: 'Kalvetra besuchen',
+  },
+  common: {
+    save: 'Speichern',
+    cancel: 'Abbrechen',
+    close: 'Schließen',
+    delete: 'Löschen',
+    back: 'Zurück',
+    pagination: {
+      range: '{from}–{to} von {total}',
+      prev: 'Vorherige',
+      next: 'Nächste',
+    },
+    filters: {
+      clear: 'Filter zurücksetzen',
+      noMatches: 'Keine Treffer für diese Filter',
+    },
+  },
+  nav: {
+    liveRoast: 'Live-Röstung',
+    schedule: 'Röstplan',
+    roasts: 'Röstungen',
+    inventory: 'Lagerbestand',
+    greenBeans: 'Rohkaffee',
+    coffeeProfiles: 'Kaffeeprofile',
+    cuppings: 'Cuppings',
+    buyGreen: 'Rohkaffee kaufen',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'App-Modus',
+    modes: { auth: 'Anmeldung', app: 'App' },
+    liveState: 'Live-Status',
+    liveStates: { idle: 'Wartet', active: 'Aktiv' },
+  },
+  screenshot: {
+    saved: 'Screenshot gespeichert',
+    failed: 'Screenshot konnte nicht gespeichert werden',
+    noChart: 'Kein Diagramm zum Aufnehmen – öffnen Sie zuerst die Live-Röstung',
+    permissionNeeded: 'Für die Aufnahme ist die Berechtigung „Bildschirmaufnahme“ nötig',
+    reveal: 'Im Ordner anzeigen',
+    allow: 'Bildschirmaufnahme erlauben',
+  },
+  update: {
+    available: 'Update verfügbar',
+    download: 'Herunterladen',
+    installing: 'Update wird installiert',
+    downloadingPct: 'Wird heruntergeladen… {pct} %',
+    preparing: 'Download wird vorbereitet…',
+    failed: 'Das automatische Update konnte nicht angewendet werden. Laden Sie stattdessen die neueste Version herunter.',
+    versionLine: 'Kalvetra Brovika {version} ist bereit zur Installation.',
+    now: 'Jetzt aktualisieren',
+    checking: 'Suche nach Updates…',
+    upToDate: 'Brovika ist auf dem neuesten Stand',
+    checkFailedTitle: 'Suche nach Updates fehlgeschlagen',
+    currentVersion: 'Sie haben die neueste Version, {version}.',
+    checkFailed: 'Prüfen Sie Ihre Verbindung oder laden Sie die neueste Version herunter.',
+  },
+  beta: {
+    chip: 'Beta',
+    title: 'Kalvetra Brovika ist in der Beta-Phase',
+    body: 'Während wir auf dem Weg zur stabilen Version schnell Updates ausliefern, können Fehler auftreten. Ihre Röstungen und Ihr Bestand bleiben sicher: Alles wird mit der Cloud synchronisiert, und offline Erledigtes wird lokal vorgemerkt, bis es übertragen werden kann.',
+    cta: 'Verstanden',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Farbschema',
+      themes: {
+        auto: 'Automatisch',
+        light: 'Hell',
+        dark: 'Dunkel',
+      },
+      language: 'Sprache',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Röstplan',
+    subtitle: 'Heute geplante und laufende Röstungen',
+  },
+  roasts: {
+    title: 'Röstungen',
+    subtitle: 'Archiv abgeschlossener Röstungen',
+  },
+  inventory: {
+    title: 'Lagerbestand',
+    subtitle: 'Rohkaffeesäcke auf Lager',
+  },
+  greenBeans: {
+    title: 'Rohkaffee',
+    subtitle: 'Katalog der Rohkaffeesorten',
+  },
+  profiles: {
+    title: 'Kaffeeprofile',
+    subtitle: 'Gespeicherte Röstprofile für die nächsten Röstungen',
+  },
+  cuppings: {
+    title: 'Cuppings',
+    subtitle: 'Verkostungen aller Kaffees',
+  },
+  buyGreen: {
+    title: 'Rohkaffee kaufen',
+    subtitle: 'Live-Marktplatz für Rohkaffee auf Kalvetra',
+  },
+  hardware,
+} satisfies CatalogueWithoutFeatures
+
+export default deDE

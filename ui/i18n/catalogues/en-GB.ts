@@ -1,0 +1,153 @@
+// English (UK): the reference catalogue. Every other locale carries the same keys.
+// vue-i18n reserves @ { } | $ in messages; write them as {'@'} and so on.
+import help from './help/en-GB.json'
+import backups from './backups/en-GB'
+import hardware from './hardware/en-GB'
+import preferences from './preferences/en-GB'
+
+const enGB = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Version',
+  },
+  auth: {
+    heading: 'Connect this roaster',
+    subheading: 'Paste the connection string from your Kalvetra account to sync schedules, inventory and roasts.',
+    connectionString: {
+      label: 'Connection string',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Where do I find this?',
+    connect: 'Connect to Kalvetra',
+    useOffline: 'Use offline',
+    errors: {
+      invalid_uri: 'That is not a connection string. It starts with kalvetra:// and holds a token and a host.',
+      network_error: 'Could not reach Kalvetra. Check the internet connection and try again.',
+      token_revoked: 'This connection string is no longer valid. Generate a new one in Kalvetra.',
+      handshake_failed: 'Kalvetra did not accept the connection. Try again in a moment.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Roast recording for Kalvetra',
+    welcome: 'Welcome to Kalvetra Brovika',
+    intro: 'Brovika sits next to your roaster: it records every batch live and keeps your roastery in step with Kalvetra.',
+    brovikaDoes: 'Brovika records',
+    brovikaDoesBody: 'Live bean and environment temperatures, rate of rise and roast events, straight from the machine, even without internet.',
+    kalvetraDoes: 'Kalvetra runs the roastery',
+    kalvetraDoesBody: 'Schedules, green coffee inventory, cuppings and the team, shared across every roaster in your plant.',
+    features: [
+      { title: 'Plan the day', desc: 'See today’s batches in order and start each roast from the schedule.' },
+      { title: 'Cup what you roast', desc: 'Score every batch and keep the notes beside its roast curve.' },
+      { title: 'Know your green stock', desc: 'Every batch takes its green coffee off the right lot, bag by bag.' },
+      { title: 'Buy green coffee', desc: 'Browse live green coffee offers and send an order without leaving the app.' },
+      { title: 'Sell surplus lots', desc: 'List green coffee you will not roast on the Kalvetra marketplace.' },
+      { title: 'Work as a team', desc: 'Roasters, operators and managers see the same plan and the same results.' },
+    ],
+    ctaCloudHeadline: 'New to Kalvetra?',
+    ctaCloudBody: 'Create a Kalvetra account for your roastery, then come back with its connection string.',
+    ctaCloudButton: 'Visit Kalvetra',
+  },
+  common: {
+    save: 'Save',
+    cancel: 'Cancel',
+    close: 'Close',
+    delete: 'Delete',
+    back: 'Back',
+    pagination: {
+      range: '{from}–{to} of {total}',
+      prev: 'Previous',
+      next: 'Next',
+    },
+    filters: {
+      clear: 'Clear filters',
+      noMatches: 'No matches for these filters',
+    },
+  },
+  nav: {
+    liveRoast: 'Live Roast',
+    schedule: 'Schedule',
+    roasts: 'Roasts',
+    inventory: 'Inventory',
+    greenBeans: 'Green Beans',
+    coffeeProfiles: 'Coffee Profiles',
+    cuppings: 'Cuppings',
+    buyGreen: 'Buy Green',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'App mode',
+    modes: { auth: 'Auth', app: 'App' },
+    liveState: 'Live state',
+    liveStates: { idle: 'Waiting', active: 'Active' },
+  },
+  screenshot: {
+    saved: 'Screenshot saved',
+    failed: 'Could not save the screenshot',
+    noChart: 'No chart to capture — open the live roast view first',
+    permissionNeeded: 'Screen Recording permission is needed to capture',
+    reveal: 'Show in folder',
+    allow: 'Allow screen recording',
+  },
+  update: {
+    available: 'Update available',
+    download: 'Download',
+    installing: 'Installing update',
+    downloadingPct: 'Downloading… {pct}%',
+    preparing: 'Preparing download…',
+    failed: 'The automatic update could not be applied. Download the latest version instead.',
+    versionLine: 'Kalvetra Brovika {version} is ready to install.',
+    now: 'Update now',
+    checking: 'Checking for updates…',
+    upToDate: 'Brovika is up to date',
+    checkFailedTitle: 'Could not check for updates',
+    currentVersion: 'You have the latest version, {version}.',
+    checkFailed: 'Check your connection, or download the latest version.',
+  },
+  beta: {
+    chip: 'Beta',
+    title: 'Kalvetra Brovika is in beta',
+    body: 'You may encounter bugs while we rapidly ship updates on the way to the stable release. Your roasts and inventory stay safe: everything syncs to the cloud, and offline work is queued locally until it can be pushed.',
+    cta: 'I understand',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Theme',
+      themes: { auto: 'Auto', light: 'Light', dark: 'Dark' },
+      language: 'Language',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Schedule',
+    subtitle: "Today's planned and active roasts",
+  },
+  roasts: {
+    title: 'Roasts',
+    subtitle: 'Completed run archive',
+  },
+  inventory: {
+    title: 'Inventory',
+    subtitle: 'Green coffee bags on hand',
+  },
+  greenBeans: {
+    title: 'Green Beans',
+    subtitle: 'Bean variety catalogue',
+  },
+  profiles: {
+    title: 'Coffee Profiles',
+    subtitle: 'Saved roast templates for next time',
+  },
+  cuppings: {
+    title: 'Cuppings',
+    subtitle: 'Tasting evaluations across every coffee',
+  },
+  buyGreen: {
+    title: 'Buy Green',
+    subtitle: 'Live green coffee marketplace on Kalvetra',
+  },
+  hardware,
+}
+
+export default enGB

@@ -1,0 +1,149 @@
+// Spanish (Latin America). No feature list: the sign-in screen shows the en-GB one.
+import help from './help/es-419.json'
+import backups from './backups/es-419'
+import hardware from './hardware/es-419'
+import preferences from './preferences/es-419'
+import type { CatalogueWithoutFeatures } from './types'
+
+const es419 = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Versión',
+  },
+  auth: {
+    heading: 'Conecte este tostador',
+    subheading: 'Pegue la cadena de conexión de su cuenta de Kalvetra para sincronizar la programación, el inventario y los tuestes.',
+    connectionString: {
+      label: 'Cadena de conexión',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: '¿Dónde la encuentro?',
+    connect: 'Conectar con Kalvetra',
+    useOffline: 'Usar sin conexión',
+    errors: {
+      invalid_uri: 'Esto no es una cadena de conexión. Comienza con kalvetra:// y contiene un token y un host.',
+      network_error: 'No se pudo conectar con Kalvetra. Revise la conexión a internet e intente de nuevo.',
+      token_revoked: 'Esta cadena de conexión ya no es válida. Genere una nueva en Kalvetra.',
+      handshake_failed: 'Kalvetra no aceptó la conexión. Intente de nuevo en un momento.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Registro de tuestes para Kalvetra',
+    welcome: 'Le damos la bienvenida a Kalvetra Brovika',
+    intro: 'Brovika trabaja junto a su tostador: registra cada tueste en vivo y mantiene su tostaduría sincronizada con Kalvetra.',
+    brovikaDoes: 'Brovika registra',
+    brovikaDoesBody: 'Temperaturas del grano y del ambiente, RoR (tasa de incremento) y eventos del tueste en vivo desde la máquina, incluso sin internet.',
+    kalvetraDoes: 'Kalvetra gestiona la tostaduría',
+    kalvetraDoesBody: 'Programación, inventario de café verde, cataciones y equipo, compartidos entre todos los tostadores de su planta.',
+    ctaCloudHeadline: '¿Todavía no usa Kalvetra?',
+    ctaCloudBody: 'Cree una cuenta de Kalvetra para su tostaduría y luego regrese con la cadena de conexión de esa cuenta.',
+    ctaCloudButton: 'Visitar Kalvetra',
+  },
+  common: {
+    save: 'Guardar',
+    cancel: 'Cancelar',
+    close: 'Cerrar',
+    delete: 'Eliminar',
+    back: 'Atrás',
+    pagination: {
+      range: '{from}–{to} de {total}',
+      prev: 'Anterior',
+      next: 'Siguiente',
+    },
+    filters: {
+      clear: 'Borrar filtros',
+      noMatches: 'No hay resultados para estos filtros',
+    },
+  },
+  nav: {
+    liveRoast: 'Tueste en vivo',
+    schedule: 'Programación',
+    roasts: 'Tuestes',
+    inventory: 'Inventario',
+    greenBeans: 'Café verde',
+    coffeeProfiles: 'Perfiles de café',
+    cuppings: 'Cataciones',
+    buyGreen: 'Comprar café verde',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Modo de la app',
+    modes: { auth: 'Acceso', app: 'App' },
+    liveState: 'Estado en vivo',
+    liveStates: { idle: 'En espera', active: 'Activo' },
+  },
+  screenshot: {
+    saved: 'Captura de pantalla guardada',
+    failed: 'No se pudo guardar la captura de pantalla',
+    noChart: 'No hay ningún gráfico para capturar: primero abra la vista de tueste en vivo',
+    permissionNeeded: 'Se necesita el permiso “Grabación de pantalla” para capturar',
+    reveal: 'Mostrar en la carpeta',
+    allow: 'Permitir la grabación de pantalla',
+  },
+  update: {
+    available: 'Actualización disponible',
+    download: 'Descargar',
+    installing: 'Instalando actualización',
+    downloadingPct: 'Descargando… {pct} %',
+    preparing: 'Preparando la descarga…',
+    failed: 'No se pudo aplicar la actualización automática. Descarga la versión más reciente en su lugar.',
+    versionLine: 'Kalvetra Brovika {version} está listo para instalarse.',
+    now: 'Actualizar ahora',
+    checking: 'Buscando actualizaciones…',
+    upToDate: 'Brovika está actualizado',
+    checkFailedTitle: 'No se pudieron buscar actualizaciones',
+    currentVersion: 'Tienes la versión más reciente, {version}.',
+    checkFailed: 'Revisa tu conexión o descarga la versión más reciente.',
+  },
+  beta: {
+    chip: 'Beta',
+    title: 'Kalvetra Brovika está en beta',
+    body: 'Es posible que encuentres errores mientras lanzamos actualizaciones rápidamente rumbo a la versión estable. Tus tostados y tu inventario están seguros: todo se sincroniza con la nube y el trabajo sin conexión queda en cola localmente hasta que pueda enviarse.',
+    cta: 'Entiendo',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Tema',
+      themes: {
+        auto: 'Automático',
+        light: 'Claro',
+        dark: 'Oscuro',
+      },
+      language: 'Idioma',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Programación',
+    subtitle: 'Tuestes planificados y en curso de hoy',
+  },
+  roasts: {
+    title: 'Tuestes',
+    subtitle: 'Archivo de tuestes completados',
+  },
+  inventory: {
+    title: 'Inventario',
+    subtitle: 'Sacos de café verde en existencia',
+  },
+  greenBeans: {
+    title: 'Café verde',
+    subtitle: 'Catálogo de variedades de café verde',
+  },
+  profiles: {
+    title: 'Perfiles de café',
+    subtitle: 'Plantillas de tueste guardadas para la próxima vez',
+  },
+  cuppings: {
+    title: 'Cataciones',
+    subtitle: 'Evaluaciones de catación de todos los cafés',
+  },
+  buyGreen: {
+    title: 'Comprar café verde',
+    subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
+  },
+  hardware,
+} satisfies CatalogueWithoutFeatures
+
+export default es419

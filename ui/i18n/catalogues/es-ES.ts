@@ -1,0 +1,149 @@
+// Spanish (Spain). No feature list: the sign-in screen shows the en-GB one.
+import help from './help/es-ES.json'
+import backups from './backups/es-ES'
+import hardware from './hardware/es-ES'
+import preferences from './preferences/es-ES'
+import type { CatalogueWithoutFeatures } from './types'
+
+const esES = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Versión',
+  },
+  auth: {
+    heading: 'Conecta este tostador',
+    subheading: 'Pega la cadena de conexión de tu cuenta de Kalvetra para sincronizar la planificación, el inventario y los tuestes.',
+    connectionString: {
+      label: 'Cadena de conexión',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: '¿Dónde la encuentro?',
+    connect: 'Conectar con Kalvetra',
+    useOffline: 'Usar sin conexión',
+    errors: {
+      invalid_uri: 'Esto no es una cadena de conexión. Empieza por kalvetra:// y contiene un token y un host.',
+      network_error: 'No se ha podido contactar con Kalvetra. Comprueba la conexión a internet y vuelve a intentarlo.',
+      token_revoked: 'Esta cadena de conexión ya no es válida. Genera una nueva en Kalvetra.',
+      handshake_failed: 'Kalvetra no ha aceptado la conexión. Vuelve a intentarlo en un momento.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Registro de tuestes para Kalvetra',
+    welcome: 'Te damos la bienvenida a Kalvetra Brovika',
+    intro: 'Brovika trabaja junto a tu tostador: registra cada tueste en directo y mantiene tu tostadero sincronizado con Kalvetra.',
+    brovikaDoes: 'Brovika registra',
+    brovikaDoesBody: 'Temperaturas del grano y del ambiente, RoR (tasa de incremento) y eventos del tueste en directo desde la máquina, incluso sin internet.',
+    kalvetraDoes: 'Kalvetra gestiona el tostadero',
+    kalvetraDoesBody: 'Planificación, inventario de café verde, catas y equipo, compartidos entre todos los tostadores de tu planta.',
+    ctaCloudHeadline: '¿Aún no usas Kalvetra?',
+    ctaCloudBody: 'Crea una cuenta de Kalvetra para tu tostadero y vuelve con su cadena de conexión.',
+    ctaCloudButton: 'Visitar Kalvetra',
+  },
+  common: {
+    save: 'Guardar',
+    cancel: 'Cancelar',
+    close: 'Cerrar',
+    delete: 'Eliminar',
+    back: 'Atrás',
+    pagination: {
+      range: '{from}–{to} de {total}',
+      prev: 'Anterior',
+      next: 'Siguiente',
+    },
+    filters: {
+      clear: 'Borrar filtros',
+      noMatches: 'No hay resultados con estos filtros',
+    },
+  },
+  nav: {
+    liveRoast: 'Tueste en directo',
+    schedule: 'Planificación',
+    roasts: 'Tuestes',
+    inventory: 'Inventario',
+    greenBeans: 'Café verde',
+    coffeeProfiles: 'Perfiles de café',
+    cuppings: 'Catas',
+    buyGreen: 'Comprar café verde',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Modo de la app',
+    modes: { auth: 'Acceso', app: 'App' },
+    liveState: 'Estado en directo',
+    liveStates: { idle: 'En espera', active: 'Activo' },
+  },
+  screenshot: {
+    saved: 'Captura de pantalla guardada',
+    failed: 'No se ha podido guardar la captura de pantalla',
+    noChart: 'No hay ningún gráfico que capturar: abre primero la vista de tueste en directo',
+    permissionNeeded: 'Se necesita el permiso «Grabación de pantalla» para capturar',
+    reveal: 'Mostrar en la carpeta',
+    allow: 'Permitir la grabación de pantalla',
+  },
+  update: {
+    available: 'Actualización disponible',
+    download: 'Descargar',
+    installing: 'Instalando actualización',
+    downloadingPct: 'Descargando… {pct} %',
+    preparing: 'Preparando la descarga…',
+    failed: 'No se pudo aplicar la actualización automática. Descarga la última versión en su lugar.',
+    versionLine: 'Kalvetra Brovika {version} está listo para instalarse.',
+    now: 'Actualizar ahora',
+    checking: 'Buscando actualizaciones…',
+    upToDate: 'Brovika está actualizado',
+    checkFailedTitle: 'No se pudo buscar actualizaciones',
+    currentVersion: 'Tienes la última versión, {version}.',
+    checkFailed: 'Comprueba tu conexión o descarga la última versión.',
+  },
+  beta: {
+    chip: 'Beta',
+    title: 'Kalvetra Brovika está en beta',
+    body: 'Puede que encuentres errores mientras publicamos actualizaciones rápidamente camino de la versión estable. Tus tuestes y tu inventario están a salvo: todo se sincroniza con la nube y el trabajo sin conexión se guarda en cola localmente hasta que pueda enviarse.',
+    cta: 'Entendido',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Tema',
+      themes: {
+        auto: 'Automático',
+        light: 'Claro',
+        dark: 'Oscuro',
+      },
+      language: 'Idioma',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Planificación',
+    subtitle: 'Tuestes previstos y en curso de hoy',
+  },
+  roasts: {
+    title: 'Tuestes',
+    subtitle: 'Archivo de tuestes terminados',
+  },
+  inventory: {
+    title: 'Inventario',
+    subtitle: 'Sacos de café verde en almacén',
+  },
+  greenBeans: {
+    title: 'Café verde',
+    subtitle: 'Catálogo de variedades de café verde',
+  },
+  profiles: {
+    title: 'Perfiles de café',
+    subtitle: 'Plantillas de tueste guardadas para la próxima vez',
+  },
+  cuppings: {
+    title: 'Catas',
+    subtitle: 'Evaluaciones de cata de todos los cafés',
+  },
+  buyGreen: {
+    title: 'Comprar café verde',
+    subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
+  },
+  hardware,
+} satisfies CatalogueWithoutFeatures
+
+export default esES

@@ -1,0 +1,157 @@
+// Estonian.
+import help from './help/et-EE.json'
+import backups from './backups/et-EE'
+import hardware from './hardware/et-EE'
+import preferences from './preferences/et-EE'
+import type { Catalogue } from './types'
+
+const etEE = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Versioon',
+  },
+  auth: {
+    heading: 'Ühenda see röster',
+    subheading: 'Kleebi oma Kalvetra konto ühendusstring, et ajakavad, laoseis ja röstimised sünkroonitaks.',
+    connectionString: {
+      label: 'Ühendusstring',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Kust ma selle leian?',
+    connect: 'Ühenda Kalvetraga',
+    useOffline: 'Kasuta võrguühenduseta',
+    errors: {
+      invalid_uri: 'See ei ole ühendusstring. Ühendusstring algab eesliitega kalvetra:// ning sisaldab pääsuvõtit ja serveri aadressi.',
+      network_error: 'Kalvetraga ei saanud ühendust. Kontrolli internetiühendust ja proovi uuesti.',
+      token_revoked: 'See ühendusstring ei kehti enam. Loo Kalvetras uus.',
+      handshake_failed: 'Kalvetra ei võtnud ühendust vastu. Proovi hetke pärast uuesti.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Röstimiste salvestamine Kalvetra jaoks',
+    welcome: 'Tere tulemast Kalvetra Brovikasse',
+    intro: 'Brovika töötab sinu rösteri kõrval: see salvestab iga partii reaalajas ja hoiab sinu röstikoja Kalvetraga sünkroonis.',
+    brovikaDoes: 'Brovika salvestab',
+    brovikaDoesBody: 'Oa- ja keskkonnatemperatuur, tõusukiirus (RoR) ja röstimise sündmused reaalajas otse masinast – ka ilma internetita.',
+    kalvetraDoes: 'Kalvetra juhib röstikoda',
+    kalvetraDoesBody: 'Ajakavad, toorkohvi laoseis, degusteerimised ja meeskond – ühised kõigile sinu tootmise rösteritele.',
+    features: [
+      { title: 'Planeeri päev', desc: 'Vaata tänaseid partiisid järjekorras ja alusta iga röstimist ajakavast.' },
+      { title: 'Degusteeri, mida röstid', desc: 'Hinda iga partiid ja hoia märkmed tema röstimiskõvera kõrval.' },
+      { title: 'Tunne oma toorkohvivaru', desc: 'Iga röstimine arvestab toorkohvi maha õigest partiist, kott koti haaval.' },
+      { title: 'Osta toorkohvi', desc: 'Sirvi toorkohvi pakkumisi reaalajas ja saada tellimus rakendusest lahkumata.' },
+      { title: 'Müü üleliigsed partiid', desc: 'Pane toorkohv, mida sa ei rösti, Kalvetra turuplatsile müüki.' },
+      { title: 'Tööta meeskonnana', desc: 'Röstijad, operaatorid ja juhid näevad sama plaani ja samu tulemusi.' },
+    ],
+    ctaCloudHeadline: 'Kalvetra konto puudub?',
+    ctaCloudBody: 'Loo oma röstikojale Kalvetra konto ja tule siis selle ühendusstringiga tagasi.',
+    ctaCloudButton: 'Ava Kalvetra',
+  },
+  common: {
+    save: 'Salvesta',
+    cancel: 'Tühista',
+    close: 'Sulge',
+    delete: 'Kustuta',
+    back: 'Tagasi',
+    pagination: {
+      range: '{from}–{to} / {total}',
+      prev: 'Eelmine',
+      next: 'Järgmine',
+    },
+    filters: {
+      clear: 'Tühjenda filtrid',
+      noMatches: 'Nende filtritega vasteid ei leitud',
+    },
+  },
+  nav: {
+    liveRoast: 'Reaalajas röst',
+    schedule: 'Ajakava',
+    roasts: 'Röstimised',
+    inventory: 'Laoseis',
+    greenBeans: 'Toorkohv',
+    coffeeProfiles: 'Kohviprofiilid',
+    cuppings: 'Degusteerimised',
+    buyGreen: 'Osta toorkohvi',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Rakenduse režiim',
+    modes: { auth: 'Sisselogimine', app: 'Rakendus' },
+    liveState: 'Reaalaja olek',
+    liveStates: { idle: 'Ootel', active: 'Käib' },
+  },
+  screenshot: {
+    saved: 'Kuvatõmmis salvestatud',
+    failed: 'Kuvatõmmist ei õnnestunud salvestada',
+    noChart: 'Pole graafikut, mida jäädvustada – ava kõigepealt reaalajas röstimise vaade',
+    permissionNeeded: 'Jäädvustamiseks on vaja ekraanisalvestuse luba',
+    reveal: 'Näita kaustas',
+    allow: 'Luba ekraanisalvestus',
+  },
+  update: {
+    available: 'Uuendus saadaval',
+    download: 'Laadi alla',
+    installing: 'Uuenduse paigaldamine',
+    downloadingPct: 'Allalaadimine… {pct}%',
+    preparing: 'Allalaadimise ettevalmistamine…',
+    failed: 'Automaatset uuendust ei õnnestunud rakendada. Laadige selle asemel alla uusim versioon.',
+    versionLine: 'Kalvetra Brovika {version} on paigaldamiseks valmis.',
+    now: 'Uuenda kohe',
+    checking: 'Uuenduste otsimine…',
+    upToDate: 'Brovika on ajakohane',
+    checkFailedTitle: 'Uuendusi ei õnnestunud kontrollida',
+    currentVersion: 'Teil on uusim versioon, {version}.',
+    checkFailed: 'Kontrollige ühendust või laadige alla uusim versioon.',
+  },
+  beta: {
+    chip: 'Beeta',
+    title: 'Kalvetra Brovika on beetaversioon',
+    body: 'Võite kohata vigu, kuni me stabiilse versiooni poole liikudes kiiresti uuendusi välja anname. Teie röstimised ja laoseis on turvalised: kõik sünkroonitakse pilve ning võrguühenduseta töö ootab kohalikus järjekorras, kuni selle saab saata.',
+    cta: 'Sain aru',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Teema',
+      themes: {
+        auto: 'Automaatne',
+        light: 'Hele',
+        dark: 'Tume',
+      },
+      language: 'Keel',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Ajakava',
+    subtitle: 'Tänased planeeritud ja käimasolevad röstimised',
+  },
+  roasts: {
+    title: 'Röstimised',
+    subtitle: 'Lõpetatud röstimiste arhiiv',
+  },
+  inventory: {
+    title: 'Laoseis',
+    subtitle: 'Laos olevad toorkohvikotid',
+  },
+  greenBeans: {
+    title: 'Toorkohv',
+    subtitle: 'Kohvisortide kataloog',
+  },
+  profiles: {
+    title: 'Kohviprofiilid',
+    subtitle: 'Salvestatud röstimismallid järgmiseks korraks',
+  },
+  cuppings: {
+    title: 'Degusteerimised',
+    subtitle: 'Kõigi kohvide maitsehinnangud',
+  },
+  buyGreen: {
+    title: 'Osta toorkohvi',
+    subtitle: 'Kalvetra toorkohvi turuplats reaalajas',
+  },
+  hardware,
+} satisfies Catalogue
+
+export default etEE

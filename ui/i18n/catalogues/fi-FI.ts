@@ -1,0 +1,157 @@
+// Finnish.
+import help from './help/fi-FI.json'
+import backups from './backups/fi-FI'
+import hardware from './hardware/fi-FI'
+import preferences from './preferences/fi-FI'
+import type { Catalogue } from './types'
+
+const fiFI = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Versio',
+  },
+  auth: {
+    heading: 'Yhdistä tämä paahdin',
+    subheading: 'Liitä Kalvetra-tilisi yhteysmerkkijono, niin aikataulut, varasto ja paahdot synkronoituvat.',
+    connectionString: {
+      label: 'Yhteysmerkkijono',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Mistä löydän sen?',
+    connect: 'Yhdistä Kalvetraan',
+    useOffline: 'Käytä offline-tilassa',
+    errors: {
+      invalid_uri: 'Tämä ei ole yhteysmerkkijono. Se alkaa merkeillä kalvetra:// ja sisältää tunnisteen ja palvelimen osoitteen.',
+      network_error: 'Kalvetraan ei saatu yhteyttä. Tarkista internetyhteys ja yritä uudelleen.',
+      token_revoked: 'Tämä yhteysmerkkijono ei ole enää voimassa. Luo uusi Kalvetrassa.',
+      handshake_failed: 'Kalvetra ei hyväksynyt yhteyttä. Yritä hetken kuluttua uudelleen.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Paahtojen tallennus Kalvetraan',
+    welcome: 'Tervetuloa Kalvetra Brovikaan',
+    intro: 'Brovika toimii paahtimen vieressä: se tallentaa jokaisen erän reaaliajassa ja pitää paahtimosi ajan tasalla Kalvetran kanssa.',
+    brovikaDoes: 'Brovika tallentaa',
+    brovikaDoesBody: 'Papu- ja ympäristölämpötilat, nousunopeuden (RoR) ja paahdon tapahtumat reaaliajassa suoraan koneelta – myös ilman internetyhteyttä.',
+    kalvetraDoes: 'Kalvetra pyörittää paahtimoa',
+    kalvetraDoesBody: 'Aikataulut, raakakahvivarasto, kuppaukset ja tiimi yhteisinä kaikille laitoksesi paahtimille.',
+    features: [
+      { title: 'Suunnittele päivä', desc: 'Näe päivän erät järjestyksessä ja aloita jokainen paahto aikataulusta.' },
+      { title: 'Kuppaa paahtosi', desc: 'Pisteytä jokainen erä ja pidä muistiinpanot sen paahtokäyrän rinnalla.' },
+      { title: 'Tunne raakakahvivarastosi', desc: 'Jokainen paahtoerä vähentää raakakahvin oikeasta erästä säkki kerrallaan.' },
+      { title: 'Osta raakakahvia', desc: 'Selaa ajantasaisia raakakahvitarjouksia ja lähetä tilaus poistumatta sovelluksesta.' },
+      { title: 'Myy ylimääräiset erät', desc: 'Tarjoa Kalvetran kauppapaikalla raakakahvi, jota et aio paahtaa.' },
+      { title: 'Tee töitä tiiminä', desc: 'Paahtajat, koneenkäyttäjät ja esihenkilöt näkevät saman suunnitelman ja samat tulokset.' },
+    ],
+    ctaCloudHeadline: 'Ei vielä Kalvetra-tiliä?',
+    ctaCloudBody: 'Luo paahtimollesi Kalvetra-tili ja palaa sitten tänne sen yhteysmerkkijonon kanssa.',
+    ctaCloudButton: 'Siirry Kalvetraan',
+  },
+  common: {
+    save: 'Tallenna',
+    cancel: 'Peruuta',
+    close: 'Sulje',
+    delete: 'Poista',
+    back: 'Takaisin',
+    pagination: {
+      range: '{from}–{to} / {total}',
+      prev: 'Edellinen',
+      next: 'Seuraava',
+    },
+    filters: {
+      clear: 'Tyhjennä suodattimet',
+      noMatches: 'Ei osumia näillä suodattimilla',
+    },
+  },
+  nav: {
+    liveRoast: 'Live-paahto',
+    schedule: 'Aikataulu',
+    roasts: 'Paahdot',
+    inventory: 'Varasto',
+    greenBeans: 'Raakakahvit',
+    coffeeProfiles: 'Kahviprofiilit',
+    cuppings: 'Kuppaukset',
+    buyGreen: 'Osta raakakahvia',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Sovellustila',
+    modes: { auth: 'Kirjautuminen', app: 'Sovellus' },
+    liveState: 'Live-tila',
+    liveStates: { idle: 'Odottaa', active: 'Käynnissä' },
+  },
+  screenshot: {
+    saved: 'Kuvakaappaus tallennettu',
+    failed: 'Kuvakaappausta ei voitu tallentaa',
+    noChart: 'Ei kaappattavaa kaaviota – avaa ensin live-paahdon näkymä',
+    permissionNeeded: 'Kaappaus vaatii näytön tallennuksen luvan',
+    reveal: 'Näytä kansiossa',
+    allow: 'Salli näytön tallennus',
+  },
+  update: {
+    available: 'Päivitys saatavilla',
+    download: 'Lataa',
+    installing: 'Asennetaan päivitystä',
+    downloadingPct: 'Ladataan… {pct} %',
+    preparing: 'Valmistellaan latausta…',
+    failed: 'Automaattista päivitystä ei voitu asentaa. Lataa sen sijaan uusin versio.',
+    versionLine: 'Kalvetra Brovika {version} on valmis asennettavaksi.',
+    now: 'Päivitä nyt',
+    checking: 'Tarkistetaan päivityksiä…',
+    upToDate: 'Brovika on ajan tasalla',
+    checkFailedTitle: 'Päivityksiä ei voitu tarkistaa',
+    currentVersion: 'Sinulla on uusin versio, {version}.',
+    checkFailed: 'Tarkista yhteytesi tai lataa uusin versio.',
+  },
+  beta: {
+    chip: 'Beeta',
+    title: 'Kalvetra Brovika on beta-vaiheessa',
+    body: 'Saatat kohdata virheitä, kun julkaisemme päivityksiä nopeaan tahtiin kohti vakaata versiota. Paahtosi ja varastosi pysyvät turvassa: kaikki synkronoidaan pilveen, ja offline-työ jonotetaan paikallisesti, kunnes sen voi lähettää.',
+    cta: 'Ymmärrän',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Teema',
+      themes: {
+        auto: 'Automaattinen',
+        light: 'Vaalea',
+        dark: 'Tumma',
+      },
+      language: 'Kieli',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Aikataulu',
+    subtitle: 'Tämän päivän suunnitellut ja käynnissä olevat paahdot',
+  },
+  roasts: {
+    title: 'Paahdot',
+    subtitle: 'Valmiiden paahtojen arkisto',
+  },
+  inventory: {
+    title: 'Varasto',
+    subtitle: 'Varastossa olevat raakakahvisäkit',
+  },
+  greenBeans: {
+    title: 'Raakakahvit',
+    subtitle: 'Papulajikkeiden luettelo',
+  },
+  profiles: {
+    title: 'Kahviprofiilit',
+    subtitle: 'Tallennetut paahtopohjat seuraavaa kertaa varten',
+  },
+  cuppings: {
+    title: 'Kuppaukset',
+    subtitle: 'Kaikkien kahvien maistoarviot',
+  },
+  buyGreen: {
+    title: 'Osta raakakahvia',
+    subtitle: 'Kalvetran ajantasainen raakakahvin kauppapaikka',
+  },
+  hardware,
+} satisfies Catalogue
+
+export default fiFI

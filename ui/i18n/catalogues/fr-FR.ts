@@ -1,0 +1,150 @@
+// French (France). No feature list: the sign-in screen shows the en-GB one.
+// Spaces before ? and : and inside « » are no-break spaces, as French typography wants.
+import help from './help/fr-FR.json'
+import backups from './backups/fr-FR'
+import hardware from './hardware/fr-FR'
+import preferences from './preferences/fr-FR'
+import type { CatalogueWithoutFeatures } from './types'
+
+const frFR = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Version',
+  },
+  auth: {
+    heading: 'Connecter ce torréfacteur',
+    subheading: 'Collez la chaîne de connexion de votre compte Kalvetra pour synchroniser planning, stock et torréfactions.',
+    connectionString: {
+      label: 'Chaîne de connexion',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Où la trouver ?',
+    connect: 'Se connecter à Kalvetra',
+    useOffline: 'Utiliser hors ligne',
+    errors: {
+      invalid_uri: 'Ce n’est pas une chaîne de connexion. Elle commence par kalvetra:// et contient un jeton et un hôte.',
+      network_error: 'Impossible de joindre Kalvetra. Vérifiez la connexion Internet et réessayez.',
+      token_revoked: 'Cette chaîne de connexion n’est plus valide. Générez-en une nouvelle dans Kalvetra.',
+      handshake_failed: 'Kalvetra n’a pas accepté la connexion. Réessayez dans un instant.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Enregistrement des torréfactions pour Kalvetra',
+    welcome: 'Bienvenue dans Kalvetra Brovika',
+    intro: 'Brovika se place à côté de votre torréfacteur : il enregistre chaque torréfaction en direct et garde votre brûlerie synchronisée avec Kalvetra.',
+    brovikaDoes: 'Brovika enregistre',
+    brovikaDoesBody: 'Températures du grain et de l’environnement, RoR (vitesse de montée) et événements de torréfaction, en direct depuis la machine, même sans Internet.',
+    kalvetraDoes: 'Kalvetra gère la brûlerie',
+    kalvetraDoesBody: 'Planning, stock de café vert, cuppings et équipe, partagés entre tous les torréfacteurs de votre site.',
+    ctaCloudHeadline: 'Pas encore sur Kalvetra ?',
+    ctaCloudBody: 'Créez un compte Kalvetra pour votre brûlerie, puis revenez avec sa chaîne de connexion.',
+    ctaCloudButton: 'Visiter Kalvetra',
+  },
+  common: {
+    save: 'Enregistrer',
+    cancel: 'Annuler',
+    close: 'Fermer',
+    delete: 'Supprimer',
+    back: 'Retour',
+    pagination: {
+      range: '{from}–{to} sur {total}',
+      prev: 'Précédent',
+      next: 'Suivant',
+    },
+    filters: {
+      clear: 'Effacer les filtres',
+      noMatches: 'Aucun résultat pour ces filtres',
+    },
+  },
+  nav: {
+    liveRoast: 'Torréfaction live',
+    schedule: 'Planning',
+    roasts: 'Torréfactions',
+    inventory: 'Stock',
+    greenBeans: 'Café vert',
+    coffeeProfiles: 'Profils de café',
+    cuppings: 'Cuppings',
+    buyGreen: 'Achat de café vert',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Mode de l’app',
+    modes: { auth: 'Connexion', app: 'App' },
+    liveState: 'État live',
+    liveStates: { idle: 'En attente', active: 'Actif' },
+  },
+  screenshot: {
+    saved: 'Capture d’écran enregistrée',
+    failed: 'Impossible d’enregistrer la capture d’écran',
+    noChart: 'Aucun graphique à capturer : ouvrez d’abord la vue de torréfaction live',
+    permissionNeeded: 'L’autorisation « Enregistrement de l’écran » est nécessaire pour la capture',
+    reveal: 'Afficher dans le dossier',
+    allow: 'Autoriser l’enregistrement de l’écran',
+  },
+  update: {
+    available: 'Mise à jour disponible',
+    download: 'Télécharger',
+    installing: 'Installation de la mise à jour',
+    downloadingPct: 'Téléchargement… {pct} %',
+    preparing: 'Préparation du téléchargement…',
+    failed: 'La mise à jour automatique n’a pas pu être appliquée. Téléchargez plutôt la dernière version.',
+    versionLine: 'Kalvetra Brovika {version} est prêt à être installé.',
+    now: 'Mettre à jour',
+    checking: 'Recherche de mises à jour…',
+    upToDate: 'Brovika est à jour',
+    checkFailedTitle: 'Impossible de rechercher les mises à jour',
+    currentVersion: 'Vous avez la dernière version, {version}.',
+    checkFailed: 'Vérifiez votre connexion ou téléchargez la dernière version.',
+  },
+  beta: {
+    chip: 'Bêta',
+    title: 'Kalvetra Brovika est en version bêta',
+    body: 'Vous pourriez rencontrer des bugs pendant que nous publions rapidement des mises à jour en route vers la version stable. Vos torréfactions et votre inventaire restent en sécurité : tout est synchronisé avec le cloud, et le travail hors ligne est mis en file d’attente localement jusqu’à ce qu’il puisse être envoyé.',
+    cta: 'J’ai compris',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Thème',
+      themes: {
+        auto: 'Auto',
+        light: 'Clair',
+        dark: 'Sombre',
+      },
+      language: 'Langue',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Planning',
+    subtitle: 'Torréfactions prévues et en cours aujourd’hui',
+  },
+  roasts: {
+    title: 'Torréfactions',
+    subtitle: 'Archives des torréfactions terminées',
+  },
+  inventory: {
+    title: 'Stock',
+    subtitle: 'Sacs de café vert en stock',
+  },
+  greenBeans: {
+    title: 'Café vert',
+    subtitle: 'Catalogue des variétés de café vert',
+  },
+  profiles: {
+    title: 'Profils de café',
+    subtitle: 'Modèles de torréfaction enregistrés pour la prochaine fois',
+  },
+  cuppings: {
+    title: 'Cuppings',
+    subtitle: 'Évaluations de dégustation de tous les cafés',
+  },
+  buyGreen: {
+    title: 'Achat de café vert',
+    subtitle: 'Place de marché du café vert en direct sur Kalvetra',
+  },
+  hardware,
+} satisfies CatalogueWithoutFeatures
+
+export default frFR

@@ -1,0 +1,149 @@
+// Italian (Italy). No feature list: the sign-in screen shows the en-GB one.
+import help from './help/it-IT.json'
+import backups from './backups/it-IT'
+import hardware from './hardware/it-IT'
+import preferences from './preferences/it-IT'
+import type { CatalogueWithoutFeatures } from './types'
+
+const itIT = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Versione',
+  },
+  auth: {
+    heading: 'Collega questa tostatrice',
+    subheading: 'Incolla la stringa di connessione del tuo account Kalvetra per sincronizzare pianificazione, magazzino e tostature.',
+    connectionString: {
+      label: 'Stringa di connessione',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Dove la trovo?',
+    connect: 'Connetti a Kalvetra',
+    useOffline: 'Usa offline',
+    errors: {
+      invalid_uri: 'Questa non è una stringa di connessione. Inizia con kalvetra:// e contiene un token e un host.',
+      network_error: 'Impossibile raggiungere Kalvetra. Controlla la connessione a Internet e riprova.',
+      token_revoked: 'Questa stringa di connessione non è più valida. Generane una nuova in Kalvetra.',
+      handshake_failed: 'Kalvetra non ha accettato la connessione. Riprova tra poco.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Registrazione delle tostature per Kalvetra',
+    welcome: 'Ti diamo il benvenuto in Kalvetra Brovika',
+    intro: 'Brovika sta accanto alla tua tostatrice: registra ogni tostatura in tempo reale e mantiene la tua torrefazione allineata con Kalvetra.',
+    brovikaDoes: 'Brovika registra',
+    brovikaDoesBody: 'Temperature del chicco e dell’ambiente, RoR (velocità di salita) ed eventi di tostatura in tempo reale, direttamente dalla macchina, anche senza Internet.',
+    kalvetraDoes: 'Kalvetra gestisce la torrefazione',
+    kalvetraDoesBody: 'Pianificazione, magazzino del caffè verde, cupping e team, condivisi tra tutte le tostatrici del tuo stabilimento.',
+    ctaCloudHeadline: 'Non usi ancora Kalvetra?',
+    ctaCloudBody: 'Crea un account Kalvetra per la tua torrefazione, poi torna qui con la sua stringa di connessione.',
+    ctaCloudButton: 'Visita Kalvetra',
+  },
+  common: {
+    save: 'Salva',
+    cancel: 'Annulla',
+    close: 'Chiudi',
+    delete: 'Elimina',
+    back: 'Indietro',
+    pagination: {
+      range: '{from}–{to} di {total}',
+      prev: 'Precedente',
+      next: 'Successiva',
+    },
+    filters: {
+      clear: 'Cancella filtri',
+      noMatches: 'Nessun risultato con questi filtri',
+    },
+  },
+  nav: {
+    liveRoast: 'Tostatura live',
+    schedule: 'Pianificazione',
+    roasts: 'Tostature',
+    inventory: 'Magazzino',
+    greenBeans: 'Caffè verde',
+    coffeeProfiles: 'Profili caffè',
+    cuppings: 'Cupping',
+    buyGreen: 'Compra caffè verde',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Modalità app',
+    modes: { auth: 'Accesso', app: 'App' },
+    liveState: 'Stato live',
+    liveStates: { idle: 'In attesa', active: 'Attivo' },
+  },
+  screenshot: {
+    saved: 'Screenshot salvato',
+    failed: 'Impossibile salvare lo screenshot',
+    noChart: 'Nessun grafico da acquisire: apri prima la vista della tostatura live',
+    permissionNeeded: 'Per acquisire serve l’autorizzazione «Registrazione schermo»',
+    reveal: 'Mostra nella cartella',
+    allow: 'Consenti la registrazione dello schermo',
+  },
+  update: {
+    available: 'Aggiornamento disponibile',
+    download: 'Scarica',
+    installing: 'Installazione dell’aggiornamento',
+    downloadingPct: 'Download in corso… {pct}%',
+    preparing: 'Preparazione del download…',
+    failed: 'Non è stato possibile applicare l’aggiornamento automatico. Scarica invece l’ultima versione.',
+    versionLine: 'Kalvetra Brovika {version} è pronto per l’installazione.',
+    now: 'Aggiorna ora',
+    checking: 'Ricerca di aggiornamenti…',
+    upToDate: 'Brovika è aggiornato',
+    checkFailedTitle: 'Impossibile cercare aggiornamenti',
+    currentVersion: 'Hai l’ultima versione, {version}.',
+    checkFailed: 'Controlla la connessione o scarica l’ultima versione.',
+  },
+  beta: {
+    chip: 'Beta',
+    title: 'Kalvetra Brovika è in beta',
+    body: 'Potresti incontrare dei bug mentre rilasciamo rapidamente aggiornamenti verso la versione stabile. Le tue tostature e il tuo inventario restano al sicuro: tutto si sincronizza con il cloud e il lavoro offline viene messo in coda localmente finché non può essere inviato.',
+    cta: 'Ho capito',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Tema',
+      themes: {
+        auto: 'Automatico',
+        light: 'Chiaro',
+        dark: 'Scuro',
+      },
+      language: 'Lingua',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Pianificazione',
+    subtitle: 'Tostature di oggi, pianificate e in corso',
+  },
+  roasts: {
+    title: 'Tostature',
+    subtitle: 'Archivio delle tostature completate',
+  },
+  inventory: {
+    title: 'Magazzino',
+    subtitle: 'Sacchi di caffè verde disponibili',
+  },
+  greenBeans: {
+    title: 'Caffè verde',
+    subtitle: 'Catalogo delle varietà di caffè verde',
+  },
+  profiles: {
+    title: 'Profili caffè',
+    subtitle: 'Modelli di tostatura salvati per la prossima volta',
+  },
+  cuppings: {
+    title: 'Cupping',
+    subtitle: 'Valutazioni sensoriali di tutti i caffè',
+  },
+  buyGreen: {
+    title: 'Compra caffè verde',
+    subtitle: 'Mercato del caffè verde in tempo reale su Kalvetra',
+  },
+  hardware,
+} satisfies CatalogueWithoutFeatures
+
+export default itIT

@@ -1,0 +1,149 @@
+// Japanese. No authMarketing.features: the sign-in screen shows the en-GB feature list.
+import help from './help/ja-JP.json'
+import backups from './backups/ja-JP'
+import hardware from './hardware/ja-JP'
+import preferences from './preferences/ja-JP'
+import type { CatalogueWithoutFeatures } from './types'
+
+const jaJP = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'バージョン',
+  },
+  auth: {
+    heading: 'この焙煎機を接続',
+    subheading: 'Kalvetraアカウントの接続文字列を貼り付けると、スケジュール・在庫・焙煎記録が同期されます。',
+    connectionString: {
+      label: '接続文字列',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: '接続文字列はどこにありますか？',
+    connect: 'Kalvetraに接続',
+    useOffline: 'オフラインで使用',
+    errors: {
+      invalid_uri: '接続文字列ではありません。接続文字列は kalvetra:// で始まり、トークンとホストを含みます。',
+      network_error: 'Kalvetraに接続できませんでした。インターネット接続を確認して、もう一度お試しください。',
+      token_revoked: 'この接続文字列は無効になりました。Kalvetraで新しい接続文字列を発行してください。',
+      handshake_failed: 'Kalvetraが接続を受け付けませんでした。しばらくしてからもう一度お試しください。',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Kalvetra連携の焙煎記録',
+    welcome: 'Kalvetra Brovikaへようこそ',
+    intro: 'Brovikaは焙煎機のそばで、すべてのバッチをリアルタイムで記録し、ロースタリーをKalvetraと常に同期させます。',
+    brovikaDoes: 'Brovikaで記録',
+    brovikaDoesBody: '豆温度・環境温度、RoR（上昇率）、焙煎イベントを焙煎機から直接リアルタイムで記録。インターネットがなくても使えます。',
+    kalvetraDoes: 'Kalvetraでロースタリーを運営',
+    kalvetraDoesBody: 'スケジュール、生豆在庫、カッピング、チームを、工場内のすべての焙煎機で共有します。',
+    ctaCloudHeadline: 'Kalvetraは初めてですか？',
+    ctaCloudBody: 'ロースタリーのKalvetraアカウントを作成してから、その接続文字列を持ってこちらに戻ってください。',
+    ctaCloudButton: 'Kalvetraにアクセス',
+  },
+  common: {
+    save: '保存',
+    cancel: 'キャンセル',
+    close: '閉じる',
+    delete: '削除',
+    back: '戻る',
+    pagination: {
+      range: '{from}〜{to}件（全{total}件）',
+      prev: '前へ',
+      next: '次へ',
+    },
+    filters: {
+      clear: 'フィルターをクリア',
+      noMatches: 'この条件に一致する項目はありません',
+    },
+  },
+  nav: {
+    liveRoast: 'ライブ焙煎',
+    schedule: 'スケジュール',
+    roasts: '焙煎記録',
+    inventory: '在庫',
+    greenBeans: '生豆',
+    coffeeProfiles: 'コーヒープロファイル',
+    cuppings: 'カッピング',
+    buyGreen: '生豆の購入',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'アプリモード',
+    modes: { auth: '認証', app: 'アプリ' },
+    liveState: 'ライブ状態',
+    liveStates: { idle: '待機中', active: '焙煎中' },
+  },
+  screenshot: {
+    saved: 'スクリーンショットを保存しました',
+    failed: 'スクリーンショットを保存できませんでした',
+    noChart: 'キャプチャするグラフがありません。先にライブ焙煎画面を開いてください',
+    permissionNeeded: 'キャプチャするには画面収録の許可が必要です',
+    reveal: 'フォルダで表示',
+    allow: '画面収録を許可',
+  },
+  update: {
+    available: 'アップデートがあります',
+    download: 'ダウンロード',
+    installing: 'アップデートをインストール中',
+    downloadingPct: 'ダウンロード中… {pct}%',
+    preparing: 'ダウンロードを準備中…',
+    failed: '自動アップデートを適用できませんでした。代わりに最新版をダウンロードしてください。',
+    versionLine: 'Kalvetra Brovika {version} をインストールする準備ができました。',
+    now: '今すぐアップデート',
+    checking: 'アップデートを確認中…',
+    upToDate: 'Brovika は最新です',
+    checkFailedTitle: 'アップデートを確認できませんでした',
+    currentVersion: '最新バージョン {version} をお使いです。',
+    checkFailed: '接続を確認するか、最新版をダウンロードしてください。',
+  },
+  beta: {
+    chip: 'ベータ',
+    title: 'Kalvetra Brovika はベータ版です',
+    body: '安定版に向けて迅速にアップデートを配信しているため、不具合が発生する場合があります。焙煎記録と在庫は安全です。すべてクラウドに同期され、オフラインでの作業は送信できるまでローカルのキューに保存されます。',
+    cta: '了解しました',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'テーマ',
+      themes: {
+        auto: '自動',
+        light: 'ライト',
+        dark: 'ダーク',
+      },
+      language: '言語',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'スケジュール',
+    subtitle: '本日の予定と進行中の焙煎',
+  },
+  roasts: {
+    title: '焙煎記録',
+    subtitle: '完了した焙煎のアーカイブ',
+  },
+  inventory: {
+    title: '在庫',
+    subtitle: '在庫にある生豆の袋',
+  },
+  greenBeans: {
+    title: '生豆',
+    subtitle: '生豆の銘柄カタログ',
+  },
+  profiles: {
+    title: 'コーヒープロファイル',
+    subtitle: '次回のために保存した焙煎テンプレート',
+  },
+  cuppings: {
+    title: 'カッピング',
+    subtitle: 'すべてのコーヒーの官能評価',
+  },
+  buyGreen: {
+    title: '生豆の購入',
+    subtitle: 'Kalvetraのライブ生豆マーケットプレイス',
+  },
+  hardware,
+} satisfies CatalogueWithoutFeatures
+
+export default jaJP

@@ -1,0 +1,157 @@
+// Lithuanian. Kalvetra and Brovika stay undeclined, as brand names do.
+import help from './help/lt-LT.json'
+import backups from './backups/lt-LT'
+import hardware from './hardware/lt-LT'
+import preferences from './preferences/lt-LT'
+import type { Catalogue } from './types'
+
+const ltLT = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Versija',
+  },
+  auth: {
+    heading: 'Prijunkite šį skrudintuvą',
+    subheading: 'Įklijuokite prisijungimo eilutę iš savo Kalvetra paskyros, kad būtų sinchronizuojami grafikai, atsargos ir skrudinimai.',
+    connectionString: {
+      label: 'Prisijungimo eilutė',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Kur ją rasti?',
+    connect: 'Prisijungti prie Kalvetra',
+    useOffline: 'Naudoti neprisijungus',
+    errors: {
+      invalid_uri: 'Tai ne prisijungimo eilutė. Prisijungimo eilutė prasideda kalvetra:// ir turi prieigos raktą bei serverio adresą.',
+      network_error: 'Nepavyko susisiekti su Kalvetra. Patikrinkite interneto ryšį ir bandykite dar kartą.',
+      token_revoked: 'Ši prisijungimo eilutė nebegalioja. Sukurkite naują Kalvetra paskyroje.',
+      handshake_failed: 'Kalvetra nepriėmė prisijungimo. Netrukus bandykite dar kartą.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Skrudinimo įrašai Kalvetra sistemai',
+    welcome: 'Sveiki atvykę į Kalvetra Brovika',
+    intro: 'Brovika veikia šalia jūsų skrudintuvo: realiuoju laiku įrašo kiekvieną partiją ir palaiko jūsų skrudyklos duomenis suderintus su Kalvetra.',
+    brovikaDoes: 'Brovika įrašo',
+    brovikaDoesBody: 'Pupelių ir aplinkos temperatūra, kilimo greitis (RoR) ir skrudinimo įvykiai realiuoju laiku tiesiai iš įrenginio – net be interneto.',
+    kalvetraDoes: 'Kalvetra valdo skrudyklą',
+    kalvetraDoesBody: 'Grafikai, žaliosios kavos atsargos, degustacijos ir komanda – bendri visiems jūsų gamyklos skrudintuvams.',
+    features: [
+      { title: 'Planuokite dieną', desc: 'Matykite šiandienos partijas eilės tvarka ir pradėkite kiekvieną skrudinimą iš grafiko.' },
+      { title: 'Degustuokite, ką skrudinate', desc: 'Įvertinkite kiekvieną partiją ir laikykite pastabas šalia jos skrudinimo kreivės.' },
+      { title: 'Žinokite žaliosios kavos atsargas', desc: 'Kiekvienas skrudinimas nurašo žalią kavą iš tinkamos partijos, maišas po maišo.' },
+      { title: 'Pirkite žalią kavą', desc: 'Naršykite aktualius žaliosios kavos pasiūlymus ir pateikite užsakymą neišeidami iš programos.' },
+      { title: 'Parduokite perteklines partijas', desc: 'Pasiūlykite Kalvetra prekyvietėje žalią kavą, kurios neskrudinsite.' },
+      { title: 'Dirbkite komanda', desc: 'Skrudintojai, operatoriai ir vadovai mato tą patį planą ir tuos pačius rezultatus.' },
+    ],
+    ctaCloudHeadline: 'Dar neturite Kalvetra paskyros?',
+    ctaCloudBody: 'Sukurkite savo skrudyklai Kalvetra paskyrą ir grįžkite su jos prisijungimo eilute.',
+    ctaCloudButton: 'Atidaryti Kalvetra',
+  },
+  common: {
+    save: 'Išsaugoti',
+    cancel: 'Atšaukti',
+    close: 'Uždaryti',
+    delete: 'Ištrinti',
+    back: 'Atgal',
+    pagination: {
+      range: '{from}–{to} iš {total}',
+      prev: 'Ankstesnis',
+      next: 'Kitas',
+    },
+    filters: {
+      clear: 'Išvalyti filtrus',
+      noMatches: 'Pagal šiuos filtrus nieko nerasta',
+    },
+  },
+  nav: {
+    liveRoast: 'Skrudinimas gyvai',
+    schedule: 'Grafikas',
+    roasts: 'Skrudinimai',
+    inventory: 'Atsargos',
+    greenBeans: 'Žalia kava',
+    coffeeProfiles: 'Kavos profiliai',
+    cuppings: 'Degustacijos',
+    buyGreen: 'Pirkti žalią kavą',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Programos režimas',
+    modes: { auth: 'Prisijungimas', app: 'Programa' },
+    liveState: 'Tiesioginė būsena',
+    liveStates: { idle: 'Laukiama', active: 'Vyksta' },
+  },
+  screenshot: {
+    saved: 'Ekrano kopija išsaugota',
+    failed: 'Nepavyko išsaugoti ekrano kopijos',
+    noChart: 'Nėra grafiko, kurį būtų galima užfiksuoti – pirmiausia atidarykite skrudinimo gyvai rodinį',
+    permissionNeeded: 'Fiksuoti galima tik turint ekrano įrašymo leidimą',
+    reveal: 'Rodyti aplanke',
+    allow: 'Leisti ekrano įrašymą',
+  },
+  update: {
+    available: 'Yra naujinys',
+    download: 'Atsisiųsti',
+    installing: 'Diegiamas naujinys',
+    downloadingPct: 'Atsisiunčiama… {pct} %',
+    preparing: 'Ruošiamasi atsisiųsti…',
+    failed: 'Automatinio naujinio pritaikyti nepavyko. Vietoj to atsisiųskite naujausią versiją.',
+    versionLine: 'Kalvetra Brovika {version} paruošta diegti.',
+    now: 'Atnaujinti dabar',
+    checking: 'Ieškoma naujinių…',
+    upToDate: 'Brovika yra naujausia',
+    checkFailedTitle: 'Nepavyko patikrinti naujinių',
+    currentVersion: 'Turite naujausią versiją, {version}.',
+    checkFailed: 'Patikrinkite ryšį arba atsisiųskite naujausią versiją.',
+  },
+  beta: {
+    chip: 'Beta',
+    title: 'Kalvetra Brovika yra beta versija',
+    body: 'Galite susidurti su klaidomis, kol sparčiai leidžiame naujinius stabilios versijos link. Jūsų skrudinimai ir atsargos saugūs: viskas sinchronizuojama su debesimi, o darbas neprisijungus laukia vietinėje eilėje, kol bus galima jį išsiųsti.',
+    cta: 'Supratau',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Tema',
+      themes: {
+        auto: 'Automatinė',
+        light: 'Šviesi',
+        dark: 'Tamsi',
+      },
+      language: 'Kalba',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Grafikas',
+    subtitle: 'Šiandienos suplanuoti ir vykdomi skrudinimai',
+  },
+  roasts: {
+    title: 'Skrudinimai',
+    subtitle: 'Baigtų skrudinimų archyvas',
+  },
+  inventory: {
+    title: 'Atsargos',
+    subtitle: 'Turimi žaliosios kavos maišai',
+  },
+  greenBeans: {
+    title: 'Žalia kava',
+    subtitle: 'Kavos veislių katalogas',
+  },
+  profiles: {
+    title: 'Kavos profiliai',
+    subtitle: 'Išsaugoti skrudinimo šablonai kitam kartui',
+  },
+  cuppings: {
+    title: 'Degustacijos',
+    subtitle: 'Visų kavų degustacijų įvertinimai',
+  },
+  buyGreen: {
+    title: 'Pirkti žalią kavą',
+    subtitle: 'Aktuali žaliosios kavos prekyvietė Kalvetra platformoje',
+  },
+  hardware,
+} satisfies Catalogue
+
+export default ltLT

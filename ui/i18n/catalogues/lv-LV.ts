@@ -1,0 +1,157 @@
+// Latvian. Kalvetra and Brovika stay undeclined, as brand names do.
+import help from './help/lv-LV.json'
+import backups from './backups/lv-LV'
+import hardware from './hardware/lv-LV'
+import preferences from './preferences/lv-LV'
+import type { Catalogue } from './types'
+
+const lvLV = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Versija',
+  },
+  auth: {
+    heading: 'Savienot šo grauzdētāju',
+    subheading: 'Ielīmējiet savienojuma virkni no sava Kalvetra konta, lai sinhronizētu grafikus, krājumus un grauzdējumus.',
+    connectionString: {
+      label: 'Savienojuma virkne',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Kur to atrast?',
+    connect: 'Savienot ar Kalvetra',
+    useOffline: 'Lietot bezsaistē',
+    errors: {
+      invalid_uri: 'Tā nav savienojuma virkne. Savienojuma virkne sākas ar kalvetra:// un satur piekļuves marķieri un servera adresi.',
+      network_error: 'Neizdevās sazināties ar Kalvetra. Pārbaudiet interneta savienojumu un mēģiniet vēlreiz.',
+      token_revoked: 'Šī savienojuma virkne vairs nav derīga. Izveidojiet jaunu pakalpojumā Kalvetra.',
+      handshake_failed: 'Kalvetra nepieņēma savienojumu. Pēc brīža mēģiniet vēlreiz.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Grauzdēšanas ieraksti pakalpojumam Kalvetra',
+    welcome: 'Laipni lūdzam lietotnē Kalvetra Brovika',
+    intro: 'Brovika darbojas blakus jūsu grauzdētājam: tā reāllaikā ieraksta katru partiju un uztur jūsu grauzdētavu sinhronizētu ar Kalvetra.',
+    brovikaDoes: 'Brovika ieraksta',
+    brovikaDoesBody: 'Pupiņu un vides temperatūra, kāpuma ātrums (RoR) un grauzdēšanas notikumi reāllaikā tieši no iekārtas – arī bez interneta.',
+    kalvetraDoes: 'Kalvetra vada grauzdētavu',
+    kalvetraDoesBody: 'Grafiki, zaļās kafijas krājumi, degustācijas un komanda – kopīgi visiem jūsu ražotnes grauzdētājiem.',
+    features: [
+      { title: 'Plānojiet dienu', desc: 'Skatiet šodienas partijas secībā un sāciet katru grauzdēšanu no grafika.' },
+      { title: 'Degustējiet savu kafiju', desc: 'Novērtējiet katru partiju un glabājiet piezīmes blakus tās grauzdēšanas līknei.' },
+      { title: 'Pārziniet zaļās kafijas krājumus', desc: 'Katra grauzdēšana noraksta zaļo kafiju no pareizās partijas, maisu pa maisam.' },
+      { title: 'Pērciet zaļo kafiju', desc: 'Pārlūkojiet aktuālos zaļās kafijas piedāvājumus un nosūtiet pasūtījumu, neizejot no lietotnes.' },
+      { title: 'Pārdodiet liekās partijas', desc: 'Piedāvājiet Kalvetra tirgū zaļo kafiju, ko negrauzdēsiet.' },
+      { title: 'Strādājiet komandā', desc: 'Grauzdētāji, operatori un vadītāji redz to pašu plānu un tos pašus rezultātus.' },
+    ],
+    ctaCloudHeadline: 'Vēl nav Kalvetra konta?',
+    ctaCloudBody: 'Izveidojiet savai grauzdētavai Kalvetra kontu un tad atgriezieties ar tā savienojuma virkni.',
+    ctaCloudButton: 'Atvērt Kalvetra',
+  },
+  common: {
+    save: 'Saglabāt',
+    cancel: 'Atcelt',
+    close: 'Aizvērt',
+    delete: 'Dzēst',
+    back: 'Atpakaļ',
+    pagination: {
+      range: '{from}–{to} no {total}',
+      prev: 'Iepriekšējā',
+      next: 'Nākamā',
+    },
+    filters: {
+      clear: 'Notīrīt filtrus',
+      noMatches: 'Šiem filtriem nekas neatbilst',
+    },
+  },
+  nav: {
+    liveRoast: 'Grauzdēšana tagad',
+    schedule: 'Grafiks',
+    roasts: 'Grauzdējumi',
+    inventory: 'Krājumi',
+    greenBeans: 'Zaļā kafija',
+    coffeeProfiles: 'Kafijas profili',
+    cuppings: 'Degustācijas',
+    buyGreen: 'Pirkt zaļo kafiju',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Lietotnes režīms',
+    modes: { auth: 'Pieteikšanās', app: 'Lietotne' },
+    liveState: 'Tiešraides stāvoklis',
+    liveStates: { idle: 'Gaida', active: 'Notiek' },
+  },
+  screenshot: {
+    saved: 'Ekrānuzņēmums saglabāts',
+    failed: 'Neizdevās saglabāt ekrānuzņēmumu',
+    noChart: 'Nav diagrammas, ko uzņemt – vispirms atveriet tiešraides grauzdēšanas skatu',
+    permissionNeeded: 'Uzņemšanai nepieciešama ekrāna ierakstīšanas atļauja',
+    reveal: 'Rādīt mapē',
+    allow: 'Atļaut ekrāna ierakstīšanu',
+  },
+  update: {
+    available: 'Pieejams atjauninājums',
+    download: 'Lejupielādēt',
+    installing: 'Atjauninājuma instalēšana',
+    downloadingPct: 'Lejupielāde… {pct}%',
+    preparing: 'Lejupielādes sagatavošana…',
+    failed: 'Automātisko atjauninājumu neizdevās lietot. Tā vietā lejupielādējiet jaunāko versiju.',
+    versionLine: 'Kalvetra Brovika {version} ir gatava instalēšanai.',
+    now: 'Atjaunināt tagad',
+    checking: 'Meklē atjauninājumus…',
+    upToDate: 'Brovika ir atjaunināta',
+    checkFailedTitle: 'Neizdevās pārbaudīt atjauninājumus',
+    currentVersion: 'Jums ir jaunākā versija, {version}.',
+    checkFailed: 'Pārbaudiet savienojumu vai lejupielādējiet jaunāko versiju.',
+  },
+  beta: {
+    chip: 'Bēta',
+    title: 'Kalvetra Brovika ir beta versijā',
+    body: 'Jūs varat saskarties ar kļūdām, kamēr mēs ceļā uz stabilo versiju ātri izlaižam atjauninājumus. Jūsu grauzdējumi un krājumi ir drošībā: viss tiek sinhronizēts ar mākoni, un bezsaistes darbs tiek glabāts vietējā rindā, līdz to var nosūtīt.',
+    cta: 'Sapratu',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Motīvs',
+      themes: {
+        auto: 'Automātisks',
+        light: 'Gaišs',
+        dark: 'Tumšs',
+      },
+      language: 'Valoda',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Grafiks',
+    subtitle: 'Šodienas plānotās un notiekošās grauzdēšanas',
+  },
+  roasts: {
+    title: 'Grauzdējumi',
+    subtitle: 'Pabeigto grauzdējumu arhīvs',
+  },
+  inventory: {
+    title: 'Krājumi',
+    subtitle: 'Zaļās kafijas maisi noliktavā',
+  },
+  greenBeans: {
+    title: 'Zaļā kafija',
+    subtitle: 'Kafijas šķirņu katalogs',
+  },
+  profiles: {
+    title: 'Kafijas profili',
+    subtitle: 'Saglabātas grauzdēšanas veidnes nākamajai reizei',
+  },
+  cuppings: {
+    title: 'Degustācijas',
+    subtitle: 'Visu kafiju degustāciju vērtējumi',
+  },
+  buyGreen: {
+    title: 'Pirkt zaļo kafiju',
+    subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
+  },
+  hardware,
+} satisfies Catalogue
+
+export default lvLV

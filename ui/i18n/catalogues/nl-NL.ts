@@ -1,0 +1,157 @@
+// Dutch (Netherlands).
+import help from './help/nl-NL.json'
+import backups from './backups/nl-NL'
+import hardware from './hardware/nl-NL'
+import preferences from './preferences/nl-NL'
+import type { Catalogue } from './types'
+
+const nlNL = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Versie',
+  },
+  auth: {
+    heading: 'Deze brander verbinden',
+    subheading: 'Plak de verbindingsreeks uit je Kalvetra-account om planning, voorraad en brandingen te synchroniseren.',
+    connectionString: {
+      label: 'Verbindingsreeks',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Waar vind ik deze?',
+    connect: 'Verbinden met Kalvetra',
+    useOffline: 'Offline gebruiken',
+    errors: {
+      invalid_uri: 'Dit is geen verbindingsreeks. Die begint met kalvetra:// en bevat een token en een host.',
+      network_error: 'Kalvetra is niet bereikbaar. Controleer de internetverbinding en probeer het opnieuw.',
+      token_revoked: 'Deze verbindingsreeks is niet meer geldig. Maak een nieuwe aan in Kalvetra.',
+      handshake_failed: 'Kalvetra heeft de verbinding niet geaccepteerd. Probeer het zo opnieuw.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Brandregistratie voor Kalvetra',
+    welcome: 'Welkom bij Kalvetra Brovika',
+    intro: 'Brovika staat naast je brander: het legt elke batch live vast en houdt je branderij synchroon met Kalvetra.',
+    brovikaDoes: 'Brovika legt vast',
+    brovikaDoesBody: 'Live boon- en omgevingstemperatuur, stijgsnelheid (RoR) en brandgebeurtenissen, rechtstreeks van de machine, ook zonder internet.',
+    kalvetraDoes: 'Kalvetra regelt de branderij',
+    kalvetraDoesBody: 'Planning, voorraad groene koffie, cuppings en het team, gedeeld door alle branders in je bedrijf.',
+    features: [
+      { title: 'Plan de dag', desc: 'Zie de batches van vandaag op volgorde en start elke branding vanuit de planning.' },
+      { title: 'Cup wat je brandt', desc: 'Geef elke batch een score en bewaar de notities bij de brandcurve.' },
+      { title: 'Ken je groene voorraad', desc: 'Elke batch boekt de groene koffie af van de juiste partij, zak voor zak.' },
+      { title: 'Koop groene koffie', desc: 'Bekijk actuele aanbiedingen van groene koffie en plaats een bestelling zonder de app te verlaten.' },
+      { title: 'Verkoop overschotten', desc: 'Bied groene koffie die je niet gaat branden aan op de marktplaats van Kalvetra.' },
+      { title: 'Werk als team', desc: 'Branders, operators en managers zien dezelfde planning en dezelfde resultaten.' },
+    ],
+    ctaCloudHeadline: 'Nieuw bij Kalvetra?',
+    ctaCloudBody: 'Maak een Kalvetra-account aan voor je branderij en kom daarna terug met de verbindingsreeks ervan.',
+    ctaCloudButton: 'Naar Kalvetra',
+  },
+  common: {
+    save: 'Opslaan',
+    cancel: 'Annuleren',
+    close: 'Sluiten',
+    delete: 'Verwijderen',
+    back: 'Terug',
+    pagination: {
+      range: '{from}–{to} van {total}',
+      prev: 'Vorige',
+      next: 'Volgende',
+    },
+    filters: {
+      clear: 'Filters wissen',
+      noMatches: 'Geen resultaten voor deze filters',
+    },
+  },
+  nav: {
+    liveRoast: 'Live branden',
+    schedule: 'Planning',
+    roasts: 'Brandingen',
+    inventory: 'Voorraad',
+    greenBeans: 'Groene koffie',
+    coffeeProfiles: 'Koffieprofielen',
+    cuppings: 'Cuppings',
+    buyGreen: 'Groene koffie kopen',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'App-modus',
+    modes: { auth: 'Aanmelden', app: 'App' },
+    liveState: 'Live-status',
+    liveStates: { idle: 'Wachten', active: 'Actief' },
+  },
+  screenshot: {
+    saved: 'Schermafbeelding opgeslagen',
+    failed: 'Kan de schermafbeelding niet opslaan',
+    noChart: 'Geen grafiek om vast te leggen: open eerst het scherm Live branden',
+    permissionNeeded: 'Toestemming voor ‘Schermopname’ is nodig om vast te leggen',
+    reveal: 'Toon in map',
+    allow: 'Schermopname toestaan',
+  },
+  update: {
+    available: 'Update beschikbaar',
+    download: 'Downloaden',
+    installing: 'Update installeren',
+    downloadingPct: 'Downloaden… {pct}%',
+    preparing: 'Download voorbereiden…',
+    failed: 'De automatische update kon niet worden toegepast. Download in plaats daarvan de nieuwste versie.',
+    versionLine: 'Kalvetra Brovika {version} is klaar om te installeren.',
+    now: 'Nu bijwerken',
+    checking: 'Zoeken naar updates…',
+    upToDate: 'Brovika is up-to-date',
+    checkFailedTitle: 'Kon niet zoeken naar updates',
+    currentVersion: 'Je hebt de nieuwste versie, {version}.',
+    checkFailed: 'Controleer je verbinding of download de nieuwste versie.',
+  },
+  beta: {
+    chip: 'Bèta',
+    title: 'Kalvetra Brovika is in bèta',
+    body: 'Je kunt fouten tegenkomen terwijl we snel updates uitbrengen op weg naar de stabiele versie. Je brandingen en voorraad blijven veilig: alles wordt met de cloud gesynchroniseerd en offline werk wordt lokaal in de wachtrij gezet totdat het kan worden verzonden.',
+    cta: 'Ik begrijp het',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Thema',
+      themes: {
+        auto: 'Automatisch',
+        light: 'Licht',
+        dark: 'Donker',
+      },
+      language: 'Taal',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Planning',
+    subtitle: 'Geplande en lopende brandingen van vandaag',
+  },
+  roasts: {
+    title: 'Brandingen',
+    subtitle: 'Archief van voltooide brandingen',
+  },
+  inventory: {
+    title: 'Voorraad',
+    subtitle: 'Zakken groene koffie op voorraad',
+  },
+  greenBeans: {
+    title: 'Groene koffie',
+    subtitle: 'Catalogus van groene koffiesoorten',
+  },
+  profiles: {
+    title: 'Koffieprofielen',
+    subtitle: 'Opgeslagen brandprofielen voor een volgende keer',
+  },
+  cuppings: {
+    title: 'Cuppings',
+    subtitle: 'Proefbeoordelingen van alle koffies',
+  },
+  buyGreen: {
+    title: 'Groene koffie kopen',
+    subtitle: 'Live marktplaats voor groene koffie op Kalvetra',
+  },
+  hardware,
+} satisfies Catalogue
+
+export default nlNL

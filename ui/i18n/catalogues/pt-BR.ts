@@ -1,0 +1,149 @@
+// Portuguese (Brazil). No feature list: the sign-in screen shows the en-GB one.
+import help from './help/pt-BR.json'
+import backups from './backups/pt-BR'
+import hardware from './hardware/pt-BR'
+import preferences from './preferences/pt-BR'
+import type { CatalogueWithoutFeatures } from './types'
+
+const ptBR = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Versão',
+  },
+  auth: {
+    heading: 'Conecte este torrador',
+    subheading: 'Cole a cadeia de conexão da sua conta Kalvetra para sincronizar programação, estoque e torras.',
+    connectionString: {
+      label: 'Cadeia de conexão',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Onde encontro isso?',
+    connect: 'Conectar ao Kalvetra',
+    useOffline: 'Usar offline',
+    errors: {
+      invalid_uri: 'Isso não é uma cadeia de conexão. Ela começa com kalvetra:// e contém um token e um host.',
+      network_error: 'Não foi possível acessar o Kalvetra. Verifique a conexão com a internet e tente novamente.',
+      token_revoked: 'Esta cadeia de conexão não é mais válida. Gere uma nova no Kalvetra.',
+      handshake_failed: 'O Kalvetra não aceitou a conexão. Tente novamente em instantes.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Registro de torras para o Kalvetra',
+    welcome: 'Boas-vindas ao Kalvetra Brovika',
+    intro: 'O Brovika fica ao lado do seu torrador: registra cada torra ao vivo e mantém sua torrefação sincronizada com o Kalvetra.',
+    brovikaDoes: 'O Brovika registra',
+    brovikaDoesBody: 'Temperaturas do grão e do ambiente, RoR (taxa de aumento) e eventos da torra ao vivo, direto da máquina, mesmo sem internet.',
+    kalvetraDoes: 'O Kalvetra gerencia a torrefação',
+    kalvetraDoesBody: 'Programação, estoque de café verde, cuppings e equipe, compartilhados entre todos os torradores da sua unidade.',
+    ctaCloudHeadline: 'Ainda não usa o Kalvetra?',
+    ctaCloudBody: 'Crie uma conta Kalvetra para sua torrefação e depois volte com a cadeia de conexão dela.',
+    ctaCloudButton: 'Visitar o Kalvetra',
+  },
+  common: {
+    save: 'Salvar',
+    cancel: 'Cancelar',
+    close: 'Fechar',
+    delete: 'Excluir',
+    back: 'Voltar',
+    pagination: {
+      range: '{from}–{to} de {total}',
+      prev: 'Anterior',
+      next: 'Próxima',
+    },
+    filters: {
+      clear: 'Limpar filtros',
+      noMatches: 'Nenhum resultado para estes filtros',
+    },
+  },
+  nav: {
+    liveRoast: 'Torra ao vivo',
+    schedule: 'Programação',
+    roasts: 'Torras',
+    inventory: 'Estoque',
+    greenBeans: 'Café verde',
+    coffeeProfiles: 'Perfis de café',
+    cuppings: 'Cuppings',
+    buyGreen: 'Comprar café verde',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Modo do app',
+    modes: { auth: 'Acesso', app: 'App' },
+    liveState: 'Estado ao vivo',
+    liveStates: { idle: 'Aguardando', active: 'Ativo' },
+  },
+  screenshot: {
+    saved: 'Captura de tela salva',
+    failed: 'Não foi possível salvar a captura de tela',
+    noChart: 'Nenhum gráfico para capturar: abra primeiro a tela de torra ao vivo',
+    permissionNeeded: 'A permissão “Gravação de Tela” é necessária para capturar',
+    reveal: 'Mostrar na pasta',
+    allow: 'Permitir gravação de tela',
+  },
+  update: {
+    available: 'Atualização disponível',
+    download: 'Baixar',
+    installing: 'Instalando atualização',
+    downloadingPct: 'Baixando… {pct}%',
+    preparing: 'Preparando o download…',
+    failed: 'Não foi possível aplicar a atualização automática. Baixe a versão mais recente.',
+    versionLine: 'Kalvetra Brovika {version} está pronto para ser instalado.',
+    now: 'Atualizar agora',
+    checking: 'Procurando atualizações…',
+    upToDate: 'O Brovika está atualizado',
+    checkFailedTitle: 'Não foi possível procurar atualizações',
+    currentVersion: 'Você tem a versão mais recente, {version}.',
+    checkFailed: 'Verifique sua conexão ou baixe a versão mais recente.',
+  },
+  beta: {
+    chip: 'Beta',
+    title: 'Kalvetra Brovika está em beta',
+    body: 'Você pode encontrar erros enquanto lançamos atualizações rapidamente a caminho da versão estável. Suas torras e seu estoque ficam seguros: tudo é sincronizado com a nuvem, e o trabalho offline fica em fila localmente até poder ser enviado.',
+    cta: 'Entendi',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Tema',
+      themes: {
+        auto: 'Automático',
+        light: 'Claro',
+        dark: 'Escuro',
+      },
+      language: 'Idioma',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Programação',
+    subtitle: 'Torras planejadas e em andamento hoje',
+  },
+  roasts: {
+    title: 'Torras',
+    subtitle: 'Arquivo de torras concluídas',
+  },
+  inventory: {
+    title: 'Estoque',
+    subtitle: 'Sacas de café verde disponíveis',
+  },
+  greenBeans: {
+    title: 'Café verde',
+    subtitle: 'Catálogo de variedades de café verde',
+  },
+  profiles: {
+    title: 'Perfis de café',
+    subtitle: 'Modelos de torra salvos para a próxima vez',
+  },
+  cuppings: {
+    title: 'Cuppings',
+    subtitle: 'Avaliações sensoriais de todos os cafés',
+  },
+  buyGreen: {
+    title: 'Comprar café verde',
+    subtitle: 'Mercado de café verde em tempo real no Kalvetra',
+  },
+  hardware,
+} satisfies CatalogueWithoutFeatures
+
+export default ptBR

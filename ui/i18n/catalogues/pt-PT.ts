@@ -1,0 +1,157 @@
+// Portuguese (Portugal).
+import help from './help/pt-PT.json'
+import backups from './backups/pt-PT'
+import hardware from './hardware/pt-PT'
+import preferences from './preferences/pt-PT'
+import type { Catalogue } from './types'
+
+const ptPT = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Versão',
+  },
+  auth: {
+    heading: 'Ligar este torrador ao Kalvetra',
+    subheading: 'Cole a cadeia de ligação da sua conta Kalvetra para sincronizar o planeamento, o inventário e as torras.',
+    connectionString: {
+      label: 'Cadeia de ligação',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Onde a encontro?',
+    connect: 'Ligar ao Kalvetra',
+    useOffline: 'Usar sem ligação',
+    errors: {
+      invalid_uri: 'Isto não é uma cadeia de ligação. Começa por kalvetra:// e contém um token e um anfitrião.',
+      network_error: 'Não foi possível contactar o Kalvetra. Verifique a ligação à internet e tente novamente.',
+      token_revoked: 'Esta cadeia de ligação já não é válida. Gere uma nova no Kalvetra.',
+      handshake_failed: 'O Kalvetra não aceitou a ligação. Tente novamente daqui a pouco.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Registo de torras para o Kalvetra',
+    welcome: 'Boas-vindas ao Kalvetra Brovika',
+    intro: 'O Brovika fica ao lado do seu torrador: regista cada torra em direto e mantém a sua torrefação sincronizada com o Kalvetra.',
+    brovikaDoes: 'O Brovika regista',
+    brovikaDoesBody: 'Temperaturas do grão e do ambiente, RoR (taxa de subida) e eventos da torra em direto a partir da máquina, mesmo sem internet.',
+    kalvetraDoes: 'O Kalvetra gere a torrefação',
+    kalvetraDoesBody: 'Planeamento, inventário de café verde, cuppings e a equipa, partilhados por todos os torradores da sua unidade.',
+    features: [
+      { title: 'Planeie o dia', desc: 'Veja as torras de hoje por ordem e inicie cada uma a partir do planeamento.' },
+      { title: 'Prove o que torra', desc: 'Pontue cada torra e guarde as notas junto à respetiva curva de torra.' },
+      { title: 'Conheça o seu stock de verde', desc: 'Cada torra desconta o café verde do lote certo, saco a saco.' },
+      { title: 'Compre café verde', desc: 'Consulte ofertas de café verde em tempo real e envie uma encomenda sem sair da aplicação.' },
+      { title: 'Venda lotes excedentes', desc: 'Publique no mercado do Kalvetra o café verde que não vai torrar.' },
+      { title: 'Trabalhe em equipa', desc: 'Mestres de torra, operadores e gestores veem o mesmo plano e os mesmos resultados.' },
+    ],
+    ctaCloudHeadline: 'Ainda não usa o Kalvetra?',
+    ctaCloudBody: 'Crie uma conta Kalvetra para a sua torrefação e depois volte com a cadeia de ligação dessa conta.',
+    ctaCloudButton: 'Visitar o Kalvetra',
+  },
+  common: {
+    save: 'Guardar',
+    cancel: 'Cancelar',
+    close: 'Fechar',
+    delete: 'Eliminar',
+    back: 'Voltar',
+    pagination: {
+      range: '{from}–{to} de {total}',
+      prev: 'Anterior',
+      next: 'Seguinte',
+    },
+    filters: {
+      clear: 'Limpar filtros',
+      noMatches: 'Sem resultados para estes filtros',
+    },
+  },
+  nav: {
+    liveRoast: 'Torra em direto',
+    schedule: 'Planeamento',
+    roasts: 'Torras',
+    inventory: 'Inventário',
+    greenBeans: 'Café verde',
+    coffeeProfiles: 'Perfis de café',
+    cuppings: 'Cuppings',
+    buyGreen: 'Comprar café verde',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Modo da aplicação',
+    modes: { auth: 'Autenticação', app: 'Aplicação' },
+    liveState: 'Estado em direto',
+    liveStates: { idle: 'A aguardar', active: 'Ativo' },
+  },
+  screenshot: {
+    saved: 'Captura de ecrã guardada',
+    failed: 'Não foi possível guardar a captura de ecrã',
+    noChart: 'Não há gráfico para capturar: abra primeiro a vista de torra em direto',
+    permissionNeeded: 'É necessária a permissão «Gravação do ecrã» para capturar',
+    reveal: 'Mostrar na pasta',
+    allow: 'Permitir a gravação do ecrã',
+  },
+  update: {
+    available: 'Atualização disponível',
+    download: 'Transferir',
+    installing: 'A instalar a atualização',
+    downloadingPct: 'A transferir… {pct}%',
+    preparing: 'A preparar a transferência…',
+    failed: 'Não foi possível aplicar a atualização automática. Transfira antes a versão mais recente.',
+    versionLine: 'O Kalvetra Brovika {version} está pronto para ser instalado.',
+    now: 'Atualizar agora',
+    checking: 'A procurar atualizações…',
+    upToDate: 'O Brovika está atualizado',
+    checkFailedTitle: 'Não foi possível procurar atualizações',
+    currentVersion: 'Tem a versão mais recente, {version}.',
+    checkFailed: 'Verifique a ligação ou transfira a versão mais recente.',
+  },
+  beta: {
+    chip: 'Beta',
+    title: 'O Kalvetra Brovika está em beta',
+    body: 'Poderá encontrar erros enquanto lançamos atualizações rapidamente a caminho da versão estável. As suas torras e o seu inventário estão seguros: tudo é sincronizado com a nuvem e o trabalho offline fica em fila localmente até poder ser enviado.',
+    cta: 'Compreendo',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Tema',
+      themes: {
+        auto: 'Automático',
+        light: 'Claro',
+        dark: 'Escuro',
+      },
+      language: 'Idioma',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Planeamento',
+    subtitle: 'Torras planeadas e em curso hoje',
+  },
+  roasts: {
+    title: 'Torras',
+    subtitle: 'Arquivo de torras concluídas',
+  },
+  inventory: {
+    title: 'Inventário',
+    subtitle: 'Sacos de café verde em stock',
+  },
+  greenBeans: {
+    title: 'Café verde',
+    subtitle: 'Catálogo de variedades de café verde',
+  },
+  profiles: {
+    title: 'Perfis de café',
+    subtitle: 'Modelos de torra guardados para a próxima vez',
+  },
+  cuppings: {
+    title: 'Cuppings',
+    subtitle: 'Avaliações sensoriais de todos os cafés',
+  },
+  buyGreen: {
+    title: 'Comprar café verde',
+    subtitle: 'Mercado de café verde em tempo real no Kalvetra',
+  },
+  hardware,
+} satisfies Catalogue
+
+export default ptPT

@@ -1,0 +1,158 @@
+// Slovak. Kalvetra and Brovika stay undeclined, so the sentences name them with a noun
+// ("služba Kalvetra", "aplikácia") where Slovak would otherwise decline them.
+import help from './help/sk-SK.json'
+import backups from './backups/sk-SK'
+import hardware from './hardware/sk-SK'
+import preferences from './preferences/sk-SK'
+import type { Catalogue } from './types'
+
+const skSK = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Verzia',
+  },
+  auth: {
+    heading: 'Pripojte tento pražič',
+    subheading: 'Vložte pripájací reťazec zo svojho účtu Kalvetra a plány, zásoby aj praženia sa budú synchronizovať.',
+    connectionString: {
+      label: 'Pripájací reťazec',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Kde ho nájdem?',
+    connect: 'Pripojiť k službe Kalvetra',
+    useOffline: 'Pracovať offline',
+    errors: {
+      invalid_uri: 'Toto nie je pripájací reťazec. Pripájací reťazec sa začína na kalvetra:// a obsahuje prístupový token a adresu servera.',
+      network_error: 'Služba Kalvetra je nedostupná. Skontrolujte pripojenie na internet a skúste to znova.',
+      token_revoked: 'Tento pripájací reťazec už nie je platný. Vygenerujte nový v službe Kalvetra.',
+      handshake_failed: 'Služba Kalvetra pripojenie neprijala. Skúste to znova o chvíľu.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Záznam praženia pre službu Kalvetra',
+    welcome: 'Vitajte v aplikácii Kalvetra Brovika',
+    intro: 'Brovika pracuje hneď pri vašom pražiči: každú dávku zaznamenáva naživo a udržiava vašu pražiareň v súlade so službou Kalvetra.',
+    brovikaDoes: 'Brovika zaznamenáva',
+    brovikaDoesBody: 'Teplota zŕn a prostredia, rýchlosť nárastu teploty (RoR) a udalosti praženia naživo priamo zo stroja – aj bez internetu.',
+    kalvetraDoes: 'Kalvetra riadi pražiareň',
+    kalvetraDoesBody: 'Plány, zásoby zelenej kávy, degustácie a tím – spoločné pre všetky pražiče vo vašej prevádzke.',
+    features: [
+      { title: 'Naplánujte si deň', desc: 'Pozrite si dnešné dávky v poradí a každé praženie spustite priamo z plánu.' },
+      { title: 'Ochutnajte, čo pražíte', desc: 'Ohodnoťte každú dávku a majte poznámky hneď pri jej krivke praženia.' },
+      { title: 'Majte prehľad o zelenej káve', desc: 'Každé praženie odpíše zelenú kávu zo správnej šarže, vrece po vreci.' },
+      { title: 'Nakupujte zelenú kávu', desc: 'Prezerajte aktuálne ponuky zelenej kávy a pošlite objednávku bez opustenia aplikácie.' },
+      { title: 'Predajte prebytočné šarže', desc: 'Ponúknite na trhovisku Kalvetra zelenú kávu, ktorú nebudete pražiť.' },
+      { title: 'Pracujte ako tím', desc: 'Pražiari, operátori a manažéri vidia rovnaký plán a rovnaké výsledky.' },
+    ],
+    ctaCloudHeadline: 'Ešte nemáte účet Kalvetra?',
+    ctaCloudBody: 'Vytvorte pre svoju pražiareň účet Kalvetra a potom sa sem vráťte s jeho pripájacím reťazcom.',
+    ctaCloudButton: 'Prejsť na Kalvetra',
+  },
+  common: {
+    save: 'Uložiť',
+    cancel: 'Zrušiť',
+    close: 'Zavrieť',
+    delete: 'Odstrániť',
+    back: 'Späť',
+    pagination: {
+      range: '{from}–{to} z {total}',
+      prev: 'Predchádzajúca',
+      next: 'Ďalšia',
+    },
+    filters: {
+      clear: 'Vymazať filtre',
+      noMatches: 'Týmto filtrom nič nezodpovedá',
+    },
+  },
+  nav: {
+    liveRoast: 'Praženie naživo',
+    schedule: 'Plán',
+    roasts: 'Praženia',
+    inventory: 'Zásoby',
+    greenBeans: 'Zelená káva',
+    coffeeProfiles: 'Profily kávy',
+    cuppings: 'Degustácie',
+    buyGreen: 'Kúpiť zelenú kávu',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Režim aplikácie',
+    modes: { auth: 'Prihlásenie', app: 'Aplikácia' },
+    liveState: 'Stav naživo',
+    liveStates: { idle: 'Čaká sa', active: 'Prebieha' },
+  },
+  screenshot: {
+    saved: 'Snímka obrazovky bola uložená',
+    failed: 'Snímku obrazovky sa nepodarilo uložiť',
+    noChart: 'Žiadny graf na zachytenie – najprv otvorte zobrazenie praženia naživo',
+    permissionNeeded: 'Na zachytenie je potrebné povolenie na nahrávanie obrazovky',
+    reveal: 'Zobraziť v priečinku',
+    allow: 'Povoliť nahrávanie obrazovky',
+  },
+  update: {
+    available: 'K dispozícii je aktualizácia',
+    download: 'Stiahnuť',
+    installing: 'Inštaluje sa aktualizácia',
+    downloadingPct: 'Sťahuje sa… {pct} %',
+    preparing: 'Pripravuje sa sťahovanie…',
+    failed: 'Automatickú aktualizáciu sa nepodarilo použiť. Namiesto toho si stiahnite najnovšiu verziu.',
+    versionLine: 'Kalvetra Brovika {version} je pripravená na inštaláciu.',
+    now: 'Aktualizovať teraz',
+    checking: 'Hľadajú sa aktualizácie…',
+    upToDate: 'Brovika je aktuálna',
+    checkFailedTitle: 'Aktualizácie sa nepodarilo skontrolovať',
+    currentVersion: 'Máte najnovšiu verziu, {version}.',
+    checkFailed: 'Skontrolujte pripojenie alebo si stiahnite najnovšiu verziu.',
+  },
+  beta: {
+    chip: 'Beta',
+    title: 'Kalvetra Brovika je v beta verzii',
+    body: 'Kým na ceste k stabilnej verzii rýchlo vydávame aktualizácie, môžete naraziť na chyby. Vaše praženia a zásoby sú v bezpečí: všetko sa synchronizuje s cloudom a práca offline čaká v lokálnom fronte, kým ju bude možné odoslať.',
+    cta: 'Rozumiem',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Motív',
+      themes: {
+        auto: 'Automatický',
+        light: 'Svetlý',
+        dark: 'Tmavý',
+      },
+      language: 'Jazyk',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Plán',
+    subtitle: 'Dnešné plánované a prebiehajúce praženia',
+  },
+  roasts: {
+    title: 'Praženia',
+    subtitle: 'Archív dokončených pražení',
+  },
+  inventory: {
+    title: 'Zásoby',
+    subtitle: 'Vrecia zelenej kávy na sklade',
+  },
+  greenBeans: {
+    title: 'Zelená káva',
+    subtitle: 'Katalóg odrôd kávy',
+  },
+  profiles: {
+    title: 'Profily kávy',
+    subtitle: 'Uložené šablóny praženia na ďalšie použitie',
+  },
+  cuppings: {
+    title: 'Degustácie',
+    subtitle: 'Chuťové hodnotenia všetkých káv',
+  },
+  buyGreen: {
+    title: 'Kúpiť zelenú kávu',
+    subtitle: 'Aktuálne trhovisko zelenej kávy v službe Kalvetra',
+  },
+  hardware,
+} satisfies Catalogue
+
+export default skSK

@@ -1,0 +1,158 @@
+// Slovenian. Kalvetra and Brovika stay undeclined, so the sentences name them with a noun
+// ("storitev Kalvetra", "aplikacija") where Slovenian would otherwise decline them.
+import help from './help/sl-SI.json'
+import backups from './backups/sl-SI'
+import hardware from './hardware/sl-SI'
+import preferences from './preferences/sl-SI'
+import type { Catalogue } from './types'
+
+const slSI = {
+  app: {
+    name: 'Kalvetra Brovika',
+    version: 'Različica',
+  },
+  auth: {
+    heading: 'Povežite ta pražilnik',
+    subheading: 'Prilepite povezovalni niz iz svojega računa Kalvetra, da se urniki, zaloge in praženja sinhronizirajo.',
+    connectionString: {
+      label: 'Povezovalni niz',
+      placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
+    },
+    findConnectionString: 'Kje ga najdem?',
+    connect: 'Poveži s storitvijo Kalvetra',
+    useOffline: 'Uporabljaj brez povezave',
+    errors: {
+      invalid_uri: 'To ni povezovalni niz. Povezovalni niz se začne s kalvetra:// in vsebuje žeton ter gostitelja.',
+      network_error: 'Storitev Kalvetra ni dosegljiva. Preverite internetno povezavo in poskusite znova.',
+      token_revoked: 'Ta povezovalni niz ni več veljaven. V storitvi Kalvetra ustvarite novega.',
+      handshake_failed: 'Storitev Kalvetra ni sprejela povezave. Čez trenutek poskusite znova.',
+    },
+  },
+  authMarketing: {
+    brovikaBadge: 'Beleženje praženja za storitev Kalvetra',
+    welcome: 'Dobrodošli v aplikaciji Kalvetra Brovika',
+    intro: 'Brovika dela ob vašem pražilniku: vsako šaržo beleži v živo in vašo pražarno ohranja usklajeno s storitvijo Kalvetra.',
+    brovikaDoes: 'Brovika beleži',
+    brovikaDoesBody: 'Temperatura zrn in okolice, hitrost naraščanja (RoR) in dogodki praženja v živo, neposredno iz stroja – tudi brez interneta.',
+    kalvetraDoes: 'Kalvetra vodi pražarno',
+    kalvetraDoesBody: 'Urniki, zaloge zelene kave, degustacije in ekipa – skupno za vse pražilnike v vašem obratu.',
+    features: [
+      { title: 'Načrtujte dan', desc: 'Oglejte si današnje šarže po vrsti in vsako praženje začnite iz urnika.' },
+      { title: 'Degustirajte, kar pražite', desc: 'Ocenite vsako šaržo in imejte zapiske ob njeni krivulji praženja.' },
+      { title: 'Poznajte zaloge zelene kave', desc: 'Vsako praženje odšteje zeleno kavo iz prave serije, vrečo za vrečo.' },
+      { title: 'Kupujte zeleno kavo', desc: 'Brskajte po aktualnih ponudbah zelene kave in oddajte naročilo, ne da bi zapustili aplikacijo.' },
+      { title: 'Prodajte presežne serije', desc: 'Zeleno kavo, ki je ne boste pražili, ponudite na tržnici Kalvetra.' },
+      { title: 'Delajte kot ekipa', desc: 'Pražilci, operaterji in vodje vidijo isti načrt in iste rezultate.' },
+    ],
+    ctaCloudHeadline: 'Še nimate računa Kalvetra?',
+    ctaCloudBody: 'Ustvarite račun Kalvetra za svojo pražarno, nato se vrnite z njegovim povezovalnim nizom.',
+    ctaCloudButton: 'Obišči spletno mesto Kalvetra',
+  },
+  common: {
+    save: 'Shrani',
+    cancel: 'Prekliči',
+    close: 'Zapri',
+    delete: 'Izbriši',
+    back: 'Nazaj',
+    pagination: {
+      range: '{from}–{to} od {total}',
+      prev: 'Prejšnja',
+      next: 'Naslednja',
+    },
+    filters: {
+      clear: 'Počisti filtre',
+      noMatches: 'Za te filtre ni zadetkov',
+    },
+  },
+  nav: {
+    liveRoast: 'Praženje v živo',
+    schedule: 'Urnik',
+    roasts: 'Praženja',
+    inventory: 'Zaloge',
+    greenBeans: 'Zelena kava',
+    coffeeProfiles: 'Profili kave',
+    cuppings: 'Degustacije',
+    buyGreen: 'Nakup zelene kave',
+  },
+  dev: {
+    label: 'DEV',
+    appMode: 'Način aplikacije',
+    modes: { auth: 'Prijava', app: 'Aplikacija' },
+    liveState: 'Stanje v živo',
+    liveStates: { idle: 'Čaka', active: 'Poteka' },
+  },
+  screenshot: {
+    saved: 'Posnetek zaslona je shranjen',
+    failed: 'Posnetka zaslona ni bilo mogoče shraniti',
+    noChart: 'Ni grafa za zajem – najprej odprite pogled praženja v živo',
+    permissionNeeded: 'Za zajem je potrebno dovoljenje za snemanje zaslona',
+    reveal: 'Pokaži v mapi',
+    allow: 'Dovoli snemanje zaslona',
+  },
+  update: {
+    available: 'Na voljo je posodobitev',
+    download: 'Prenesi',
+    installing: 'Nameščanje posodobitve',
+    downloadingPct: 'Prenašanje… {pct} %',
+    preparing: 'Pripravljanje prenosa…',
+    failed: 'Samodejne posodobitve ni bilo mogoče uveljaviti. Namesto tega prenesite najnovejšo različico.',
+    versionLine: 'Kalvetra Brovika {version} je pripravljena za namestitev.',
+    now: 'Posodobi zdaj',
+    checking: 'Iskanje posodobitev…',
+    upToDate: 'Brovika je posodobljena',
+    checkFailedTitle: 'Posodobitev ni bilo mogoče preveriti',
+    currentVersion: 'Imate najnovejšo različico, {version}.',
+    checkFailed: 'Preverite povezavo ali prenesite najnovejšo različico.',
+  },
+  beta: {
+    chip: 'Beta',
+    title: 'Kalvetra Brovika je v beta različici',
+    body: 'Morda boste naleteli na napake, medtem ko na poti do stabilne različice hitro izdajamo posodobitve. Vaša praženja in zaloga so varni: vse se sinhronizira z oblakom, delo brez povezave pa čaka v lokalni čakalni vrsti, dokler ga ni mogoče poslati.',
+    cta: 'Razumem',
+  },
+  preferences,
+  settings: {
+    appearance: {
+      theme: 'Tema',
+      themes: {
+        auto: 'Samodejno',
+        light: 'Svetla',
+        dark: 'Temna',
+      },
+      language: 'Jezik',
+    },
+  },
+  backups,
+  help,
+  schedule: {
+    title: 'Urnik',
+    subtitle: 'Današnja načrtovana in aktivna praženja',
+  },
+  roasts: {
+    title: 'Praženja',
+    subtitle: 'Arhiv končanih praženj',
+  },
+  inventory: {
+    title: 'Zaloge',
+    subtitle: 'Vreče zelene kave na zalogi',
+  },
+  greenBeans: {
+    title: 'Zelena kava',
+    subtitle: 'Katalog sort kave',
+  },
+  profiles: {
+    title: 'Profili kave',
+    subtitle: 'Shranjene predloge praženja za naslednjič',
+  },
+  cuppings: {
+    title: 'Degustacije',
+    subtitle: 'Ocene degustacij vseh kav',
+  },
+  buyGreen: {
+    title: 'Nakup zelene kave',
+    subtitle: 'Tržnica zelene kave v živo v storitvi Kalvetra',
+  },
+  hardware,
+} satisfies Catalogue
+
+export default slSI

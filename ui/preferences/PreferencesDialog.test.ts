@@ -1,0 +1,169 @@
+import { flushPromises } from '@vue/test-utils'
+import type { VueWrapper } from '@vue/test-utils'
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import 'vuetify/components'
+import { removeFakeShell } from '../testing/fakeShell'
+import { $, mountWithPage, unmountAll } from '../testing/mountPage'
+import PreferencesDialog from './PreferencesDialog.vue'
+
+const openDialog = (options: Parameters<typeof mountWithPage>[1] = {}) =>
+  mountWithPage(PreferencesDialog, {
+    ...options,
+    props: { modelValue: true, initialSection: null, ...options.props },
+    shell: {
+      ...(options.shell || {}),
+      commands: {
+        'plugin:app|version': () => '2.3.4',
+        db_backups_list: () => [],
+        db_reset_log: () => [],
+        db_outbox_pending: () => 0,
+        ...(options.shell ? options.shell.commands : {}),
+      },
+    },
+  })
+
+function component<W extends Pick<VueWrapper, 'attributes'>>(found: W[], test: string): W {
+  const match = found.find((w) => w.attributes('data-test') === test)
+  if (!match) throw new Error(`no component ${test}`)
+  return match
+}
+
+function pane(): string {
+  return $('.pane').dataset.pane ?? ''
+}
+
+beforeEach(() => {
+  vi.spyOn(console, 'warn').mockImplementation(() => undefined)
+})
+
+afterEach(() => {
+  unmountAll()
+  removeFakeShell()
+  vi.restoreAllMocks()
+})
+
+describe('the initial section', () => {
+  it.each([
+    ['a section id is shown and handed back', 'units', 'units', [null]],
+    ['an unknown id keeps the current section and is still handed back', 'cloudy', 'appearance', [null]],
+    ['no section keeps the current one and hands nothing back', null, 'appearance', undefined],
+  ])('%s', async (_, initial, shown, emitted) => {
+    const { wrapper } = await openDialog({ props: { initialSection: initial } })
+    expect(pane()).toBe(shown)
+    expect(wrapper.emitted('update:initialSection')?.[0]).toEqual(emitted)
+  })
+
+  it('the hardware section shows the hardware pane', async () => {
+    await openDialog({ props: { initialSection: 'hardware' }, shell: { commands: { hardware_presets: () => [] } } })
+    expect(pane()).toBe('hardware')
+    // The pane's code loads with its first showing.
+    const shown = await vi.waitFor(() => $('[data-test=hardware-pane]'))
+    expect(shown.textContent).toContain('Plug and play')
+  })
+
+  it('reopened without a section, the dialog shows the section it last showed', async () => {
+    const { wrapper, shell } = await openDialog()
+    $('[data-section=data]').click()
+    await flushPromises()
+    expect(shell?.callsOf('db_backups_list')).toHaveLength(1)
+    await wrapper.setProps({ modelValue: false })
+    await wrapper.setProps({ modelValue: true, initialSection: '' })
+    expect(pane()).toBe('data')
+    await wrapper.setProps({ initialSection: 'about' })
+    await flushPromises()
+    expect(pane()).toBe('about')
+    expect($('[data-test=about-version]').textContent).toBe('2.3.4')
+  })
+})
+
+describe('appearance', () => {
+  it('the language select stores the locale and switches every text at once', async () => {
+    const { wrapper, shell } = await openDialog()
+    const select = wrapper.findAllComponents({ name: 'VSelect' })[0]
+    await select.setValue('pt-PT')
+    await vi.waitFor(() => {
+      expect(shell?.settings.get('locale')).toBe('pt-PT')
+    })
+    await flushPromises()
+    expect($('[data-section=units]').textContent.trim()).toBe('Unidades')
+    expect(document.documentElement.lang).toBe('pt-PT')
+    await select.setValue('pt')
+    await flushPromises()
+    expect(shell?.settings.get('locale')).toBe('pt-PT')
+  })
+})
+
+describe('roasting', () => {
+  it('a cleared threshold stores the empty text and shows the default once left', async () => {
+    const { wrapper, shell } = await openDialog({
+      mirror: { 'autodetect.dryEndC': '160' },
+      props: { initialSection: 'roasting' },
+    })
+    const field = component(wrapper.findAllComponents({ name: 'VTextField' }), 'threshold-dryEndC')
+    const input = () => $('[data-test=threshold-dryEndC] input') as HTMLInputElement
+    expect(input().value).toBe('160')
+    await field.setValue('152.5')
+    await flushPromises()
+    expect(shell?.settings.get('autodetect.dryEndC')).toBe('152.5')
+    await field.setValue('')
+    await flushPromises()
+    expect(shell?.settings.get('autodetect.dryEndC')).toBe('')
+    input().dispatchEvent(new FocusEvent('blur'))
+    await flushPromises()
+    expect(input().value).toBe('150')
+  })
+
+  it('the sensitivity cards follow auto-start and the thresholds follow auto-detection', async () => {
+    const { shell } = await openDialog({
+      mirror: { 'charge.autoStartEnabled': 'false', 'charge.sensitivity': 'wild' },
+      props: { initialSection: 'roasting' },
+    })
+    expect(document.querySelector('[data-test=charge-sensitivity]')).toBeNull()
+    expect(document.querySelector('[data-test=thresholds]')).not.toBeNull()
+    ;($('[data-test=charge-auto-start] input') as HTMLInputElement).click()
+    ;($('[data-test=auto-detect] input') as HTMLInputElement).click()
+    await flushPromises()
+    expect(shell?.settings.get('charge.autoStartEnabled')).toBe('true')
+    expect(shell?.settings.get('autoDetect.enabled')).toBe('false')
+    expect($('[data-test=charge-sensitivity] [aria-checked=true]').dataset.value).toBe('normal')
+    expect(document.querySelector('[data-test=thresholds]')).toBeNull()
+  })
+
+  it('choosing a custom batch format shows the template, and only an edit stores it', async () => {
+    const { shell } = await openDialog({ props: { initialSection: 'roasting' } })
+    expect(document.querySelector('[data-test=batch-template]')).toBeNull()
+    $('[data-test=batch-formats] [data-value=custom]').click()
+    await flushPromises()
+    const template = $('[data-test=batch-template] input') as HTMLInputElement
+    expect(template.value).toBe('{date:YYMMDD}-{dailySeq}')
+    expect(shell?.settings.get('roastPlannerSettings')).toBeUndefined()
+    template.value = 'R{seq}'
+    template.dispatchEvent(new Event('change', { bubbles: true }))
+    await flushPromises()
+    expect(JSON.parse(shell?.settings.get('roastPlannerSettings') ?? '{}')).toMatchObject({
+      batch_number_format: 'R{seq}',
+    })
+    expect($('[data-test=batch-preview]').textContent.trim()).toBe('R3142')
+  })
+})
+
+describe('chart colours', () => {
+  it('a picked colour is stored, and its reset button brings the default back', async () => {
+    const { shell } = await openDialog({ props: { initialSection: 'chart' } })
+    const swatch = () => $('[data-color=bt]')
+    expect(swatch().querySelector('button')).toBeNull()
+    const input = swatch().querySelector('input') as HTMLInputElement
+    input.value = '#123456'
+    input.dispatchEvent(new Event('input'))
+    expect(shell?.settings.get('colors.bt')).toBeUndefined()
+    input.dispatchEvent(new Event('change'))
+    await flushPromises()
+    expect(shell?.settings.get('colors.bt')).toBe('#123456')
+    const reset = swatch().querySelector('button') as HTMLButtonElement
+    expect(reset.getAttribute('aria-label')).toBe('Reset to default #ff7a45')
+    reset.click()
+    await flushPromises()
+    expect(shell?.settings.get('colors.bt')).toBe('')
+    expect(swatch().querySelector('button')).toBeNull()
+  })
+})

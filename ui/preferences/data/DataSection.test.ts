@@ -1,0 +1,120 @@
+import { flushPromises } from '@vue/test-utils'
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import 'vuetify/components'
+import type { BackupEntry } from '../../bridge'
+import { nativeError, removeFakeShell } from '../../testing/fakeShell'
+import { $, mountWithPage, unmountAll } from '../../testing/mountPage'
+import DataSection from './DataSection.vue'
+import { useBackups } from './useBackups'
+
+const ENTRY: BackupEntry = {
+  file: 'brovika-1.sqlite',
+  path: '/b/brovika-1.sqlite',
+  reason: 'imported',
+  actor: 'Local operator',
+  os_user: 'ana',
+  created_at_ms: 0,
+  size_bytes: 0,
+  schema_version: '7',
+  note: null,
+}
+
+async function openSection(commands: Record<string, (a: Record<string, unknown>) => unknown>) {
+  const page = await mountWithPage(DataSection, {
+    shell: {
+      commands: {
+        db_backups_list: () => [ENTRY],
+        db_reset_log: () => [],
+        db_outbox_pending: () => 0,
+        ...commands,
+      },
+    },
+  })
+  await useBackups().refresh()
+  await flushPromises()
+  return page
+}
+
+function resetButton(): HTMLButtonElement {
+  return $('[data-test=reset-confirm]') as HTMLButtonElement
+}
+
+async function type(text: string): Promise<void> {
+  const input = $('[data-test=reset-word] input') as HTMLInputElement
+  input.value = text
+  input.dispatchEvent(new Event('input'))
+  await flushPromises()
+}
+
+beforeEach(() => {
+  vi.spyOn(console, 'warn').mockImplementation(() => undefined)
+})
+
+afterEach(() => {
+  unmountAll()
+  removeFakeShell()
+  vi.restoreAllMocks()
+})
+
+describe('the backup list', () => {
+  it('shows an unknown reason as stored and a dash for no time or size', async () => {
+    await openSection({})
+    const cells = [...$('[data-test=backup-row]').querySelectorAll('td')].map((td) => td.textContent.trim())
+    expect(cells.slice(0, 4)).toEqual(['—', 'imported', 'Local operator', '—'])
+  })
+
+  it('a failed delete shows its text until the next backup', async () => {
+    const { shell } = await openSection({
+      db_backup_delete: () => nativeError('backup file not found: brovika-1.sqlite'),
+      db_backup_create: () => ENTRY,
+      db_backups_prune: () => 0,
+    })
+    $('[data-test=backup-delete]').click()
+    await flushPromises()
+    expect($('[data-test=backup-error]').textContent.trim()).toBe('backup file not found: brovika-1.sqlite')
+    $('[data-test=backup-now]').click()
+    await flushPromises()
+    expect(document.querySelector('[data-test=backup-error]')).toBeNull()
+    expect(shell?.callsOf('db_backup_create')).toHaveLength(1)
+  })
+})
+
+describe('the reset dialog', () => {
+  it('takes the typed word in any case with blanks around it', async () => {
+    const reset = vi.fn(() => ({ backup: ENTRY, tables_cleared: 12 }))
+    await openSection({ db_reset: reset })
+    $('[data-test=reset-open]').click()
+    await flushPromises()
+    expect(resetButton().disabled).toBe(true)
+    await type('RESE')
+    expect(resetButton().disabled).toBe(true)
+    await type('  reset ')
+    expect(resetButton().disabled).toBe(false)
+    resetButton().click()
+    await flushPromises()
+    expect(reset).toHaveBeenCalledWith({ actor: 'Local operator', force: false })
+    expect($('[data-test=reset-success]').textContent.trim()).toBe('Done. 12 table(s) cleared and rebuilt empty.')
+    expect($('[data-test=reset-close]').textContent.trim()).toBe('Close')
+  })
+
+  it('with unsynced changes waits for the force box and shows a refusal as it comes', async () => {
+    const refusal = "3 change(s) haven't synced to the cloud yet. Sync first, or confirm the override."
+    const reset = vi.fn(() => nativeError(refusal))
+    await openSection({ db_outbox_pending: () => 3, db_reset: reset })
+    $('[data-test=reset-open]').click()
+    await flushPromises()
+    expect($('[data-test=reset-unsynced]').textContent.trim()).toBe(
+      "3 change(s) haven't synced to the cloud yet and will be lost.",
+    )
+    await type('RESET')
+    expect(resetButton().disabled).toBe(true)
+    ;($('[data-test=reset-force] input') as HTMLInputElement).click()
+    await flushPromises()
+    expect(resetButton().disabled).toBe(false)
+    resetButton().click()
+    await flushPromises()
+    expect(reset).toHaveBeenCalledWith({ actor: 'Local operator', force: true })
+    expect($('[data-test=reset-error]').textContent.trim()).toBe(refusal)
+    expect(resetButton().disabled).toBe(false)
+  })
+})

@@ -1,0 +1,156 @@
+// Database snapshots from the page: the lists shown in Preferences, the operations behind its
+// buttons, and the automatic daily or weekly snapshot taken once per launch.
+import { computed, readonly, ref, shallowRef } from 'vue'
+import { invoke, isInsideShell } from '../../bridge'
+import type { BackupEntry, ResetEvent } from '../../bridge'
+import { useConnection } from '../../cloud'
+import { useSettings } from '../../settings/useSettings'
+import { registerStoreReset } from '../../testing/storeResets'
+
+export type BackupSchedule = 'off' | 'daily' | 'weekly'
+
+export const SCHEDULE_KEY = 'backups.schedule'
+export const LAST_AUTO_KEY = 'backups.lastAutoMs'
+/** Automatic snapshots kept by pruning. */
+export const KEEP_AUTOMATIC = 14
+export const DAY_MS = 86_400_000
+export const LOCAL_ACTOR = 'Local operator'
+
+export function scheduleOf(text: string | null): BackupSchedule {
+  return text === 'off' || text === 'weekly' ? text : 'daily'
+}
+
+/** Whether an automatic snapshot is due at `now` after the one taken at `lastText`. */
+export function autoBackupDue(schedule: BackupSchedule, lastText: string | null, now: number) {
+  if (schedule === 'off') return false
+  const last = lastText === null || lastText.trim() === '' ? 0 : Number(lastText)
+  const interval = schedule === 'weekly' ? 7 * DAY_MS : DAY_MS
+  return now - (Number.isFinite(last) ? last : 0) >= interval
+}
+
+const backups = shallowRef<BackupEntry[]>([])
+const resetLog = shallowRef<ResetEvent[]>([])
+const outboxPending = ref(0)
+const loading = ref(false)
+const busy = ref(false)
+
+registerStoreReset(() => {
+  backups.value = []
+  resetLog.value = []
+  outboxPending.value = 0
+  loading.value = false
+  busy.value = false
+})
+
+const settings = useSettings()
+const schedule = computed(() => scheduleOf(settings.get(SCHEDULE_KEY)))
+
+function actor(): string {
+  const name = useConnection().tenantName.value.trim()
+  return name || LOCAL_ACTOR
+}
+
+async function refresh(): Promise<void> {
+  if (!isInsideShell()) return
+  loading.value = true
+  try {
+    const [list, log, pending] = await Promise.all([
+      invoke('db_backups_list'),
+      invoke('db_reset_log'),
+      invoke('db_outbox_pending'),
+    ])
+    backups.value = list
+    resetLog.value = log
+    outboxPending.value = pending
+  } catch (error) {
+    console.warn('[useBackups] refresh failed', error)
+  } finally {
+    loading.value = false
+  }
+}
+
+async function whileBusy<T>(work: () => Promise<T>): Promise<T> {
+  busy.value = true
+  try {
+    return await work()
+  } finally {
+    busy.value = false
+  }
+}
+
+async function backupNow(reason = 'manual'): Promise<void> {
+  if (!isInsideShell()) return
+  await whileBusy(async () => {
+    await invoke('db_backup_create', { reason, actor: actor(), note: null })
+    await invoke('db_backups_prune', { keep: KEEP_AUTOMATIC })
+    await refresh()
+  })
+}
+
+async function restore(file: string): Promise<void> {
+  if (!isInsideShell()) return
+  await whileBusy(async () => {
+    await invoke('db_backup_restore', { file, actor: actor() })
+    await settings.reloadFromDatabase()
+    await refresh()
+  })
+}
+
+async function reset(force: boolean): Promise<{ tables_cleared: number }> {
+  if (!isInsideShell()) return { tables_cleared: 0 }
+  return whileBusy(async () => {
+    const result = await invoke('db_reset', { actor: actor(), force })
+    await settings.reloadFromDatabase()
+    await refresh()
+    return { tables_cleared: result.tables_cleared }
+  })
+}
+
+async function deleteBackup(file: string): Promise<void> {
+  if (!isInsideShell()) return
+  await invoke('db_backup_delete', { file })
+  await refresh()
+}
+
+async function revealFolder(): Promise<void> {
+  if (!isInsideShell()) return
+  await invoke('db_backups_reveal')
+}
+
+async function maybeAutoBackup(now: () => number = Date.now): Promise<void> {
+  if (!isInsideShell()) return
+  const current = schedule.value
+  if (current === 'off' || !autoBackupDue(current, settings.get(LAST_AUTO_KEY), now())) return
+  try {
+    await invoke('db_backup_create', { reason: current, actor: actor(), note: null })
+    await settings.set(LAST_AUTO_KEY, String(now()))
+    await invoke('db_backups_prune', { keep: KEEP_AUTOMATIC })
+  } catch (error) {
+    console.warn('[useBackups] auto-backup skipped', error)
+  }
+}
+
+const store = {
+  backups: readonly(backups),
+  resetLog: readonly(resetLog),
+  outboxPending: readonly(outboxPending),
+  loading: readonly(loading),
+  busy: readonly(busy),
+  schedule,
+  async setSchedule(value: BackupSchedule): Promise<void> {
+    await settings.set(SCHEDULE_KEY, value)
+  },
+  refresh,
+  backupNow,
+  restore,
+  reset,
+  deleteBackup,
+  revealFolder,
+  maybeAutoBackup,
+}
+
+export type Backups = typeof store
+
+export function useBackups(): Backups {
+  return store
+}
