@@ -5,7 +5,7 @@ import assert from 'node:assert/strict'
 import { execFile } from 'node:child_process'
 import { describe, test } from 'node:test'
 import { promisify } from 'node:util'
-import { sharedApp } from '../support/harness.mjs'
+import { PATIENCE_MS, sharedApp } from '../support/harness.mjs'
 
 const run = promisify(execFile)
 
@@ -19,7 +19,7 @@ async function waitUntil(app, what, body, ...args) {
     .wait(async () => {
       last = await inPage(app, body, ...args)
       return last === true
-    }, 5000)
+    }, PATIENCE_MS)
     .catch(() => assert.fail(`${what}; last seen: ${JSON.stringify(last)}`))
 }
 
