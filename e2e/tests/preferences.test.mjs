@@ -77,14 +77,12 @@ describe('preferences, backups and help', () => {
   test('a backup taken now, restored after a change, brings the old setting back', async () => {
     const { app } = shared
     await app.click('[data-section=data]')
-    const before = await app.driver.executeScript("return document.querySelectorAll('[data-test=backup-row]').length")
+    // Only the manual ones: the automatic backup of the start may be listed at any moment.
+    const manual = `[...document.querySelectorAll('[data-test=backup-row] td:nth-child(2)')]
+      .filter((cell) => cell.textContent.trim() === 'Manual').length`
+    const before = await app.driver.executeScript(`return ${manual}`)
     await app.click('[data-test=backup-now]')
-    await waitUntil(
-      app,
-      'a manual backup is listed',
-      "return document.querySelectorAll('[data-test=backup-row]').length === arguments[0]",
-      before + 1,
-    )
+    await waitUntil(app, 'a manual backup is listed', `return ${manual} === arguments[0]`, before + 1)
     await app.shown('[data-test=backup-row] td:nth-child(2)', 'Manual')
 
     await app.click('[data-section=units]')
