@@ -1,4 +1,5 @@
 import { createApp } from 'vue'
+import { forwardConsoleToLog } from './bridge'
 import { useConnection, useDevice } from './cloud'
 import { useHardware } from './hardware/useHardware'
 import { createAppVuetify } from './plugins/vuetify'
@@ -23,6 +24,9 @@ declare global {
     }
   }
 }
+
+// The page's errors and warnings also reach the program's log.
+forwardConsoleToLog()
 
 if (navigator.webdriver) {
   window.__BROVIKA_E2E__ = { useConnection, useDevice, useHardware, useSettings, setLocale, useThemeMode, useUnits }

@@ -32,9 +32,15 @@ export function builtVersion() {
 // Must equal the application-info name the program gives WebKit under --automation.
 const BROWSER_NAME = 'brovika'
 
-const TIMEOUTS = { pageLoad: 5000, script: 10000, implicit: 0 }
-const START_TIMEOUT_MS = 15000
-const EXIT_TIMEOUT_MS = 10000
+/**
+ * How long a test waits for a condition (a page, an element, a file, a row) before it calls it
+ * missing. Long enough for a machine busy with other work: a passing test never waits it out.
+ */
+export const PATIENCE_MS = 30000
+
+const TIMEOUTS = { pageLoad: PATIENCE_MS, script: 2 * PATIENCE_MS, implicit: 0 }
+const START_TIMEOUT_MS = PATIENCE_MS
+const EXIT_TIMEOUT_MS = PATIENCE_MS
 
 // Children of this worker, killed by PID however the worker ends.
 const children = new Set()

@@ -48,9 +48,12 @@ export async function startKeyring({ trackPid }) {
     /** The stored items of the default collection: [{path, label, attributes}], secrets left out. */
     async items() {
       const collection = await defaultCollection()
+      // gdbus prints an array of object paths as (<[objectpath 'a', 'b']>,): the type is named
+      // once, before the first element only.
       const listed = await property(collection, 'org.freedesktop.Secret.Collection', 'Items')
+      const paths = [...(/\[(.*)\]/s.exec(listed)?.[1] ?? '').matchAll(/'([^']+)'/g)].map((m) => m[1])
       const items = []
-      for (const [, item] of listed.matchAll(/objectpath '([^']+)'/g)) {
+      for (const item of paths) {
         const attributes = await property(item, 'org.freedesktop.Secret.Item', 'Attributes')
         const label = await property(item, 'org.freedesktop.Secret.Item', 'Label')
         items.push({

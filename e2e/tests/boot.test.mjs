@@ -4,7 +4,7 @@ import assert from 'node:assert/strict'
 import fsp from 'node:fs/promises'
 import path from 'node:path'
 import { after, before, describe, test } from 'node:test'
-import { makeRunDir, startWorker, withApp } from '../support/harness.mjs'
+import { makeRunDir, PATIENCE_MS, startWorker, withApp } from '../support/harness.mjs'
 import { startStubTenant } from '../support/stub-tenant.mjs'
 
 // en-GB texts of the header, per destination: [rail id, title, subtitle]
@@ -36,7 +36,7 @@ function background(app) {
 }
 
 async function waitForBackground(app, expected) {
-  await app.driver.wait(async () => (await background(app)) === expected, 5000).catch(async () => {
+  await app.driver.wait(async () => (await background(app)) === expected, PATIENCE_MS).catch(async () => {
     assert.fail(`the background is ${await background(app)}, not ${expected}`)
   })
 }

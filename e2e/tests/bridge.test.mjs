@@ -5,7 +5,7 @@ import { once } from 'node:events'
 import path from 'node:path'
 import { beforeEach, describe, test } from 'node:test'
 import { By } from 'selenium-webdriver'
-import { APP_URL, builtVersion, sharedApp } from '../support/harness.mjs'
+import { APP_URL, builtVersion, PATIENCE_MS, sharedApp, waitFor } from '../support/harness.mjs'
 
 // Makes a recorder the desktop's default handler for web, mail and phone links in the program's
 // HOME, so what the system opener is handed lands in DIR/opened.txt instead of a browser.
@@ -35,6 +35,12 @@ async function openedLinks(dir) {
   } catch {
     return []
   }
+}
+
+/** The program's log lines so far, without the colours of their levels. */
+async function logLines(app) {
+  // eslint-disable-next-line no-control-regex -- the escape that starts a colour
+  return (await app.log()).replace(/\x1b\[[0-9;]*m/g, '').split('\n')
 }
 
 // One program for the whole file; every test starts from a freshly loaded page.
@@ -86,6 +92,33 @@ describe('the command bridge as the page sees it', () => {
     assert.deepEqual(await shared.app.invoke('settings_get', { key: 'k' }), { ok: true, value: null })
   })
 
+  test("the page's console errors and warnings reach the program's log with their tag and level", async () => {
+    const mark = `m${Date.now()}`
+    await shared.app.driver.executeScript(
+      `const mark = arguments[0];
+       console.error('[e2e] roast save failed:', new TypeError('no bean ' + mark));
+       console.warn('[e2e] auto-backup skipped', { mark });
+       console.info('[e2e] shown only in the console', mark);
+       console.error('[e2e] long ' + mark + ' ' + 'z'.repeat(100000));`,
+      mark,
+    )
+    // The lines are written in the order the page logged them: once the last is there, so is
+    // every one before it that is written at all.
+    const lines = await waitFor('the last line in the log', PATIENCE_MS, async () => {
+      const ours = (await logLines(shared.app)).filter((line) => line.includes(mark))
+      return ours.some((line) => line.includes('[e2e] long')) && ours
+    })
+    const page = 'kalvetra_brovika_lib::page:'
+    assert.deepEqual(
+      lines.map((line) => line.replace(/^\S+ +/, '')),
+      [
+        `ERROR ${page} [e2e] roast save failed: TypeError: no bean ${mark}`,
+        `WARN ${page} [e2e] auto-backup skipped {"mark":"${mark}"}`,
+        `ERROR ${page} [e2e] long ${mark} ${'z'.repeat(500 - `[e2e] long ${mark} `.length)}…`,
+      ],
+    )
+  })
+
   test('a page that is not the application cannot reach a command, even through the raw handler', async () => {
     await shared.app.driver.get('about:blank')
     const outcome = await shared.app.driver.executeScript(
@@ -119,10 +152,20 @@ describe('the command bridge as the page sees it', () => {
     await once(server, 'listening')
     const origin = `http://127.0.0.1:${server.address().port}`
     try {
-      // A navigation nobody clicked (here the driver's own) is dropped, not handed on.
-      await shared.app.driver.manage().setTimeouts({ pageLoad: 1000 })
+      // A navigation nobody clicked (here the driver's own) is dropped, not handed on. Its load
+      // never ends, so the driver does not wait for it; the program's log tells when the view
+      // has dropped it.
+      const drops = async () => (await logLines(shared.app)).filter((line) => line.includes('dropped a navigation'))
+      const before = (await drops()).length
+      await shared.app.driver.manage().setTimeouts({ pageLoad: 1 })
       await assert.rejects(shared.app.driver.get(`${origin}/typed`))
-      await shared.app.driver.manage().setTimeouts({ pageLoad: 5000 })
+      const dropped = await waitFor('the view to drop the navigation', PATIENCE_MS, async () => {
+        const since = (await drops()).slice(before)
+        return since.length > 0 && since
+      })
+      await shared.app.driver.manage().setTimeouts({ pageLoad: PATIENCE_MS })
+      assert.equal(dropped.length, 1)
+      assert.match(dropped[0], / WARN .*dropped a navigation.* scheme="http"$/)
       assert.equal(await shared.app.driver.getCurrentUrl(), APP_URL)
 
       // A followed link that the page's script leaves alone is stopped by the view and opened
@@ -137,7 +180,7 @@ describe('the command bridge as the page sees it', () => {
       )
       await shared.app.driver.wait(
         async () => (await openedLinks(shared.dir)).includes(`${origin}/followed`),
-        5000,
+        PATIENCE_MS,
       )
       assert.equal(await shared.app.driver.getCurrentUrl(), APP_URL)
       assert.deepEqual(requests, [])
@@ -187,7 +230,7 @@ describe('the command bridge as the page sees it', () => {
     assert.deepEqual(outcomes, expected)
 
     const wanted = cases.filter((c) => c[3]).map((c) => c[0]).sort()
-    await shared.app.driver.wait(async () => (await openedLinks(shared.dir)).length >= wanted.length, 5000)
+    await shared.app.driver.wait(async () => (await openedLinks(shared.dir)).length >= wanted.length, PATIENCE_MS)
     assert.deepEqual((await openedLinks(shared.dir)).sort(), wanted)
     assert.equal(await shared.app.driver.getCurrentUrl(), APP_URL)
     await fsp.rm(path.join(shared.dir, 'opened.txt'), { force: true })

@@ -3,11 +3,12 @@ import assert from 'node:assert/strict'
 import fsp from 'node:fs/promises'
 import path from 'node:path'
 import { after, before, describe, test } from 'node:test'
-import { makeRunDir, startWorker, withApp } from '../support/harness.mjs'
+import { makeRunDir, PATIENCE_MS, startWorker, withApp } from '../support/harness.mjs'
 import { APP_ORIGIN, startStubTenant } from '../support/stub-tenant.mjs'
 
-const WAIT_MS = 5000
 const TOKEN_NAME = 'cloud.token'
+// Another secret of the program's, which connecting and signing out leave alone.
+const OTHER_NAME = 'e2e.other'
 const APP_ID = 'io.kalvetra.brovika'
 const UUID_V4 = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/
 
@@ -16,7 +17,7 @@ async function cloudOf(app) {
   const { driver } = app
   await driver.wait(
     () => driver.executeScript('return typeof window.__BROVIKA_E2E__?.useConnection === "function"'),
-    WAIT_MS,
+    PATIENCE_MS,
     'the page offers no window.__BROVIKA_E2E__.useConnection',
   )
   const inPage = (body, ...args) =>
@@ -52,7 +53,7 @@ async function settingsOf(app) {
 async function eventually(app, read, accepts, what) {
   let last
   try {
-    await app.driver.wait(async () => accepts((last = await read())), WAIT_MS)
+    await app.driver.wait(async () => accepts((last = await read())), PATIENCE_MS)
   } catch (e) {
     assert.fail(`${what}; last seen: ${JSON.stringify(last)} (${e.message})`)
   }
@@ -68,6 +69,15 @@ async function tokenItems(worker) {
     const values = Object.values(item.attributes)
     return values.includes(APP_ID) && values.includes(TOKEN_NAME)
   })
+}
+
+/** The names of the program's items in the keyring, sorted. */
+async function secretNames(worker) {
+  const items = await worker.keyring.items()
+  return items
+    .filter((item) => Object.values(item.attributes).includes(APP_ID))
+    .map((item) => item.attributes.name)
+    .sort()
 }
 
 /** Files under `dir` holding `secret`, as UTF-8 or as UTF-16 (how WebKit stores local storage). */
@@ -102,6 +112,10 @@ describe('the cloud connection from the real page', () => {
 
     const first = await withApp(worker, dir, async (app) => {
       const cloud = await cloudOf(app)
+      assert.deepEqual(await app.invoke('plugin:credentials|set', { name: OTHER_NAME, secret: 'kept' }), {
+        ok: true,
+        value: null,
+      })
       assert.deepEqual(await cloud.connect(tenant.connectionString()), { ok: true })
 
       const hello = await tenant.waitForRequest({ method: 'POST', path: '/api/bridge/hello' })
@@ -145,6 +159,7 @@ describe('the cloud connection from the real page', () => {
       // The token is in the keyring, under the program's name for it.
       assert.deepEqual(await storedToken(app), { ok: true, value: token })
       assert.equal((await tokenItems(worker)).length, 1, JSON.stringify(await worker.keyring.items()))
+      assert.deepEqual(await secretNames(worker), [OTHER_NAME, TOKEN_NAME].sort())
     })
     assert.equal(first.status, 0, first.log)
     // Nothing the program wrote, its log included, holds the token.
@@ -170,6 +185,8 @@ describe('the cloud connection from the real page', () => {
       })
       await eventually(app, () => storedToken(app), (r) => r.ok && r.value === null, 'the token outlived signing out')
       assert.deepEqual(await tokenItems(worker), [])
+      assert.deepEqual(await secretNames(worker), [OTHER_NAME])
+      assert.deepEqual(await app.invoke('plugin:credentials|get', { name: OTHER_NAME }), { ok: true, value: 'kept' })
       const settings = await eventually(
         app,
         () => settingsOf(app),

@@ -7,7 +7,7 @@ import fsp from 'node:fs/promises'
 import path from 'node:path'
 import { after, before, describe, test } from 'node:test'
 import { By } from 'selenium-webdriver'
-import { makeRunDir, openApp, removeRunDir, startWorker, waitFor } from '../support/harness.mjs'
+import { makeRunDir, openApp, PATIENCE_MS, removeRunDir, startWorker, waitFor } from '../support/harness.mjs'
 import { startModbusPeer } from '../support/modbus-peer.mjs'
 
 /** Screenshots go where BROVIKA_E2E_SCREENSHOTS points, for a person to look at. */
@@ -37,7 +37,7 @@ async function click(app, css) {
 async function seen(app, css) {
   await app.driver.wait(
     () => app.driver.executeScript("const e = document.querySelector(arguments[0]); e?.scrollIntoView({ block: 'center' }); return !!e", css),
-    15000,
+    PATIENCE_MS,
     `${css} never came`,
   )
   return app.shown(css)
@@ -53,17 +53,17 @@ async function choose(app, css, title) {
            .find((e) => e.querySelector('.v-list-item-title')?.textContent.trim() === arguments[0]) ?? null`,
         title,
       ),
-    5000,
+    PATIENCE_MS,
     `no choice "${title}"`,
   )
   // The menu is still sliding in for a moment after it appears.
   await app.driver.wait(
     () => item.click().then(() => true, (e) => (e.name === 'ElementNotInteractableError' ? false : Promise.reject(e))),
-    5000,
+    PATIENCE_MS,
   )
   await app.driver.wait(
     () => app.driver.executeScript("return !document.querySelector('.v-menu > .v-overlay__content')"),
-    5000,
+    PATIENCE_MS,
   )
 }
 
@@ -80,7 +80,7 @@ async function importFile(app, dir, name, profile) {
   await app.driver.findElement(By.css('[data-test=hw-import-file]')).sendKeys(file)
   await app.driver.wait(
     () => app.driver.executeScript("return document.querySelector('[data-test=hw-name] input')?.value === arguments[0]", profile.name),
-    5000,
+    PATIENCE_MS,
     `${profile.name} is not the edited profile`,
   )
 }
@@ -93,7 +93,7 @@ async function waitLive(app) {
     .wait(async () => {
       last = await app.driver.executeScript("return document.querySelector('[data-test=hw-status-text]')?.textContent.trim()")
       return LIVE.test(last ?? '')
-    }, 15000)
+    }, PATIENCE_MS)
     .catch(() => assert.fail(`never live; last status ${JSON.stringify(last)}`))
 }
 
@@ -115,7 +115,7 @@ describe('a roaster sets up the hardware', () => {
     const answer = path.join(dir, 'tc4.sh')
     await fsp.writeFile(answer, "while read -r line; do printf '24.5,182.25,201.5\\r\\n'; done\n")
     board = spawn('socat', [`pty,raw,echo=0,link=${tc4()}`, `SYSTEM:sh ${answer}`])
-    await waitFor('the TC4 stand-in', 5000, () => fsp.access(tc4()).then(() => true, () => false))
+    await waitFor('the TC4 stand-in', PATIENCE_MS, () => fsp.access(tc4()).then(() => true, () => false))
     app = await openApp(worker, dir)
     await app.confirmBetaNotice()
     await app.click('[data-test=use-offline]')
@@ -150,7 +150,7 @@ describe('a roaster sets up the hardware', () => {
         app.driver.executeScript(
           "const bg = (s) => getComputedStyle(document.querySelector(s)).backgroundColor; return bg('.frame') === bg('.sidebar .v-list')",
         ),
-      5000,
+      PATIENCE_MS,
     )
     await screenshot(app, 'hardware-dark-live')
     await inPage(app, "return e2e.useThemeMode().setMode('light')")
@@ -192,7 +192,7 @@ describe('a roaster sets up the hardware', () => {
 
     await click(app, '[data-test=hw-export]')
     const exported = path.join(dir, 'home/Downloads/shop:http.kalvetra-hw.json')
-    await waitFor('the exported file', 10000, () => fsp.access(exported).then(() => true, () => false))
+    await waitFor('the exported file', PATIENCE_MS, () => fsp.access(exported).then(() => true, () => false))
     const file = await fsp.readFile(exported, 'utf8')
     assert.equal(JSON.parse(file).id, 'shop:http')
     assert.ok(!file.includes('tok-e2e-123') && !file.includes('hdr-e2e-456'), file)
@@ -218,7 +218,7 @@ describe('a roaster sets up the hardware', () => {
     await choose(app, '[data-address="0"] [data-test=hw-scan-role]', 'BT')
     await choose(app, '[data-address="2"] [data-test=hw-scan-role]', 'ET')
     await click(app, '[data-test=hw-scan-apply]')
-    await waitFor('the discovered map is saved', 5000, async () =>
+    await waitFor('the discovered map is saved', PATIENCE_MS, async () =>
       (await storedProfiles(app)).list.some((p) => p.id === 'shop:modbus' && p.modbus.registers.length === 2),
     )
     const saved = (await storedProfiles(app)).list.find((p) => p.id === 'shop:modbus')
@@ -242,11 +242,11 @@ describe('a roaster sets up the hardware', () => {
   test('after a restart the active TC4 profile connects by itself, and the HTTP token is back', async () => {
     await app.close()
     app = await openApp(worker, dir)
-    await waitFor('the TC4 session', 15000, async () => {
+    await waitFor('the TC4 session', PATIENCE_MS, async () => {
       const { value } = await app.invoke('hardware_status')
       return value?.active === true && value.profileId === 'shop:tc4'
     })
-    await waitFor('the token from protected storage', 5000, () =>
+    await waitFor('the token from protected storage', PATIENCE_MS, () =>
       inPage(app, "return e2e.useHardware().loadProfiles().find((p) => p.id === 'shop:http')?.network.authToken === 'tok-e2e-123'"),
     )
     const headers = await inPage(app, "return e2e.useHardware().loadProfiles().find((p) => p.id === 'shop:http').network.headers")

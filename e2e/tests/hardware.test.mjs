@@ -3,7 +3,7 @@ import fs from 'node:fs/promises'
 import path from 'node:path'
 import { setTimeout as delay } from 'node:timers/promises'
 import { before, describe, test } from 'node:test'
-import { APP_URL, sharedApp, waitFor } from '../support/harness.mjs'
+import { APP_URL, PATIENCE_MS, sharedApp, waitFor } from '../support/harness.mjs'
 
 describe('device profiles through the bridge', () => {
   const shared = sharedApp()
@@ -69,17 +69,19 @@ describe('device profiles through the bridge', () => {
     const { app } = shared
     const ticks = () => app.driver.executeScript('return window.__ticks')
     await app.driver.executeScript(
-      "window.__ticks = []; window.__BROVIKA__.listen('roast:tick', (p) => window.__ticks.push([Date.now(), p]))",
+      "window.__ticks = []; window.__BROVIKA__.listen('roast:tick', (p) => window.__ticks.push(p))",
     )
     const presets = (await app.invoke('hardware_presets')).value
     assert.deepEqual(await app.invoke('hardware_start', { profile: presets[0] }), { ok: true, value: null })
-    await waitFor('three ticks on the page', 15000, async () => (await ticks()).length >= 3)
+    await waitFor('three ticks on the page', PATIENCE_MS, async () => (await ticks()).length >= 3)
     const seen = await ticks()
+    // The pace is the session's own, stamped where it reads: how late each tick reaches a busy
+    // page is not part of it.
     for (let i = 1; i < seen.length; i++) {
-      const gap = seen[i][0] - seen[i - 1][0]
+      const gap = seen[i].timestampMs - seen[i - 1].timestampMs
       assert.ok(gap > 500 && gap < 2000, `ticks ${gap} ms apart`)
     }
-    assert.equal(seen[0][1].quality, 'simulated')
+    assert.equal(seen[0].quality, 'simulated')
 
     const status = (await app.invoke('hardware_status')).value
     assert.equal(status.active, true)

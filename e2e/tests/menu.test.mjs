@@ -4,7 +4,7 @@ import fsp from 'node:fs/promises'
 import path from 'node:path'
 import { beforeEach, describe, test } from 'node:test'
 import { promisify } from 'node:util'
-import { APP_URL, sharedApp } from '../support/harness.mjs'
+import { APP_URL, PATIENCE_MS, sharedApp } from '../support/harness.mjs'
 
 const run = promisify(execFile)
 
@@ -42,7 +42,7 @@ describe('the window menu and the images it saves', () => {
           `return window.__e2eEvents.find((e) => e[0] === arguments[0]) ?? false`,
           name,
         ),
-      5000,
+      PATIENCE_MS,
       `no ${name} event reached the page`,
     )
   }
@@ -75,7 +75,7 @@ describe('the window menu and the images it saves', () => {
     await press('ctrl+shift+s')
     const [name, file] = await shared.app.driver.wait(
       () => shared.app.driver.executeScript('return window.__e2eEvents[0] ?? false'),
-      5000,
+      PATIENCE_MS,
       'no screenshot event reached the page',
     )
     assert.equal(name, 'screenshot:saved', `the capture failed: ${file}`)
@@ -118,7 +118,7 @@ describe('the window menu and the images it saves', () => {
       await press(keys)
       await shared.app.driver.wait(
         async () => Math.abs((await width()) - base / factor) <= 1,
-        5000,
+        PATIENCE_MS,
         `${keys} did not give zoom ${factor}`,
       )
     }
@@ -144,7 +144,7 @@ describe('the window menu and the images it saves', () => {
           () => false,
           () => true, // xdotool exits 1 when no window matches
         ),
-      5000,
+      PATIENCE_MS,
       'the print dialog did not close',
     )
     assert.deepEqual(await shared.app.invoke('screenshot_permission', { prompt: false }), { ok: true, value: true })

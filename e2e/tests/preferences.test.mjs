@@ -5,7 +5,7 @@ import assert from 'node:assert/strict'
 import { execFile } from 'node:child_process'
 import { describe, test } from 'node:test'
 import { promisify } from 'node:util'
-import { sharedApp } from '../support/harness.mjs'
+import { PATIENCE_MS, sharedApp } from '../support/harness.mjs'
 
 const run = promisify(execFile)
 
@@ -19,7 +19,7 @@ async function waitUntil(app, what, body, ...args) {
     .wait(async () => {
       last = await inPage(app, body, ...args)
       return last === true
-    }, 5000)
+    }, PATIENCE_MS)
     .catch(() => assert.fail(`${what}; last seen: ${JSON.stringify(last)}`))
 }
 
@@ -77,14 +77,12 @@ describe('preferences, backups and help', () => {
   test('a backup taken now, restored after a change, brings the old setting back', async () => {
     const { app } = shared
     await app.click('[data-section=data]')
-    const before = await app.driver.executeScript("return document.querySelectorAll('[data-test=backup-row]').length")
+    // Only the manual ones: the automatic backup of the start may be listed at any moment.
+    const manual = `[...document.querySelectorAll('[data-test=backup-row] td:nth-child(2)')]
+      .filter((cell) => cell.textContent.trim() === 'Manual').length`
+    const before = await app.driver.executeScript(`return ${manual}`)
     await app.click('[data-test=backup-now]')
-    await waitUntil(
-      app,
-      'a manual backup is listed',
-      "return document.querySelectorAll('[data-test=backup-row]').length === arguments[0]",
-      before + 1,
-    )
+    await waitUntil(app, 'a manual backup is listed', `return ${manual} === arguments[0]`, before + 1)
     await app.shown('[data-test=backup-row] td:nth-child(2)', 'Manual')
 
     await app.click('[data-section=units]')

@@ -17,6 +17,7 @@ import {
   makeRunDir,
   removeRunDir,
   openApp,
+  PATIENCE_MS,
   startWorker,
   waitFor,
   waitForEnd,
@@ -126,10 +127,10 @@ describe('doors a local user or a crash could open', () => {
     cleanups.push(() => stopDirect(run))
     // The servers start with the web context; once the page's web process runs they would listen.
     // (a command name keeps 15 characters)
-    await waitFor('the web process', 15000, () =>
+    await waitFor('the web process', PATIENCE_MS, () =>
       descendants(run.child.pid).some((pid) => commandName(pid).startsWith('WebKitWebProc')),
     )
-    await waitFor('the window', 15000, () => windowsTitled(worker.display, 'Brovika') === 1)
+    await waitFor('the window', PATIENCE_MS, () => windowsTitled(worker.display, 'Brovika') === 1)
     assert.equal(await refused(http), true, `the inspector's HTTP server listens on ${http}`)
     assert.equal(await refused(inspector), true, `the remote inspector listens on ${inspector}`)
     assert.equal(run.child.exitCode, null, run.output())
@@ -147,11 +148,11 @@ describe('doors a local user or a crash could open', () => {
     cleanups.push(() => stopDirect(second))
     const ended = await Promise.race([
       second.ended,
-      new Promise((r) => setTimeout(() => r(undefined), 15000).unref()),
+      new Promise((r) => setTimeout(() => r(undefined), PATIENCE_MS).unref()),
     ])
     assert.ok(ended, `the second start is still running:\n${second.output()}`)
     assert.equal(ended.code, 0, ended.output)
-    await waitFor('the first program to present its window', 5000, async () =>
+    await waitFor('the first program to present its window', PATIENCE_MS, async () =>
       (await first.log()).includes('another start presents the running window'),
     )
     assert.equal(windowsTitled(worker.display, 'Brovika'), 1)
@@ -162,7 +163,7 @@ describe('doors a local user or a crash could open', () => {
     const otherDir = await runDir(t, cleanups)
     const other = startDirect(runEnv(worker, otherDir))
     cleanups.push(() => stopDirect(other))
-    await waitFor('the program on another data folder to open its window', 15000, () => {
+    await waitFor('the program on another data folder to open its window', PATIENCE_MS, () => {
       if (other.child.exitCode !== null) throw new Error(`it ended:\n${other.output()}`)
       return windowsTitled(worker.display, 'Brovika') === 2
     })
@@ -174,12 +175,14 @@ describe('doors a local user or a crash could open', () => {
     const backups = path.join(path.dirname(databasePath(dir)), 'backups')
     const first = await openApp(worker, dir)
     cleanups.push(() => first.dispose())
-    // About 150 MB of settings, built in the page, so that the snapshot takes a while.
+    // About 150 MB of roasts, built in the page, so that the snapshot takes a while. Roasts are
+    // what the page does not read at start, so the restarted page's first calls are not held
+    // up behind them.
     for (let i = 0; i < 5; i++) {
       const stored = await first.driver.executeAsyncScript(
         `const [i, done] = arguments;
-         const value = String.fromCharCode(97 + i).repeat(30e6);
-         window.__BROVIKA__.invoke('settings_set', { key: 'e2e.big.' + i, value })
+         const payloadJson = JSON.stringify({ note: String.fromCharCode(97 + i).repeat(30e6) });
+         window.__BROVIKA__.invoke('roasts_insert', { localUuid: 'e2e-ballast-' + i, payloadJson })
            .then(() => done(true), (e) => done(String(e)));`,
         i,
       )
@@ -188,7 +191,7 @@ describe('doors a local user or a crash could open', () => {
     await first.driver.executeScript(
       `window.__BROVIKA__.invoke('db_backup_create', { reason: 'manual', actor: 'e2e', note: null }); return true`,
     )
-    await waitFor('the snapshot to be under way', 20000, async () => {
+    await waitFor('the snapshot to be under way', PATIENCE_MS, async () => {
       const names = await fsp.readdir(backups).catch(() => [])
       return names.some((n) => n.endsWith('.partial'))
     }, 5)

@@ -82,7 +82,7 @@ describe('signed updates from the update banner', () => {
     await app.driver.executeScript(`document.querySelector('[data-test=beta-cta]').click()`)
     await app.driver.wait(
       () => app.driver.executeScript(`return !!document.querySelector('[data-test=update-now]')`),
-      15000,
+      harness.PATIENCE_MS,
       'the update banner never offered the update',
     )
     return app.shown('[data-test=update-subtitle]')
@@ -127,11 +127,11 @@ describe('signed updates from the update banner', () => {
               `return document.querySelector('[data-test=update-subtitle]')?.textContent.trim() ?? ''`,
             )) ?? '',
           ),
-        10000,
+        harness.PATIENCE_MS,
         'no download progress was shown',
       )
       await screenshot(app, 'update-progress')
-      assert.equal(await app.exitStatus(20000), 0)
+      assert.equal(await app.exitStatus(harness.PATIENCE_MS), 0)
       assert.equal(sha(await fsp.readFile(program)), sha(Buffer.from(pkg)))
       const ran = await fsp.readFile(path.join(runDir, 'home/updated-ran'), 'utf8')
       assert.match(ran, /--automation/)

@@ -4,7 +4,7 @@ import path from 'node:path'
 import { setTimeout as delay } from 'node:timers/promises'
 import { after, before, describe, test } from 'node:test'
 import { fileURLToPath } from 'node:url'
-import { APP_URL, sharedApp, waitFor } from '../support/harness.mjs'
+import { APP_URL, PATIENCE_MS, sharedApp, waitFor } from '../support/harness.mjs'
 
 const standIn = path.join(path.dirname(fileURLToPath(import.meta.url)), '../support/tc4-standin.mjs')
 
@@ -47,7 +47,7 @@ describe('the USB-serial TC4 connection', () => {
     assert.deepEqual(await app.invoke('connection_start_usb', { port }), { ok: true, value: null })
     assert.deepEqual(await app.invoke('connection_active_port'), { ok: true, value: port })
     // The board's warm-up takes two seconds, then a reading a second.
-    await waitFor('two samples on the page', 15000, async () => (await seen()).samples.length >= 2)
+    await waitFor('two samples on the page', PATIENCE_MS, async () => (await seen()).samples.length >= 2)
     const running = await seen()
     assert.deepEqual(running.states.slice(0, 2), [
       { kind: 'connecting', host: port, message: null },

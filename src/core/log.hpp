@@ -17,6 +17,8 @@ enum class Level : int { Off = 0, Error = 1, Warn = 2, Info = 3, Debug = 4, Trac
 
 inline constexpr std::string_view kTargetLib = "kalvetra_brovika_lib";
 inline constexpr std::string_view kTargetDb = "kalvetra_brovika_lib::db";
+// The page's own console errors and warnings.
+inline constexpr std::string_view kTargetPage = "kalvetra_brovika_lib::page";
 
 // The environment variable that replaces the default filter, and that default.
 inline constexpr const char* kFilterVariable = "BROVIKA_LOG";

@@ -21,7 +21,9 @@ constexpr std::string_view kBridge = R"JS((() => {
   const freeze = Object.freeze;
   const define = Object.defineProperty;
   const isView = ArrayBuffer.isView;
-  const consoleError = console.error.bind(console);
+  // Looked up at each line, so that the page's forwarding of its console to the program's log
+  // keeps the bridge's own failures too; they carry neither the key nor an answer.
+  const consoleError = (...parts) => console.error(...parts);
   const listeners = new Map();
 
   // Callers get the error text itself: WebKit rejects with an Error carrying it as its message.

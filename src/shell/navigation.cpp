@@ -1,7 +1,9 @@
 #include "shell/navigation.hpp"
 
+#include <algorithm>
 #include <utility>
 
+#include "core/log.hpp"
 #include "platform/opener.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/security.hpp"
@@ -24,6 +26,13 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
         verdict = decide_navigation(
             uri ? uri : "", type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION, followed);
         if (verdict == NavigationVerdict::open_outside && open_outside) open_outside(uri);
+        if (verdict == NavigationVerdict::drop) {
+            // Nothing of ours asks for one: a fault of the page or of something that got into
+            // it. Only the scheme: the address may well carry a token.
+            const std::string_view u = uri ? uri : "";
+            BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "dropped a navigation",
+                          {"scheme", log::quoted(u.substr(0, std::min<size_t>(u.find(':'), 16)))});
+        }
     });
     if (verdict == NavigationVerdict::load) return FALSE;
     if (verdict == NavigationVerdict::download) {

@@ -23,6 +23,36 @@ bool app_plugin(const PluginHost& host, std::string_view command, bridge::Invoke
     return true;
 }
 
+// "log|write" {level: "error" | "warn", message}: a line the page wrote to its console, kept in
+// the program's log at the same level. Cut here too, whatever the page sent.
+bool log_plugin(std::string_view command, Invoke& call) {
+    if (command != "write") return false;
+    CallArgs args(call.cmd, call);
+    auto level = args.required<std::string>("level");
+    auto message =
+        level ? args.required<std::string>("message") : Result<std::string>(fail(level.error()));
+    if (!message) {
+        call.responder.reject(message.error().message());
+        return true;
+    }
+    log::Level as;
+    if (*level == "error") {
+        as = log::Level::Error;
+    } else if (*level == "warn") {
+        as = log::Level::Warn;
+    } else {
+        call.responder.reject("the level must be error or warn");
+        return true;
+    }
+    if (log::enabled(as, log::kTargetPage)) {
+        std::string line = brovika::json::utf8_prefix(*message, kPageLogChars);
+        if (line.size() < message->size()) line += "…";
+        log::event(as, log::kTargetPage, line);
+    }
+    call.responder.resolve("null");
+    return true;
+}
+
 // "download|name" {url, name}: the file name for a blob the page is about to offer.
 bool download_plugin(const PluginHost& host, std::string_view command, bridge::Invoke& call) {
     if (command != "name" || !host.download_names) return false;
@@ -234,6 +264,7 @@ bool handle_plugin(const PluginHost& host, bridge::Invoke& call) {
 
     if (plugin == "app") return app_plugin(host, command, call);
     if (plugin == "download") return download_plugin(host, command, call);
+    if (plugin == "log") return log_plugin(command, call);
     if (plugin == "opener" && host.opener_enabled) return opener_plugin(host, command, call);
     if (plugin == "credentials" && host.credentials_enabled)
         return credentials_plugin(host, command, call);

@@ -62,6 +62,8 @@ struct PluginHost {
 };
 
 inline constexpr std::string_view kPluginPrefix = "plugin:";
+// The most characters of a page's console line that reach the log; the rest is cut.
+inline constexpr std::size_t kPageLogChars = 500;
 // The page's event for download progress of "plugin:updater|download" and
 // "|download_and_install".
 inline constexpr std::string_view kUpdateDownloadEvent = "updater:download";

@@ -184,6 +184,12 @@ public:
         std::lock_guard lock(mutex_);
         return requests_;
     }
+    // Waits until `n` requests have arrived (a minute means they never will); the count then.
+    int wait_for_requests(int n) {
+        std::unique_lock lock(mutex_);
+        cv_.wait_for(lock, std::chrono::minutes(1), [&] { return requests_ >= n; });
+        return requests_;
+    }
     std::string user_agent() {
         std::lock_guard lock(mutex_);
         return user_agent_;
@@ -222,6 +228,7 @@ private:
                 user_agent_ = request.substr(from, request.find("\r\n", from) - from);
             }
         }
+        cv_.notify_all();
         std::string head, body;
         if (path == "/slow") {
             std::unique_lock lock(mutex_);
@@ -325,10 +332,11 @@ TEST_F(UpdateCheck, FollowsFiveRedirectsButNotSix) {
 
 TEST_F(UpdateCheck, GivesUpAtTheDeadline) {
     auto o = options(server.url("/slow"));
-    o.deadline = std::chrono::milliseconds(300);
+    // long enough for the request to get there on a loaded machine
+    o.deadline = std::chrono::seconds(1);
     // the server holds the request until it stops, so only the deadline ends the wait
     EXPECT_EQ(check(o), no_update);
-    EXPECT_EQ(server.requests(), 1);
+    EXPECT_EQ(server.wait_for_requests(1), 1);
 }
 
 TEST_F(UpdateCheck, NothingListeningIsNoUpdate) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <thread>
 
@@ -183,11 +184,16 @@ TEST(UsbSerialDriver, AStopDuringTheWarmUpStillReportsConnectedFirst) {
     PtyPair pty(dir.path());
     Tc4Board board(pty.board(), {"0,200,150\n"}, true);
     DriverEvents events;
-    DriverTiming timing = quick();
-    timing.warm_up = 300ms;
-    RunningDriver driver(env_for(events, timing), pty.device());
-    events.wait_count("connecting", 1);
-    driver.stop();
+    std::atomic<bool> stop{false};
+    DriverEnv env = env_for(events);
+    // The stop comes as the driver starts to connect, so it is there all through the warm-up
+    // however slowly this machine runs.
+    env.emit = [record = env.emit, &stop](std::string_view event, std::string payload) {
+        const bool connecting = payload.find(R"("kind":"connecting")") != std::string::npos;
+        record(event, std::move(payload));
+        if (connecting) stop.store(true);
+    };
+    run_usb_serial_driver(env, pty.device(), stop);
     EXPECT_EQ(kinds(events.all()),
               (std::vector<std::string>{"connecting", "connected", "disconnected"}));
     EXPECT_EQ(board.received().find("READ"), std::string::npos);

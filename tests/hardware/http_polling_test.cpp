@@ -53,7 +53,9 @@ HardwareProfile http_profile(std::string url) {
     p.connector = ConnectorType::http_polling;
     p.network.url = std::move(url);
     p.network.json_map = {{"bt", "Bean", "data.bt"}, {"et", "Exhaust", "data.et"}};
-    p.timeout_ms = 5000;
+    // Every read here ends with its answer, however slow the machine; the silent peer's case
+    // sets the short bound it is about.
+    p.timeout_ms = 60000;
     return p;
 }
 

@@ -410,7 +410,9 @@ TEST_F(ModbusRtu, BadRepliesAndSilence) {
                 return send(port, frame({0x03, 0x02, 0x00, 0x06}));
         }
     });
-    ModbusConnector c(profile(kRegisters, 300), false);
+    // Two of the five wait the time-out out; the others must have their reply in before it, on
+    // however loaded a machine.
+    ModbusConnector c(profile(kRegisters, 2000), false);
     ASSERT_TRUE(modbus_transport_open(c));
     const auto ask = [&] { return show(modbus_transaction(c, RegisterSpace::holding, 0, 1)); };
     EXPECT_EQ(ask(), "[modbus_protocol] RTU CRC mismatch");

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -214,6 +215,7 @@ public:
             while (true) {
                 const ssize_t n = ::read(fd, buf, sizeof buf);
                 if (n <= 0) break;
+                std::lock_guard lock(mutex_);
                 bytes_.append(buf, static_cast<std::size_t>(n));
             }
             ::close(fd);
@@ -231,13 +233,31 @@ public:
         if (thread_.joinable()) thread_.join();
         return bytes_;
     }
+    // What has arrived so far, without waiting.
+    std::string so_far() {
+        std::lock_guard lock(mutex_);
+        return bytes_;
+    }
 
 private:
     int port_ = 0;
     int listener_;
+    std::mutex mutex_;
     std::string bytes_;
     std::thread thread_;
 };
+
+// Whether `bytes` begin with one whole MQTT packet: its fixed header and as many bytes as that
+// header's remaining length says.
+inline bool holds_whole_packet(const std::string& bytes) {
+    std::size_t remaining = 0;
+    for (std::size_t i = 1, shift = 0; i < bytes.size() && i < 5; ++i, shift += 7) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        remaining |= std::size_t{b & 0x7FU} << shift;
+        if ((b & 0x80U) == 0) return bytes.size() >= i + 1 + remaining;
+    }
+    return false;
+}
 
 // The fields of an MQTT 3.1.1 CONNECT packet.
 struct Connect {

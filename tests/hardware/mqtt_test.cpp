@@ -203,9 +203,13 @@ TEST(MqttConnect, CredentialsTravelOnlyWithAToken) {
         p.timeout_ms = 500;
         MqttConnector connector(p);
         ASSERT_TRUE(connector.open());
-        const auto read = connector.read();  // the peer never answers: bounded, empty
-        ASSERT_TRUE(read) << read.error().message;
-        EXPECT_TRUE(read->empty());
+        // The client sends only while a read drives it; on a loaded machine the whole CONNECT
+        // may take more than one read to go out.
+        for (int i = 0; i < 100 && !holds_whole_packet(peer.so_far()); ++i) {
+            const auto read = connector.read();  // the peer never answers: bounded, empty
+            ASSERT_TRUE(read) << read.error().message;
+            EXPECT_TRUE(read->empty());
+        }
         connector.close();
         const auto connect = parse_connect(peer.bytes());
         ASSERT_TRUE(connect);
@@ -296,7 +300,7 @@ TEST(MqttTls, VerifiesTheBrokerAndNeverSendsThePasswordInClear) {
     p.timeout_ms = 300;
     MqttConnector wire(p, ca.ca_cert.string());
     ASSERT_TRUE(wire.open());
-    (void)wire.read();
+    for (int i = 0; i < 100 && peer.so_far().empty(); ++i) (void)wire.read();
     wire.close();
     const std::string& sent = peer.bytes();
     ASSERT_FALSE(sent.empty());

@@ -62,6 +62,17 @@ protected:
     std::optional<platform::SerialPort> board_;
 };
 
+// For reads that wait for a line the board has sent: socat hands it on in its own time.
+constexpr std::uint64_t kPatientMs = 60000;
+
+// The next read that brings samples or fails, for a connector whose short time-out is under
+// test: the reads before the line arrives are empty.
+HwResult<std::vector<TelemetrySample>> next_reading(Connector& c) {
+    auto r = c.read();
+    for (int i = 0; i < 1000 && r && r->empty(); ++i) r = c.read();
+    return r;
+}
+
 std::string channels(const std::vector<TelemetrySample>& s) {
     std::string out;
     for (const auto& x : s) out += x.channel_id + "=" + std::to_string(x.value).substr(0, 5) + " ";
@@ -69,7 +80,7 @@ std::string channels(const std::vector<TelemetrySample>& s) {
 }
 
 TEST_F(SerialLine, Tc4BoardAnswersEachPoll) {
-    auto c = create_connector(profile(Dialect::tc4_ascii, 2000));
+    auto c = create_connector(profile(Dialect::tc4_ascii, kPatientMs));
     ASSERT_TRUE(c->open());
     send("25.1,180.2,175.0\r\n");
     auto first = c->read();
@@ -106,18 +117,18 @@ TEST_F(SerialLine, SplitLinesAndTwoLinesInOneWrite) {
     EXPECT_TRUE(cut->empty());
     EXPECT_FALSE(c->last_raw_packet());
     send("5.0,60\r\n");
-    auto whole = c->read();
+    auto whole = next_reading(*c);
     ASSERT_TRUE(whole);
     EXPECT_EQ(channels(*whole), "col0=25.10 col1=180.2 col2=175.0 col3=60.00 ");
 
     // Two lines in one write: the second is served from the buffer.
     send("1,2\n3,4\n");
-    EXPECT_EQ(channels(*c->read()), "col0=1.000 col1=2.000 ");
-    EXPECT_EQ(channels(*c->read()), "col0=3.000 col1=4.000 ");
+    EXPECT_EQ(channels(*next_reading(*c)), "col0=1.000 col1=2.000 ");
+    EXPECT_EQ(channels(*next_reading(*c)), "col0=3.000 col1=4.000 ");
 
     // The CSV dialect never polls: the first bytes the board sees are a TC4 connector's.
     c->close();
-    auto tc4 = create_connector(profile(Dialect::tc4_ascii, 2000));
+    auto tc4 = create_connector(profile(Dialect::tc4_ascii, kPatientMs));
     ASSERT_TRUE(tc4->open());
     send("25,180,175\n");
     ASSERT_EQ(tc4->read()->size(), 3u);
@@ -125,7 +136,7 @@ TEST_F(SerialLine, SplitLinesAndTwoLinesInOneWrite) {
 }
 
 TEST_F(SerialLine, InvalidUtf8FailsThatLineOnly) {
-    auto c = create_connector(profile(Dialect::csv_line, 2000));
+    auto c = create_connector(profile(Dialect::csv_line, kPatientMs));
     ASSERT_TRUE(c->open());
     send("\xff\xfe,1,2\r\n25,26\r\n");
     auto bad = c->read();

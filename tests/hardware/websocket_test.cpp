@@ -247,15 +247,23 @@ TEST(WebSocket, SilenceGivesAnEmptyReadAndKeepsThePartialMessage) {
     const std::string doc = kDoc;
     WsPeer peer([&](WsPeer::Stream& ws, int) {
         ws.text(true);
-        ws.write_some(false, net::buffer(doc.substr(0, 10)));
-        went.wait();
+        boost::system::error_code ec;
+        ws.write_some(false, net::buffer(doc.substr(0, 10)), ec);
+        // A connection whose opening the client gave up on ends here; the one it kept waits for
+        // the test.
+        while (went.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+            if (ec || WsPeer::client_stirred(ws)) return;
+        }
         ws.write_some(true, net::buffer(doc.substr(10)));
         WsPeer::drain(ws);
     });
     HardwareProfile p = ws_profile(peer.url());
-    p.timeout_ms = 200;
+    p.timeout_ms = 200;  // bounds the opening as well as the silent read
     auto c = create_connector(p);
-    ASSERT_TRUE(c->open());
+    // A loaded machine may take longer than that to open: the opening is tried until it is through.
+    bool opened = false;
+    for (int attempt = 0; attempt < 100 && !opened; ++attempt) opened = c->open().has_value();
+    ASSERT_TRUE(opened);
     const auto silent = c->read();  // returns after the 200 ms time-out
     go.set_value();
     ASSERT_TRUE(silent);

@@ -1,6 +1,8 @@
 #pragma once
 // A WebSocket server on a loopback port, run by a thread of the test: each connection, in turn,
 // is handed to the test's script once its opening handshake is done.
+#include <poll.h>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -44,6 +46,13 @@ public:
         ws.read(buffer, ec);
         if (ec) return std::nullopt;
         return boost::beast::buffers_to_string(buffer.data());
+    }
+
+    // Whether the client has hung up or sent something, without waiting: for a script that holds
+    // a connection while its client only listens.
+    static bool client_stirred(Stream& ws) {
+        pollfd p{ws.next_layer().native_handle(), POLLIN | POLLRDHUP, 0};
+        return ::poll(&p, 1, 0) != 0;
     }
 
     // Waits for the client to end the connection, ignoring what it sends.

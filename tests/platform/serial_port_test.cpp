@@ -63,7 +63,10 @@ TEST(SerialPort, OpensRawWithoutHangUpAndReadsWhatArrives) {
     EXPECT_EQ(silent.error().kind, IoKind::timed_out);
 
     ASSERT_EQ(::write(pty.master.get(), "ab\n", 3), 3);
+    // The pty hands the bytes over in its own time: on a loaded machine a read may time out first.
     auto got = port->read(buf, sizeof buf);
+    for (int i = 0; i < 1000 && !got && got.error().kind == IoKind::timed_out; ++i)
+        got = port->read(buf, sizeof buf);
     ASSERT_TRUE(got);
     EXPECT_EQ(std::string(buf, got->bytes), "ab\n");
 

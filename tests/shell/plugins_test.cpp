@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/runtime.hpp"
+#include "core/log.hpp"
 #include "platform/credentials.hpp"
 #include "shell/plugins.hpp"
 
@@ -303,6 +304,71 @@ TEST(Plugins, BytesPayloadIsRefusedWhereAValueIsNeeded) {
     auto set = f.call("plugin:credentials|set", "null", std::vector<std::uint8_t>{1});
     EXPECT_FALSE(set->ok);
     EXPECT_TRUE(f.keyring_calls.empty());
+}
+
+// Lines the process's log subscriber wrote under the default filter, time stamp cut off.
+std::vector<std::string> take_log_lines() {
+    static std::mutex mutex;
+    static std::vector<std::string> lines;
+    static const bool installed = brovika::log::install(std::make_shared<brovika::log::Subscriber>(
+        brovika::log::Filter::default_filter(), false, [](std::string_view line) {
+            std::lock_guard lock(mutex);
+            // "2024-03-05T07:08:09.123456Z " is 28 characters; the line end goes too
+            lines.emplace_back(line.substr(28, line.size() - 29));
+        }));
+    EXPECT_TRUE(installed);
+    std::lock_guard lock(mutex);
+    return std::exchange(lines, {});
+}
+
+TEST(LogPlugin, PageLinesReachTheLogAtTheirLevelOneLineAndCut) {
+    take_log_lines();
+    const std::string page = "kalvetra_brovika_lib::page: ";
+    const std::string at_limit(kPageLogChars, 'x');
+    struct Case {
+        std::string message;
+        const char* level;
+        std::string answer;  // "null" when accepted
+        std::string logged;  // empty: no line
+    };
+    const Case cases[] = {
+        {"[hardware] connect/test failed Error: port busy", "error", "null",
+         "ERROR " + page + "[hardware] connect/test failed Error: port busy"},
+        {"[useBackups] auto-backup skipped", "warn", "null",
+         " WARN " + page + "[useBackups] auto-backup skipped"},
+        // a stack or a pasted document stays on its one line
+        {"[app] failed\\n  at mount", "error", "null",
+         "ERROR " + page + "[app] failed\\n  at mount"},
+        {at_limit, "warn", "null", " WARN " + page + at_limit},
+        {at_limit + "y", "warn", "null", " WARN " + page + at_limit + "\u2026"},
+        // characters, not bytes: the 500th is a two-byte one
+        {std::string(kPageLogChars - 1, 'a') + "\u00e9\u00e9", "error", "null",
+         "ERROR " + page + std::string(kPageLogChars - 1, 'a') + "\u00e9\u2026"},
+        {"[app] ready", "info", "the level must be error or warn", ""},
+        {"[app] ready", "ERROR", "the level must be error or warn", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.substr(0, 40));
+        Fixture f;
+        const std::string args =
+            std::string(R"({"level":")") + c.level + R"(","message":")" + c.message + "\"}";
+        auto a = f.call("plugin:log|write", args);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->ok, c.answer == "null");
+        EXPECT_EQ(a->text, c.answer);
+        const auto lines = take_log_lines();
+        if (c.logged.empty()) {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+        } else {
+            EXPECT_EQ(lines, std::vector<std::string>{c.logged});
+        }
+    }
+    Fixture f;
+    auto missing = f.call("plugin:log|write", R"({"level":"error"})");
+    EXPECT_EQ(missing->text,
+              "invalid args `message` for command `plugin:log|write`: command plugin:log|write "
+              "missing required key message");
+    EXPECT_TRUE(take_log_lines().empty());
 }
 
 TEST(Plugins, UnknownOrUnregisteredCommandsAreLeftToTheShell) {

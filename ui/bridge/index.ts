@@ -1,4 +1,5 @@
 export { invoke, isInsideShell, listen } from './core'
+export { forwardConsoleToLog } from './consoleLog'
 export type { InvokeArgs, ShellBridge, UnlistenFn } from './core'
 export type {
   AppCommands,
