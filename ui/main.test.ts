@@ -15,7 +15,10 @@ afterEach(() => {
 describe('boot', () => {
   it('mounts on the local mirror without waiting for the database settings', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
-    vi.stubGlobal('fetch', vi.fn(() => Promise.reject(new Error('offline'))))
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(() => Promise.reject(new Error('offline'))),
+    )
     localStorage.clear()
     // Confirmed earlier: the beta notice (an overlay that would outlive this test) stays shut.
     localStorage.setItem('brovika.beta.disclaimer_acknowledged', '1')
@@ -36,7 +39,9 @@ describe('boot', () => {
     await import('./main')
     await vi.waitFor(
       () => {
-        expect(document.querySelector('[data-test=page-title]')?.textContent.trim()).toBe('Inventory')
+        expect(document.querySelector('[data-test=page-title]')?.textContent.trim()).toBe(
+          'Inventory',
+        )
       },
       { timeout: 10_000 },
     )

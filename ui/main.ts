@@ -29,7 +29,15 @@ declare global {
 forwardConsoleToLog()
 
 if (navigator.webdriver) {
-  window.__BROVIKA_E2E__ = { useConnection, useDevice, useHardware, useSettings, setLocale, useThemeMode, useUnits }
+  window.__BROVIKA_E2E__ = {
+    useConnection,
+    useDevice,
+    useHardware,
+    useSettings,
+    setLocale,
+    useThemeMode,
+    useUnits,
+  }
 }
 
 // Until the database answers, every store reads the local-storage mirror.

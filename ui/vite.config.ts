@@ -33,7 +33,11 @@ function telemetryHost(): string {
 export default defineConfig({
   // The shell serves the bundle under app://main/, so asset URLs must stay relative.
   base: './',
-  plugins: [iconFont(fileURLToPath(new URL('.', import.meta.url))), vue(), vuetify({ autoImport: true })],
+  plugins: [
+    iconFont(fileURLToPath(new URL('.', import.meta.url))),
+    vue(),
+    vuetify({ autoImport: true }),
+  ],
   define: {
     __BROVIKA_VERSION__: JSON.stringify(productVersion()),
     __BROVIKA_WEBSITE__: JSON.stringify(websiteOrigin()),

@@ -82,7 +82,8 @@ export async function waitFor(what, timeoutMs, check, intervalMs = 25) {
   for (;;) {
     const value = await check()
     if (value !== undefined && value !== false) return value
-    if (Date.now() > deadline) throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}`)
+    if (Date.now() > deadline)
+      throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}`)
     await new Promise((resolve) => setTimeout(resolve, intervalMs))
   }
 }
@@ -92,15 +93,22 @@ async function startXvfb() {
   const xvfb = track(
     // -noreset: the server otherwise resets when its last client leaves, and a program started in
     // that moment cannot open the display.
-    spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp', '-noreset'], {
-      stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
-    }),
+    spawn(
+      'Xvfb',
+      ['-displayfd', '3', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp', '-noreset'],
+      {
+        stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
+      },
+    ),
   )
   let stderr = ''
   xvfb.stderr.on('data', (d) => (stderr += d))
   let reported = ''
   const display = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`Xvfb did not start:\n${tail(stderr)}`)), START_TIMEOUT_MS)
+    const timer = setTimeout(
+      () => reject(new Error(`Xvfb did not start:\n${tail(stderr)}`)),
+      START_TIMEOUT_MS,
+    )
     xvfb.stdio[3].on('data', (d) => {
       reported += d
       if (reported.includes('\n')) {
@@ -132,7 +140,13 @@ async function freePort() {
 
 // Environment the driver, and so the program, inherits: the worker's display and session bus.
 export function displayEnv(display, busAddress) {
-  const env = { ...process.env, DISPLAY: display, GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1', BROVIKA_BINARY: binary }
+  const env = {
+    ...process.env,
+    DISPLAY: display,
+    GDK_BACKEND: 'x11',
+    NO_AT_BRIDGE: '1',
+    BROVIKA_BINARY: binary,
+  }
   delete env.WAYLAND_DISPLAY
   delete env.DBUS_SESSION_BUS_ADDRESS
   if (busAddress) env.DBUS_SESSION_BUS_ADDRESS = busAddress
@@ -212,7 +226,7 @@ export function descendants(pid) {
   }
   const found = []
   const wanted = new Set([pid])
-  for (let grew = true; grew; ) {
+  for (let grew = true; grew;) {
     grew = false
     for (const [child, parent] of parentOf) {
       if (wanted.has(parent) && !wanted.has(child)) {
@@ -335,14 +349,20 @@ export async function openApp(worker, runDir, { timeouts = TIMEOUTS } = {}) {
       .usingServer(worker.url)
       .withCapabilities({
         browserName: BROWSER_NAME,
-        'webkitgtk:browserOptions': { binary: launcher, args: ['--automation', '--e2e-dir', runDir] },
+        'webkitgtk:browserOptions': {
+          binary: launcher,
+          args: ['--automation', '--e2e-dir', runDir],
+        },
       })
       .build()
     // The driver waits for ever on a program that ended before it connected.
-    const gone = waitFor('the program to start a session', START_TIMEOUT_MS, async () =>
-      !starting || (await readIfThere(ended)) !== undefined,
+    const gone = waitFor(
+      'the program to start a session',
+      START_TIMEOUT_MS,
+      async () => !starting || (await readIfThere(ended)) !== undefined,
     ).then(async () => {
-      if (starting) throw new Error(`the program ended with status ${(await readIfThere(ended))?.trim()}`)
+      if (starting)
+        throw new Error(`the program ended with status ${(await readIfThere(ended))?.trim()}`)
     })
     session.catch(() => {}) // a session that never comes after the program ended
     driver = await Promise.race([session, gone])
@@ -503,7 +523,9 @@ class AppSession {
         return last !== null && (text === undefined || last === text)
       }, TIMEOUTS.pageLoad)
     } catch {
-      throw new Error(`${css} never showed ${text === undefined ? 'up' : JSON.stringify(text)}; last seen: ${JSON.stringify(last)}`)
+      throw new Error(
+        `${css} never showed ${text === undefined ? 'up' : JSON.stringify(text)}; last seen: ${JSON.stringify(last)}`,
+      )
     }
     return last
   }

@@ -36,8 +36,19 @@ export async function startKeyring({ trackPid }) {
 
   const gdbus = async (...args) => (await run('gdbus', args, { env })).stdout
   const call = (objectPath, method, ...args) =>
-    gdbus('call', '--session', '--dest', SERVICE, '--object-path', objectPath, '--method', method, ...args)
-  const property = (objectPath, iface, name) => call(objectPath, 'org.freedesktop.DBus.Properties.Get', iface, name)
+    gdbus(
+      'call',
+      '--session',
+      '--dest',
+      SERVICE,
+      '--object-path',
+      objectPath,
+      '--method',
+      method,
+      ...args,
+    )
+  const property = (objectPath, iface, name) =>
+    call(objectPath, 'org.freedesktop.DBus.Properties.Get', iface, name)
   const defaultCollection = async () =>
     /objectpath '(\/org\/freedesktop\/secrets\/collection\/[^']+)'/.exec(
       await call(SERVICE_PATH, 'org.freedesktop.Secret.Service.ReadAlias', 'default'),
@@ -51,7 +62,9 @@ export async function startKeyring({ trackPid }) {
       // gdbus prints an array of object paths as (<[objectpath 'a', 'b']>,): the type is named
       // once, before the first element only.
       const listed = await property(collection, 'org.freedesktop.Secret.Collection', 'Items')
-      const paths = [...(/\[(.*)\]/s.exec(listed)?.[1] ?? '').matchAll(/'([^']+)'/g)].map((m) => m[1])
+      const paths = [...(/\[(.*)\]/s.exec(listed)?.[1] ?? '').matchAll(/'([^']+)'/g)].map(
+        (m) => m[1],
+      )
       const items = []
       for (const item of paths) {
         const attributes = await property(item, 'org.freedesktop.Secret.Item', 'Attributes')
@@ -60,7 +73,10 @@ export async function startKeyring({ trackPid }) {
           path: item,
           label: /<'((?:[^'\\]|\\.)*)'>/.exec(label)?.[1],
           attributes: Object.fromEntries(
-            [...attributes.matchAll(/'((?:[^'\\]|\\.)*)': '((?:[^'\\]|\\.)*)'/g)].map((m) => [m[1], m[2]]),
+            [...attributes.matchAll(/'((?:[^'\\]|\\.)*)': '((?:[^'\\]|\\.)*)'/g)].map((m) => [
+              m[1],
+              m[2],
+            ]),
           ),
         })
       }

@@ -35,14 +35,36 @@ export function defaultFixtures() {
   return {
     tenant: { name: 'Rösterei Süd', language: 'de' },
     beans: [
-      row(1, { name: 'Yirgacheffe Kochere', origin: 'Ethiopia', process: 'washed', supplier_id: 3 }),
-      row(2, { name: 'Huila Finca El Mirador', origin: 'Colombia', process: 'honey', supplier_id: 3 }),
+      row(1, {
+        name: 'Yirgacheffe Kochere',
+        origin: 'Ethiopia',
+        process: 'washed',
+        supplier_id: 3,
+      }),
+      row(2, {
+        name: 'Huila Finca El Mirador',
+        origin: 'Colombia',
+        process: 'honey',
+        supplier_id: 3,
+      }),
     ],
     suppliers: [row(3, { name: 'Green Bean Trading', email: 'orders@example.invalid' })],
     'warehouse-locations': [row(4, { name: 'Rack A', code: 'A-1' })],
     greens: [
-      { lot_id: 11, bean_id: 1, available_kg: 58.5, bean_name: 'Yirgacheffe Kochere', location_name: 'Rack A' },
-      { lot_id: 12, bean_id: 2, available_kg: 12, bean_name: 'Huila Finca El Mirador', location_name: 'Rack A' },
+      {
+        lot_id: 11,
+        bean_id: 1,
+        available_kg: 58.5,
+        bean_name: 'Yirgacheffe Kochere',
+        location_name: 'Rack A',
+      },
+      {
+        lot_id: 12,
+        bean_id: 2,
+        available_kg: 12,
+        bean_name: 'Huila Finca El Mirador',
+        location_name: 'Rack A',
+      },
     ],
     'coffee-profiles': [],
     cuppings: [],
@@ -108,7 +130,11 @@ class WatchedLog {
       const timer = setTimeout(() => {
         this.waiters.delete(waiter)
         const seen = this.entries.map(this.describe).join('\n  ') || '(nothing)'
-        reject(new Error(`stub tenant: timed out after ${timeoutMs} ms waiting for ${what}; seen:\n  ${seen}`))
+        reject(
+          new Error(
+            `stub tenant: timed out after ${timeoutMs} ms waiting for ${what}; seen:\n  ${seen}`,
+          ),
+        )
       }, timeoutMs)
       this.waiters.add(waiter)
     })
@@ -132,7 +158,8 @@ function parseBody(text, contentType) {
       return undefined
     }
   }
-  if (/x-www-form-urlencoded/i.test(contentType ?? '')) return Object.fromEntries(new URLSearchParams(text))
+  if (/x-www-form-urlencoded/i.test(contentType ?? ''))
+    return Object.fromEntries(new URLSearchParams(text))
   return undefined
 }
 
@@ -206,7 +233,8 @@ class StubTenant {
    * of the record, or {method, path} with path a text or a RegExp.
    */
   waitForRequest(predicate, { timeoutMs = DEFAULT_WAIT_MS } = {}) {
-    const what = typeof predicate === 'function' ? 'a matching request' : JSON.stringify(predicate, replacer)
+    const what =
+      typeof predicate === 'function' ? 'a matching request' : JSON.stringify(predicate, replacer)
     return this.log.wait(requestMatcher(predicate), what, timeoutMs)
   }
 
@@ -327,7 +355,8 @@ class StubTenant {
   takeScript(record) {
     // A preflight is scripted only by name, so that a scripted failure reaches the page.
     const found = this.scripts.find(
-      (s) => s.left > 0 && s.matches(record) && (record.method !== 'OPTIONS' || s.method === 'OPTIONS'),
+      (s) =>
+        s.left > 0 && s.matches(record) && (record.method !== 'OPTIONS' || s.method === 'OPTIONS'),
     )
     if (!found) return undefined
     found.left--
@@ -407,12 +436,17 @@ class StubTenant {
     if (method === 'POST' && id === undefined) {
       return { status: 201, json: { data: { ...body, id: this.nextId++ } } }
     }
-    if (method === 'DELETE') return { status: 200, json: { data: { id: Number(id), deleted: true } } }
-    return { status: 200, json: { data: { ...body, id: id === undefined ? this.nextId++ : Number(id) } } }
+    if (method === 'DELETE')
+      return { status: 200, json: { data: { id: Number(id), deleted: true } } }
+    return {
+      status: 200,
+      json: { data: { ...body, id: id === undefined ? this.nextId++ : Number(id) } },
+    }
   }
 
   signature(socketId, channel, channelData) {
-    const text = channelData === undefined ? `${socketId}:${channel}` : `${socketId}:${channel}:${channelData}`
+    const text =
+      channelData === undefined ? `${socketId}:${channel}` : `${socketId}:${channel}:${channelData}`
     return crypto.createHmac('sha256', this.appSecret).update(text).digest('hex')
   }
 
@@ -420,7 +454,8 @@ class StubTenant {
     if (typeof socketId !== 'string' || typeof channel !== 'string') {
       return { status: 422, json: { message: 'socket_id and channel_name are required.' } }
     }
-    if (channel !== CHANNEL) return { status: 403, json: { message: 'This action is unauthorized.' } }
+    if (channel !== CHANNEL)
+      return { status: 403, json: { message: 'This action is unauthorized.' } }
     return { status: 200, json: { auth: `${this.appKey}:${this.signature(socketId, channel)}` } }
   }
 
@@ -441,10 +476,15 @@ class StubTenant {
     }
     if (scripted?.status) return refuse(scripted.status, scripted.text ?? '')
     const appMatch = /^\/app\/([^/]+)$/.exec(record.path)
-    if (!appMatch || req.headers.upgrade?.toLowerCase() !== 'websocket') return refuse(404, 'Not Found')
-    if (!key || req.headers['sec-websocket-version'] !== '13') return refuse(400, 'Bad WebSocket handshake')
+    if (!appMatch || req.headers.upgrade?.toLowerCase() !== 'websocket')
+      return refuse(404, 'Not Found')
+    if (!key || req.headers['sec-websocket-version'] !== '13')
+      return refuse(400, 'Bad WebSocket handshake')
 
-    const accept = crypto.createHash('sha1').update(key + WS_GUID).digest('base64')
+    const accept = crypto
+      .createHash('sha1')
+      .update(key + WS_GUID)
+      .digest('base64')
     socket.write(
       'HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n' +
         `Sec-WebSocket-Accept: ${accept}\r\n\r\n`,
@@ -458,7 +498,10 @@ class StubTenant {
     if (head.length) client.feed(head)
 
     if (appMatch[1] !== this.appKey) {
-      client.send({ event: 'pusher:error', data: { code: 4001, message: `App key ${appMatch[1]} not in use` } })
+      client.send({
+        event: 'pusher:error',
+        data: { code: 4001, message: `App key ${appMatch[1]} not in use` },
+      })
       client.close(4001)
       return
     }
@@ -473,7 +516,10 @@ class StubTenant {
     try {
       message = JSON.parse(text)
     } catch {
-      client.send({ event: 'pusher:error', data: { code: 4200, message: 'Invalid message format' } })
+      client.send({
+        event: 'pusher:error',
+        data: { code: 4200, message: 'Invalid message format' },
+      })
       return
     }
     let data = message?.data
@@ -492,17 +538,28 @@ class StubTenant {
     if (event === 'pusher:unsubscribe') return void client.channels.delete(channel)
     if (event !== 'pusher:subscribe') return
     if (typeof channel !== 'string' || channel === '') {
-      return client.send({ event: 'pusher:error', data: { code: 4009, message: 'No channel given' } })
+      return client.send({
+        event: 'pusher:error',
+        data: { code: 4009, message: 'No channel given' },
+      })
     }
     if (/^(private|presence)-/.test(channel)) {
       const expected = `${this.appKey}:${this.signature(client.id, channel, data.channel_data)}`
       if (data.auth !== expected) {
-        return client.send({ event: 'pusher:error', data: { code: 4009, message: 'Connection is unauthorized' } })
+        return client.send({
+          event: 'pusher:error',
+          data: { code: 4009, message: 'Connection is unauthorized' },
+        })
       }
     }
     client.channels.add(channel)
     client.send({ event: 'pusher_internal:subscription_succeeded', channel, data: '{}' })
-    this.pusherLog.push({ socketId: client.id, event: 'pusher_internal:subscription_succeeded', channel, data: {} })
+    this.pusherLog.push({
+      socketId: client.id,
+      event: 'pusher_internal:subscription_succeeded',
+      channel,
+      data: {},
+    })
   }
 }
 

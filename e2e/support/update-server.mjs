@@ -10,31 +10,44 @@ import { fileURLToPath } from 'node:url'
 
 export async function startUpdateServer({ dir, cert, key, slowMs = 0 }) {
   const requests = []
-  const server = https.createServer({ cert: fs.readFileSync(cert), key: fs.readFileSync(key) }, (req, res) => {
-    const url = new URL(req.url, 'https://127.0.0.1')
-    requests.push({ method: req.method, path: url.pathname, userAgent: req.headers['user-agent'] })
-    const file = path.join(dir, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ''))
-    if (req.method !== 'GET' || !file.startsWith(dir + path.sep) || !fs.existsSync(file)) {
-      res.writeHead(404).end()
-      return
-    }
-    const body = fs.readFileSync(file)
-    res.writeHead(200, { 'Content-Length': body.length, 'Content-Type': 'application/octet-stream' })
-    if (!slowMs || file.endsWith('.json')) {
-      res.end(body)
-      return
-    }
-    // In ten pieces, slowMs apart, so a person (or a test) sees the progress move.
-    const piece = Math.ceil(body.length / 10)
-    let at = 0
-    const next = () => {
-      res.write(body.subarray(at, at + piece))
-      at += piece
-      if (at >= body.length) res.end()
-      else setTimeout(next, slowMs)
-    }
-    next()
-  })
+  const server = https.createServer(
+    { cert: fs.readFileSync(cert), key: fs.readFileSync(key) },
+    (req, res) => {
+      const url = new URL(req.url, 'https://127.0.0.1')
+      requests.push({
+        method: req.method,
+        path: url.pathname,
+        userAgent: req.headers['user-agent'],
+      })
+      const file = path.join(
+        dir,
+        path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ''),
+      )
+      if (req.method !== 'GET' || !file.startsWith(dir + path.sep) || !fs.existsSync(file)) {
+        res.writeHead(404).end()
+        return
+      }
+      const body = fs.readFileSync(file)
+      res.writeHead(200, {
+        'Content-Length': body.length,
+        'Content-Type': 'application/octet-stream',
+      })
+      if (!slowMs || file.endsWith('.json')) {
+        res.end(body)
+        return
+      }
+      // In ten pieces, slowMs apart, so a person (or a test) sees the progress move.
+      const piece = Math.ceil(body.length / 10)
+      let at = 0
+      const next = () => {
+        res.write(body.subarray(at, at + piece))
+        at += piece
+        if (at >= body.length) res.end()
+        else setTimeout(next, slowMs)
+      }
+      next()
+    },
+  )
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve))
   return {
     port: server.address().port,

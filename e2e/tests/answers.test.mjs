@@ -50,9 +50,16 @@ describe('answers reach the page with their members in the native order', () => 
   }
 
   test('backup entries in the order the manifest file holds them', async () => {
-    const created = await answer('db_backup_create', { reason: 'manual', actor: 'e2e', note: 'order' })
+    const created = await answer('db_backup_create', {
+      reason: 'manual',
+      actor: 'e2e',
+      note: 'order',
+    })
     const listed = await answer('db_backups_list')
-    const manifest = await fsp.readFile(path.join(path.dirname(databasePath(shared.dir)), 'backups/manifest.json'), 'utf8')
+    const manifest = await fsp.readFile(
+      path.join(path.dirname(databasePath(shared.dir)), 'backups/manifest.json'),
+      'utf8',
+    )
     const [[, fileOrder]] = keyPathsOfText(manifest).slice(0, 1)
     assert.deepEqual(fileOrder.slice(0, 3), ['file', 'path', 'reason'])
     assert.deepEqual(created.paths, [['$', fileOrder]])
@@ -62,12 +69,16 @@ describe('answers reach the page with their members in the native order', () => 
 
   test('device profiles in the order of their exported text, nested records included', async () => {
     const presets = await answer('hardware_presets')
-    const exported = await shared.app.invoke('hardware_profile_export', { profile: presets.value[0] })
+    const exported = await shared.app.invoke('hardware_profile_export', {
+      profile: presets.value[0],
+    })
     assert.equal(exported.ok, true, exported.error)
     const native = keyPathsOfText(exported.value)
     assert.ok(native.length > 5, 'a profile holds nested records')
     assert.deepEqual(
-      presets.paths.filter(([at]) => at.startsWith('$[0]')).map(([at, keys]) => [at.replace('$[0]', '$'), keys]),
+      presets.paths
+        .filter(([at]) => at.startsWith('$[0]'))
+        .map(([at, keys]) => [at.replace('$[0]', '$'), keys]),
       native,
     )
 
@@ -82,7 +93,10 @@ describe('answers reach the page with their members in the native order', () => 
   test('settings in the order the native answer writes them, whatever the order they were set in', async () => {
     const keys = ['zz.last', 'aa.first', 'mm.middle', 'b.second']
     for (const key of keys) {
-      assert.deepEqual(await shared.app.invoke('settings_set', { key, value: key }), { ok: true, value: null })
+      assert.deepEqual(await shared.app.invoke('settings_set', { key, value: key }), {
+        ok: true,
+        value: null,
+      })
     }
     const all = await answer('settings_all')
     // The native answer lists settings by key, in byte order.

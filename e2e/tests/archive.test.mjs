@@ -11,16 +11,41 @@ function record(uuid, count) {
     samples.push({ t, bt: 150 + i * 0.01, et: 220.5, ror: 8.25, gas: 40, fan: 30, drum: 60 })
   }
   return {
-    brovika_event_uuid: uuid, instance_uuid: null, live_session_uuid: uuid,
-    roast_schedule_id: null, schedule_local_num: -1003, dry_inventory_id: null, bean_id: null,
-    roast_profile_id: null, target: null, operator_user_id: null,
-    started_at: '2025-03-14T08:00:00.000Z', dropped_at: '2025-03-14T10:00:00.000Z',
-    total_seconds: 7140, dry_end_seconds: null, first_crack_start_seconds: null,
-    first_crack_end_seconds: null, drop_seconds: 7140, development_ratio: null,
-    green_weight_kg: 12, roasted_weight_kg: 10.2, weight_loss_pct: 15, agtron_whole: null,
-    agtron_ground: null, samples, setpoints: [], events: [],
-    meta: { bean_name: 'Huila', profile_name: null, machine_name: 'Drum 15', operator_name: 'Ana',
-      batch_number: 'B-1', notes: null, target_name: null },
+    brovika_event_uuid: uuid,
+    instance_uuid: null,
+    live_session_uuid: uuid,
+    roast_schedule_id: null,
+    schedule_local_num: -1003,
+    dry_inventory_id: null,
+    bean_id: null,
+    roast_profile_id: null,
+    target: null,
+    operator_user_id: null,
+    started_at: '2025-03-14T08:00:00.000Z',
+    dropped_at: '2025-03-14T10:00:00.000Z',
+    total_seconds: 7140,
+    dry_end_seconds: null,
+    first_crack_start_seconds: null,
+    first_crack_end_seconds: null,
+    drop_seconds: 7140,
+    development_ratio: null,
+    green_weight_kg: 12,
+    roasted_weight_kg: 10.2,
+    weight_loss_pct: 15,
+    agtron_whole: null,
+    agtron_ground: null,
+    samples,
+    setpoints: [],
+    events: [],
+    meta: {
+      bean_name: 'Huila',
+      profile_name: null,
+      machine_name: 'Drum 15',
+      operator_name: 'Ana',
+      batch_number: 'B-1',
+      notes: null,
+      target_name: null,
+    },
   }
 }
 
@@ -36,8 +61,15 @@ describe('the roast archive, coffee profiles and cuppings from the page', () => 
     assert.equal(await ok('roasts_insert', { localUuid: uuid, payloadJson: text }), null)
     const row = (await ok('roasts_list')).find((r) => r.localUuid === uuid)
     assert.deepEqual(
-      [row.brovikaEventUuid, row.roastScheduleId, row.beanName, row.machineName, row.totalSeconds,
-        row.weightLossPct, row.startedAt],
+      [
+        row.brovikaEventUuid,
+        row.roastScheduleId,
+        row.beanName,
+        row.machineName,
+        row.totalSeconds,
+        row.weightLossPct,
+        row.startedAt,
+      ],
       [uuid, -1003, 'Huila', 'Drum 15', 7140, 15, '2025-03-14T08:00:00.000Z'],
     )
     const detail = await ok('roasts_get', { localUuid: uuid })

@@ -10,11 +10,18 @@ describe('backups from the page', () => {
 
   test('a snapshot taken from the page is listed, and restoring it brings the old setting back', async () => {
     await ok('settings_set', { key: 'roaster.name', value: 'before the snapshot' })
-    const entry = await ok('db_backup_create', { reason: 'manual', actor: 'e2e', note: 'from the page' })
+    const entry = await ok('db_backup_create', {
+      reason: 'manual',
+      actor: 'e2e',
+      note: 'from the page',
+    })
     assert.match(entry.file, /^brovika-.*\.sqlite$/)
 
     const listed = await ok('db_backups_list')
-    assert.ok(listed.some((e) => e.file === entry.file), JSON.stringify(listed))
+    assert.ok(
+      listed.some((e) => e.file === entry.file),
+      JSON.stringify(listed),
+    )
 
     await ok('settings_set', { key: 'roaster.name', value: 'after the snapshot' })
     const safety = await ok('db_backup_restore', { file: entry.file, actor: 'e2e' })

@@ -36,15 +36,16 @@ function background(app) {
 }
 
 async function waitForBackground(app, expected) {
-  await app.driver.wait(async () => (await background(app)) === expected, PATIENCE_MS).catch(async () => {
-    assert.fail(`the background is ${await background(app)}, not ${expected}`)
-  })
+  await app.driver
+    .wait(async () => (await background(app)) === expected, PATIENCE_MS)
+    .catch(async () => {
+      assert.fail(`the background is ${await background(app)}, not ${expected}`)
+    })
 }
 
 function inPage(app, body, ...args) {
   return app.driver.executeScript(`const e2e = window.__BROVIKA_E2E__; ${body}`, ...args)
 }
-
 
 async function subtitleShown(app) {
   return app.driver.executeScript(
@@ -110,7 +111,9 @@ describe('the first screens', () => {
       // Clicked into first, as a user does: the field selects its text on focus one frame later,
       // which would swallow keys typed in that frame.
       await field.click()
-      await app.driver.executeScript('return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))')
+      await app.driver.executeScript(
+        'return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))',
+      )
       await field.sendKeys('kalvetra:')
       assert.equal(await app.driver.findElement({ css: '[data-test=connect]' }).isEnabled(), false)
       await field.sendKeys('//nobody@')

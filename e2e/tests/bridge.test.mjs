@@ -11,9 +11,13 @@ import { APP_URL, builtVersion, PATIENCE_MS, sharedApp, waitFor } from '../suppo
 // HOME, so what the system opener is handed lands in DIR/opened.txt instead of a browser.
 async function installFakeLinkHandler(dir) {
   const recorder = path.join(dir, 'record-link.sh')
-  await fsp.writeFile(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${path.join(dir, 'opened.txt')}'\n`, {
-    mode: 0o755,
-  })
+  await fsp.writeFile(
+    recorder,
+    `#!/bin/sh\nprintf '%s\\n' "$1" >> '${path.join(dir, 'opened.txt')}'\n`,
+    {
+      mode: 0o755,
+    },
+  )
   const schemes = ['http', 'https', 'mailto', 'tel'].map((s) => `x-scheme-handler/${s}`)
   const apps = path.join(dir, 'home/.local/share/applications')
   await fsp.mkdir(apps, { recursive: true })
@@ -79,7 +83,10 @@ describe('the command bridge as the page sees it', () => {
   })
 
   test('the shell answers its own plugin commands', async () => {
-    assert.deepEqual(await shared.app.invoke('plugin:app|version'), { ok: true, value: builtVersion() })
+    assert.deepEqual(await shared.app.invoke('plugin:app|version'), {
+      ok: true,
+      value: builtVersion(),
+    })
   })
 
   test('a message posted without the invoke key is refused and runs no handler', async () => {
@@ -89,7 +96,10 @@ describe('the command bridge as the page sees it', () => {
          .then((v) => 'resolved with ' + JSON.stringify(v), (e) => 'rejected: ' + (e && e.message));`,
     )
     assert.match(outcome, /^rejected: /)
-    assert.deepEqual(await shared.app.invoke('settings_get', { key: 'k' }), { ok: true, value: null })
+    assert.deepEqual(await shared.app.invoke('settings_get', { key: 'k' }), {
+      ok: true,
+      value: null,
+    })
   })
 
   test("the page's console errors and warnings reach the program's log with their tag and level", async () => {
@@ -127,9 +137,15 @@ describe('the command bridge as the page sees it', () => {
          .postMessage({ cmd: 'settings_set', args: { key: 'from-blank', value: 'v' }, key: 'guess' })
          .then(() => [bridge, 'resolved'], (e) => [bridge, e.message]);`,
     )
-    assert.deepEqual(outcome, ['undefined', 'IPC refused: the calling page is not the application\'s page'])
+    assert.deepEqual(outcome, [
+      'undefined',
+      "IPC refused: the calling page is not the application's page",
+    ])
     await shared.app.driver.get(APP_URL)
-    assert.deepEqual(await shared.app.invoke('settings_get', { key: 'from-blank' }), { ok: true, value: null })
+    assert.deepEqual(await shared.app.invoke('settings_get', { key: 'from-blank' }), {
+      ok: true,
+      value: null,
+    })
   })
 
   test('the entry page carries the policy: an injected inline script does not run', async () => {
@@ -155,7 +171,8 @@ describe('the command bridge as the page sees it', () => {
       // A navigation nobody clicked (here the driver's own) is dropped, not handed on. Its load
       // never ends, so the driver does not wait for it; the program's log tells when the view
       // has dropped it.
-      const drops = async () => (await logLines(shared.app)).filter((line) => line.includes('dropped a navigation'))
+      const drops = async () =>
+        (await logLines(shared.app)).filter((line) => line.includes('dropped a navigation'))
       const before = (await drops()).length
       await shared.app.driver.manage().setTimeouts({ pageLoad: 1 })
       await assert.rejects(shared.app.driver.get(`${origin}/typed`))
@@ -185,7 +202,10 @@ describe('the command bridge as the page sees it', () => {
       assert.equal(await shared.app.driver.getCurrentUrl(), APP_URL)
       assert.deepEqual(requests, [])
       assert.deepEqual(await openedLinks(shared.dir), [`${origin}/followed`])
-      assert.deepEqual(await shared.app.invoke('plugin:app|version'), { ok: true, value: builtVersion() })
+      assert.deepEqual(await shared.app.invoke('plugin:app|version'), {
+        ok: true,
+        value: builtVersion(),
+      })
     } finally {
       server.close()
       await fsp.rm(path.join(shared.dir, 'opened.txt'), { force: true })
@@ -226,11 +246,19 @@ describe('the command bridge as the page sees it', () => {
        return outcomes;`,
       cases,
     )
-    const expected = cases.map(([, , options, intercepted]) => intercepted || options.handledByPage === true)
+    const expected = cases.map(
+      ([, , options, intercepted]) => intercepted || options.handledByPage === true,
+    )
     assert.deepEqual(outcomes, expected)
 
-    const wanted = cases.filter((c) => c[3]).map((c) => c[0]).sort()
-    await shared.app.driver.wait(async () => (await openedLinks(shared.dir)).length >= wanted.length, PATIENCE_MS)
+    const wanted = cases
+      .filter((c) => c[3])
+      .map((c) => c[0])
+      .sort()
+    await shared.app.driver.wait(
+      async () => (await openedLinks(shared.dir)).length >= wanted.length,
+      PATIENCE_MS,
+    )
     assert.deepEqual((await openedLinks(shared.dir)).sort(), wanted)
     assert.equal(await shared.app.driver.getCurrentUrl(), APP_URL)
     await fsp.rm(path.join(shared.dir, 'opened.txt'), { force: true })

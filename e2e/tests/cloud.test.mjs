@@ -16,7 +16,8 @@ const UUID_V4 = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f
 async function cloudOf(app) {
   const { driver } = app
   await driver.wait(
-    () => driver.executeScript('return typeof window.__BROVIKA_E2E__?.useConnection === "function"'),
+    () =>
+      driver.executeScript('return typeof window.__BROVIKA_E2E__?.useConnection === "function"'),
     PATIENCE_MS,
     'the page offers no window.__BROVIKA_E2E__.useConnection',
   )
@@ -112,10 +113,13 @@ describe('the cloud connection from the real page', () => {
 
     const first = await withApp(worker, dir, async (app) => {
       const cloud = await cloudOf(app)
-      assert.deepEqual(await app.invoke('plugin:credentials|set', { name: OTHER_NAME, secret: 'kept' }), {
-        ok: true,
-        value: null,
-      })
+      assert.deepEqual(
+        await app.invoke('plugin:credentials|set', { name: OTHER_NAME, secret: 'kept' }),
+        {
+          ok: true,
+          value: null,
+        },
+      )
       assert.deepEqual(await cloud.connect(tenant.connectionString()), { ok: true })
 
       const hello = await tenant.waitForRequest({ method: 'POST', path: '/api/bridge/hello' })
@@ -147,18 +151,28 @@ describe('the cloud connection from the real page', () => {
       assert.equal(settings['connection.host'], host)
       assert.equal(settings['connection.tenantName'], tenantName)
       assert.ok(!settings['connection.token'], 'the token is in the settings')
-      assert.deepEqual(Object.entries(settings).filter(([, v]) => String(v).includes(token)), [])
+      assert.deepEqual(
+        Object.entries(settings).filter(([, v]) => String(v).includes(token)),
+        [],
+      )
       const mirror = await eventually(
         app,
         () => app.driver.executeScript('return Object.entries(localStorage)'),
         (entries) => entries.some(([k, v]) => k.startsWith('brovika.') && String(v).includes(host)),
         'the local-storage mirror never showed the host',
       )
-      assert.deepEqual(mirror.filter(([k, v]) => `${k}\n${v}`.includes(token)), [])
+      assert.deepEqual(
+        mirror.filter(([k, v]) => `${k}\n${v}`.includes(token)),
+        [],
+      )
 
       // The token is in the keyring, under the program's name for it.
       assert.deepEqual(await storedToken(app), { ok: true, value: token })
-      assert.equal((await tokenItems(worker)).length, 1, JSON.stringify(await worker.keyring.items()))
+      assert.equal(
+        (await tokenItems(worker)).length,
+        1,
+        JSON.stringify(await worker.keyring.items()),
+      )
       assert.deepEqual(await secretNames(worker), [OTHER_NAME, TOKEN_NAME].sort())
     })
     assert.equal(first.status, 0, first.log)
@@ -168,8 +182,20 @@ describe('the cloud connection from the real page', () => {
     tenant.clearRecords()
     const second = await withApp(worker, dir, async (app) => {
       const cloud = await cloudOf(app)
-      const state = await eventually(app, cloud.state, (s) => s.isConnected, 'not connected after the restart')
-      assert.deepEqual(state, { isConnected: true, isAuth: false, isOffline: false, host, token, tenantName })
+      const state = await eventually(
+        app,
+        cloud.state,
+        (s) => s.isConnected,
+        'not connected after the restart',
+      )
+      assert.deepEqual(state, {
+        isConnected: true,
+        isAuth: false,
+        isOffline: false,
+        host,
+        token,
+        tenantName,
+      })
       assert.equal(await cloud.helloWithStoredToken(), 200)
       const again = await tenant.waitForRequest({ method: 'POST', path: '/api/bridge/hello' })
       assert.equal(again.headers.authorization, `Bearer ${token}`)
@@ -183,17 +209,31 @@ describe('the cloud connection from the real page', () => {
         token: '',
         tenantName: '',
       })
-      await eventually(app, () => storedToken(app), (r) => r.ok && r.value === null, 'the token outlived signing out')
+      await eventually(
+        app,
+        () => storedToken(app),
+        (r) => r.ok && r.value === null,
+        'the token outlived signing out',
+      )
       assert.deepEqual(await tokenItems(worker), [])
       assert.deepEqual(await secretNames(worker), [OTHER_NAME])
-      assert.deepEqual(await app.invoke('plugin:credentials|get', { name: OTHER_NAME }), { ok: true, value: 'kept' })
+      assert.deepEqual(await app.invoke('plugin:credentials|get', { name: OTHER_NAME }), {
+        ok: true,
+        value: 'kept',
+      })
       const settings = await eventually(
         app,
         () => settingsOf(app),
-        (s) => s['connection.mode'] === '' && s['connection.host'] === '' && s['connection.tenantName'] === '',
+        (s) =>
+          s['connection.mode'] === '' &&
+          s['connection.host'] === '' &&
+          s['connection.tenantName'] === '',
         'signing out left connection settings behind',
       )
-      assert.deepEqual(Object.entries(settings).filter(([, v]) => String(v).includes(token)), [])
+      assert.deepEqual(
+        Object.entries(settings).filter(([, v]) => String(v).includes(token)),
+        [],
+      )
     })
     assert.equal(second.status, 0, second.log)
     assert.deepEqual(await filesHolding(dir, token), [])

@@ -7,7 +7,14 @@ import fsp from 'node:fs/promises'
 import path from 'node:path'
 import { after, before, describe, test } from 'node:test'
 import { By } from 'selenium-webdriver'
-import { makeRunDir, openApp, PATIENCE_MS, removeRunDir, startWorker, waitFor } from '../support/harness.mjs'
+import {
+  makeRunDir,
+  openApp,
+  PATIENCE_MS,
+  removeRunDir,
+  startWorker,
+  waitFor,
+} from '../support/harness.mjs'
 import { startModbusPeer } from '../support/modbus-peer.mjs'
 
 /** Screenshots go where BROVIKA_E2E_SCREENSHOTS points, for a person to look at. */
@@ -29,14 +36,21 @@ async function storedProfiles(app) {
 
 /** Clicks `css` after scrolling the pane to it, as a user would. */
 async function click(app, css) {
-  await app.driver.executeScript("document.querySelector(arguments[0])?.scrollIntoView({ block: 'center' })", css)
+  await app.driver.executeScript(
+    "document.querySelector(arguments[0])?.scrollIntoView({ block: 'center' })",
+    css,
+  )
   await app.click(css)
 }
 
 /** Waits for `css` on screen, scrolled to, and answers its text. */
 async function seen(app, css) {
   await app.driver.wait(
-    () => app.driver.executeScript("const e = document.querySelector(arguments[0]); e?.scrollIntoView({ block: 'center' }); return !!e", css),
+    () =>
+      app.driver.executeScript(
+        "const e = document.querySelector(arguments[0]); e?.scrollIntoView({ block: 'center' }); return !!e",
+        css,
+      ),
     PATIENCE_MS,
     `${css} never came`,
   )
@@ -58,11 +72,16 @@ async function choose(app, css, title) {
   )
   // The menu is still sliding in for a moment after it appears.
   await app.driver.wait(
-    () => item.click().then(() => true, (e) => (e.name === 'ElementNotInteractableError' ? false : Promise.reject(e))),
+    () =>
+      item.click().then(
+        () => true,
+        (e) => (e.name === 'ElementNotInteractableError' ? false : Promise.reject(e)),
+      ),
     PATIENCE_MS,
   )
   await app.driver.wait(
-    () => app.driver.executeScript("return !document.querySelector('.v-menu > .v-overlay__content')"),
+    () =>
+      app.driver.executeScript("return !document.querySelector('.v-menu > .v-overlay__content')"),
     PATIENCE_MS,
   )
 }
@@ -79,7 +98,11 @@ async function importFile(app, dir, name, profile) {
   await fsp.writeFile(file, JSON.stringify(profile))
   await app.driver.findElement(By.css('[data-test=hw-import-file]')).sendKeys(file)
   await app.driver.wait(
-    () => app.driver.executeScript("return document.querySelector('[data-test=hw-name] input')?.value === arguments[0]", profile.name),
+    () =>
+      app.driver.executeScript(
+        "return document.querySelector('[data-test=hw-name] input')?.value === arguments[0]",
+        profile.name,
+      ),
     PATIENCE_MS,
     `${profile.name} is not the edited profile`,
   )
@@ -91,7 +114,9 @@ async function waitLive(app) {
   let last
   await app.driver
     .wait(async () => {
-      last = await app.driver.executeScript("return document.querySelector('[data-test=hw-status-text]')?.textContent.trim()")
+      last = await app.driver.executeScript(
+        "return document.querySelector('[data-test=hw-status-text]')?.textContent.trim()",
+      )
       return LIVE.test(last ?? '')
     }, PATIENCE_MS)
     .catch(() => assert.fail(`never live; last status ${JSON.stringify(last)}`))
@@ -115,7 +140,12 @@ describe('a roaster sets up the hardware', () => {
     const answer = path.join(dir, 'tc4.sh')
     await fsp.writeFile(answer, "while read -r line; do printf '24.5,182.25,201.5\\r\\n'; done\n")
     board = spawn('socat', [`pty,raw,echo=0,link=${tc4()}`, `SYSTEM:sh ${answer}`])
-    await waitFor('the TC4 stand-in', PATIENCE_MS, () => fsp.access(tc4()).then(() => true, () => false))
+    await waitFor('the TC4 stand-in', PATIENCE_MS, () =>
+      fsp.access(tc4()).then(
+        () => true,
+        () => false,
+      ),
+    )
     app = await openApp(worker, dir)
     await app.confirmBetaNotice()
     await app.click('[data-test=use-offline]')
@@ -159,7 +189,12 @@ describe('a roaster sets up the hardware', () => {
   })
 
   test('an imported TC4 profile connects, takes its BT and ET roles and is the active one', async () => {
-    await importFile(app, dir, 'tc4.json', { id: 'shop:tc4', name: 'Shop TC4', connector: 'usb_serial', serial: { port: tc4() } })
+    await importFile(app, dir, 'tc4.json', {
+      id: 'shop:tc4',
+      name: 'Shop TC4',
+      connector: 'usb_serial',
+      serial: { port: tc4() },
+    })
     await click(app, '[data-test=hw-connect-btn]')
     await waitLive(app)
     await click(app, '[data-test=hw-stop]')
@@ -171,9 +206,16 @@ describe('a roaster sets up the hardware', () => {
     const saved = (await storedProfiles(app)).list.find((p) => p.id === 'shop:tc4')
     assert.deepEqual(
       saved.channels.map((c) => [c.channelId, c.metric]),
-      [['ambient', null], ['ch1', 'bt'], ['ch2', 'et']],
+      [
+        ['ambient', null],
+        ['ch1', 'bt'],
+        ['ch2', 'et'],
+      ],
     )
-    assert.deepEqual(await app.invoke('settings_get', { key: 'hardware.activeProfileId' }), { ok: true, value: 'shop:tc4' })
+    assert.deepEqual(await app.invoke('settings_get', { key: 'hardware.activeProfileId' }), {
+      ok: true,
+      value: 'shop:tc4',
+    })
   })
 
   test("an HTTP profile's token stays out of the settings, and its export to Downloads", async () => {
@@ -181,22 +223,35 @@ describe('a roaster sets up the hardware', () => {
       id: 'shop:http',
       name: 'Shop HTTP',
       connector: 'http_polling',
-      network: { url: 'http://127.0.0.1:9/api/live', authToken: 'tok-e2e-123', headers: ['Authorization: Bearer hdr-e2e-456'] },
+      network: {
+        url: 'http://127.0.0.1:9/api/live',
+        authToken: 'tok-e2e-123',
+        headers: ['Authorization: Bearer hdr-e2e-456'],
+      },
     })
     const { text, list } = await storedProfiles(app)
     assert.ok(list.some((p) => p.id === 'shop:http'))
-    const mirror = await app.driver.executeScript("return localStorage.getItem('brovika.hardware.profiles')")
+    const mirror = await app.driver.executeScript(
+      "return localStorage.getItem('brovika.hardware.profiles')",
+    )
     for (const value of [text, mirror]) {
       assert.ok(!value.includes('tok-e2e-123') && !value.includes('hdr-e2e-456'), value)
     }
 
     await click(app, '[data-test=hw-export]')
     const exported = path.join(dir, 'home/Downloads/shop:http.kalvetra-hw.json')
-    await waitFor('the exported file', PATIENCE_MS, () => fsp.access(exported).then(() => true, () => false))
+    await waitFor('the exported file', PATIENCE_MS, () =>
+      fsp.access(exported).then(
+        () => true,
+        () => false,
+      ),
+    )
     const file = await fsp.readFile(exported, 'utf8')
     assert.equal(JSON.parse(file).id, 'shop:http')
     assert.ok(!file.includes('tok-e2e-123') && !file.includes('hdr-e2e-456'), file)
-    const left = (await fsp.readdir(path.join(dir, 'home/Downloads'))).filter((n) => n.startsWith('.'))
+    const left = (await fsp.readdir(path.join(dir, 'home/Downloads'))).filter((n) =>
+      n.startsWith('.'),
+    )
     assert.deepEqual(left, [])
   })
 
@@ -219,14 +274,25 @@ describe('a roaster sets up the hardware', () => {
     await choose(app, '[data-address="2"] [data-test=hw-scan-role]', 'ET')
     await click(app, '[data-test=hw-scan-apply]')
     await waitFor('the discovered map is saved', PATIENCE_MS, async () =>
-      (await storedProfiles(app)).list.some((p) => p.id === 'shop:modbus' && p.modbus.registers.length === 2),
+      (await storedProfiles(app)).list.some(
+        (p) => p.id === 'shop:modbus' && p.modbus.registers.length === 2,
+      ),
     )
     const saved = (await storedProfiles(app)).list.find((p) => p.id === 'shop:modbus')
     assert.deepEqual(
       saved.modbus.registers.map((r) => [r.channelId, r.space, r.address, r.regType]),
-      [['hr0', 'holding', 0, 'uint16'], ['hr2', 'holding', 2, 'uint16']],
+      [
+        ['hr0', 'holding', 0, 'uint16'],
+        ['hr2', 'holding', 2, 'uint16'],
+      ],
     )
-    assert.deepEqual(saved.channels.map((c) => [c.channelId, c.metric, c.probeType]), [['hr0', 'bt', 'vendor'], ['hr2', 'et', 'vendor']])
+    assert.deepEqual(
+      saved.channels.map((c) => [c.channelId, c.metric, c.probeType]),
+      [
+        ['hr0', 'bt', 'vendor'],
+        ['hr2', 'et', 'vendor'],
+      ],
+    )
     assert.equal(saved.registerMap.verification, 'user_imported')
   })
 
@@ -247,9 +313,15 @@ describe('a roaster sets up the hardware', () => {
       return value?.active === true && value.profileId === 'shop:tc4'
     })
     await waitFor('the token from protected storage', PATIENCE_MS, () =>
-      inPage(app, "return e2e.useHardware().loadProfiles().find((p) => p.id === 'shop:http')?.network.authToken === 'tok-e2e-123'"),
+      inPage(
+        app,
+        "return e2e.useHardware().loadProfiles().find((p) => p.id === 'shop:http')?.network.authToken === 'tok-e2e-123'",
+      ),
     )
-    const headers = await inPage(app, "return e2e.useHardware().loadProfiles().find((p) => p.id === 'shop:http').network.headers")
+    const headers = await inPage(
+      app,
+      "return e2e.useHardware().loadProfiles().find((p) => p.id === 'shop:http').network.headers",
+    )
     assert.deepEqual(headers, ['Authorization: Bearer hdr-e2e-456'])
   })
 })

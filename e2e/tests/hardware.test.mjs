@@ -24,22 +24,33 @@ describe('device profiles through the bridge', () => {
     assert.equal(good.value.name, 'Shop roaster')
     assert.equal(good.value.connector, 'tcp_socket')
 
-    assert.deepEqual(await shared.app.invoke('hardware_profile_validate', { json: '{"id":"a","id":"b"}' }), {
-      ok: false,
-      error: 'invalid profile JSON: duplicate field `id` at line 1 column 14',
-    })
+    assert.deepEqual(
+      await shared.app.invoke('hardware_profile_validate', { json: '{"id":"a","id":"b"}' }),
+      {
+        ok: false,
+        error: 'invalid profile JSON: duplicate field `id` at line 1 column 14',
+      },
+    )
   })
 
   test('an exported profile carries no token and no credential header values', async () => {
     const presets = (await shared.app.invoke('hardware_presets')).value
     const profile = structuredClone(presets[0])
     profile.network.authToken = 'secret-token-123'
-    profile.network.headers = ['Authorization: Bearer abc', 'X-Api-Key: k-1', 'Accept: application/json']
+    profile.network.headers = [
+      'Authorization: Bearer abc',
+      'X-Api-Key: k-1',
+      'Accept: application/json',
+    ]
     const { ok, value, error } = await shared.app.invoke('hardware_profile_export', { profile })
     assert.equal(ok, true, error)
     const exported = JSON.parse(value)
     assert.equal(exported.network.authToken, '')
-    assert.deepEqual(exported.network.headers, ['Authorization:', 'X-Api-Key:', 'Accept: application/json'])
+    assert.deepEqual(exported.network.headers, [
+      'Authorization:',
+      'X-Api-Key:',
+      'Accept: application/json',
+    ])
     assert.ok(!value.includes('secret-token-123') && !value.includes('abc'), value)
   })
 
@@ -50,12 +61,17 @@ describe('device profiles through the bridge', () => {
     assert.equal(value.ok, true)
     assert.equal(value.error, null)
     assert.equal(value.errorCode, null)
-    assert.deepEqual(value.samples.map((s) => s.channelId), ['bt', 'et', 'gas', 'fan'])
+    assert.deepEqual(
+      value.samples.map((s) => s.channelId),
+      ['bt', 'et', 'gas', 'fan'],
+    )
     assert.ok(value.samples.every((s) => s.quality === 'simulated' && s.deviceId === 'sim:roaster'))
   })
 
   test('a transport without a driver is reported, not opened', async () => {
-    const { ok, value } = await shared.app.invoke('hardware_test', { profile: { connector: 'ble_gatt' } })
+    const { ok, value } = await shared.app.invoke('hardware_test', {
+      profile: { connector: 'ble_gatt' },
+    })
     assert.equal(ok, true)
     assert.deepEqual(value, {
       ok: false,
@@ -72,7 +88,10 @@ describe('device profiles through the bridge', () => {
       "window.__ticks = []; window.__BROVIKA__.listen('roast:tick', (p) => window.__ticks.push(p))",
     )
     const presets = (await app.invoke('hardware_presets')).value
-    assert.deepEqual(await app.invoke('hardware_start', { profile: presets[0] }), { ok: true, value: null })
+    assert.deepEqual(await app.invoke('hardware_start', { profile: presets[0] }), {
+      ok: true,
+      value: null,
+    })
     await waitFor('three ticks on the page', PATIENCE_MS, async () => (await ticks()).length >= 3)
     const seen = await ticks()
     // The pace is the session's own, stamped where it reads: how late each tick reaches a busy
@@ -90,11 +109,16 @@ describe('device profiles through the bridge', () => {
 
     const exported = await app.invoke('hardware_export_diagnostics')
     assert.equal(exported.ok, true, exported.error)
-    assert.equal(path.dirname(exported.value), path.join(app.runDir, 'home', 'Pictures', 'Kalvetra'))
+    assert.equal(
+      path.dirname(exported.value),
+      path.join(app.runDir, 'home', 'Pictures', 'Kalvetra'),
+    )
     assert.match(path.basename(exported.value), /^kalvetra-diagnostics-\d+\.json$/)
     const bundle = JSON.parse(await fs.readFile(exported.value, 'utf8'))
     assert.equal(bundle.activeConnector, 'simulated')
-    assert.deepEqual(bundle.sessions, [{ connector: 'simulated', primary: true, profileId: presets[0].id }])
+    assert.deepEqual(bundle.sessions, [
+      { connector: 'simulated', primary: true, profileId: presets[0].id },
+    ])
 
     assert.deepEqual(await app.invoke('hardware_stop'), { ok: true, value: null })
     const stoppedAt = (await ticks()).length

@@ -14,7 +14,10 @@ describe('the inventory from the page', () => {
       outboxPayload: JSON.stringify({ bean_id: 3, quantity: 20000 }),
     })
     assert.deepEqual(Object.keys(receipt), ['lot_local_uuid', 'brovika_event_uuid'])
-    assert.match(receipt.lot_local_uuid, /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/)
+    assert.match(
+      receipt.lot_local_uuid,
+      /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/,
+    )
 
     const writeoff = await ok('inventory_lot_writeoff_local', {
       lotLocalUuid: receipt.lot_local_uuid,

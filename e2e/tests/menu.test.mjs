@@ -10,7 +10,11 @@ const run = promisify(execFile)
 
 // Width and height from a PNG's IHDR chunk.
 function pngSize(bytes) {
-  assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'PNG signature')
+  assert.deepEqual(
+    [...bytes.subarray(0, 8)],
+    [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a],
+    'PNG signature',
+  )
   assert.equal(bytes.subarray(12, 16).toString('latin1'), 'IHDR')
   return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) }
 }
@@ -132,21 +136,30 @@ describe('the window menu and the images it saves', () => {
     assert.deepEqual(await shared.app.invoke('print_page'), { ok: true, value: null })
     const env = { ...process.env, DISPLAY: shared.worker.display }
     const pid = String(await shared.app.pid())
-    const { stdout } = await run('xdotool', ['search', '--sync', '--all', '--onlyvisible', '--pid', pid, '--name', '^Print$'], {
-      env,
-    })
+    const { stdout } = await run(
+      'xdotool',
+      ['search', '--sync', '--all', '--onlyvisible', '--pid', pid, '--name', '^Print$'],
+      {
+        env,
+      },
+    )
     const dialog = stdout.trim().split('\n')[0]
     await run('xdotool', ['windowfocus', '--sync', dialog], { env })
     await run('xdotool', ['key', 'Escape'], { env })
     await shared.app.driver.wait(
       () =>
-        run('xdotool', ['search', '--all', '--onlyvisible', '--pid', pid, '--name', '^Print$'], { env }).then(
+        run('xdotool', ['search', '--all', '--onlyvisible', '--pid', pid, '--name', '^Print$'], {
+          env,
+        }).then(
           () => false,
           () => true, // xdotool exits 1 when no window matches
         ),
       PATIENCE_MS,
       'the print dialog did not close',
     )
-    assert.deepEqual(await shared.app.invoke('screenshot_permission', { prompt: false }), { ok: true, value: true })
+    assert.deepEqual(await shared.app.invoke('screenshot_permission', { prompt: false }), {
+      ok: true,
+      value: true,
+    })
   })
 })

@@ -51,8 +51,15 @@ describe('preferences, backups and help', () => {
     await app.shown('[data-test=preferences-dialog]')
     await app.click('[data-section=units]')
     await app.click('[data-pane=units] [data-value=fahrenheit]')
-    await waitUntil(app, 'the page formats temperatures in °F', "return e2e.useUnits().formatTemp(200) === '392 °F'")
-    assert.deepEqual(await app.invoke('settings_get', { key: 'units.temperature' }), { ok: true, value: 'fahrenheit' })
+    await waitUntil(
+      app,
+      'the page formats temperatures in °F',
+      "return e2e.useUnits().formatTemp(200) === '392 °F'",
+    )
+    assert.deepEqual(await app.invoke('settings_get', { key: 'units.temperature' }), {
+      ok: true,
+      value: 'fahrenheit',
+    })
   })
 
   test('a picked chart colour is stored and its reset brings the default back', async () => {
@@ -64,14 +71,26 @@ describe('preferences, backups and help', () => {
        input.dispatchEvent(new Event('change', { bubbles: true }));`,
     )
     await app.shown('[data-color=ror] button')
-    assert.deepEqual(await app.invoke('settings_get', { key: 'colors.ror' }), { ok: true, value: '#123456' })
+    assert.deepEqual(await app.invoke('settings_get', { key: 'colors.ror' }), {
+      ok: true,
+      value: '#123456',
+    })
     await app.click('[data-color=ror] button')
-    await waitUntil(app, 'the reset button goes', "return document.querySelector('[data-color=ror] button') === null")
+    await waitUntil(
+      app,
+      'the reset button goes',
+      "return document.querySelector('[data-color=ror] button') === null",
+    )
     assert.equal(
-      await app.driver.executeScript("return document.querySelector('[data-color=ror] input').value"),
+      await app.driver.executeScript(
+        "return document.querySelector('[data-color=ror] input').value",
+      ),
       '#b48cf2',
     )
-    assert.deepEqual(await app.invoke('settings_get', { key: 'colors.ror' }), { ok: true, value: '' })
+    assert.deepEqual(await app.invoke('settings_get', { key: 'colors.ror' }), {
+      ok: true,
+      value: '',
+    })
   })
 
   test('a backup taken now, restored after a change, brings the old setting back', async () => {
@@ -82,7 +101,12 @@ describe('preferences, backups and help', () => {
       .filter((cell) => cell.textContent.trim() === 'Manual').length`
     const before = await app.driver.executeScript(`return ${manual}`)
     await app.click('[data-test=backup-now]')
-    await waitUntil(app, 'a manual backup is listed', `return ${manual} === arguments[0]`, before + 1)
+    await waitUntil(
+      app,
+      'a manual backup is listed',
+      `return ${manual} === arguments[0]`,
+      before + 1,
+    )
     await app.shown('[data-test=backup-row] td:nth-child(2)', 'Manual')
 
     await app.click('[data-section=units]')
@@ -92,10 +116,17 @@ describe('preferences, backups and help', () => {
     await app.click('[data-section=data]')
     await app.click('[data-test=backup-row] [data-test=backup-restore]')
     await app.click('[data-test=restore-confirm]')
-    await waitUntil(app, 'the restore dialog closes', "return document.querySelector('[data-test=restore-dialog]') === null")
+    await waitUntil(
+      app,
+      'the restore dialog closes',
+      "return document.querySelector('[data-test=restore-dialog]') === null",
+    )
     await app.click('[data-section=units]')
     await waitUntil(app, 'fahrenheit is back', CHECKED, '[data-pane=units]', 'fahrenheit')
-    assert.deepEqual(await app.invoke('settings_get', { key: 'units.temperature' }), { ok: true, value: 'fahrenheit' })
+    assert.deepEqual(await app.invoke('settings_get', { key: 'units.temperature' }), {
+      ok: true,
+      value: 'fahrenheit',
+    })
   })
 
   test('a reset with the typed word lands on a fresh database', async () => {
@@ -112,7 +143,11 @@ describe('preferences, backups and help', () => {
     await app.click('[data-test=reset-close]')
 
     assert.deepEqual(await app.invoke('settings_all'), { ok: true, value: {} })
-    await waitUntil(app, 'the settings store forgets the old unit', "return e2e.useSettings().get('units.temperature') === null")
+    await waitUntil(
+      app,
+      'the settings store forgets the old unit',
+      "return e2e.useSettings().get('units.temperature') === null",
+    )
     await app.shown('[data-test=reset-log]')
     const log = await app.invoke('db_reset_log')
     assert.equal(log.value.length, 1)
@@ -122,9 +157,16 @@ describe('preferences, backups and help', () => {
   test('Help opens on a topic', async () => {
     const { app } = shared
     await app.click('[data-test=preferences-close]')
-    await waitUntil(app, 'Preferences closes', "return document.querySelector('[data-test=preferences-dialog]') === null")
+    await waitUntil(
+      app,
+      'Preferences closes',
+      "return document.querySelector('[data-test=preferences-dialog]') === null",
+    )
     await app.click('[aria-label="Help & Guide"]')
-    await app.shown('[data-test=help-topic-title]', 'Quick Start: set Brovika up in the right order')
+    await app.shown(
+      '[data-test=help-topic-title]',
+      'Quick Start: set Brovika up in the right order',
+    )
     await app.click('[data-topic=cuppings]')
     await app.shown('[data-test=help-topic-title]', 'Cuppings')
   })

@@ -24,7 +24,10 @@ describe('local schedules from the page', () => {
         scheduled_date: '2024-05-01',
         scheduled_time: '07:30',
       },
-      outboxPayload: JSON.stringify({ green_weight_kg: 12.5, brovika_local_dry_inventory_uuid: lot }),
+      outboxPayload: JSON.stringify({
+        green_weight_kg: 12.5,
+        brovika_local_dry_inventory_uuid: lot,
+      }),
     })
     assert.deepEqual(Object.keys(created), ['schedule', 'event_uuid'])
     assert.equal(created.schedule.local_num, -1001)
@@ -38,7 +41,10 @@ describe('local schedules from the page', () => {
     assert.equal((await lotData(lot)).weight_balance, 7500)
 
     const target = JSON.stringify({ kind: 'roast', localUuid: 'r-1', name: 'Last Monday' })
-    assert.equal(await ok('schedule_target_set', { scheduleLocalNum: -1001, targetJson: target }), true)
+    assert.equal(
+      await ok('schedule_target_set', { scheduleLocalNum: -1001, targetJson: target }),
+      true,
+    )
     assert.equal(await ok('schedule_target_get', { scheduleLocalNum: -1001 }), target)
 
     const cancelled = await ok('schedules_cancel_release_local', { scheduleLocalNum: -1001 })

@@ -142,7 +142,10 @@ describe('doors a local user or a crash could open', () => {
     const first = await openApp(worker, dir)
     cleanups.push(() => first.dispose())
     await first.pageReady()
-    assert.deepEqual(await first.invoke('settings_set', { key: 'e2e.first', value: 'kept' }), { ok: true, value: null })
+    assert.deepEqual(await first.invoke('settings_set', { key: 'e2e.first', value: 'kept' }), {
+      ok: true,
+      value: null,
+    })
 
     const second = startDirect(runEnv(worker, dir))
     cleanups.push(() => stopDirect(second))
@@ -157,8 +160,14 @@ describe('doors a local user or a crash could open', () => {
     )
     assert.equal(windowsTitled(worker.display, 'Brovika'), 1)
     // The first program's data is intact and it goes on answering.
-    assert.deepEqual(await first.invoke('settings_get', { key: 'e2e.first' }), { ok: true, value: 'kept' })
-    assert.deepEqual(await first.invoke('settings_set', { key: 'e2e.after', value: '1' }), { ok: true, value: null })
+    assert.deepEqual(await first.invoke('settings_get', { key: 'e2e.first' }), {
+      ok: true,
+      value: 'kept',
+    })
+    assert.deepEqual(await first.invoke('settings_set', { key: 'e2e.after', value: '1' }), {
+      ok: true,
+      value: null,
+    })
 
     const otherDir = await runDir(t, cleanups)
     const other = startDirect(runEnv(worker, otherDir))
@@ -191,10 +200,15 @@ describe('doors a local user or a crash could open', () => {
     await first.driver.executeScript(
       `window.__BROVIKA__.invoke('db_backup_create', { reason: 'manual', actor: 'e2e', note: null }); return true`,
     )
-    await waitFor('the snapshot to be under way', PATIENCE_MS, async () => {
-      const names = await fsp.readdir(backups).catch(() => [])
-      return names.some((n) => n.endsWith('.partial'))
-    }, 5)
+    await waitFor(
+      'the snapshot to be under way',
+      PATIENCE_MS,
+      async () => {
+        const names = await fsp.readdir(backups).catch(() => [])
+        return names.some((n) => n.endsWith('.partial'))
+      },
+      5,
+    )
     const processes = await first.processes()
     process.kill(await first.pid(), 'SIGKILL')
     await waitForEnd(processes)
@@ -204,7 +218,10 @@ describe('doors a local user or a crash could open', () => {
     cleanups.push(() => again.dispose())
     // The page's automatic daily snapshot may be listed by now; the killed one never is.
     const listed = await again.call('db_backups_list')
-    assert.deepEqual(listed.filter((entry) => entry.reason === 'manual'), [])
+    assert.deepEqual(
+      listed.filter((entry) => entry.reason === 'manual'),
+      [],
+    )
     const files = (await fsp.readdir(backups)).filter((n) => n !== 'manifest.json')
     assert.deepEqual(files.sort(), listed.map((entry) => entry.file).sort())
     assert.match(await again.log(), /removed an unfinished snapshot/)

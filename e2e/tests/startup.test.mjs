@@ -19,7 +19,11 @@ describe('start-up and shutdown', () => {
       // A sheet served with a type WebKit does not take as CSS loads but stays empty.
       const sheets = await app.styleSheets()
       assert.ok(sheets.length > 0, 'the page links no style sheet')
-      assert.deepEqual(sheets.filter((s) => s.rules === 0), [], 'style sheets that did not apply')
+      assert.deepEqual(
+        sheets.filter((s) => s.rules === 0),
+        [],
+        'style sheets that did not apply',
+      )
       const header = (await fsp.readFile(db)).subarray(0, 16).toString('latin1')
       assert.equal(header, 'SQLite format 3\0', `${db} is not an SQLite database`)
     })

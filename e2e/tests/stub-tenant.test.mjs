@@ -17,7 +17,11 @@ const run = promisify(execFile)
 const supportUrl = new URL('../support/stub-tenant.mjs', import.meta.url).href
 
 /** A bridge call as the page makes it; resolves with {status, headers, text, json}. */
-async function call(tenant, path, { method = 'GET', token = tenant.token, body, headers = {}, signal } = {}) {
+async function call(
+  tenant,
+  path,
+  { method = 'GET', token = tenant.token, body, headers = {}, signal } = {},
+) {
   const res = await fetch(`${tenant.origin}${path}`, {
     method,
     signal,
@@ -95,7 +99,10 @@ describe('the stub tenant over HTTP', () => {
   test('records each request with its headers and parsed body, and waits for one still to come', async () => {
     const waiting = tenant.waitForRequest({ method: 'POST', path: '/api/bridge/hello' })
     const uuid = crypto.randomUUID()
-    const reply = await call(tenant, '/api/bridge/hello?x=1', { method: 'POST', body: { instance_uuid: uuid } })
+    const reply = await call(tenant, '/api/bridge/hello?x=1', {
+      method: 'POST',
+      body: { instance_uuid: uuid },
+    })
     assert.deepEqual(reply.json, { tenant: { name: 'Rösterei Süd', language: 'de' } })
 
     const hello = await waiting
@@ -112,48 +119,92 @@ describe('the stub tenant over HTTP', () => {
     })
     await call(tenant, '/api/bridge/sync/push', { method: 'POST', body: '{"events": [' })
     const [form, broken] = tenant.requests.slice(-2)
-    assert.deepEqual(form.body, { socket_id: '1.2', channel_name: 'private-extension.ext_kalvetra' })
+    assert.deepEqual(form.body, {
+      socket_id: '1.2',
+      channel_name: 'private-extension.ext_kalvetra',
+    })
     assert.equal(broken.body, undefined)
     assert.equal(broken.text, '{"events": [')
 
     // A wait that nothing satisfies fails and names what was seen.
-    await assert.rejects(tenant.waitForRequest({ path: '/api/bridge/never' }, { timeoutMs: 50 }), (e) =>
-      /POST \/api\/bridge\/hello/.test(e.message),
+    await assert.rejects(
+      tenant.waitForRequest({ path: '/api/bridge/never' }, { timeoutMs: 50 }),
+      (e) => /POST \/api\/bridge\/hello/.test(e.message),
     )
   })
 
   test('answers the bridge endpoints from the fixtures a test sets', async () => {
-    tenant.fixtures.beans = [{ id: 9, data: { name: 'Bean' }, created_at: 'a', updated_at: 'b', deleted_at: null }]
+    tenant.fixtures.beans = [
+      { id: 9, data: { name: 'Bean' }, created_at: 'a', updated_at: 'b', deleted_at: null },
+    ]
     tenant.fixtures.tenant = { name: 'Röstwerk Nord', language: 'sv' }
     const cases = [
       // [method, path, body, status, reply check]
-      ['POST', '/api/bridge/hello', undefined, 200, { tenant: { name: 'Röstwerk Nord', language: 'sv' } }],
+      [
+        'POST',
+        '/api/bridge/hello',
+        undefined,
+        200,
+        { tenant: { name: 'Röstwerk Nord', language: 'sv' } },
+      ],
       ['GET', '/api/bridge/beans', undefined, 200, { data: tenant.fixtures.beans }],
       ['GET', '/api/bridge/suppliers', undefined, 200, { data: tenant.fixtures.suppliers }],
-      ['GET', '/api/bridge/warehouse-locations', undefined, 200, { data: tenant.fixtures['warehouse-locations'] }],
+      [
+        'GET',
+        '/api/bridge/warehouse-locations',
+        undefined,
+        200,
+        { data: tenant.fixtures['warehouse-locations'] },
+      ],
       ['GET', '/api/bridge/greens', undefined, 200, { data: tenant.fixtures.greens }],
       ['GET', '/api/bridge/coffee-profiles', undefined, 200, { data: [] }],
       ['GET', '/api/bridge/cuppings', undefined, 200, { data: [] }],
       ['GET', '/api/bridge/schedule/today', undefined, 200, { data: [] }],
       ['GET', '/api/bridge/team', undefined, 200, { data: tenant.fixtures.team }],
-      ['PUT', '/api/bridge/roast-planner-settings', { batch_counter: 41 }, 200, (j) => j.data.batch_counter === 41],
-      ['GET', '/api/bridge/roast-planner-settings', undefined, 200, (j) => j.data.batch_counter === 41],
-      ['POST', '/api/bridge/beans', { brovika_event_uuid: 'e-1', name: 'New' }, 201, (j) => j.data.id >= 1000],
-      ['PATCH', '/api/bridge/beans/9', { name: 'Renamed' }, 200, { data: { name: 'Renamed', id: 9 } }],
+      [
+        'PUT',
+        '/api/bridge/roast-planner-settings',
+        { batch_counter: 41 },
+        200,
+        (j) => j.data.batch_counter === 41,
+      ],
+      [
+        'GET',
+        '/api/bridge/roast-planner-settings',
+        undefined,
+        200,
+        (j) => j.data.batch_counter === 41,
+      ],
+      [
+        'POST',
+        '/api/bridge/beans',
+        { brovika_event_uuid: 'e-1', name: 'New' },
+        201,
+        (j) => j.data.id >= 1000,
+      ],
+      [
+        'PATCH',
+        '/api/bridge/beans/9',
+        { name: 'Renamed' },
+        200,
+        { data: { name: 'Renamed', id: 9 } },
+      ],
       ['DELETE', '/api/bridge/beans/9', undefined, 200, { data: { id: 9, deleted: true } }],
       [
         'POST',
         '/api/bridge/sync/push',
         { events: [{ brovika_event_uuid: 'a' }, { brovika_event_uuid: 'b' }] },
         200,
-        (j) => j.data.results.map((r) => `${r.brovika_event_uuid}:${r.ok}`).join() === 'a:true,b:true',
+        (j) =>
+          j.data.results.map((r) => `${r.brovika_event_uuid}:${r.ok}`).join() === 'a:true,b:true',
       ],
       ['GET', '/api/bridge/nothing-here', undefined, 404, { message: 'Not Found' }],
     ]
     for (const [method, path, body, status, expected] of cases) {
       const reply = await call(tenant, path, { method, body })
       assert.equal(reply.status, status, `${method} ${path}: ${reply.text}`)
-      if (typeof expected === 'function') assert.ok(expected(reply.json), `${method} ${path}: ${reply.text}`)
+      if (typeof expected === 'function')
+        assert.ok(expected(reply.json), `${method} ${path}: ${reply.text}`)
       else assert.deepEqual(reply.json, expected, `${method} ${path}`)
     }
 
@@ -168,19 +219,42 @@ describe('the stub tenant over HTTP', () => {
   test('scripted replies: status and body as given, then the normal answer once the count is used', async () => {
     const cases = [
       // [reply, status, content type, body text]
-      [{ status: 401, json: { message: 'Token revoked.' } }, 401, 'application/json', '{"message":"Token revoked."}'],
-      [{ status: 401 }, 401, null, ''],
-      [{ status: 403, json: { message: 'Forbidden' } }, 403, 'application/json', '{"message":"Forbidden"}'],
       [
-        { status: 409, json: { error: 'schedule_claimed', owner: { instance_uuid: 'u-2', name: 'Ada' } } },
+        { status: 401, json: { message: 'Token revoked.' } },
+        401,
+        'application/json',
+        '{"message":"Token revoked."}',
+      ],
+      [{ status: 401 }, 401, null, ''],
+      [
+        { status: 403, json: { message: 'Forbidden' } },
+        403,
+        'application/json',
+        '{"message":"Forbidden"}',
+      ],
+      [
+        {
+          status: 409,
+          json: { error: 'schedule_claimed', owner: { instance_uuid: 'u-2', name: 'Ada' } },
+        },
         409,
         'application/json',
         '{"error":"schedule_claimed","owner":{"instance_uuid":"u-2","name":"Ada"}}',
       ],
-      [{ status: 500, text: '<h1>Server Error</h1>' }, 500, 'text/html; charset=utf-8', '<h1>Server Error</h1>'],
+      [
+        { status: 500, text: '<h1>Server Error</h1>' },
+        500,
+        'text/html; charset=utf-8',
+        '<h1>Server Error</h1>',
+      ],
       [{ text: 'maintenance' }, 200, 'text/html; charset=utf-8', 'maintenance'],
       [{ status: 204 }, 204, null, ''],
-      [{ status: 200, text: '[1,', headers: { 'Content-Type': 'application/json' } }, 200, 'application/json', '[1,'],
+      [
+        { status: 200, text: '[1,', headers: { 'Content-Type': 'application/json' } },
+        200,
+        'application/json',
+        '[1,',
+      ],
     ]
     for (const [reply, status, type, text] of cases) {
       tenant.script('/api/bridge/greens', reply, { method: 'GET', times: 1 })
@@ -188,7 +262,11 @@ describe('the stub tenant over HTTP', () => {
       assert.equal(scripted.status, status, JSON.stringify(reply))
       assert.equal(scripted.headers.get('content-type'), type, JSON.stringify(reply))
       assert.equal(scripted.text, text)
-      assert.equal((await call(tenant, '/api/bridge/greens')).status, 200, 'the script outlived its count')
+      assert.equal(
+        (await call(tenant, '/api/bridge/greens')).status,
+        200,
+        'the script outlived its count',
+      )
     }
     // A method limits the script; a later script for the same path wins.
     tenant.script('/api/bridge/team', { status: 500 }, { method: 'POST' })
@@ -215,7 +293,9 @@ describe('the stub tenant over HTTP', () => {
     // Hanging: no answer until the caller gives up.
     tenant.script('/api/bridge/hello', { hang: true })
     const abort = new AbortController()
-    const hanging = watch(call(tenant, '/api/bridge/hello', { method: 'POST', signal: abort.signal }))
+    const hanging = watch(
+      call(tenant, '/api/bridge/hello', { method: 'POST', signal: abort.signal }),
+    )
     await tenant.waitForRequest({ path: '/api/bridge/hello' })
     assert.equal(hanging.settled, false)
     abort.abort()
@@ -254,7 +334,9 @@ describe('the stub tenant ends by itself', () => {
       const socket = net.connect(tenant.port, '127.0.0.1')
       socket.on('connect', () => { socket.unref(); console.log('connected') })
     `
-    const { stdout } = await run(process.execPath, ['--input-type=module', '-e', code], { timeout: 20000 })
+    const { stdout } = await run(process.execPath, ['--input-type=module', '-e', code], {
+      timeout: 20000,
+    })
     assert.equal(stdout.trim(), 'connected')
   })
 })
@@ -295,7 +377,8 @@ async function openRawSocket(port, path) {
   const handshakeDone = new Promise((resolve) => (handshake = resolve))
   const deliver = (frame) => {
     frames.push(frame)
-    for (const w of [...waiters]) if (w.match(frame)) waiters.splice(waiters.indexOf(w), 1) && w.resolve(frame)
+    for (const w of [...waiters])
+      if (w.match(frame)) waiters.splice(waiters.indexOf(w), 1) && w.resolve(frame)
   }
   socket.on('data', (chunk) => {
     buffer = Buffer.concat([buffer, chunk])
@@ -318,11 +401,18 @@ async function openRawSocket(port, path) {
       const payload = buffer.subarray(offset, offset + length)
       const opcode = buffer[0] & 0x0f
       buffer = buffer.subarray(offset + length)
-      deliver({ opcode, payload, message: opcode === 1 ? JSON.parse(payload.toString('utf8')) : undefined })
+      deliver({
+        opcode,
+        payload,
+        message: opcode === 1 ? JSON.parse(payload.toString('utf8')) : undefined,
+      })
     }
   })
   const head = await handshakeDone
-  const expected = crypto.createHash('sha1').update(`${key}258EAFA5-E914-47DA-95CA-C5AB0DC85B11`).digest('base64')
+  const expected = crypto
+    .createHash('sha1')
+    .update(`${key}258EAFA5-E914-47DA-95CA-C5AB0DC85B11`)
+    .digest('base64')
   return {
     head,
     accepted: head.startsWith('HTTP/1.1 101') && head.includes(`Sec-WebSocket-Accept: ${expected}`),
@@ -368,7 +458,10 @@ describe('the stub tenant as a Pusher broadcaster', () => {
   }
 
   test('handshake, subscription checked by its signature, ping, pushed table changes, unsubscribe', async (t) => {
-    const ws = await openRawSocket(tenant.port, `/app/${PUSHER_KEY}?protocol=7&client=js&version=8.4.0&flash=false`)
+    const ws = await openRawSocket(
+      tenant.port,
+      `/app/${PUSHER_KEY}?protocol=7&client=js&version=8.4.0&flash=false`,
+    )
     t.after(() => ws.close())
     assert.ok(ws.accepted, ws.head)
     const established = await ws.event('pusher:connection_established')
@@ -381,11 +474,17 @@ describe('the stub tenant as a Pusher broadcaster', () => {
     assert.equal((await channelAuth(socketId, 'private-extension.ext_other')).status, 403)
     const granted = await channelAuth(socketId)
     assert.equal(granted.status, 200)
-    const signature = crypto.createHmac('sha256', PUSHER_SECRET).update(`${socketId}:${CHANNEL}`).digest('hex')
+    const signature = crypto
+      .createHmac('sha256', PUSHER_SECRET)
+      .update(`${socketId}:${CHANNEL}`)
+      .digest('hex')
     assert.deepEqual(granted.json, { auth: `${PUSHER_KEY}:${signature}` })
 
     // A signature for another socket is refused, the granted one accepted.
-    ws.send({ event: 'pusher:subscribe', data: { channel: CHANNEL, auth: `${PUSHER_KEY}:${'0'.repeat(64)}` } })
+    ws.send({
+      event: 'pusher:subscribe',
+      data: { channel: CHANNEL, auth: `${PUSHER_KEY}:${'0'.repeat(64)}` },
+    })
     const refused = await ws.event('pusher:error')
     assert.equal(refused.data.code, 4009)
     assert.equal(tenant.pushTableChange('ext_kalvetra_beans'), 0)
@@ -397,10 +496,15 @@ describe('the stub tenant as a Pusher broadcaster', () => {
     ws.send({ event: 'pusher:ping', data: {} })
     await ws.event('pusher:pong')
 
-    for (const [table, change] of [['ext_kalvetra_beans', 'created'], ['users', 'deleted']]) {
+    for (const [table, change] of [
+      ['ext_kalvetra_beans', 'created'],
+      ['users', 'deleted'],
+    ]) {
       assert.equal(tenant.pushTableChange(table, change), 1)
       const notice = await ws.next(
-        (f) => f.message?.event === `extension.data.${change}` && JSON.parse(f.message.data).table === table,
+        (f) =>
+          f.message?.event === `extension.data.${change}` &&
+          JSON.parse(f.message.data).table === table,
         `${change} ${table}`,
       )
       assert.equal(notice.message.channel, CHANNEL)
@@ -423,8 +527,11 @@ describe('the stub tenant as a Pusher broadcaster', () => {
   test('a WebSocket client of the runtime connects, subscribes and gets events of every frame size', async (t) => {
     // Node 20 offers its own WebSocket client behind a flag only; it is an independent check of
     // the framing the raw client above shares with the server.
-    const probe = await run(process.execPath, ['--experimental-websocket', '-e', 'console.log(typeof WebSocket)'])
-      .catch(() => ({ stdout: '' }))
+    const probe = await run(process.execPath, [
+      '--experimental-websocket',
+      '-e',
+      'console.log(typeof WebSocket)',
+    ]).catch(() => ({ stdout: '' }))
     if (probe.stdout.trim() !== 'function') return t.skip('this Node has no WebSocket client')
     const code = `
       const [origin, key, channel, token] = process.argv.slice(1)

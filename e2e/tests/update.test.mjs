@@ -11,7 +11,9 @@ import { promisify } from 'node:util'
 import { startUpdateServer } from '../support/update-server.mjs'
 
 const run = promisify(execFile)
-const built = path.resolve(process.env.BROVIKA_BINARY || new URL('../../build/src/brovika', import.meta.url).pathname)
+const built = path.resolve(
+  process.env.BROVIKA_BINARY || new URL('../../build/src/brovika', import.meta.url).pathname,
+)
 
 // Stands in for the new release: records that it ran, with its arguments, and ends.
 const STAND_IN = '#!/bin/sh\necho "$@" > "$HOME/updated-ran"\nexit 0\n'
@@ -31,7 +33,15 @@ describe('signed updates from the update banner', () => {
   async function publish(pkg, signedBytes = pkg) {
     const www = path.join(dir, 'www/apps/downloads/brovika')
     await fsp.writeFile(path.join(dir, 'to-sign'), signedBytes)
-    await run('minisign', ['-S', '-s', path.join(dir, 'k.key'), '-m', path.join(dir, 'to-sign'), '-t', 'brovika 99.0.0'])
+    await run('minisign', [
+      '-S',
+      '-s',
+      path.join(dir, 'k.key'),
+      '-m',
+      path.join(dir, 'to-sign'),
+      '-t',
+      'brovika 99.0.0',
+    ])
     const signature = await fsp.readFile(path.join(dir, 'to-sign.minisig'), 'utf8')
     await fsp.writeFile(path.join(www, 'brovika-99.0.0'), pkg)
     const origin = `https://127.0.0.1:${server.port}`
@@ -41,7 +51,9 @@ describe('signed updates from the update banner', () => {
         version: '99.0.0',
         notes: 'stand-in',
         pub_date: '2025-05-01T12:00:00Z',
-        platforms: { 'linux-x86_64': { url: `${origin}/apps/downloads/brovika/brovika-99.0.0`, signature } },
+        platforms: {
+          'linux-x86_64': { url: `${origin}/apps/downloads/brovika/brovika-99.0.0`, signature },
+        },
       }),
     )
   }
@@ -53,19 +65,45 @@ describe('signed updates from the update banner', () => {
     program = path.join(dir, 'bin/brovika')
     await fsp.copyFile(built, program)
     await fsp.chmod(program, 0o700)
-    await run('minisign', ['-G', '-W', '-p', path.join(dir, 'k.pub'), '-s', path.join(dir, 'k.key')])
+    await run('minisign', [
+      '-G',
+      '-W',
+      '-p',
+      path.join(dir, 'k.pub'),
+      '-s',
+      path.join(dir, 'k.key'),
+    ])
     await run('openssl', [
-      'req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes', '-days', '1',
-      '-subj', '/CN=127.0.0.1', '-addext', 'subjectAltName=IP:127.0.0.1',
-      '-keyout', path.join(dir, 'key.pem'), '-out', path.join(dir, 'cert.pem'),
+      'req',
+      '-x509',
+      '-newkey',
+      'ec',
+      '-pkeyopt',
+      'ec_paramgen_curve:prime256v1',
+      '-nodes',
+      '-days',
+      '1',
+      '-subj',
+      '/CN=127.0.0.1',
+      '-addext',
+      'subjectAltName=IP:127.0.0.1',
+      '-keyout',
+      path.join(dir, 'key.pem'),
+      '-out',
+      path.join(dir, 'cert.pem'),
     ])
     server = await startUpdateServer({
-      dir: path.join(dir, 'www'), cert: path.join(dir, 'cert.pem'), key: path.join(dir, 'key.pem'), slowMs: 150,
+      dir: path.join(dir, 'www'),
+      cert: path.join(dir, 'cert.pem'),
+      key: path.join(dir, 'key.pem'),
+      slowMs: 150,
     })
     // The program reads these only under --automation; the harness passes the copy to the driver.
     process.env.BROVIKA_BINARY = program
     process.env.BROVIKA_TEST_UPDATE_ENDPOINT = `https://127.0.0.1:${server.port}/apps/downloads/brovika/latest.json`
-    process.env.BROVIKA_TEST_UPDATE_PUBKEY = (await fsp.readFile(path.join(dir, 'k.pub'))).toString('base64')
+    process.env.BROVIKA_TEST_UPDATE_PUBKEY = (await fsp.readFile(path.join(dir, 'k.pub'))).toString(
+      'base64',
+    )
     process.env.BROVIKA_TEST_UPDATE_CA_FILE = path.join(dir, 'cert.pem')
     harness = await import('../support/harness.mjs')
     worker = await harness.startWorker()

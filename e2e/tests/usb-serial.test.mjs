@@ -6,13 +6,20 @@ import { after, before, describe, test } from 'node:test'
 import { fileURLToPath } from 'node:url'
 import { APP_URL, PATIENCE_MS, sharedApp, waitFor } from '../support/harness.mjs'
 
-const standIn = path.join(path.dirname(fileURLToPath(import.meta.url)), '../support/tc4-standin.mjs')
+const standIn = path.join(
+  path.dirname(fileURLToPath(import.meta.url)),
+  '../support/tc4-standin.mjs',
+)
 
 // A pty whose other end is the stand-in board; resolves once socat has made it.
 function tc4Port(link) {
-  const socat = spawn('socat', ['-d', '-d', `pty,raw,echo=0,link=${link}`, `EXEC:${process.execPath} ${standIn}`], {
-    stdio: ['ignore', 'ignore', 'pipe'],
-  })
+  const socat = spawn(
+    'socat',
+    ['-d', '-d', `pty,raw,echo=0,link=${link}`, `EXEC:${process.execPath} ${standIn}`],
+    {
+      stdio: ['ignore', 'ignore', 'pipe'],
+    },
+  )
   return new Promise((resolve, reject) => {
     let said = ''
     socat.stderr.on('data', (chunk) => {
@@ -47,7 +54,11 @@ describe('the USB-serial TC4 connection', () => {
     assert.deepEqual(await app.invoke('connection_start_usb', { port }), { ok: true, value: null })
     assert.deepEqual(await app.invoke('connection_active_port'), { ok: true, value: port })
     // The board's warm-up takes two seconds, then a reading a second.
-    await waitFor('two samples on the page', PATIENCE_MS, async () => (await seen()).samples.length >= 2)
+    await waitFor(
+      'two samples on the page',
+      PATIENCE_MS,
+      async () => (await seen()).samples.length >= 2,
+    )
     const running = await seen()
     assert.deepEqual(running.states.slice(0, 2), [
       { kind: 'connecting', host: port, message: null },

@@ -61,25 +61,53 @@ describe('inside the shell', () => {
     ['an Error', new Error('Command nope not found'), 'Command nope not found'],
     ['a plain text', 'writing setting', 'writing setting'],
     ['a JSON value', { code: 5 }, '{"code":5}'],
-  ])('rejects with the native error text itself when the shell rejects with %s', async (_, reason, text) => {
-    const { shell } = installFakeShell()
-    shell.invoke.mockRejectedValueOnce(reason)
+  ])(
+    'rejects with the native error text itself when the shell rejects with %s',
+    async (_, reason, text) => {
+      const { shell } = installFakeShell()
+      shell.invoke.mockRejectedValueOnce(reason)
 
-    const error = await invoke('settings_set', { key: 'k', value: 'v' }).catch((e: unknown) => e)
+      const error = await invoke('settings_set', { key: 'k', value: 'v' }).catch((e: unknown) => e)
 
-    expect(error).toBe(text)
-  })
+      expect(error).toBe(text)
+    },
+  )
 
   it.each([
     ['appVersion', () => appVersion(), 'plugin:app|version', undefined],
-    ['openUrl', () => openUrl('https://example.org/a?b=1'), 'plugin:opener|open_url', { url: 'https://example.org/a?b=1' }],
-    ['revealItemInDir', () => revealItemInDir('/tmp/a b.png'), 'plugin:opener|reveal_item_in_dir', { path: '/tmp/a b.png' }],
+    [
+      'openUrl',
+      () => openUrl('https://example.org/a?b=1'),
+      'plugin:opener|open_url',
+      { url: 'https://example.org/a?b=1' },
+    ],
+    [
+      'revealItemInDir',
+      () => revealItemInDir('/tmp/a b.png'),
+      'plugin:opener|reveal_item_in_dir',
+      { path: '/tmp/a b.png' },
+    ],
     ['exitProcess', () => exitProcess(3), 'plugin:process|exit', { code: 3 }],
     ['exitProcess without a code', () => exitProcess(), 'plugin:process|exit', { code: 0 }],
     ['relaunch', () => relaunch(), 'plugin:process|restart', undefined],
-    ['getSecret', () => getSecret('cloud.token'), 'plugin:credentials|get', { name: 'cloud.token' }],
-    ['setSecret', () => setSecret('cloud.token', 's3'), 'plugin:credentials|set', { name: 'cloud.token', secret: 's3' }],
-    ['deleteSecret', () => deleteSecret('cloud.token'), 'plugin:credentials|delete', { name: 'cloud.token' }],
+    [
+      'getSecret',
+      () => getSecret('cloud.token'),
+      'plugin:credentials|get',
+      { name: 'cloud.token' },
+    ],
+    [
+      'setSecret',
+      () => setSecret('cloud.token', 's3'),
+      'plugin:credentials|set',
+      { name: 'cloud.token', secret: 's3' },
+    ],
+    [
+      'deleteSecret',
+      () => deleteSecret('cloud.token'),
+      'plugin:credentials|delete',
+      { name: 'cloud.token' },
+    ],
   ])('%s calls the plugin command the shell answers', async (_, call, cmd, args) => {
     const { shell } = installFakeShell()
 

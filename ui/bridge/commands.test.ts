@@ -20,13 +20,17 @@ describe('the typed command map', () => {
       expectTypeOf(
         invoke('db_backup_create', { reason: 'manual', actor: 'me' }),
       ).resolves.toEqualTypeOf<BackupEntry>()
-      expectTypeOf(invoke('db_reset', { actor: 'me', force: false })).resolves.toEqualTypeOf<ResetResult>()
+      expectTypeOf(
+        invoke('db_reset', { actor: 'me', force: false }),
+      ).resolves.toEqualTypeOf<ResetResult>()
       expectTypeOf(invoke('check_for_update')).resolves.toEqualTypeOf<UpdateInfo>()
       expectTypeOf(invoke('hardware_presets')).resolves.toEqualTypeOf<HardwareProfile[]>()
       expectTypeOf(invoke('settings_get', { key: 'k' })).resolves.toEqualTypeOf<string | null>()
       expectTypeOf(invoke('settings_all')).resolves.toEqualTypeOf<Record<string, string>>()
       expectTypeOf(invoke('plugin:app|version')).resolves.toEqualTypeOf<string>()
-      expectTypeOf(invoke('plugin:credentials|get', { name: 'n' })).resolves.toEqualTypeOf<string | null>()
+      expectTypeOf(invoke('plugin:credentials|get', { name: 'n' })).resolves.toEqualTypeOf<
+        string | null
+      >()
       expectTypeOf(invoke('plugin:updater|check')).resolves.toEqualTypeOf<UpdateOffer | null>()
 
       // "or null" arguments may be left out or given as null; a record of only such arguments

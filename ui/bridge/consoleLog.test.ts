@@ -29,10 +29,26 @@ describe('consoleLine', () => {
   cycle.self = cycle
   it.each([
     ['a tag and a text', ['[hardware] connect/test failed'], '[hardware] connect/test failed'],
-    ['an error keeps its kind and message', ['[boot] failed:', new TypeError('x is null')], '[boot] failed: TypeError: x is null'],
-    ['a rejection text as the native side wrote it', ['[useBackups] refresh failed', 'database is locked'], '[useBackups] refresh failed database is locked'],
-    ['objects as JSON', ['[sync]', { status: 502, retry: true }, [1, 2]], '[sync] {"status":502,"retry":true} [1,2]'],
-    ['other values as text', ['[x]', undefined, null, 42, true, 10n], '[x] undefined null 42 true 10'],
+    [
+      'an error keeps its kind and message',
+      ['[boot] failed:', new TypeError('x is null')],
+      '[boot] failed: TypeError: x is null',
+    ],
+    [
+      'a rejection text as the native side wrote it',
+      ['[useBackups] refresh failed', 'database is locked'],
+      '[useBackups] refresh failed database is locked',
+    ],
+    [
+      'objects as JSON',
+      ['[sync]', { status: 502, retry: true }, [1, 2]],
+      '[sync] {"status":502,"retry":true} [1,2]',
+    ],
+    [
+      'other values as text',
+      ['[x]', undefined, null, 42, true, 10n],
+      '[x] undefined null 42 true 10',
+    ],
     ['an object JSON cannot write', ['[x]', cycle], '[x] [object Object]'],
   ])('%s', (_what, parts, line) => {
     expect(consoleLine(parts)).toBe(line)
@@ -67,7 +83,10 @@ describe('forwardConsoleToLog', () => {
       ['log', ['plain']],
     ])
     expect(invoke.mock.calls).toEqual([
-      ['plugin:log|write', { level: 'error', message: '[hardware] connect/test failed Error: port busy' }],
+      [
+        'plugin:log|write',
+        { level: 'error', message: '[hardware] connect/test failed Error: port busy' },
+      ],
       ['plugin:log|write', { level: 'warn', message: '[useBackups] auto-backup skipped' }],
     ])
   })

@@ -70,11 +70,7 @@ export type ConnectorType =
   | 'phidget'
 export type TempUnit = 'C' | 'F'
 export type Verification =
-  | 'unverified'
-  | 'user_imported'
-  | 'bench_tested'
-  | 'field_verified'
-  | 'manufacturer_confirmed'
+  'unverified' | 'user_imported' | 'bench_tested' | 'field_verified' | 'manufacturer_confirmed'
 export type Parity = 'none' | 'even' | 'odd'
 export type FlowControl = 'none' | 'software' | 'hardware'
 export type Dialect = 'tc4_ascii' | 'csv_line'
@@ -227,14 +223,7 @@ export interface HardwareProfile {
 }
 
 export type SampleQuality =
-  | 'ok'
-  | 'stale'
-  | 'error'
-  | 'disconnected'
-  | 'timeout'
-  | 'invalid'
-  | 'degraded'
-  | 'simulated'
+  'ok' | 'stale' | 'error' | 'disconnected' | 'timeout' | 'invalid' | 'degraded' | 'simulated'
 
 /** One reading of one channel (`hardware_test`, "hardware:samples"). */
 export interface TelemetrySample {

@@ -2,7 +2,12 @@ export { parseConnectionString, TOKEN_PREFIX } from './connectionString'
 export type { ConnectionTarget } from './connectionString'
 export type { ConnectionMode } from './connectionState'
 export { randomUuid } from './randomUuid'
-export { bridgeOrigin, createBridgeClient, REQUEST_TIMEOUT_MS, useBridgeClient } from './useBridgeClient'
+export {
+  bridgeOrigin,
+  createBridgeClient,
+  REQUEST_TIMEOUT_MS,
+  useBridgeClient,
+} from './useBridgeClient'
 export type {
   BridgeClient,
   BridgeError,

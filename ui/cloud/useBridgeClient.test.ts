@@ -33,7 +33,10 @@ describe('request', () => {
     [
       '401 with a JSON message',
       () => Response.json({ message: 'Token revoked by an admin' }, { status: 401 }),
-      { ok: false, error: { code: 'invalid_token', message: 'Token revoked by an admin', status: 401 } },
+      {
+        ok: false,
+        error: { code: 'invalid_token', message: 'Token revoked by an admin', status: 401 },
+      },
     ],
     [
       '401 without JSON',
@@ -50,7 +53,12 @@ describe('request', () => {
       () => Response.json({ errors: { name: ['required'] } }, { status: 422 }),
       {
         ok: false,
-        error: { code: 'server_error', message: 'HTTP 422', status: 422, body: { errors: { name: ['required'] } } },
+        error: {
+          code: 'server_error',
+          message: 'HTTP 422',
+          status: 422,
+          body: { errors: { name: ['required'] } },
+        },
       },
     ],
     [
@@ -69,7 +77,7 @@ describe('request', () => {
     expect(await client.request('/api/bridge/beans', {}, target)).toStrictEqual(expected)
   })
 
-  it('sends the bearer token and JSON headers to the host, keeping the caller\'s own', async () => {
+  it("sends the bearer token and JSON headers to the host, keeping the caller's own", async () => {
     const fetch = vi.fn<typeof globalThis.fetch>(() => Promise.resolve(Response.json({})))
     const client = createBridgeClient({ fetch })
 
@@ -84,7 +92,9 @@ describe('request', () => {
     const sent = fetch.mock.calls.map(([url, init]) => ({
       url,
       method: init?.method,
-      headers: Object.fromEntries([...new Headers(init?.headers)].map(([k, v]) => [k.toLowerCase(), v])),
+      headers: Object.fromEntries(
+        [...new Headers(init?.headers)].map(([k, v]) => [k.toLowerCase(), v]),
+      ),
       body: init?.body,
     }))
     expect(sent).toEqual([
@@ -162,11 +172,16 @@ describe('request', () => {
 
   it('takes another time-out when given one', async () => {
     vi.useFakeTimers()
-    const client = createBridgeClient({ fetch: () => new Promise<Response>(() => {}), timeoutMs: 1500 })
+    const client = createBridgeClient({
+      fetch: () => new Promise<Response>(() => {}),
+      timeoutMs: 1500,
+    })
 
     const pending = client.request('/api/bridge/beans', {}, target)
     await vi.advanceTimersByTimeAsync(1500)
 
-    expect(await pending).toMatchObject({ error: { message: 'The request timed out after 1.5 s.' } })
+    expect(await pending).toMatchObject({
+      error: { message: 'The request timed out after 1.5 s.' },
+    })
   })
 })

@@ -3,11 +3,7 @@
 import { connection, loadConnectionState } from './connectionState'
 
 export type BridgeErrorCode =
-  | 'no_connection'
-  | 'network_error'
-  | 'invalid_token'
-  | 'server_error'
-  | 'invalid_response'
+  'no_connection' | 'network_error' | 'invalid_token' | 'server_error' | 'invalid_response'
 
 export interface BridgeError {
   code: BridgeErrorCode
@@ -69,11 +65,7 @@ function errorText(reason: unknown): string {
   return reason instanceof Error ? reason.message : String(reason)
 }
 
-async function exchange(
-  send: typeof fetch,
-  url: string,
-  init: RequestInit,
-): Promise<BridgeResult> {
+async function exchange(send: typeof fetch, url: string, init: RequestInit): Promise<BridgeResult> {
   let response: Response
   try {
     response = await send(url, init)

@@ -63,41 +63,58 @@ describe('connect', () => {
   it.each([
     ['the tenant name', { tenant: { name: 'Acme Roasters', language: 'de' } }, 'Acme Roasters'],
     ['no tenant member', {}, ''],
-  ])('links to the tenant and keeps the token only in protected storage (reply with %s)', async (_, reply, name) => {
-    const { shell, connection, loaded } = await startPage({ settings: { 'device.instance_uuid': UUID } })
-    await loaded
-    const fetch = stubFetch(() => Response.json(reply))
+  ])(
+    'links to the tenant and keeps the token only in protected storage (reply with %s)',
+    async (_, reply, name) => {
+      const { shell, connection, loaded } = await startPage({
+        settings: { 'device.instance_uuid': UUID },
+      })
+      await loaded
+      const fetch = stubFetch(() => Response.json(reply))
 
-    const result = await connection.connect(' kalvetra://kalvetra_abc123@127.0.0.1:43210/ ')
+      const result = await connection.connect(' kalvetra://kalvetra_abc123@127.0.0.1:43210/ ')
 
-    expect(result).toEqual({ ok: true })
-    expect(snapshot(connection)).toEqual({
-      host: '127.0.0.1:43210',
-      token: 'kalvetra_abc123',
-      tenantName: name,
-      isConnected: true,
-      isOffline: false,
-      isAuth: false,
-    })
-    expect(fetch).toHaveBeenCalledOnce()
-    expect(fetch.mock.calls[0][0]).toBe('http://127.0.0.1:43210/api/bridge/hello')
-    expect(fetch.mock.calls[0][1]?.body).toBe(JSON.stringify({ instance_uuid: UUID }))
-    expect(shell?.secrets.get('cloud.token')).toBe('kalvetra_abc123')
-    expect(Object.fromEntries(shell?.settings ?? [])).toEqual({
-      'device.instance_uuid': UUID,
-      'connection.mode': 'connected',
-      'connection.host': '127.0.0.1:43210',
-      'connection.tenantName': name,
-    })
-    const mirror = Object.keys(localStorage).map((key) => [key, localStorage.getItem(key)])
-    expect(JSON.stringify(mirror)).not.toContain('kalvetra_abc123')
-  })
+      expect(result).toEqual({ ok: true })
+      expect(snapshot(connection)).toEqual({
+        host: '127.0.0.1:43210',
+        token: 'kalvetra_abc123',
+        tenantName: name,
+        isConnected: true,
+        isOffline: false,
+        isAuth: false,
+      })
+      expect(fetch).toHaveBeenCalledOnce()
+      expect(fetch.mock.calls[0][0]).toBe('http://127.0.0.1:43210/api/bridge/hello')
+      expect(fetch.mock.calls[0][1]?.body).toBe(JSON.stringify({ instance_uuid: UUID }))
+      expect(shell?.secrets.get('cloud.token')).toBe('kalvetra_abc123')
+      expect(Object.fromEntries(shell?.settings ?? [])).toEqual({
+        'device.instance_uuid': UUID,
+        'connection.mode': 'connected',
+        'connection.host': '127.0.0.1:43210',
+        'connection.tenantName': name,
+      })
+      const mirror = Object.keys(localStorage).map((key) => [key, localStorage.getItem(key)])
+      expect(JSON.stringify(mirror)).not.toContain('kalvetra_abc123')
+    },
+  )
 
   it.each([
-    ['the tenant refuses the handshake', () => Response.json({ error: 'forbidden' }, { status: 403 }), 'handshake_failed'],
+    [
+      'the tenant refuses the handshake',
+      () => Response.json({ error: 'forbidden' }, { status: 403 }),
+      'handshake_failed',
+    ],
     ['the tenant answers without JSON', () => new Response('<html></html>'), 'handshake_failed'],
-    ['the tenant is unreachable', () => Promise.reject(new TypeError('Could not connect to server')), 'network_error'],
-    ['the token is refused', () => Response.json({ message: 'revoked' }, { status: 401 }), 'token_revoked'],
+    [
+      'the tenant is unreachable',
+      () => Promise.reject(new TypeError('Could not connect to server')),
+      'network_error',
+    ],
+    [
+      'the token is refused',
+      () => Response.json({ message: 'revoked' }, { status: 401 }),
+      'token_revoked',
+    ],
   ])('reports when %s and leaves the connection as it was', async (_, answer, reason) => {
     const { shell, connection, loaded } = await startPage({
       settings: CONNECTED,
@@ -121,18 +138,25 @@ describe('connect', () => {
     await loaded
     const fetch = stubFetch(() => Response.json({}))
 
-    expect(await connection.connect('https://acme.kalvetra.com')).toEqual({ ok: false, reason: 'invalid_uri' })
+    expect(await connection.connect('https://acme.kalvetra.com')).toEqual({
+      ok: false,
+      reason: 'invalid_uri',
+    })
     expect(fetch).not.toHaveBeenCalled()
   })
 
   it('keeps the connection for this run when protected storage refuses the token', async () => {
-    const { shell, connection, loaded } = await startPage({ settings: { 'device.instance_uuid': UUID } })
+    const { shell, connection, loaded } = await startPage({
+      settings: { 'device.instance_uuid': UUID },
+    })
     await loaded
     if (!shell) throw new Error('the test runs inside the shell')
     shell.fail.secretSet = true
     stubFetch(() => Response.json({ tenant: { name: 'Acme' } }))
 
-    expect(await connection.connect('kalvetra://kalvetra_abc123@acme.kalvetra.com')).toEqual({ ok: true })
+    expect(await connection.connect('kalvetra://kalvetra_abc123@acme.kalvetra.com')).toEqual({
+      ok: true,
+    })
 
     expect(connection.isConnected.value).toBe(true)
     expect(connection.token.value).toBe('kalvetra_abc123')
@@ -159,28 +183,35 @@ describe('loading the state', () => {
     expect(shell?.settings.get('connection.token')).toBe('')
     expect(localStorage.getItem('brovika.connection.token')).toBe('')
     const order = shell?.invoke.mock.calls.map(([cmd]) => cmd)
-    expect(order?.indexOf('plugin:credentials|set')).toBeLessThan(order?.indexOf('settings_set') ?? -1)
+    expect(order?.indexOf('plugin:credentials|set')).toBeLessThan(
+      order?.indexOf('settings_set') ?? -1,
+    )
   })
 
   it.each([
     ['refuses to store it', 'secretSet' as const],
     ['cannot be read', 'secretGet' as const],
-  ])('uses the older token but keeps it in the settings when protected storage %s', async (_, failing) => {
-    const shell = installFakeShell({ settings: { ...CONNECTED, 'connection.token': 'kalvetra_legacy' } })
-    shell.fail[failing] = true
-    resetStores()
-    await useSettings().loadAll()
-    const connection = useConnection()
+  ])(
+    'uses the older token but keeps it in the settings when protected storage %s',
+    async (_, failing) => {
+      const shell = installFakeShell({
+        settings: { ...CONNECTED, 'connection.token': 'kalvetra_legacy' },
+      })
+      shell.fail[failing] = true
+      resetStores()
+      await useSettings().loadAll()
+      const connection = useConnection()
 
-    await loadConnectionState()
+      await loadConnectionState()
 
-    expect(connection.isConnected.value).toBe(true)
-    expect(connection.token.value).toBe('kalvetra_legacy')
-    expect(shell.settings.get('connection.token')).toBe('kalvetra_legacy')
-    expect(shell.secrets.size).toBe(0)
-    expect(everythingLogged()).toContain('[useConnection]')
-    expect(everythingLogged()).not.toContain('kalvetra_legacy')
-  })
+      expect(connection.isConnected.value).toBe(true)
+      expect(connection.token.value).toBe('kalvetra_legacy')
+      expect(shell.settings.get('connection.token')).toBe('kalvetra_legacy')
+      expect(shell.secrets.size).toBe(0)
+      expect(everythingLogged()).toContain('[useConnection]')
+      expect(everythingLogged()).not.toContain('kalvetra_legacy')
+    },
+  )
 
   it('takes the token from protected storage', async () => {
     const { connection, loaded } = await startPage({
@@ -241,7 +272,11 @@ describe('goOffline and signOut', () => {
     await loaded
 
     await connection.goOffline()
-    expect(snapshot(connection)).toMatchObject({ isOffline: true, host: 'old.kalvetra.com', token: 'kalvetra_saved' })
+    expect(snapshot(connection)).toMatchObject({
+      isOffline: true,
+      host: 'old.kalvetra.com',
+      token: 'kalvetra_saved',
+    })
     expect(shell?.settings.get('connection.mode')).toBe('offline')
 
     await connection.signOut()

@@ -65,7 +65,10 @@ describe('ensureInstanceUuid', () => {
 describe('randomUuid', () => {
   it.each([
     ['the platform generator', () => {}],
-    ['the fallback pattern', () => vi.stubGlobal('crypto', { getRandomValues: crypto.getRandomValues.bind(crypto) })],
+    [
+      'the fallback pattern',
+      () => vi.stubGlobal('crypto', { getRandomValues: crypto.getRandomValues.bind(crypto) }),
+    ],
   ])('makes distinct version-4 uuids with %s', (_, setUp) => {
     setUp()
     const made = Array.from({ length: 64 }, () => randomUuid())

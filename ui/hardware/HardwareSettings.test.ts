@@ -8,7 +8,9 @@ import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import { PRESETS, profile } from './testProfiles'
 import HardwareSettings from './HardwareSettings.vue'
 
-async function open(options: { commands?: FakeShellOptions['commands']; mirror?: Record<string, string> } = {}) {
+async function open(
+  options: { commands?: FakeShellOptions['commands']; mirror?: Record<string, string> } = {},
+) {
   return mountWithPage(HardwareSettings, {
     mirror: options.mirror,
     shell: {
@@ -57,7 +59,12 @@ describe('the connect card', () => {
       'Live · 1.0 Hz',
       null,
     ],
-    ['connected without data', [['hardware:status', { state: 'reconnecting', connector: 'UsbSerial', message: null }]], 'Connected, waiting for data…', null],
+    [
+      'connected without data',
+      [['hardware:status', { state: 'reconnecting', connector: 'UsbSerial', message: null }]],
+      'Connected, waiting for data…',
+      null,
+    ],
     [
       'an error event outranks the status message',
       [
@@ -67,8 +74,18 @@ describe('the connect card', () => {
       'Not connected',
       'device said no',
     ],
-    ['an error without detail shows its kind', [['hardware:error', { kind: 'port_not_found', detail: '' }]], 'Not connected', 'port_not_found'],
-    ['a status error shows its message', [['hardware:status', { state: 'error', connector: 'UsbSerial', message: 'gone' }]], 'Not connected', 'gone'],
+    [
+      'an error without detail shows its kind',
+      [['hardware:error', { kind: 'port_not_found', detail: '' }]],
+      'Not connected',
+      'port_not_found',
+    ],
+    [
+      'a status error shows its message',
+      [['hardware:status', { state: 'error', connector: 'UsbSerial', message: 'gone' }]],
+      'Not connected',
+      'gone',
+    ],
   ])('%s', async (_, events, status, alert) => {
     const { shell } = await open()
     for (const [event, payload] of events) shell?.emit(event, payload)
@@ -78,9 +95,26 @@ describe('the connect card', () => {
   })
 
   it('a failed test outranks an earlier session error, and its samples fill the table', async () => {
-    const samples = [{ channelId: 'ch1', channelName: 'Channel 1', value: 21.456, rawValue: 21.456, unit: 'F', metric: 'custom', quality: 'ok' }]
+    const samples = [
+      {
+        channelId: 'ch1',
+        channelName: 'Channel 1',
+        value: 21.456,
+        rawValue: 21.456,
+        unit: 'F',
+        metric: 'custom',
+        quality: 'ok',
+      },
+    ]
     const { shell } = await open({
-      commands: { hardware_test: () => ({ ok: false, error: '[modbus_timeout] no reply', errorCode: 'modbus_timeout', samples }) },
+      commands: {
+        hardware_test: () => ({
+          ok: false,
+          error: '[modbus_timeout] no reply',
+          errorCode: 'modbus_timeout',
+          samples,
+        }),
+      },
     })
     shell?.emit('hardware:error', { kind: 'io', detail: 'older' })
     buttonNamed('Connect device').click()
@@ -90,7 +124,9 @@ describe('the connect card', () => {
   })
 
   it('while a test runs it says Connecting…, and live it offers Stop', async () => {
-    const { shell } = await open({ commands: { hardware_test: () => new Promise(() => undefined) } })
+    const { shell } = await open({
+      commands: { hardware_test: () => new Promise(() => undefined) },
+    })
     expect(text('hw-live')).toContain('No data yet. Connect a device or run a test.')
     buttonNamed('Connect device').click()
     await flushPromises()
@@ -106,7 +142,19 @@ describe('the connect card', () => {
 
 describe('fields by connection type', () => {
   // serial port card, scan card, serial, protocol, MODBUS, MODBUS address, network, HTTP, note, scaffold
-  const SECTIONS = ['hw-port', 'hw-scan', 'hw-serial', 'hw-dialect', 'hw-modbus', 'hw-modbus-host', 'hw-network', 'hw-net-url', 'hw-net-token', 'hw-net-note', 'hw-scaffold']
+  const SECTIONS = [
+    'hw-port',
+    'hw-scan',
+    'hw-serial',
+    'hw-dialect',
+    'hw-modbus',
+    'hw-modbus-host',
+    'hw-network',
+    'hw-net-url',
+    'hw-net-token',
+    'hw-net-note',
+    'hw-scaffold',
+  ]
   it.each<[ConnectorType, string[]]>([
     ['simulated', []],
     ['usb_serial', ['hw-port', 'hw-serial', 'hw-dialect']],
@@ -123,7 +171,7 @@ describe('fields by connection type', () => {
     ['phidget', []],
   ])('%s', async (connector, shown) => {
     await open({ mirror: onProfile(connector) })
-    ;($('[data-test=hw-advanced] .v-expansion-panel-title')).click()
+    $('[data-test=hw-advanced] .v-expansion-panel-title').click()
     await flushPromises()
     expect(SECTIONS.filter(has)).toEqual(shown)
   })
@@ -137,14 +185,33 @@ describe('fields by connection type', () => {
 
   it('a serial profile without ports says how to find one', async () => {
     await open({ mirror: onProfile('usb_serial') })
-    expect(text('hw-port-none')).toBe('No serial ports found. Plug the device in via USB, then press Detect.')
+    expect(text('hw-port-none')).toBe(
+      'No serial ports found. Plug the device in via USB, then press Detect.',
+    )
   })
 })
 
 describe('detection notes', () => {
   it.each([
-    ['found devices are named', [{ id: 'usb:1', channel: 'usb_serial', displayName: 'TC4', raw: { serialPort: '/dev/ttyUSB0' } }], 'hw-detected', 'Found TC4. '],
-    ['only the simulator warns', [{ id: 'sim:roaster', channel: 'usb_serial', displayName: 'Sim', raw: { serialPort: null } }], 'hw-detected-none', 'No roasting device detected yet.'],
+    [
+      'found devices are named',
+      [
+        {
+          id: 'usb:1',
+          channel: 'usb_serial',
+          displayName: 'TC4',
+          raw: { serialPort: '/dev/ttyUSB0' },
+        },
+      ],
+      'hw-detected',
+      'Found TC4. ',
+    ],
+    [
+      'only the simulator warns',
+      [{ id: 'sim:roaster', channel: 'usb_serial', displayName: 'Sim', raw: { serialPort: null } }],
+      'hw-detected-none',
+      'No roasting device detected yet.',
+    ],
   ])('%s', async (_, found, test, start) => {
     await open({ mirror: onProfile('usb_serial'), commands: { hardware_discover: () => found } })
     expect(has('hw-detected') || has('hw-detected-none')).toBe(false)
@@ -156,14 +223,24 @@ describe('detection notes', () => {
 
 it('Export offers the profile as a download named by its id', async () => {
   const clicked: { name: string; href: string }[] = []
-  vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(function (this: HTMLAnchorElement) {
+  vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(function (
+    this: HTMLAnchorElement,
+  ) {
     clicked.push({ name: this.download, href: this.href })
   })
-  vi.stubGlobal('URL', Object.assign(URL, { createObjectURL: () => 'blob:x', revokeObjectURL: () => undefined }))
-  const { shell } = await open({ mirror: onProfile('simulated', { id: 'user:17' }), commands: { 'plugin:download|name': () => null } })
+  vi.stubGlobal(
+    'URL',
+    Object.assign(URL, { createObjectURL: () => 'blob:x', revokeObjectURL: () => undefined }),
+  )
+  const { shell } = await open({
+    mirror: onProfile('simulated', { id: 'user:17' }),
+    commands: { 'plugin:download|name': () => null },
+  })
   $('[data-test=hw-export]').click()
   await flushPromises()
   // The shell is told the name first: the web view would turn the colon into "_".
-  expect(shell?.callsOf('plugin:download|name')).toEqual([{ url: 'blob:x', name: 'user:17.kalvetra-hw.json' }])
+  expect(shell?.callsOf('plugin:download|name')).toEqual([
+    { url: 'blob:x', name: 'user:17.kalvetra-hw.json' },
+  ])
   expect(clicked).toEqual([{ name: 'user:17.kalvetra-hw.json', href: 'blob:x' }])
 })

@@ -57,8 +57,10 @@ export const MAKER_LABELS: Readonly<Record<string, string>> = {
 
 /** Which parts of the profile a connection type shows. */
 export function sectionsFor(connector: ConnectorType) {
-  const serial = connector === 'usb_serial' || connector === 'modbus_rtu' || connector === 'generic_vendor'
-  const modbus = connector === 'modbus_tcp' || connector === 'modbus_rtu' || connector === 'plc_gateway'
+  const serial =
+    connector === 'usb_serial' || connector === 'modbus_rtu' || connector === 'generic_vendor'
+  const modbus =
+    connector === 'modbus_tcp' || connector === 'modbus_rtu' || connector === 'plc_gateway'
   const network = ['tcp_socket', 'udp', 'http_polling', 'web_socket', 'mqtt'].includes(connector)
   return {
     serialPort: serial,

@@ -3,7 +3,12 @@ import type { DiscoveryCandidate } from '../bridge'
 import { discoveryCandidate } from '../testing/discoveryCandidate'
 import { detectedNames, isHiddenPort, portEntries } from './detection'
 
-function serial(id: string, port: string | null, raw: Partial<DiscoveryCandidate['raw']> = {}, displayName = id): DiscoveryCandidate {
+function serial(
+  id: string,
+  port: string | null,
+  raw: Partial<DiscoveryCandidate['raw']> = {},
+  displayName = id,
+): DiscoveryCandidate {
   return discoveryCandidate({ id, displayName }, { serialPort: port, ...raw })
 }
 
@@ -25,7 +30,12 @@ describe('hidden ports', () => {
 
 describe('the serial port list', () => {
   it.each([
-    ['one entry for two candidates on COM7', [serial('a', 'COM7'), serial('b', 'COM7')], '', [['COM7', { key: 'hardware.serialDevice' }]]],
+    [
+      'one entry for two candidates on COM7',
+      [serial('a', 'COM7'), serial('b', 'COM7')],
+      '',
+      [['COM7', { key: 'hardware.serialDevice' }]],
+    ],
     ['a Bluetooth port is never listed', [serial('bt', '/dev/cu.Bluetooth-Incoming-Port')], '', []],
     [
       'a call-in /tty. device gives way to its /cu. twin',
@@ -35,7 +45,10 @@ describe('the serial port list', () => {
     ],
     [
       'titles: the product, else the maker',
-      [serial('p', '/dev/ttyUSB0', { usbProduct: 'CP2102', usbManufacturer: 'Silicon Labs' }), serial('m', '/dev/ttyUSB1', { usbManufacturer: 'FTDI' })],
+      [
+        serial('p', '/dev/ttyUSB0', { usbProduct: 'CP2102', usbManufacturer: 'Silicon Labs' }),
+        serial('m', '/dev/ttyUSB1', { usbManufacturer: 'FTDI' }),
+      ],
       '',
       [
         ['/dev/ttyUSB0', { text: 'CP2102' }],
@@ -51,8 +64,18 @@ describe('the serial port list', () => {
         ['/dev/pts/4', { key: 'hardware.configuredPort' }],
       ],
     ],
-    ['a configured port that is listed is not repeated', [serial('a', '/dev/ttyACM0')], '/dev/ttyACM0', [['/dev/ttyACM0', { key: 'hardware.serialDevice' }]]],
-    ['a candidate without a port uses its id', [serial('/dev/ttyS3', null)], '', [['/dev/ttyS3', { key: 'hardware.serialDevice' }]]],
+    [
+      'a configured port that is listed is not repeated',
+      [serial('a', '/dev/ttyACM0')],
+      '/dev/ttyACM0',
+      [['/dev/ttyACM0', { key: 'hardware.serialDevice' }]],
+    ],
+    [
+      'a candidate without a port uses its id',
+      [serial('/dev/ttyS3', null)],
+      '',
+      [['/dev/ttyS3', { key: 'hardware.serialDevice' }]],
+    ],
   ])('%s', (_, candidates, configured, expected) => {
     expect(portEntries(candidates, configured).map((e) => [e.port, e.title])).toEqual(expected)
   })
@@ -63,6 +86,9 @@ describe('the serial port list', () => {
 })
 
 it('names at most three found devices, leaving out the simulator', () => {
-  const found = [serial('sim:roaster', null, {}, 'Simulator'), ...['A', 'B', 'C', 'D'].map((n) => serial(n, `/dev/tty${n}`, {}, n))]
+  const found = [
+    serial('sim:roaster', null, {}, 'Simulator'),
+    ...['A', 'B', 'C', 'D'].map((n) => serial(n, `/dev/tty${n}`, {}, n)),
+  ]
   expect(detectedNames(found)).toBe('A, B, C')
 })

@@ -7,7 +7,11 @@ const HIDDEN_PARTS = ['bluetooth-incoming', '.debug-console', '.wlan']
 /** System and Bluetooth ports that are never a roaster. */
 export function isHiddenPort(port: string): boolean {
   const name = port.toLowerCase()
-  return HIDDEN_PARTS.some((part) => name.includes(part)) || name.endsWith('.blth') || /\.urt\d+$/.test(name)
+  return (
+    HIDDEN_PARTS.some((part) => name.includes(part)) ||
+    name.endsWith('.blth') ||
+    /\.urt\d+$/.test(name)
+  )
 }
 
 export function candidatePort(candidate: DiscoveryCandidate): string {
@@ -40,7 +44,10 @@ export interface PortEntry {
  * device only when its call-out "/cu." twin is not there), then the configured port when
  * discovery did not report it.
  */
-export function portEntries(candidates: readonly DiscoveryCandidate[], configured: string): PortEntry[] {
+export function portEntries(
+  candidates: readonly DiscoveryCandidate[],
+  configured: string,
+): PortEntry[] {
   const serial = candidates.filter((c) => c.channel === 'usb_serial')
   const ports = new Set(candidates.map(candidatePort))
   const entries: PortEntry[] = []
@@ -51,7 +58,8 @@ export function portEntries(candidates: readonly DiscoveryCandidate[], configure
     let title: PortTitle
     if (c.raw.usbProduct) title = { text: c.raw.usbProduct }
     else if (c.raw.usbManufacturer) title = { text: c.raw.usbManufacturer }
-    else if (port.includes('usbserial') || port.includes('usbmodem')) title = { key: 'hardware.usbSerialDevice' }
+    else if (port.includes('usbserial') || port.includes('usbmodem'))
+      title = { key: 'hardware.usbSerialDevice' }
     else title = { key: 'hardware.serialDevice' }
     entries.push({ port, title })
   }

@@ -62,7 +62,10 @@ function isEmptySecret(secret: ProfileSecret): boolean {
  * Splits a profile into what may be stored in clear and its secret. A header keeps its name and
  * loses its value ("Authorization:"), as in an exported file.
  */
-export function splitSecrets(profile: HardwareProfile): { clear: HardwareProfile; secret: ProfileSecret } {
+export function splitSecrets(profile: HardwareProfile): {
+  clear: HardwareProfile
+  secret: ProfileSecret
+} {
   const clear = structuredClone(toRaw(profile))
   const network = (clear as Partial<HardwareProfile>).network
   const secret: ProfileSecret = { authToken: '', headers: {} }
@@ -75,7 +78,8 @@ export function splitSecrets(profile: HardwareProfile): { clear: HardwareProfile
     network.headers = network.headers.map((header, index) => {
       if (typeof header !== 'string') return header
       const name = headerName(header)
-      if (name === null || !isCredentialHeader(name) || header.slice(name.length + 1).trim() === '') return header
+      if (name === null || !isCredentialHeader(name) || header.slice(name.length + 1).trim() === '')
+        return header
       secret.headers[String(index)] = header
       return `${name}:`
     })
@@ -93,7 +97,8 @@ export function mergeSecret(profile: HardwareProfile, secret: ProfileSecret | un
     const at = Number(index)
     const current = network.headers[at] as unknown
     // Only into the header it was taken from, still without its value.
-    if (typeof current === 'string' && current === `${headerName(header) ?? ''}:`) network.headers[at] = header
+    if (typeof current === 'string' && current === `${headerName(header) ?? ''}:`)
+      network.headers[at] = header
   }
 }
 
@@ -167,7 +172,8 @@ async function load(): Promise<void> {
       // Storage that cannot be read cannot take the clear-text secrets either: leave them.
       return
     }
-    if (!isEmptySecret(splitSecrets(entry as HardwareProfile).secret)) legacy.push(entry as HardwareProfile)
+    if (!isEmptySecret(splitSecrets(entry as HardwareProfile).secret))
+      legacy.push(entry as HardwareProfile)
   }
   if (legacy.length > 0) await moveLegacySecrets(legacy)
 }
@@ -188,7 +194,9 @@ async function moveLegacySecrets(profiles: HardwareProfile[]): Promise<void> {
   const current = storedProfileList()
   if (current === null) return
   const cleared = current.map((entry) =>
-    entry !== null && typeof entry === 'object' ? splitSecrets(entry as HardwareProfile).clear : entry,
+    entry !== null && typeof entry === 'object'
+      ? splitSecrets(entry as HardwareProfile).clear
+      : entry,
   )
   await useSettings().set(PROFILES_KEY, JSON.stringify(cleared))
 }
@@ -201,7 +209,11 @@ export async function writeProfiles(list: HardwareProfile[]): Promise<void> {
     const split = splitSecrets(profile)
     clear.push(split.clear)
     const before = secrets.get(profile.id)
-    if (JSON.stringify(before ?? null) === JSON.stringify(isEmptySecret(split.secret) ? null : split.secret)) continue
+    if (
+      JSON.stringify(before ?? null) ===
+      JSON.stringify(isEmptySecret(split.secret) ? null : split.secret)
+    )
+      continue
     if (isEmptySecret(split.secret)) secrets.delete(profile.id)
     else secrets.set(profile.id, split.secret)
     changed.push([profile.id, split.secret])

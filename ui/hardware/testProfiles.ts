@@ -26,7 +26,14 @@ export function profile(overrides: Partial<HardwareProfile> = {}): HardwareProfi
       dialect: 'tc4_ascii',
       csvDelimiter: ',',
     },
-    modbus: { tcpHost: '127.0.0.1', tcpPort: 502, slaveId: 1, byteOrder: 'big_endian', wordOrder: 'high_first', registers: [] },
+    modbus: {
+      tcpHost: '127.0.0.1',
+      tcpPort: 502,
+      slaveId: 1,
+      byteOrder: 'big_endian',
+      wordOrder: 'high_first',
+      registers: [],
+    },
     network: {
       host: '127.0.0.1',
       port: 8080,
@@ -52,6 +59,11 @@ export function profile(overrides: Partial<HardwareProfile> = {}): HardwareProfi
 export const PRESETS: HardwareProfile[] = [
   profile(),
   profile({ id: 'preset:tc4', name: 'TC4 board', connector: 'usb_serial' }),
-  profile({ id: 'preset:probat_p05', name: 'Probat P05', manufacturer: 'probat', connector: 'modbus_tcp' }),
+  profile({
+    id: 'preset:probat_p05',
+    name: 'Probat P05',
+    manufacturer: 'probat',
+    connector: 'modbus_tcp',
+  }),
   profile({ id: 'preset:phidget', name: 'Phidget box', connector: 'phidget' }),
 ]

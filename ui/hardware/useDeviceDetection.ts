@@ -32,18 +32,21 @@ export function useDeviceDetection(hw: Hardware, editing: ReturnType<typeof useP
     try {
       await detect()
       const found = detectedDevices(candidates.value)
-      const device = found.find((c) => c.channel === 'phidget') ?? found.find((c) => c.channel === 'usb_serial')
+      const device =
+        found.find((c) => c.channel === 'phidget') ?? found.find((c) => c.channel === 'usb_serial')
       if (!device) return
       const connector = device.channel === 'phidget' ? 'phidget' : 'usb_serial'
       const presets = editing.presetProfiles.value
       const template =
-        presets.find((p) => p.connector === connector) ?? presets.find((p) => p.connector === 'simulated')
+        presets.find((p) => p.connector === connector) ??
+        presets.find((p) => p.connector === 'simulated')
       if (!template) return
       const copy = plainCopy(template)
       copy.id = `auto:${String(Date.now())}`
       copy.name = device.displayName || (connector === 'phidget' ? 'Phidget' : 'USB device')
       copy.connector = connector
-      if (connector === 'usb_serial' && device.raw.serialPort) copy.serial.port = device.raw.serialPort
+      if (connector === 'usb_serial' && device.raw.serialPort)
+        copy.serial.port = device.raw.serialPort
       editing.edited.value = editableCopy(copy)
       await editing.saveEdited()
       await editing.startEdited()

@@ -71,7 +71,8 @@ describe('session events', () => {
 
   it('the live store keeps the newest 7200 samples', async () => {
     const { live } = await page(false)
-    for (let i = 0; i < 7201; i++) live.appendLiveSample({ ...TICK, btC: i, etC: i, damperPct: null, state: 1 })
+    for (let i = 0; i < 7201; i++)
+      live.appendLiveSample({ ...TICK, btC: i, etC: i, damperPct: null, state: 1 })
     expect(live.liveSamples.value).toHaveLength(7200)
     expect(live.liveSamples.value[0].btC).toBe(1)
   })
@@ -87,9 +88,11 @@ describe('session events', () => {
     const { hw, live, fake } = await page()
     fake?.emit('hardware:status', { state, connector: 'Simulated', message: 'm' })
     expect(hw.status.value.state).toBe(state)
-    expect([live.liveConnectionState.value, live.liveConnectionHost.value, live.liveConnectionMessage.value]).toEqual(
-      [expected, 'Simulated', 'm'],
-    )
+    expect([
+      live.liveConnectionState.value,
+      live.liveConnectionHost.value,
+      live.liveConnectionMessage.value,
+    ]).toEqual([expected, 'Simulated', 'm'])
   })
 
   it('an error stays until a session connects; streaming needs both the status and a tick', async () => {
@@ -113,7 +116,13 @@ describe('session events', () => {
     hardware.useHardware()
     await flushPromises()
     expect([...(fake?.listeners.keys() ?? [])].sort()).toEqual(
-      ['hardware:diagnostics', 'hardware:error', 'hardware:samples', 'hardware:status', 'roast:tick'].sort(),
+      [
+        'hardware:diagnostics',
+        'hardware:error',
+        'hardware:samples',
+        'hardware:status',
+        'roast:tick',
+      ].sort(),
     )
     for (const handlers of fake?.listeners.values() ?? []) expect(handlers.size).toBe(1)
   })
@@ -129,7 +138,21 @@ describe('saved profiles', () => {
     ],
     [
       'channel roles and probes are read in lower case',
-      [profile({ id: 'user:1', channels: [{ channelId: 'ch1', channelName: 'A', metric: 'BT', calibrationOffset: 0, calibrationSlope: 1, probeType: 'K' }] as never })],
+      [
+        profile({
+          id: 'user:1',
+          channels: [
+            {
+              channelId: 'ch1',
+              channelName: 'A',
+              metric: 'BT',
+              calibrationOffset: 0,
+              calibrationSlope: 1,
+              probeType: 'K',
+            },
+          ] as never,
+        }),
+      ],
       (p: ReturnType<typeof profile>[]) => [p[0].channels[0].metric, p[0].channels[0].probeType],
       ['bt', 'k'],
     ],
@@ -183,11 +206,17 @@ describe('profile secrets', () => {
 
   it('a token stored in clear by an older version moves to protected storage when read', async () => {
     const legacy = JSON.stringify([secretProfile()])
-    const { hw, secrets, fake } = await page({ settings: { 'hardware.profiles': legacy } }, { 'hardware.profiles': legacy })
+    const { hw, secrets, fake } = await page(
+      { settings: { 'hardware.profiles': legacy } },
+      { 'hardware.profiles': legacy },
+    )
     expect(hw.loadProfiles()).toEqual([secretProfile()])
     await secrets.loadProfileSecrets()
     expect(fake?.secrets.get(secrets.secretName('user:5'))).toContain('tok-123')
-    for (const text of [fake?.settings.get('hardware.profiles'), localStorage.getItem('brovika.hardware.profiles')])
+    for (const text of [
+      fake?.settings.get('hardware.profiles'),
+      localStorage.getItem('brovika.hardware.profiles'),
+    ])
       expect(text).not.toContain('tok-123')
     expect(hw.loadProfiles()).toEqual([secretProfile()])
   })
@@ -210,12 +239,14 @@ describe('profile secrets', () => {
 
 describe('secret names', () => {
   const VALID = /^[a-z0-9._-]{1,64}$/
-  it.each([['user:1700000000000'], ['preset:probat_p05'], ['Shop roaster #2 — Köln'], ['x'.repeat(200)]])(
-    'the name for %j is one the storage takes',
-    (id) => {
-      expect(secretName(id)).toMatch(VALID)
-    },
-  )
+  it.each([
+    ['user:1700000000000'],
+    ['preset:probat_p05'],
+    ['Shop roaster #2 — Köln'],
+    ['x'.repeat(200)],
+  ])('the name for %j is one the storage takes', (id) => {
+    expect(secretName(id)).toMatch(VALID)
+  })
 
   it('long ids that share their start get different names', () => {
     const base = 'a'.repeat(100)
@@ -225,7 +256,9 @@ describe('secret names', () => {
   it("a secret whose id is another profile's is not used", async () => {
     const name = secretName('user:5')
     const { hw, secrets } = await page(
-      { secrets: { [name]: JSON.stringify({ id: 'user:6', authToken: 'not-yours', headers: {} }) } },
+      {
+        secrets: { [name]: JSON.stringify({ id: 'user:6', authToken: 'not-yours', headers: {} }) },
+      },
       { 'hardware.profiles': JSON.stringify([profile({ id: 'user:5' })]) },
     )
     await secrets.loadProfileSecrets()
@@ -237,7 +270,11 @@ describe('outside the desktop shell', () => {
   it.each([
     ['presets', (h: Awaited<ReturnType<typeof page>>['hw']) => h.presets(), []],
     ['discover', (h: Awaited<ReturnType<typeof page>>['hw']) => h.discover(), []],
-    ['registerScan', (h: Awaited<ReturnType<typeof page>>['hw']) => h.registerScan(profile(), 'holding', 0, 8, 2), []],
+    [
+      'registerScan',
+      (h: Awaited<ReturnType<typeof page>>['hw']) => h.registerScan(profile(), 'holding', 0, 8, 2),
+      [],
+    ],
     ['exportDiagnostics', (h: Awaited<ReturnType<typeof page>>['hw']) => h.exportDiagnostics(), ''],
     ['start', (h: Awaited<ReturnType<typeof page>>['hw']) => h.start(profile()), undefined],
     ['stop', (h: Awaited<ReturnType<typeof page>>['hw']) => h.stop(), undefined],
@@ -301,21 +338,34 @@ describe('auto-start', () => {
     const stored = profile({ id: 'user:5', network: { ...profile().network, authToken: '' } })
     const { hardware, fake } = await page(
       {
-        secrets: { [secretName('user:5')]: JSON.stringify({ id: 'user:5', authToken: 's', headers: {} }) },
+        secrets: {
+          [secretName('user:5')]: JSON.stringify({ id: 'user:5', authToken: 's', headers: {} }),
+        },
         commands: { hardware_start: () => null },
       },
       { 'hardware.profiles': JSON.stringify([stored]), 'hardware.activeProfileId': active },
     )
     await hardware.autoStartHardware()
-    const calls = (fake?.callsOf('hardware_start') ?? []) as { profile: { id: string; network: { authToken: string } } }[]
+    const calls = (fake?.callsOf('hardware_start') ?? []) as {
+      profile: { id: string; network: { authToken: string } }
+    }[]
     expect(calls.map((c) => c.profile.id)).toEqual(started)
     for (const call of calls) expect(call.profile.network.authToken).toBe('s')
   })
 
   it('a failing start is logged and skipped', async () => {
     const { hardware } = await page(
-      { commands: { hardware_start: () => { throw new Error('busy port') } } },
-      { 'hardware.profiles': JSON.stringify([profile({ id: 'user:1' })]), 'hardware.activeProfileId': 'user:1' },
+      {
+        commands: {
+          hardware_start: () => {
+            throw new Error('busy port')
+          },
+        },
+      },
+      {
+        'hardware.profiles': JSON.stringify([profile({ id: 'user:1' })]),
+        'hardware.activeProfileId': 'user:1',
+      },
     )
     await expect(hardware.autoStartHardware()).resolves.toBeUndefined()
     expect(console.warn).toHaveBeenCalledWith('[app] hardware auto-connect skipped', 'busy port')

@@ -17,7 +17,13 @@ import type {
 import { appendLiveSample, setLiveConnection } from '../live/liveSamples'
 import type { LiveConnectionState } from '../live/liveSamples'
 import { useSettings } from '../settings/useSettings'
-import { loadProfileSecrets, mergeSecret, profileSecret, storedProfileList, writeProfiles } from './profileSecrets'
+import {
+  loadProfileSecrets,
+  mergeSecret,
+  profileSecret,
+  storedProfileList,
+  writeProfiles,
+} from './profileSecrets'
 import { registerStoreReset } from '../testing/storeResets'
 
 export const ACTIVE_PROFILE_KEY = 'hardware.activeProfileId'
@@ -89,7 +95,10 @@ function subscribe(): void {
     ['roast:tick', () => listen('roast:tick', onTick)],
     ['hardware:samples', () => listen('hardware:samples', (payload) => (channels.value = payload))],
     ['hardware:status', () => listen('hardware:status', onStatus)],
-    ['hardware:diagnostics', () => listen('hardware:diagnostics', (payload) => (diagnostics.value = payload))],
+    [
+      'hardware:diagnostics',
+      () => listen('hardware:diagnostics', (payload) => (diagnostics.value = payload)),
+    ],
     ['hardware:error', () => listen('hardware:error', (payload) => (lastError.value = payload))],
   ]
   void (async () => {
@@ -110,7 +119,10 @@ function lowerText(value: unknown): unknown {
 /** The saved profiles with their secrets; anything unreadable is an empty list. */
 export function loadProfiles(): HardwareProfile[] {
   const list = storedProfileList()
-  if (list === null || !list.every((entry) => entry !== null && typeof entry === 'object' && !Array.isArray(entry)))
+  if (
+    list === null ||
+    !list.every((entry) => entry !== null && typeof entry === 'object' && !Array.isArray(entry))
+  )
     return []
   const profiles = list as HardwareProfile[]
   for (const profile of profiles) {
@@ -122,7 +134,8 @@ export function loadProfiles(): HardwareProfile[] {
         channel.probeType = lowerText(channel.probeType)
       }
     }
-    if (profile.id === 'default' && profile.connector !== 'simulated') profile.connector = 'simulated'
+    if (profile.id === 'default' && profile.connector !== 'simulated')
+      profile.connector = 'simulated'
     const id = (profile as { id?: unknown }).id
     if (typeof id === 'string') mergeSecret(profile, profileSecret(id))
   }
@@ -142,11 +155,18 @@ export async function setActiveProfileId(id: string): Promise<void> {
   await useSettings().set(ACTIVE_PROFILE_KEY, id)
 }
 
-const NOT_IN_APP: HardwareTestResult = { ok: false, error: 'not in app', errorCode: 'io', samples: [] }
+const NOT_IN_APP: HardwareTestResult = {
+  ok: false,
+  error: 'not in app',
+  errorCode: 'io',
+  samples: [],
+}
 
 const commands = {
-  presets: async (): Promise<HardwareProfile[]> => (isInsideShell() ? invoke('hardware_presets') : []),
-  discover: async (): Promise<DiscoveryCandidate[]> => (isInsideShell() ? invoke('hardware_discover') : []),
+  presets: async (): Promise<HardwareProfile[]> =>
+    isInsideShell() ? invoke('hardware_presets') : [],
+  discover: async (): Promise<DiscoveryCandidate[]> =>
+    isInsideShell() ? invoke('hardware_discover') : [],
   start: async (profile: HardwareProfile): Promise<void> => {
     if (isInsideShell()) await invoke('hardware_start', { profile })
   },
@@ -163,8 +183,10 @@ const commands = {
       // the last known diagnostics stay
     }
   },
-  validateProfile: (json: string): Promise<HardwareProfile> => invoke('hardware_profile_validate', { json }),
-  exportProfile: (profile: HardwareProfile): Promise<string> => invoke('hardware_profile_export', { profile }),
+  validateProfile: (json: string): Promise<HardwareProfile> =>
+    invoke('hardware_profile_validate', { json }),
+  exportProfile: (profile: HardwareProfile): Promise<string> =>
+    invoke('hardware_profile_export', { profile }),
   registerScan: async (
     profile: HardwareProfile,
     space: string,
@@ -172,8 +194,11 @@ const commands = {
     count: number,
     seconds: number,
   ): Promise<RegisterScanRow[]> =>
-    isInsideShell() ? invoke('hardware_register_scan', { profile, space, start, count, seconds }) : [],
-  exportDiagnostics: async (): Promise<string> => (isInsideShell() ? invoke('hardware_export_diagnostics') : ''),
+    isInsideShell()
+      ? invoke('hardware_register_scan', { profile, space, start, count, seconds })
+      : [],
+  exportDiagnostics: async (): Promise<string> =>
+    isInsideShell() ? invoke('hardware_export_diagnostics') : '',
 }
 
 const store = {

@@ -19,7 +19,10 @@ async function pane(options: FakeShellOptions = {}, mirror: Record<string, strin
       hardware_presets: () => structuredClone(PRESETS),
       hardware_start: () => null,
       hardware_stop: () => null,
-      hardware_profile_validate: ({ json }) => ({ ...profile(), ...(JSON.parse(json as string) as object) }),
+      hardware_profile_validate: ({ json }) => ({
+        ...profile(),
+        ...(JSON.parse(json as string) as object),
+      }),
       hardware_profile_export: ({ profile: p }) => JSON.stringify(p, null, 2),
       ...options.commands,
     },
@@ -31,7 +34,11 @@ async function pane(options: FakeShellOptions = {}, mirror: Record<string, strin
     discoveryFailed: (reason) => `Discovery failed: ${reason}`,
   })
   await p.editing.loadPane()
-  return { p, fake, saved: () => JSON.parse(fake.settings.get('hardware.profiles') ?? '[]') as HardwareProfile[] }
+  return {
+    p,
+    fake,
+    saved: () => JSON.parse(fake.settings.get('hardware.profiles') ?? '[]') as HardwareProfile[],
+  }
 }
 
 function sample(channelId: string): TelemetrySample {
@@ -55,8 +62,16 @@ function sample(channelId: string): TelemetrySample {
   }
 }
 
-function candidate(id: string, channel: DiscoveryCandidate['channel'], port: string | null, displayName = id): DiscoveryCandidate {
-  return discoveryCandidate({ id, channel, confidence: 'probable', displayName }, { serialPort: port })
+function candidate(
+  id: string,
+  channel: DiscoveryCandidate['channel'],
+  port: string | null,
+  displayName = id,
+): DiscoveryCandidate {
+  return discoveryCandidate(
+    { id, channel, confidence: 'probable', displayName },
+    { serialPort: port },
+  )
 }
 
 beforeEach(() => {
@@ -76,11 +91,19 @@ describe('opening the pane', () => {
     ['nothing saved opens the first preset', {}, 'default', 'default'],
     [
       'the active profile is chosen over the first stored one',
-      { 'hardware.profiles': JSON.stringify([profile({ id: 'user:1' }), profile({ id: 'user:2' })]), 'hardware.activeProfileId': 'user:2' },
+      {
+        'hardware.profiles': JSON.stringify([profile({ id: 'user:1' }), profile({ id: 'user:2' })]),
+        'hardware.activeProfileId': 'user:2',
+      },
       'user:2',
       'user:2',
     ],
-    ['an active id in neither list leaves nothing to edit', { 'hardware.activeProfileId': 'user:deleted' }, 'user:deleted', null],
+    [
+      'an active id in neither list leaves nothing to edit',
+      { 'hardware.activeProfileId': 'user:deleted' },
+      'user:deleted',
+      null,
+    ],
   ])('%s', async (_, mirror, selected, edited) => {
     const { p } = await pane({}, mirror)
     expect(p.editing.selectedId.value).toBe(selected)
@@ -89,15 +112,29 @@ describe('opening the pane', () => {
 
   it('failing presets end the mount with nothing shown', async () => {
     const { p } = await pane(
-      { commands: { hardware_presets: () => { throw new Error('catalogue') } } },
+      {
+        commands: {
+          hardware_presets: () => {
+            throw new Error('catalogue')
+          },
+        },
+      },
       { 'hardware.profiles': JSON.stringify([profile({ id: 'user:1' })]) },
     )
     expect([p.editing.profileChoices.value, p.editing.edited.value]).toEqual([[], null])
   })
 
   it('stored profiles come first, and hide the preset they were saved over', async () => {
-    const { p } = await pane({}, { 'hardware.profiles': JSON.stringify([profile({ id: 'preset:tc4', name: 'My TC4' })]) })
-    expect(p.editing.profileChoices.value.map((c) => c.name)).toEqual(['My TC4', 'Simulator', 'Probat P05', 'Phidget box'])
+    const { p } = await pane(
+      {},
+      { 'hardware.profiles': JSON.stringify([profile({ id: 'preset:tc4', name: 'My TC4' })]) },
+    )
+    expect(p.editing.profileChoices.value.map((c) => c.name)).toEqual([
+      'My TC4',
+      'Simulator',
+      'Probat P05',
+      'Phidget box',
+    ])
   })
 
   it('edits a copy, never the listed profile', async () => {
@@ -110,7 +147,12 @@ describe('opening the pane', () => {
 
 describe('saving', () => {
   it.each([
-    ['a preset gets an id and name of the user', 'preset:probat_p05', `user:${String(NOW)}`, 'Probat P05 (mine)'],
+    [
+      'a preset gets an id and name of the user',
+      'preset:probat_p05',
+      `user:${String(NOW)}`,
+      'Probat P05 (mine)',
+    ],
     ['so does the default profile', 'default', `user:${String(NOW)}`, 'Simulator (mine)'],
   ])('%s', async (_, id, newId, name) => {
     const { p, saved } = await pane()
@@ -135,9 +177,16 @@ describe('saving', () => {
   })
 
   it('importing a preset file saves it under a user id; an import of a saved id replaces it', async () => {
-    const { p, saved } = await pane({}, { 'hardware.profiles': JSON.stringify([profile({ id: 'user:1', name: 'Old' })]) })
-    await p.editing.importProfileFile({ text: () => Promise.resolve('{"id":"preset:tc4","name":"TC4 board"}') })
-    await p.editing.importProfileFile({ text: () => Promise.resolve('{"id":"user:1","name":"New"}') })
+    const { p, saved } = await pane(
+      {},
+      { 'hardware.profiles': JSON.stringify([profile({ id: 'user:1', name: 'Old' })]) },
+    )
+    await p.editing.importProfileFile({
+      text: () => Promise.resolve('{"id":"preset:tc4","name":"TC4 board"}'),
+    })
+    await p.editing.importProfileFile({
+      text: () => Promise.resolve('{"id":"user:1","name":"New"}'),
+    })
     expect(saved().map((s) => [s.id, s.name])).toEqual([
       ['user:1', 'New'],
       [`user:${String(NOW)}`, 'TC4 board (mine)'],
@@ -146,26 +195,49 @@ describe('saving', () => {
 
   it('a file that is no profile shows the reason and saves nothing', async () => {
     const { p, fake } = await pane({
-      commands: { hardware_profile_validate: () => { throw new Error('invalid profile JSON: expected value at line 1 column 1') } },
+      commands: {
+        hardware_profile_validate: () => {
+          throw new Error('invalid profile JSON: expected value at line 1 column 1')
+        },
+      },
     })
     await p.editing.importProfileFile({ text: () => Promise.resolve('nope') })
-    expect(p.editing.importError.value).toBe('invalid profile JSON: expected value at line 1 column 1')
+    expect(p.editing.importError.value).toBe(
+      'invalid profile JSON: expected value at line 1 column 1',
+    )
     expect(fake.settings.has('hardware.profiles')).toBe(false)
   })
 
   it('export names the file by the id, colon kept, and blanks the token', async () => {
-    const stored = profile({ id: 'user:17', network: { ...profile().network, authToken: 'secret' } })
-    const { p, fake } = await pane({}, { 'hardware.profiles': JSON.stringify([stored]), 'hardware.activeProfileId': 'user:17' })
+    const stored = profile({
+      id: 'user:17',
+      network: { ...profile().network, authToken: 'secret' },
+    })
+    const { p, fake } = await pane(
+      {},
+      { 'hardware.profiles': JSON.stringify([stored]), 'hardware.activeProfileId': 'user:17' },
+    )
     const file = await p.editing.exportEdited()
     expect(file?.name).toBe('user:17.kalvetra-hw.json')
-    expect(fake.callsOf('hardware_profile_export')).toEqual([{ profile: { ...stored, network: { ...stored.network, authToken: '' } } }])
+    expect(fake.callsOf('hardware_profile_export')).toEqual([
+      { profile: { ...stored, network: { ...stored.network, authToken: '' } } },
+    ])
     expect(p.editing.edited.value?.network.authToken).toBe('secret')
   })
 })
 
 describe('connecting', () => {
   const ok = { ok: true, error: null, errorCode: null, samples: [sample('ch1'), sample('ch2')] }
-  const mapped = [{ channelId: 'ch2', channelName: 'ET', metric: 'et' as const, calibrationOffset: 0, calibrationSlope: 1, probeType: 'k' as const }]
+  const mapped = [
+    {
+      channelId: 'ch2',
+      channelName: 'ET',
+      metric: 'et' as const,
+      calibrationOffset: 0,
+      calibrationSlope: 1,
+      probeType: 'k' as const,
+    },
+  ]
 
   it.each([
     [
@@ -177,7 +249,12 @@ describe('connecting', () => {
     ],
     [
       'a failed test neither saves nor starts',
-      () => ({ ok: false, error: '[port_not_found] /dev/ttyUSB9', errorCode: 'port_not_found', samples: [] }),
+      () => ({
+        ok: false,
+        error: '[port_not_found] /dev/ttyUSB9',
+        errorCode: 'port_not_found',
+        samples: [],
+      }),
       () => null,
       { ok: false, error: '[port_not_found] /dev/ttyUSB9', errorCode: 'port_not_found' },
       0,
@@ -185,15 +262,27 @@ describe('connecting', () => {
     [
       'a good test whose start fails says so',
       () => ok,
-      () => { throw new Error('session already running') },
-      { ok: false, error: 'Device tested OK but starting the live feed failed: session already running', errorCode: 'io' },
+      () => {
+        throw new Error('session already running')
+      },
+      {
+        ok: false,
+        error: 'Device tested OK but starting the live feed failed: session already running',
+        errorCode: 'io',
+      },
       1,
     ],
     [
       'a test call that throws',
-      () => { throw new Error('test task join: cancelled') },
+      () => {
+        throw new Error('test task join: cancelled')
+      },
       () => null,
-      { ok: false, error: 'Could not talk to the device: test task join: cancelled', errorCode: 'io' },
+      {
+        ok: false,
+        error: 'Could not talk to the device: test task join: cancelled',
+        errorCode: 'io',
+      },
       0,
     ],
   ])('%s', async (_, test, start, result, starts) => {
@@ -209,7 +298,14 @@ describe('connecting', () => {
     if (result.ok) {
       expect(saved()[0].channels).toEqual([
         ...mapped,
-        { channelId: 'ch1', channelName: 'Channel ch1', metric: null, calibrationOffset: 0, calibrationSlope: 1, probeType: 'k' },
+        {
+          channelId: 'ch1',
+          channelName: 'Channel ch1',
+          metric: null,
+          calibrationOffset: 0,
+          calibrationSlope: 1,
+          probeType: 'k',
+        },
       ])
       expect(fake.settings.get('hardware.activeProfileId')).toBe('user:1')
     }
@@ -229,12 +325,18 @@ describe('auto-detect', () => {
   it.each([
     [
       'a Phidget device wins over a serial one, from the Phidget preset',
-      [candidate('usb:1', 'usb_serial', '/dev/ttyUSB0', 'TC4'), candidate('phidget:5', 'phidget', null, 'TMP1101')],
+      [
+        candidate('usb:1', 'usb_serial', '/dev/ttyUSB0', 'TC4'),
+        candidate('phidget:5', 'phidget', null, 'TMP1101'),
+      ],
       { connector: 'phidget', name: 'TMP1101', port: '' },
     ],
     [
       'a nameless serial device is a USB device on its port',
-      [candidate('sim:roaster', 'usb_serial', null), candidate('usb:1', 'usb_serial', '/dev/ttyACM0', '')],
+      [
+        candidate('sim:roaster', 'usb_serial', null),
+        candidate('usb:1', 'usb_serial', '/dev/ttyACM0', ''),
+      ],
       { connector: 'usb_serial', name: 'USB device', port: '/dev/ttyACM0' },
     ],
   ])('%s; saved, active and started without a test', async (_, found, expected) => {
@@ -260,13 +362,23 @@ describe('auto-detect', () => {
       },
     })
     await p.detection.autoDetectAndConnect()
-    expect([p.detection.detectionRan.value, p.detection.detectedNames.value, p.editing.edited.value?.id]).toEqual([true, '', 'default'])
+    expect([
+      p.detection.detectionRan.value,
+      p.detection.detectedNames.value,
+      p.editing.edited.value?.id,
+    ]).toEqual([true, '', 'default'])
     expect(fake.settings.has('hardware.profiles')).toBe(false)
     expect(fake.callsOf('hardware_start')).toHaveLength(0)
   })
 
   it('a failing detection is not shown and ends the busy state', async () => {
-    const { p } = await pane({ commands: { hardware_discover: () => { throw new Error('no') } } })
+    const { p } = await pane({
+      commands: {
+        hardware_discover: () => {
+          throw new Error('no')
+        },
+      },
+    })
     await p.detection.autoDetectAndConnect()
     await p.detection.detectDevices()
     expect([p.detection.detecting.value, p.detection.detectionRan.value]).toEqual([false, false])
@@ -293,7 +405,9 @@ describe('register discovery', () => {
   })
 
   it('changed rows come first, then the map is saved with the type the rows were scanned with', async () => {
-    const { p, saved } = await pane({ commands: { hardware_register_scan: () => structuredClone(rows) } })
+    const { p, saved } = await pane({
+      commands: { hardware_register_scan: () => structuredClone(rows) },
+    })
     p.editing.selectProfile('preset:probat_p05')
     p.scan.scanForm.value.space = 'input'
     await p.scan.runRegisterScan()
@@ -306,12 +420,42 @@ describe('register discovery', () => {
     expect(map.id).toBe(`user:${String(NOW)}`)
     expect(map.name).toBe('Probat P05 (mine)')
     expect(map.modbus.registers).toEqual([
-      { channelId: 'hr0', channelName: 'Register 0', space: 'input', address: 0, regType: 'uint16', scale: 1, offset: 0 },
-      { channelId: 'hr2', channelName: 'Register 2', space: 'input', address: 2, regType: 'uint16', scale: 1, offset: 0 },
+      {
+        channelId: 'hr0',
+        channelName: 'Register 0',
+        space: 'input',
+        address: 0,
+        regType: 'uint16',
+        scale: 1,
+        offset: 0,
+      },
+      {
+        channelId: 'hr2',
+        channelName: 'Register 2',
+        space: 'input',
+        address: 2,
+        regType: 'uint16',
+        scale: 1,
+        offset: 0,
+      },
     ])
     expect(map.channels).toEqual([
-      { channelId: 'hr0', channelName: 'Register 0', metric: 'bt', calibrationOffset: 0, calibrationSlope: 1, probeType: 'vendor' },
-      { channelId: 'hr2', channelName: 'Register 2', metric: 'et', calibrationOffset: 0, calibrationSlope: 1, probeType: 'vendor' },
+      {
+        channelId: 'hr0',
+        channelName: 'Register 0',
+        metric: 'bt',
+        calibrationOffset: 0,
+        calibrationSlope: 1,
+        probeType: 'vendor',
+      },
+      {
+        channelId: 'hr2',
+        channelName: 'Register 2',
+        metric: 'et',
+        calibrationOffset: 0,
+        calibrationSlope: 1,
+        probeType: 'vendor',
+      },
     ])
     expect(map.registerMap).toEqual({
       verification: 'user_imported',
@@ -322,12 +466,19 @@ describe('register discovery', () => {
 
   it("a PLC gateway's refusal is shown", async () => {
     const { p } = await pane({
-      commands: { hardware_register_scan: () => { throw new Error('register discovery is MODBUS-only') } },
+      commands: {
+        hardware_register_scan: () => {
+          throw new Error('register discovery is MODBUS-only')
+        },
+      },
     })
     p.editing.selectProfile('preset:probat_p05')
     if (p.editing.edited.value) p.editing.edited.value.connector = 'plc_gateway'
     await p.scan.runRegisterScan()
     await flushPromises()
-    expect([p.scan.scanError.value, p.scan.scanning.value]).toEqual(['Discovery failed: register discovery is MODBUS-only', false])
+    expect([p.scan.scanError.value, p.scan.scanning.value]).toEqual([
+      'Discovery failed: register discovery is MODBUS-only',
+      false,
+    ])
   })
 })

@@ -55,7 +55,6 @@ export function useProfileEditing(
   hw: Hardware,
   messages: { startFailed: (reason: string) => string; testFailed: (reason: string) => string },
 ) {
-
   const storedProfiles = shallowRef<HardwareProfile[]>([])
   const presetProfiles = shallowRef<HardwareProfile[]>([])
   const selectedId = ref('')
@@ -84,7 +83,10 @@ export function useProfileEditing(
     await loadProfileSecrets()
     storedProfiles.value = hw.loadProfiles()
     selectedId.value =
-      hw.activeProfileId() ?? storedProfiles.value.at(0)?.id ?? presetProfiles.value.at(0)?.id ?? 'default'
+      hw.activeProfileId() ??
+      storedProfiles.value.at(0)?.id ??
+      presetProfiles.value.at(0)?.id ??
+      'default'
     selectProfile(selectedId.value)
   }
 
@@ -167,12 +169,20 @@ export function useProfileEditing(
         try {
           await startEdited()
         } catch (error) {
-          testResult.value = { ok: false, error: messages.startFailed(describeError(error)), errorCode: 'io' }
+          testResult.value = {
+            ok: false,
+            error: messages.startFailed(describeError(error)),
+            errorCode: 'io',
+          }
         }
       }
     } catch (error) {
       console.error('[hardware] connect/test failed', error)
-      testResult.value = { ok: false, error: messages.testFailed(describeError(error)), errorCode: 'io' }
+      testResult.value = {
+        ok: false,
+        error: messages.testFailed(describeError(error)),
+        errorCode: 'io',
+      }
     } finally {
       testing.value = false
     }

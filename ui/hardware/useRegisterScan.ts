@@ -38,10 +38,9 @@ export function useRegisterScan(
       const limited = Math.min(256, Math.max(1, Math.trunc(count)))
       const rows = await hw.registerScan(plainCopy(profile), space, start, limited, seconds)
       scannedSpace = space
-      scanRows.value = [
-        ...rows.filter((r) => r.changed),
-        ...rows.filter((r) => !r.changed),
-      ].map((r) => ({ ...r, role: null }))
+      scanRows.value = [...rows.filter((r) => r.changed), ...rows.filter((r) => !r.changed)].map(
+        (r) => ({ ...r, role: null }),
+      )
     } catch (error) {
       scanError.value = messages.discoveryFailed(describeError(error))
     } finally {
@@ -62,16 +61,14 @@ export function useRegisterScan(
       scale: 1,
       offset: 0,
     }))
-    profile.channels = mapped.map(
-      (r): ChannelMap => ({
-        channelId: `hr${String(r.address)}`,
-        channelName: `Register ${String(r.address)}`,
-        metric: r.role,
-        calibrationOffset: 0,
-        calibrationSlope: 1,
-        probeType: 'vendor',
-      }),
-    )
+    profile.channels = mapped.map((r): ChannelMap => ({
+      channelId: `hr${String(r.address)}`,
+      channelName: `Register ${String(r.address)}`,
+      metric: r.role,
+      calibrationOffset: 0,
+      calibrationSlope: 1,
+      probeType: 'vendor',
+    }))
     profile.registerMap.verification = 'user_imported'
     profile.registerMap.source = DISCOVERED_SOURCE
     await editing.saveEdited()

@@ -43,7 +43,9 @@ describe('the help dialog', () => {
     await setLocale('de-DE')
     await flushPromises()
     expect(i18n.global.locale.value).toBe('de-DE')
-    expect($('[data-test=help-topic-title]').textContent.trim()).toBe(deHelp.topics.quickstart.title)
+    expect($('[data-test=help-topic-title]').textContent.trim()).toBe(
+      deHelp.topics.quickstart.title,
+    )
     $('[data-topic=settings]').click()
     await flushPromises()
     expect(pane().querySelectorAll('h3')).toHaveLength(10)

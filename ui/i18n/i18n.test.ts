@@ -244,7 +244,10 @@ describe('autoDetectLocale', () => {
     expect(first.settings.get('locale')).toBeNull()
     expect(shell.callsOf('settings_set')).toEqual([])
 
-    vi.stubGlobal('fetch', vi.fn(() => Promise.reject(new TypeError('offline'))))
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(() => Promise.reject(new TypeError('offline'))),
+    )
     const second = await start()
     await second.autoDetectLocale(() => Promise.resolve(null))
     expect(second.locale()).toBe('en-GB')

@@ -39,7 +39,11 @@ describe('rate-of-rise smoothing', () => {
   })
 
   it('a preset clears the override; an override off the preset counts as custom', async () => {
-    const { ror, shell } = fresh({ 'ror.preset': 'fast', 'ror.spanOverride': '20', 'ror.smoothCurves': 'yes' })
+    const { ror, shell } = fresh({
+      'ror.preset': 'fast',
+      'ror.spanOverride': '20',
+      'ror.smoothCurves': 'yes',
+    })
     expect(ror.preset.value).toBe('balanced')
     expect(ror.deltaSpanSeconds.value).toBe(20)
     expect(ror.spanIsCustom.value).toBe(true)
@@ -55,7 +59,11 @@ describe('rate-of-rise smoothing', () => {
 
 describe('chart colours', () => {
   it('take a stored "#" colour, else the default, and count as custom only when they differ', async () => {
-    const { colors } = fresh({ 'colors.bt': 'red', 'colors.et': '#5eead4', 'colors.drop': '#000000' })
+    const { colors } = fresh({
+      'colors.bt': 'red',
+      'colors.et': '#5eead4',
+      'colors.drop': '#000000',
+    })
     expect(colors.colors.value.bt).toBe('#ff7a45')
     expect(colors.isCustom('bt')).toBe(false)
     expect(colors.isCustom('et')).toBe(false)
@@ -87,7 +95,12 @@ describe('detection settings', () => {
       'charge.sensitivity': 'Aggressive',
       'charge.autoStartEnabled': 'no',
     })
-    expect(autoDetect.thresholds.value).toEqual({ dryEndC: 150, fcMinBtC: 190.5, fcRorWindowSec: 30, fcRorDropC: 1 })
+    expect(autoDetect.thresholds.value).toEqual({
+      dryEndC: 150,
+      fcMinBtC: 190.5,
+      fcRorWindowSec: 30,
+      fcRorDropC: 1,
+    })
     expect(charge.sensitivity.value).toBe('normal')
     expect(charge.autoStartEnabled.value).toBe(true)
   })

@@ -45,7 +45,12 @@ afterEach(() => {
 describe('the initial section', () => {
   it.each([
     ['a section id is shown and handed back', 'units', 'units', [null]],
-    ['an unknown id keeps the current section and is still handed back', 'cloudy', 'appearance', [null]],
+    [
+      'an unknown id keeps the current section and is still handed back',
+      'cloudy',
+      'appearance',
+      [null],
+    ],
     ['no section keeps the current one and hands nothing back', null, 'appearance', undefined],
   ])('%s', async (_, initial, shown, emitted) => {
     const { wrapper } = await openDialog({ props: { initialSection: initial } })
@@ -54,7 +59,10 @@ describe('the initial section', () => {
   })
 
   it('the hardware section shows the hardware pane', async () => {
-    await openDialog({ props: { initialSection: 'hardware' }, shell: { commands: { hardware_presets: () => [] } } })
+    await openDialog({
+      props: { initialSection: 'hardware' },
+      shell: { commands: { hardware_presets: () => [] } },
+    })
     expect(pane()).toBe('hardware')
     // The pane's code loads with its first showing.
     const shown = await vi.waitFor(() => $('[data-test=hardware-pane]'))

@@ -12,7 +12,12 @@ function fresh(settings: Record<string, string> = {}) {
   for (const [key, value] of Object.entries(settings)) localStorage.setItem('brovika.' + key, value)
   const shell = installFakeShell({ settings })
   resetStores()
-  return { shell, batch: useBatchNumbers(), label: useLabelPreset(), planner: useRoastPlannerSettings() }
+  return {
+    shell,
+    batch: useBatchNumbers(),
+    label: useLabelPreset(),
+    planner: useRoastPlannerSettings(),
+  }
 }
 
 afterEach(() => {
@@ -42,7 +47,9 @@ describe('batch numbers', () => {
     })
     expect(await batch.nextBatchNumber({ coffeeCode: 'ETH', date: DAY })).toBe('R-ETH-01')
     expect(await batch.nextBatchNumber({ coffeeCode: 'ETH', date: DAY })).toBe('R-ETH-02')
-    expect(await batch.nextBatchNumber({ coffeeCode: 'ETH', date: new Date(2026, 4, 14) })).toBe('R-ETH-01')
+    expect(await batch.nextBatchNumber({ coffeeCode: 'ETH', date: new Date(2026, 4, 14) })).toBe(
+      'R-ETH-01',
+    )
     expect(shell.settings.get('batch.seq')).toBe('3')
     expect(renderBatchNumber('#{seq}', { seq: 42 })).toBe('#42')
   })
@@ -90,7 +97,11 @@ describe('label sizes', () => {
 describe('planner settings', () => {
   it('merges known members that are present, and offline marks a save for the next refresh', async () => {
     const { planner, shell } = fresh({
-      roastPlannerSettings: JSON.stringify({ number_of_roasters: null, cooldown_minutes: 7, unknown: 1 }),
+      roastPlannerSettings: JSON.stringify({
+        number_of_roasters: null,
+        cooldown_minutes: 7,
+        unknown: 1,
+      }),
     })
     expect(planner.settings.number_of_roasters).toBe(1)
     expect(planner.settings.cooldown_minutes).toBe(7)

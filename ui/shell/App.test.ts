@@ -19,20 +19,32 @@ interface Page {
 const mounted: VueWrapper[] = []
 
 // A fresh page each time: the stores are module-level and read their settings at first use.
-async function openPage(mirror: Record<string, string>, options: FakeShellOptions = {}): Promise<Page> {
+async function openPage(
+  mirror: Record<string, string>,
+  options: FakeShellOptions = {},
+): Promise<Page> {
   localStorage.clear()
   for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
   const shell = installFakeShell({
     ...options,
     commands: {
       'plugin:app|version': () => '9.9.9',
-      check_for_update: () => ({ current: '9.9.9', latest: '9.9.9', updateAvailable: false, url: '', notes: '' }),
+      check_for_update: () => ({
+        current: '9.9.9',
+        latest: '9.9.9',
+        updateAvailable: false,
+        url: '',
+        notes: '',
+      }),
       ...options.commands,
     },
   })
   resetStores()
   await prepareI18n()
-  const wrapper = mount(App, { attachTo: document.body, global: { plugins: [i18n, createAppVuetify()] } })
+  const wrapper = mount(App, {
+    attachTo: document.body,
+    global: { plugins: [i18n, createAppVuetify()] },
+  })
   mounted.push(wrapper)
   await flushPromises()
   return {
@@ -56,9 +68,21 @@ function buttonNamed(label: string): HTMLButtonElement {
 beforeEach(() => {
   vi.spyOn(console, 'error').mockImplementation(() => undefined)
   vi.spyOn(console, 'warn').mockImplementation(() => undefined)
-  vi.stubGlobal('fetch', vi.fn(() => Promise.reject(new Error('offline'))))
+  vi.stubGlobal(
+    'fetch',
+    vi.fn(() => Promise.reject(new Error('offline'))),
+  )
   // Vuetify places its snackbar against the visual viewport, which happy-dom lacks.
-  vi.stubGlobal('visualViewport', Object.assign(new EventTarget(), { width: 1280, height: 800, offsetLeft: 0, offsetTop: 0, scale: 1 }))
+  vi.stubGlobal(
+    'visualViewport',
+    Object.assign(new EventTarget(), {
+      width: 1280,
+      height: 800,
+      offsetLeft: 0,
+      offsetTop: 0,
+      scale: 1,
+    }),
+  )
 })
 
 afterEach(() => {
@@ -88,7 +112,10 @@ describe('menu events', () => {
 
   it('open-preferences with blanks opens the default section', async () => {
     const page = await openPage({ 'connection.mode': 'offline' })
-    const exposed = page.wrapper.vm as unknown as { preferencesOpen: boolean; preferencesSectionId: string | null }
+    const exposed = page.wrapper.vm as unknown as {
+      preferencesOpen: boolean
+      preferencesSectionId: string | null
+    }
     page.shell.emit('menu:open-preferences', '   ')
     expect(exposed.preferencesOpen).toBe(true)
     expect(exposed.preferencesSectionId).toBeNull()
@@ -99,7 +126,10 @@ describe('menu events', () => {
   it('a window event opens the cloud section', async () => {
     const page = await openPage({ 'connection.mode': 'offline' })
     window.dispatchEvent(new Event('brovika:open-cloud-prefs'))
-    const exposed = page.wrapper.vm as unknown as { preferencesOpen: boolean; preferencesSectionId: string | null }
+    const exposed = page.wrapper.vm as unknown as {
+      preferencesOpen: boolean
+      preferencesSectionId: string | null
+    }
     expect(exposed.preferencesOpen).toBe(true)
     expect(exposed.preferencesSectionId).toBe('cloud')
   })
@@ -110,7 +140,9 @@ describe('menu events', () => {
     await vi.waitFor(() => {
       expect(page.shell.listeners.get('menu:check-updates')?.size).toBe(1)
     })
-    const subscribed = [...page.shell.listeners].map(([event, set]) => `${event} ${String(set.size)}`)
+    const subscribed = [...page.shell.listeners].map(
+      ([event, set]) => `${event} ${String(set.size)}`,
+    )
     expect(subscribed.sort()).toEqual([
       'menu:capture-chart 1',
       'menu:check-updates 1',
@@ -128,7 +160,10 @@ describe('menu events', () => {
 describe('screenshots', () => {
   it('a screen-recording refusal asks for the permission and closes once it is granted', async () => {
     const permission = vi.fn(() => true)
-    const page = await openPage({ 'connection.mode': 'offline' }, { commands: { screenshot_permission: permission } })
+    const page = await openPage(
+      { 'connection.mode': 'offline' },
+      { commands: { screenshot_permission: permission } },
+    )
     page.shell.emit('screenshot:error', 'Screen Recording not granted')
     await flushPromises()
     expect(page.text()).toContain('Screen Recording permission is needed to capture')
@@ -140,7 +175,10 @@ describe('screenshots', () => {
 
   it('a chart capture without a chart says so and saves nothing', async () => {
     const save = vi.fn(() => '/p/x.png')
-    const page = await openPage({ 'connection.mode': 'offline' }, { commands: { save_chart_png: save } })
+    const page = await openPage(
+      { 'connection.mode': 'offline' },
+      { commands: { save_chart_png: save } },
+    )
     page.shell.emit('menu:capture-chart', '')
     await flushPromises()
     expect(page.text()).toContain('No chart to capture — open the live roast view first')
@@ -158,7 +196,13 @@ describe('the update strip', () => {
       { 'connection.mode': 'offline' },
       {
         commands: {
-          check_for_update: () => ({ current: '9.9.9', latest: '9.9.10', updateAvailable: true, url, notes: '' }),
+          check_for_update: () => ({
+            current: '9.9.9',
+            latest: '9.9.10',
+            updateAvailable: true,
+            url,
+            notes: '',
+          }),
           'plugin:opener|open_url': openUrl,
         },
       },

@@ -85,9 +85,9 @@ describe('sign-in', () => {
     await page.submit()
     await flushPromises()
     expect(page.wrapper.find('[data-test=connect-error]').text()).toContain(text)
-    expect((page.wrapper.find('[data-test=connection-string] input').element as HTMLInputElement).value).toBe(
-      'kalvetra://kalvetra_abc@acme.kalvetra.com',
-    )
+    expect(
+      (page.wrapper.find('[data-test=connection-string] input').element as HTMLInputElement).value,
+    ).toBe('kalvetra://kalvetra_abc@acme.kalvetra.com')
     expect(page.appMode()).toBe('auth')
   })
 

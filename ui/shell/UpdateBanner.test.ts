@@ -30,7 +30,16 @@ const click = (css: string) => {
 beforeEach(() => {
   vi.useFakeTimers()
   // Vuetify's overlays measure the visual viewport, which happy-dom lacks.
-  vi.stubGlobal('visualViewport', Object.assign(new EventTarget(), { width: 1280, height: 800, offsetLeft: 0, offsetTop: 0, scale: 1 }))
+  vi.stubGlobal(
+    'visualViewport',
+    Object.assign(new EventTarget(), {
+      width: 1280,
+      height: 800,
+      offsetLeft: 0,
+      offsetTop: 0,
+      scale: 1,
+    }),
+  )
   vi.spyOn(console, 'error').mockImplementation(() => {})
   resetStores()
 })
@@ -84,7 +93,8 @@ describe('UpdateBanner', () => {
       shell.emit('updater:download', p)
     }
     expect(shell.callsOf('plugin:updater|download_and_install')).toEqual([{ version: '1.2.0' }])
-    const rail = () => (document.querySelector('[data-test=update-rail]') as HTMLElement).style.width
+    const rail = () =>
+      (document.querySelector('[data-test=update-rail]') as HTMLElement).style.width
 
     // No total: "Preparing download…" and the 4 % rail until Finished.
     events({ event: 'Started', contentLength: null })
@@ -131,7 +141,7 @@ describe('UpdateBanner', () => {
       commands: {
         'plugin:updater|check': () => OFFER,
         'plugin:updater|download_and_install': () => {
-          throw new Error('the update\'s signature is not valid')
+          throw new Error("the update's signature is not valid")
         },
         'plugin:opener|open_url': () => null,
       },
@@ -194,7 +204,9 @@ describe('UpdateBanner', () => {
     release()
     await flushPromises()
     expect(text('[data-test=update-status]')).toContain('Could not check for updates')
-    expect(text('[data-test=update-status]')).toContain('Check your connection, or download the latest version.')
+    expect(text('[data-test=update-status]')).toContain(
+      'Check your connection, or download the latest version.',
+    )
     expect(document.querySelector('[data-test=update-download]')).not.toBeNull()
 
     // A finding shows the offer again after it was closed.

@@ -10,6 +10,7 @@ export function takeInitial<T extends string>(
   initial: string | null | undefined,
   isKnown: (id: string) => id is T,
 ): { selected: T; clear: boolean } {
-  if (initial === null || initial === undefined || initial === '') return { selected: current, clear: false }
+  if (initial === null || initial === undefined || initial === '')
+    return { selected: current, clear: false }
   return { selected: isKnown(initial) ? initial : current, clear: true }
 }

@@ -33,7 +33,11 @@ function page(options: FakeShellOptions = {}) {
 function sent(): { url: string; body: Record<string, unknown>; headers: unknown }[] {
   return fetchMock.mock.calls.map((call) => {
     const [url, init] = call as unknown as [string, RequestInit]
-    return { url, body: JSON.parse(init.body as string) as Record<string, unknown>, headers: init.headers }
+    return {
+      url,
+      body: JSON.parse(init.body as string) as Record<string, unknown>,
+      headers: init.headers,
+    }
   })
 }
 
@@ -88,7 +92,13 @@ describe('usage telemetry', () => {
     expect(report.url).toBe('https://network.eu.kalvetra.cloud/api/brovika/telemetry')
     expect(report.headers).toEqual({ 'Content-Type': 'application/json' })
     expect(Object.keys(report.body)).toEqual([
-      'install_id', 'platform', 'app_version', 'mode', 'event', 'tenant_host', 'roasts_total',
+      'install_id',
+      'platform',
+      'app_version',
+      'mode',
+      'event',
+      'tenant_host',
+      'roasts_total',
     ])
     expect(report.body).toMatchObject({
       platform: 'linux',
@@ -112,7 +122,13 @@ describe('usage telemetry', () => {
     fetchMock.mockClear()
     await offline.telemetry.sendUsageReport('heartbeat')
     expect(sent()[0].url).toBe('https://telemetry.kalvetra.io/api/brovika/telemetry')
-    expect(Object.keys(sent()[0].body)).toEqual(['install_id', 'platform', 'app_version', 'mode', 'event'])
+    expect(Object.keys(sent()[0].body)).toEqual([
+      'install_id',
+      'platform',
+      'app_version',
+      'mode',
+      'event',
+    ])
     expect(sent()[0].body).toMatchObject({ app_version: null, mode: 'offline', event: 'heartbeat' })
   })
 

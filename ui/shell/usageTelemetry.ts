@@ -27,7 +27,10 @@ const IPV4 = /^\d{1,3}(\.\d{1,3}){3}$/
  * Where reports go: "network." and the tenant host's labels after the first when it has three
  * or more; the default host for fewer labels, an IP address or no tenant.
  */
-export function telemetryHost(tenantHost: string | null, fallback = __BROVIKA_TELEMETRY_HOST__): string {
+export function telemetryHost(
+  tenantHost: string | null,
+  fallback = __BROVIKA_TELEMETRY_HOST__,
+): string {
   if (!tenantHost) return fallback
   // An IPv6 literal ("[::1]:8080") or several colons: no labels to borrow.
   if (tenantHost.startsWith('[') || tenantHost.split(':').length > 2) return fallback

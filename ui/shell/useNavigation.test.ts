@@ -14,7 +14,10 @@ function freshPage() {
 function lookUp(key: string): unknown {
   let node: unknown = enGB
   for (const part of key.split('.')) {
-    node = typeof node === 'object' && node !== null ? (node as Record<string, unknown>)[part] : undefined
+    node =
+      typeof node === 'object' && node !== null
+        ? (node as Record<string, unknown>)[part]
+        : undefined
   }
   return node
 }

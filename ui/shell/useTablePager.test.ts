@@ -22,7 +22,11 @@ describe('useTablePager', () => {
     [50, 1, { pageCount: 1, total: 50, first: 1, shown: 50, range: [1, 50], hasPages: false }],
     [51, 1, { pageCount: 2, total: 51, first: 1, shown: 50, range: [1, 50], hasPages: true }],
     [51, 2, { pageCount: 2, total: 51, first: 51, shown: 1, range: [51, 51], hasPages: true }],
-    [120, 3, { pageCount: 3, total: 120, first: 101, shown: 20, range: [101, 120], hasPages: true }],
+    [
+      120,
+      3,
+      { pageCount: 3, total: 120, first: 101, shown: 20, range: [101, 120], hasPages: true },
+    ],
   ])('%i items on page %i', (count, page, expected) => {
     const pager = useTablePager(() => numbers(count))
     pager.page.value = page

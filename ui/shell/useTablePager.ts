@@ -18,10 +18,7 @@ export interface TablePager<T> {
   reset: () => void
 }
 
-export function useTablePager<T>(
-  source: MaybeRefOrGetter<readonly T[]>,
-  size = 50,
-): TablePager<T> {
+export function useTablePager<T>(source: MaybeRefOrGetter<readonly T[]>, size = 50): TablePager<T> {
   const page = ref(1)
   const list = computed(() => toValue(source))
   const total = computed(() => list.value.length)

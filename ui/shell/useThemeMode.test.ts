@@ -54,7 +54,12 @@ function freshPage(media: ReturnType<typeof fakeMedia> | null) {
     if (!store) throw new Error('set-up did not run')
     return { wrapper, store }
   }
-  return { vuetify, mountUser, settings: useSettings(), applied: () => vuetify.theme.global.name.value }
+  return {
+    vuetify,
+    mountUser,
+    settings: useSettings(),
+    applied: () => vuetify.theme.global.name.value,
+  }
 }
 
 beforeEach(() => {

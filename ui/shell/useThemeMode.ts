@@ -17,7 +17,9 @@ export function isThemeMode(value: string): value is ThemeMode {
 }
 
 function colourSchemeQuery(): MediaQueryList | null {
-  return typeof window.matchMedia === 'function' ? window.matchMedia('(prefers-color-scheme: dark)') : null
+  return typeof window.matchMedia === 'function'
+    ? window.matchMedia('(prefers-color-scheme: dark)')
+    : null
 }
 
 let query = colourSchemeQuery()

@@ -27,9 +27,12 @@ describe('view choice', () => {
     ['app', false, 'roasts', 'active', 'shell'],
     ['app', false, 'no-such-place', 'idle', 'shell'],
   ]
-  it.each(cases)('%s mode, sign-in %s, %s, %s → %s', (appMode, signInMode, destination, liveState, shown) => {
-    expect(chooseView({ appMode, signInMode, destination, liveState })).toBe(shown)
-  })
+  it.each(cases)(
+    '%s mode, sign-in %s, %s, %s → %s',
+    (appMode, signInMode, destination, liveState, shown) => {
+      expect(chooseView({ appMode, signInMode, destination, liveState })).toBe(shown)
+    },
+  )
 })
 
 describe('menu payloads', () => {
@@ -67,7 +70,13 @@ describe('screenshot outcomes', () => {
     ['   ', 'screenshot.failed', '', false],
   ])('error %j → %s', (payload, key, detail, needsPermission) => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
-    expect(screenshotErrorNotice(payload)).toEqual({ ok: false, key, detail, path: null, needsPermission })
+    expect(screenshotErrorNotice(payload)).toEqual({
+      ok: false,
+      key,
+      detail,
+      path: null,
+      needsPermission,
+    })
   })
 
   it('a saved event without a path offers no folder', () => {
@@ -96,7 +105,10 @@ describe('chart capture', () => {
 
   it('reports a failed save', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
-    const notice = await captureChart(() => dataUrl, () => Promise.reject(new Error('disk full')))
+    const notice = await captureChart(
+      () => dataUrl,
+      () => Promise.reject(new Error('disk full')),
+    )
     expect(notice).toMatchObject({ ok: false, key: 'screenshot.failed', detail: '' })
   })
 

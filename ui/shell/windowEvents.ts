@@ -43,7 +43,13 @@ export interface Notice {
 
 export function savedNotice(path: unknown): Notice {
   const text = typeof path === 'string' ? path.trim() : ''
-  return { ok: true, key: 'screenshot.saved', detail: '', path: text === '' ? null : text, needsPermission: false }
+  return {
+    ok: true,
+    key: 'screenshot.saved',
+    detail: '',
+    path: text === '' ? null : text,
+    needsPermission: false,
+  }
 }
 
 export function failedNotice(key: string, detail = ''): Notice {

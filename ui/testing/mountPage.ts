@@ -17,13 +17,23 @@ export async function mountWithPage(
     mirror = {},
     shell,
     props = {},
-  }: { mirror?: Record<string, string>; shell?: FakeShellOptions | false; props?: Record<string, unknown> } = {},
+  }: {
+    mirror?: Record<string, string>
+    shell?: FakeShellOptions | false
+    props?: Record<string, unknown>
+  } = {},
 ) {
   localStorage.clear()
   // Vuetify places its overlays against the visual viewport, which happy-dom lacks.
   vi.stubGlobal(
     'visualViewport',
-    Object.assign(new EventTarget(), { width: 1280, height: 800, offsetLeft: 0, offsetTop: 0, scale: 1 }),
+    Object.assign(new EventTarget(), {
+      width: 1280,
+      height: 800,
+      offsetLeft: 0,
+      offsetTop: 0,
+      scale: 1,
+    }),
   )
   for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
   const fake = shell === false ? null : installFakeShell(shell ?? {})

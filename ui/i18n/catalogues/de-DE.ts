@@ -12,7 +12,8 @@ const deDE = {
   },
   auth: {
     heading: 'Diese Röstmaschine verbinden',
-    subheading: 'Fügen Sie die Verbindungszeichenfolge aus Ihrem Kalvetra-Konto ein, um Röstpläne, Lagerbestand und Röstungen zu synchronisieren.',
+    subheading:
+      'Fügen Sie die Verbindungszeichenfolge aus Ihrem Kalvetra-Konto ein, um Röstpläne, Lagerbestand und Röstungen zu synchronisieren.',
     connectionString: {
       label: 'Verbindungszeichenfolge',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,22 +22,30 @@ const deDE = {
     connect: 'Mit Kalvetra verbinden',
     useOffline: 'Offline verwenden',
     errors: {
-      invalid_uri: 'Das ist keine Verbindungszeichenfolge. Sie beginnt mit kalvetra:// und enthält ein Token und einen Host.',
-      network_error: 'Kalvetra ist nicht erreichbar. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
-      token_revoked: 'Diese Verbindungszeichenfolge ist nicht mehr gültig. Erzeugen Sie in Kalvetra eine neue.',
-      handshake_failed: 'Kalvetra hat die Verbindung nicht angenommen. Versuchen Sie es gleich noch einmal.',
+      invalid_uri:
+        'Das ist keine Verbindungszeichenfolge. Sie beginnt mit kalvetra:// und enthält ein Token und einen Host.',
+      network_error:
+        'Kalvetra ist nicht erreichbar. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
+      token_revoked:
+        'Diese Verbindungszeichenfolge ist nicht mehr gültig. Erzeugen Sie in Kalvetra eine neue.',
+      handshake_failed:
+        'Kalvetra hat die Verbindung nicht angenommen. Versuchen Sie es gleich noch einmal.',
     },
   },
   authMarketing: {
     brovikaBadge: 'Röstaufzeichnung für Kalvetra',
     welcome: 'Willkommen bei Kalvetra Brovika',
-    intro: 'Brovika steht neben Ihrer Röstmaschine: Es zeichnet jede Charge live auf und hält Ihre Rösterei mit Kalvetra synchron.',
+    intro:
+      'Brovika steht neben Ihrer Röstmaschine: Es zeichnet jede Charge live auf und hält Ihre Rösterei mit Kalvetra synchron.',
     brovikaDoes: 'Brovika zeichnet auf',
-    brovikaDoesBody: 'Bohnen- und Umgebungstemperatur, Anstiegsrate (RoR) und Röstereignisse live direkt von der Maschine – auch ohne Internet.',
+    brovikaDoesBody:
+      'Bohnen- und Umgebungstemperatur, Anstiegsrate (RoR) und Röstereignisse live direkt von der Maschine – auch ohne Internet.',
     kalvetraDoes: 'Kalvetra steuert die Rösterei',
-    kalvetraDoesBody: 'Röstpläne, Rohkaffeebestand, Cuppings und das Team – gemeinsam für alle Röstmaschinen Ihres Betriebs.',
+    kalvetraDoesBody:
+      'Röstpläne, Rohkaffeebestand, Cuppings und das Team – gemeinsam für alle Röstmaschinen Ihres Betriebs.',
     ctaCloudHeadline: 'Neu bei Kalvetra?',
-    ctaCloudBody: 'Legen Sie ein Kalvetra-Konto für Ihre Rösterei an und kommen Sie dann mit dessen Verbindungszeichenfolge zurück.',
+    ctaCloudBody:
+      'Legen Sie ein Kalvetra-Konto für Ihre Rösterei an und kommen Sie dann mit dessen Verbindungszeichenfolge zurück.',
     ctaCloudButton: 'Kalvetra besuchen',
   },
   common: {
@@ -86,7 +95,8 @@ const deDE = {
     installing: 'Update wird installiert',
     downloadingPct: 'Wird heruntergeladen… {pct} %',
     preparing: 'Download wird vorbereitet…',
-    failed: 'Das automatische Update konnte nicht angewendet werden. Laden Sie stattdessen die neueste Version herunter.',
+    failed:
+      'Das automatische Update konnte nicht angewendet werden. Laden Sie stattdessen die neueste Version herunter.',
     versionLine: 'Kalvetra Brovika {version} ist bereit zur Installation.',
     now: 'Jetzt aktualisieren',
     checking: 'Suche nach Updates…',

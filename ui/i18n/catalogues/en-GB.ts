@@ -12,7 +12,8 @@ const enGB = {
   },
   auth: {
     heading: 'Connect this roaster',
-    subheading: 'Paste the connection string from your Kalvetra account to sync schedules, inventory and roasts.',
+    subheading:
+      'Paste the connection string from your Kalvetra account to sync schedules, inventory and roasts.',
     connectionString: {
       label: 'Connection string',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,7 +22,8 @@ const enGB = {
     connect: 'Connect to Kalvetra',
     useOffline: 'Use offline',
     errors: {
-      invalid_uri: 'That is not a connection string. It starts with kalvetra:// and holds a token and a host.',
+      invalid_uri:
+        'That is not a connection string. It starts with kalvetra:// and holds a token and a host.',
       network_error: 'Could not reach Kalvetra. Check the internet connection and try again.',
       token_revoked: 'This connection string is no longer valid. Generate a new one in Kalvetra.',
       handshake_failed: 'Kalvetra did not accept the connection. Try again in a moment.',
@@ -30,21 +32,43 @@ const enGB = {
   authMarketing: {
     brovikaBadge: 'Roast recording for Kalvetra',
     welcome: 'Welcome to Kalvetra Brovika',
-    intro: 'Brovika sits next to your roaster: it records every batch live and keeps your roastery in step with Kalvetra.',
+    intro:
+      'Brovika sits next to your roaster: it records every batch live and keeps your roastery in step with Kalvetra.',
     brovikaDoes: 'Brovika records',
-    brovikaDoesBody: 'Live bean and environment temperatures, rate of rise and roast events, straight from the machine, even without internet.',
+    brovikaDoesBody:
+      'Live bean and environment temperatures, rate of rise and roast events, straight from the machine, even without internet.',
     kalvetraDoes: 'Kalvetra runs the roastery',
-    kalvetraDoesBody: 'Schedules, green coffee inventory, cuppings and the team, shared across every roaster in your plant.',
+    kalvetraDoesBody:
+      'Schedules, green coffee inventory, cuppings and the team, shared across every roaster in your plant.',
     features: [
-      { title: 'Plan the day', desc: 'See today’s batches in order and start each roast from the schedule.' },
-      { title: 'Cup what you roast', desc: 'Score every batch and keep the notes beside its roast curve.' },
-      { title: 'Know your green stock', desc: 'Every batch takes its green coffee off the right lot, bag by bag.' },
-      { title: 'Buy green coffee', desc: 'Browse live green coffee offers and send an order without leaving the app.' },
-      { title: 'Sell surplus lots', desc: 'List green coffee you will not roast on the Kalvetra marketplace.' },
-      { title: 'Work as a team', desc: 'Roasters, operators and managers see the same plan and the same results.' },
+      {
+        title: 'Plan the day',
+        desc: 'See today’s batches in order and start each roast from the schedule.',
+      },
+      {
+        title: 'Cup what you roast',
+        desc: 'Score every batch and keep the notes beside its roast curve.',
+      },
+      {
+        title: 'Know your green stock',
+        desc: 'Every batch takes its green coffee off the right lot, bag by bag.',
+      },
+      {
+        title: 'Buy green coffee',
+        desc: 'Browse live green coffee offers and send an order without leaving the app.',
+      },
+      {
+        title: 'Sell surplus lots',
+        desc: 'List green coffee you will not roast on the Kalvetra marketplace.',
+      },
+      {
+        title: 'Work as a team',
+        desc: 'Roasters, operators and managers see the same plan and the same results.',
+      },
     ],
     ctaCloudHeadline: 'New to Kalvetra?',
-    ctaCloudBody: 'Create a Kalvetra account for your roastery, then come back with its connection string.',
+    ctaCloudBody:
+      'Create a Kalvetra account for your roastery, then come back with its connection string.',
     ctaCloudButton: 'Visit Kalvetra',
   },
   common: {

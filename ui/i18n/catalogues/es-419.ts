@@ -12,7 +12,8 @@ const es419 = {
   },
   auth: {
     heading: 'Conecte este tostador',
-    subheading: 'Pegue la cadena de conexión de su cuenta de Kalvetra para sincronizar la programación, el inventario y los tuestes.',
+    subheading:
+      'Pegue la cadena de conexión de su cuenta de Kalvetra para sincronizar la programación, el inventario y los tuestes.',
     connectionString: {
       label: 'Cadena de conexión',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,8 +22,10 @@ const es419 = {
     connect: 'Conectar con Kalvetra',
     useOffline: 'Usar sin conexión',
     errors: {
-      invalid_uri: 'Esto no es una cadena de conexión. Comienza con kalvetra:// y contiene un token y un host.',
-      network_error: 'No se pudo conectar con Kalvetra. Revise la conexión a internet e intente de nuevo.',
+      invalid_uri:
+        'Esto no es una cadena de conexión. Comienza con kalvetra:// y contiene un token y un host.',
+      network_error:
+        'No se pudo conectar con Kalvetra. Revise la conexión a internet e intente de nuevo.',
       token_revoked: 'Esta cadena de conexión ya no es válida. Genere una nueva en Kalvetra.',
       handshake_failed: 'Kalvetra no aceptó la conexión. Intente de nuevo en un momento.',
     },
@@ -30,13 +33,17 @@ const es419 = {
   authMarketing: {
     brovikaBadge: 'Registro de tuestes para Kalvetra',
     welcome: 'Le damos la bienvenida a Kalvetra Brovika',
-    intro: 'Brovika trabaja junto a su tostador: registra cada tueste en vivo y mantiene su tostaduría sincronizada con Kalvetra.',
+    intro:
+      'Brovika trabaja junto a su tostador: registra cada tueste en vivo y mantiene su tostaduría sincronizada con Kalvetra.',
     brovikaDoes: 'Brovika registra',
-    brovikaDoesBody: 'Temperaturas del grano y del ambiente, RoR (tasa de incremento) y eventos del tueste en vivo desde la máquina, incluso sin internet.',
+    brovikaDoesBody:
+      'Temperaturas del grano y del ambiente, RoR (tasa de incremento) y eventos del tueste en vivo desde la máquina, incluso sin internet.',
     kalvetraDoes: 'Kalvetra gestiona la tostaduría',
-    kalvetraDoesBody: 'Programación, inventario de café verde, cataciones y equipo, compartidos entre todos los tostadores de su planta.',
+    kalvetraDoesBody:
+      'Programación, inventario de café verde, cataciones y equipo, compartidos entre todos los tostadores de su planta.',
     ctaCloudHeadline: '¿Todavía no usa Kalvetra?',
-    ctaCloudBody: 'Cree una cuenta de Kalvetra para su tostaduría y luego regrese con la cadena de conexión de esa cuenta.',
+    ctaCloudBody:
+      'Cree una cuenta de Kalvetra para su tostaduría y luego regrese con la cadena de conexión de esa cuenta.',
     ctaCloudButton: 'Visitar Kalvetra',
   },
   common: {
@@ -86,7 +93,8 @@ const es419 = {
     installing: 'Instalando actualización',
     downloadingPct: 'Descargando… {pct} %',
     preparing: 'Preparando la descarga…',
-    failed: 'No se pudo aplicar la actualización automática. Descarga la versión más reciente en su lugar.',
+    failed:
+      'No se pudo aplicar la actualización automática. Descarga la versión más reciente en su lugar.',
     versionLine: 'Kalvetra Brovika {version} está listo para instalarse.',
     now: 'Actualizar ahora',
     checking: 'Buscando actualizaciones…',

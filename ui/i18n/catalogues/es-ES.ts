@@ -12,7 +12,8 @@ const esES = {
   },
   auth: {
     heading: 'Conecta este tostador',
-    subheading: 'Pega la cadena de conexión de tu cuenta de Kalvetra para sincronizar la planificación, el inventario y los tuestes.',
+    subheading:
+      'Pega la cadena de conexión de tu cuenta de Kalvetra para sincronizar la planificación, el inventario y los tuestes.',
     connectionString: {
       label: 'Cadena de conexión',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,8 +22,10 @@ const esES = {
     connect: 'Conectar con Kalvetra',
     useOffline: 'Usar sin conexión',
     errors: {
-      invalid_uri: 'Esto no es una cadena de conexión. Empieza por kalvetra:// y contiene un token y un host.',
-      network_error: 'No se ha podido contactar con Kalvetra. Comprueba la conexión a internet y vuelve a intentarlo.',
+      invalid_uri:
+        'Esto no es una cadena de conexión. Empieza por kalvetra:// y contiene un token y un host.',
+      network_error:
+        'No se ha podido contactar con Kalvetra. Comprueba la conexión a internet y vuelve a intentarlo.',
       token_revoked: 'Esta cadena de conexión ya no es válida. Genera una nueva en Kalvetra.',
       handshake_failed: 'Kalvetra no ha aceptado la conexión. Vuelve a intentarlo en un momento.',
     },
@@ -30,13 +33,17 @@ const esES = {
   authMarketing: {
     brovikaBadge: 'Registro de tuestes para Kalvetra',
     welcome: 'Te damos la bienvenida a Kalvetra Brovika',
-    intro: 'Brovika trabaja junto a tu tostador: registra cada tueste en directo y mantiene tu tostadero sincronizado con Kalvetra.',
+    intro:
+      'Brovika trabaja junto a tu tostador: registra cada tueste en directo y mantiene tu tostadero sincronizado con Kalvetra.',
     brovikaDoes: 'Brovika registra',
-    brovikaDoesBody: 'Temperaturas del grano y del ambiente, RoR (tasa de incremento) y eventos del tueste en directo desde la máquina, incluso sin internet.',
+    brovikaDoesBody:
+      'Temperaturas del grano y del ambiente, RoR (tasa de incremento) y eventos del tueste en directo desde la máquina, incluso sin internet.',
     kalvetraDoes: 'Kalvetra gestiona el tostadero',
-    kalvetraDoesBody: 'Planificación, inventario de café verde, catas y equipo, compartidos entre todos los tostadores de tu planta.',
+    kalvetraDoesBody:
+      'Planificación, inventario de café verde, catas y equipo, compartidos entre todos los tostadores de tu planta.',
     ctaCloudHeadline: '¿Aún no usas Kalvetra?',
-    ctaCloudBody: 'Crea una cuenta de Kalvetra para tu tostadero y vuelve con su cadena de conexión.',
+    ctaCloudBody:
+      'Crea una cuenta de Kalvetra para tu tostadero y vuelve con su cadena de conexión.',
     ctaCloudButton: 'Visitar Kalvetra',
   },
   common: {
@@ -86,7 +93,8 @@ const esES = {
     installing: 'Instalando actualización',
     downloadingPct: 'Descargando… {pct} %',
     preparing: 'Preparando la descarga…',
-    failed: 'No se pudo aplicar la actualización automática. Descarga la última versión en su lugar.',
+    failed:
+      'No se pudo aplicar la actualización automática. Descarga la última versión en su lugar.',
     versionLine: 'Kalvetra Brovika {version} está listo para instalarse.',
     now: 'Actualizar ahora',
     checking: 'Buscando actualizaciones…',

@@ -12,7 +12,8 @@ const etEE = {
   },
   auth: {
     heading: 'Ühenda see röster',
-    subheading: 'Kleebi oma Kalvetra konto ühendusstring, et ajakavad, laoseis ja röstimised sünkroonitaks.',
+    subheading:
+      'Kleebi oma Kalvetra konto ühendusstring, et ajakavad, laoseis ja röstimised sünkroonitaks.',
     connectionString: {
       label: 'Ühendusstring',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,7 +22,8 @@ const etEE = {
     connect: 'Ühenda Kalvetraga',
     useOffline: 'Kasuta võrguühenduseta',
     errors: {
-      invalid_uri: 'See ei ole ühendusstring. Ühendusstring algab eesliitega kalvetra:// ning sisaldab pääsuvõtit ja serveri aadressi.',
+      invalid_uri:
+        'See ei ole ühendusstring. Ühendusstring algab eesliitega kalvetra:// ning sisaldab pääsuvõtit ja serveri aadressi.',
       network_error: 'Kalvetraga ei saanud ühendust. Kontrolli internetiühendust ja proovi uuesti.',
       token_revoked: 'See ühendusstring ei kehti enam. Loo Kalvetras uus.',
       handshake_failed: 'Kalvetra ei võtnud ühendust vastu. Proovi hetke pärast uuesti.',
@@ -30,18 +32,39 @@ const etEE = {
   authMarketing: {
     brovikaBadge: 'Röstimiste salvestamine Kalvetra jaoks',
     welcome: 'Tere tulemast Kalvetra Brovikasse',
-    intro: 'Brovika töötab sinu rösteri kõrval: see salvestab iga partii reaalajas ja hoiab sinu röstikoja Kalvetraga sünkroonis.',
+    intro:
+      'Brovika töötab sinu rösteri kõrval: see salvestab iga partii reaalajas ja hoiab sinu röstikoja Kalvetraga sünkroonis.',
     brovikaDoes: 'Brovika salvestab',
-    brovikaDoesBody: 'Oa- ja keskkonnatemperatuur, tõusukiirus (RoR) ja röstimise sündmused reaalajas otse masinast – ka ilma internetita.',
+    brovikaDoesBody:
+      'Oa- ja keskkonnatemperatuur, tõusukiirus (RoR) ja röstimise sündmused reaalajas otse masinast – ka ilma internetita.',
     kalvetraDoes: 'Kalvetra juhib röstikoda',
-    kalvetraDoesBody: 'Ajakavad, toorkohvi laoseis, degusteerimised ja meeskond – ühised kõigile sinu tootmise rösteritele.',
+    kalvetraDoesBody:
+      'Ajakavad, toorkohvi laoseis, degusteerimised ja meeskond – ühised kõigile sinu tootmise rösteritele.',
     features: [
-      { title: 'Planeeri päev', desc: 'Vaata tänaseid partiisid järjekorras ja alusta iga röstimist ajakavast.' },
-      { title: 'Degusteeri, mida röstid', desc: 'Hinda iga partiid ja hoia märkmed tema röstimiskõvera kõrval.' },
-      { title: 'Tunne oma toorkohvivaru', desc: 'Iga röstimine arvestab toorkohvi maha õigest partiist, kott koti haaval.' },
-      { title: 'Osta toorkohvi', desc: 'Sirvi toorkohvi pakkumisi reaalajas ja saada tellimus rakendusest lahkumata.' },
-      { title: 'Müü üleliigsed partiid', desc: 'Pane toorkohv, mida sa ei rösti, Kalvetra turuplatsile müüki.' },
-      { title: 'Tööta meeskonnana', desc: 'Röstijad, operaatorid ja juhid näevad sama plaani ja samu tulemusi.' },
+      {
+        title: 'Planeeri päev',
+        desc: 'Vaata tänaseid partiisid järjekorras ja alusta iga röstimist ajakavast.',
+      },
+      {
+        title: 'Degusteeri, mida röstid',
+        desc: 'Hinda iga partiid ja hoia märkmed tema röstimiskõvera kõrval.',
+      },
+      {
+        title: 'Tunne oma toorkohvivaru',
+        desc: 'Iga röstimine arvestab toorkohvi maha õigest partiist, kott koti haaval.',
+      },
+      {
+        title: 'Osta toorkohvi',
+        desc: 'Sirvi toorkohvi pakkumisi reaalajas ja saada tellimus rakendusest lahkumata.',
+      },
+      {
+        title: 'Müü üleliigsed partiid',
+        desc: 'Pane toorkohv, mida sa ei rösti, Kalvetra turuplatsile müüki.',
+      },
+      {
+        title: 'Tööta meeskonnana',
+        desc: 'Röstijad, operaatorid ja juhid näevad sama plaani ja samu tulemusi.',
+      },
     ],
     ctaCloudHeadline: 'Kalvetra konto puudub?',
     ctaCloudBody: 'Loo oma röstikojale Kalvetra konto ja tule siis selle ühendusstringiga tagasi.',
@@ -94,7 +117,8 @@ const etEE = {
     installing: 'Uuenduse paigaldamine',
     downloadingPct: 'Allalaadimine… {pct}%',
     preparing: 'Allalaadimise ettevalmistamine…',
-    failed: 'Automaatset uuendust ei õnnestunud rakendada. Laadige selle asemel alla uusim versioon.',
+    failed:
+      'Automaatset uuendust ei õnnestunud rakendada. Laadige selle asemel alla uusim versioon.',
     versionLine: 'Kalvetra Brovika {version} on paigaldamiseks valmis.',
     now: 'Uuenda kohe',
     checking: 'Uuenduste otsimine…',

@@ -12,7 +12,8 @@ const fiFI = {
   },
   auth: {
     heading: 'Yhdistä tämä paahdin',
-    subheading: 'Liitä Kalvetra-tilisi yhteysmerkkijono, niin aikataulut, varasto ja paahdot synkronoituvat.',
+    subheading:
+      'Liitä Kalvetra-tilisi yhteysmerkkijono, niin aikataulut, varasto ja paahdot synkronoituvat.',
     connectionString: {
       label: 'Yhteysmerkkijono',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,7 +22,8 @@ const fiFI = {
     connect: 'Yhdistä Kalvetraan',
     useOffline: 'Käytä offline-tilassa',
     errors: {
-      invalid_uri: 'Tämä ei ole yhteysmerkkijono. Se alkaa merkeillä kalvetra:// ja sisältää tunnisteen ja palvelimen osoitteen.',
+      invalid_uri:
+        'Tämä ei ole yhteysmerkkijono. Se alkaa merkeillä kalvetra:// ja sisältää tunnisteen ja palvelimen osoitteen.',
       network_error: 'Kalvetraan ei saatu yhteyttä. Tarkista internetyhteys ja yritä uudelleen.',
       token_revoked: 'Tämä yhteysmerkkijono ei ole enää voimassa. Luo uusi Kalvetrassa.',
       handshake_failed: 'Kalvetra ei hyväksynyt yhteyttä. Yritä hetken kuluttua uudelleen.',
@@ -30,21 +32,43 @@ const fiFI = {
   authMarketing: {
     brovikaBadge: 'Paahtojen tallennus Kalvetraan',
     welcome: 'Tervetuloa Kalvetra Brovikaan',
-    intro: 'Brovika toimii paahtimen vieressä: se tallentaa jokaisen erän reaaliajassa ja pitää paahtimosi ajan tasalla Kalvetran kanssa.',
+    intro:
+      'Brovika toimii paahtimen vieressä: se tallentaa jokaisen erän reaaliajassa ja pitää paahtimosi ajan tasalla Kalvetran kanssa.',
     brovikaDoes: 'Brovika tallentaa',
-    brovikaDoesBody: 'Papu- ja ympäristölämpötilat, nousunopeuden (RoR) ja paahdon tapahtumat reaaliajassa suoraan koneelta – myös ilman internetyhteyttä.',
+    brovikaDoesBody:
+      'Papu- ja ympäristölämpötilat, nousunopeuden (RoR) ja paahdon tapahtumat reaaliajassa suoraan koneelta – myös ilman internetyhteyttä.',
     kalvetraDoes: 'Kalvetra pyörittää paahtimoa',
-    kalvetraDoesBody: 'Aikataulut, raakakahvivarasto, kuppaukset ja tiimi yhteisinä kaikille laitoksesi paahtimille.',
+    kalvetraDoesBody:
+      'Aikataulut, raakakahvivarasto, kuppaukset ja tiimi yhteisinä kaikille laitoksesi paahtimille.',
     features: [
-      { title: 'Suunnittele päivä', desc: 'Näe päivän erät järjestyksessä ja aloita jokainen paahto aikataulusta.' },
-      { title: 'Kuppaa paahtosi', desc: 'Pisteytä jokainen erä ja pidä muistiinpanot sen paahtokäyrän rinnalla.' },
-      { title: 'Tunne raakakahvivarastosi', desc: 'Jokainen paahtoerä vähentää raakakahvin oikeasta erästä säkki kerrallaan.' },
-      { title: 'Osta raakakahvia', desc: 'Selaa ajantasaisia raakakahvitarjouksia ja lähetä tilaus poistumatta sovelluksesta.' },
-      { title: 'Myy ylimääräiset erät', desc: 'Tarjoa Kalvetran kauppapaikalla raakakahvi, jota et aio paahtaa.' },
-      { title: 'Tee töitä tiiminä', desc: 'Paahtajat, koneenkäyttäjät ja esihenkilöt näkevät saman suunnitelman ja samat tulokset.' },
+      {
+        title: 'Suunnittele päivä',
+        desc: 'Näe päivän erät järjestyksessä ja aloita jokainen paahto aikataulusta.',
+      },
+      {
+        title: 'Kuppaa paahtosi',
+        desc: 'Pisteytä jokainen erä ja pidä muistiinpanot sen paahtokäyrän rinnalla.',
+      },
+      {
+        title: 'Tunne raakakahvivarastosi',
+        desc: 'Jokainen paahtoerä vähentää raakakahvin oikeasta erästä säkki kerrallaan.',
+      },
+      {
+        title: 'Osta raakakahvia',
+        desc: 'Selaa ajantasaisia raakakahvitarjouksia ja lähetä tilaus poistumatta sovelluksesta.',
+      },
+      {
+        title: 'Myy ylimääräiset erät',
+        desc: 'Tarjoa Kalvetran kauppapaikalla raakakahvi, jota et aio paahtaa.',
+      },
+      {
+        title: 'Tee töitä tiiminä',
+        desc: 'Paahtajat, koneenkäyttäjät ja esihenkilöt näkevät saman suunnitelman ja samat tulokset.',
+      },
     ],
     ctaCloudHeadline: 'Ei vielä Kalvetra-tiliä?',
-    ctaCloudBody: 'Luo paahtimollesi Kalvetra-tili ja palaa sitten tänne sen yhteysmerkkijonon kanssa.',
+    ctaCloudBody:
+      'Luo paahtimollesi Kalvetra-tili ja palaa sitten tänne sen yhteysmerkkijonon kanssa.',
     ctaCloudButton: 'Siirry Kalvetraan',
   },
   common: {

@@ -13,7 +13,8 @@ const frFR = {
   },
   auth: {
     heading: 'Connecter ce torréfacteur',
-    subheading: 'Collez la chaîne de connexion de votre compte Kalvetra pour synchroniser planning, stock et torréfactions.',
+    subheading:
+      'Collez la chaîne de connexion de votre compte Kalvetra pour synchroniser planning, stock et torréfactions.',
     connectionString: {
       label: 'Chaîne de connexion',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -22,22 +23,28 @@ const frFR = {
     connect: 'Se connecter à Kalvetra',
     useOffline: 'Utiliser hors ligne',
     errors: {
-      invalid_uri: 'Ce n’est pas une chaîne de connexion. Elle commence par kalvetra:// et contient un jeton et un hôte.',
+      invalid_uri:
+        'Ce n’est pas une chaîne de connexion. Elle commence par kalvetra:// et contient un jeton et un hôte.',
       network_error: 'Impossible de joindre Kalvetra. Vérifiez la connexion Internet et réessayez.',
-      token_revoked: 'Cette chaîne de connexion n’est plus valide. Générez-en une nouvelle dans Kalvetra.',
+      token_revoked:
+        'Cette chaîne de connexion n’est plus valide. Générez-en une nouvelle dans Kalvetra.',
       handshake_failed: 'Kalvetra n’a pas accepté la connexion. Réessayez dans un instant.',
     },
   },
   authMarketing: {
     brovikaBadge: 'Enregistrement des torréfactions pour Kalvetra',
     welcome: 'Bienvenue dans Kalvetra Brovika',
-    intro: 'Brovika se place à côté de votre torréfacteur : il enregistre chaque torréfaction en direct et garde votre brûlerie synchronisée avec Kalvetra.',
+    intro:
+      'Brovika se place à côté de votre torréfacteur : il enregistre chaque torréfaction en direct et garde votre brûlerie synchronisée avec Kalvetra.',
     brovikaDoes: 'Brovika enregistre',
-    brovikaDoesBody: 'Températures du grain et de l’environnement, RoR (vitesse de montée) et événements de torréfaction, en direct depuis la machine, même sans Internet.',
+    brovikaDoesBody:
+      'Températures du grain et de l’environnement, RoR (vitesse de montée) et événements de torréfaction, en direct depuis la machine, même sans Internet.',
     kalvetraDoes: 'Kalvetra gère la brûlerie',
-    kalvetraDoesBody: 'Planning, stock de café vert, cuppings et équipe, partagés entre tous les torréfacteurs de votre site.',
+    kalvetraDoesBody:
+      'Planning, stock de café vert, cuppings et équipe, partagés entre tous les torréfacteurs de votre site.',
     ctaCloudHeadline: 'Pas encore sur Kalvetra ?',
-    ctaCloudBody: 'Créez un compte Kalvetra pour votre brûlerie, puis revenez avec sa chaîne de connexion.',
+    ctaCloudBody:
+      'Créez un compte Kalvetra pour votre brûlerie, puis revenez avec sa chaîne de connexion.',
     ctaCloudButton: 'Visiter Kalvetra',
   },
   common: {
@@ -87,7 +94,8 @@ const frFR = {
     installing: 'Installation de la mise à jour',
     downloadingPct: 'Téléchargement… {pct} %',
     preparing: 'Préparation du téléchargement…',
-    failed: 'La mise à jour automatique n’a pas pu être appliquée. Téléchargez plutôt la dernière version.',
+    failed:
+      'La mise à jour automatique n’a pas pu être appliquée. Téléchargez plutôt la dernière version.',
     versionLine: 'Kalvetra Brovika {version} est prêt à être installé.',
     now: 'Mettre à jour',
     checking: 'Recherche de mises à jour…',

@@ -12,7 +12,8 @@ const itIT = {
   },
   auth: {
     heading: 'Collega questa tostatrice',
-    subheading: 'Incolla la stringa di connessione del tuo account Kalvetra per sincronizzare pianificazione, magazzino e tostature.',
+    subheading:
+      'Incolla la stringa di connessione del tuo account Kalvetra per sincronizzare pianificazione, magazzino e tostature.',
     connectionString: {
       label: 'Stringa di connessione',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,22 +22,29 @@ const itIT = {
     connect: 'Connetti a Kalvetra',
     useOffline: 'Usa offline',
     errors: {
-      invalid_uri: 'Questa non è una stringa di connessione. Inizia con kalvetra:// e contiene un token e un host.',
-      network_error: 'Impossibile raggiungere Kalvetra. Controlla la connessione a Internet e riprova.',
-      token_revoked: 'Questa stringa di connessione non è più valida. Generane una nuova in Kalvetra.',
+      invalid_uri:
+        'Questa non è una stringa di connessione. Inizia con kalvetra:// e contiene un token e un host.',
+      network_error:
+        'Impossibile raggiungere Kalvetra. Controlla la connessione a Internet e riprova.',
+      token_revoked:
+        'Questa stringa di connessione non è più valida. Generane una nuova in Kalvetra.',
       handshake_failed: 'Kalvetra non ha accettato la connessione. Riprova tra poco.',
     },
   },
   authMarketing: {
     brovikaBadge: 'Registrazione delle tostature per Kalvetra',
     welcome: 'Ti diamo il benvenuto in Kalvetra Brovika',
-    intro: 'Brovika sta accanto alla tua tostatrice: registra ogni tostatura in tempo reale e mantiene la tua torrefazione allineata con Kalvetra.',
+    intro:
+      'Brovika sta accanto alla tua tostatrice: registra ogni tostatura in tempo reale e mantiene la tua torrefazione allineata con Kalvetra.',
     brovikaDoes: 'Brovika registra',
-    brovikaDoesBody: 'Temperature del chicco e dell’ambiente, RoR (velocità di salita) ed eventi di tostatura in tempo reale, direttamente dalla macchina, anche senza Internet.',
+    brovikaDoesBody:
+      'Temperature del chicco e dell’ambiente, RoR (velocità di salita) ed eventi di tostatura in tempo reale, direttamente dalla macchina, anche senza Internet.',
     kalvetraDoes: 'Kalvetra gestisce la torrefazione',
-    kalvetraDoesBody: 'Pianificazione, magazzino del caffè verde, cupping e team, condivisi tra tutte le tostatrici del tuo stabilimento.',
+    kalvetraDoesBody:
+      'Pianificazione, magazzino del caffè verde, cupping e team, condivisi tra tutte le tostatrici del tuo stabilimento.',
     ctaCloudHeadline: 'Non usi ancora Kalvetra?',
-    ctaCloudBody: 'Crea un account Kalvetra per la tua torrefazione, poi torna qui con la sua stringa di connessione.',
+    ctaCloudBody:
+      'Crea un account Kalvetra per la tua torrefazione, poi torna qui con la sua stringa di connessione.',
     ctaCloudButton: 'Visita Kalvetra',
   },
   common: {
@@ -86,7 +94,8 @@ const itIT = {
     installing: 'Installazione dell’aggiornamento',
     downloadingPct: 'Download in corso… {pct}%',
     preparing: 'Preparazione del download…',
-    failed: 'Non è stato possibile applicare l’aggiornamento automatico. Scarica invece l’ultima versione.',
+    failed:
+      'Non è stato possibile applicare l’aggiornamento automatico. Scarica invece l’ultima versione.',
     versionLine: 'Kalvetra Brovika {version} è pronto per l’installazione.',
     now: 'Aggiorna ora',
     checking: 'Ricerca di aggiornamenti…',

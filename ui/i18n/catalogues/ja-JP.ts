@@ -12,7 +12,8 @@ const jaJP = {
   },
   auth: {
     heading: 'この焙煎機を接続',
-    subheading: 'Kalvetraアカウントの接続文字列を貼り付けると、スケジュール・在庫・焙煎記録が同期されます。',
+    subheading:
+      'Kalvetraアカウントの接続文字列を貼り付けると、スケジュール・在庫・焙煎記録が同期されます。',
     connectionString: {
       label: '接続文字列',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,22 +22,30 @@ const jaJP = {
     connect: 'Kalvetraに接続',
     useOffline: 'オフラインで使用',
     errors: {
-      invalid_uri: '接続文字列ではありません。接続文字列は kalvetra:// で始まり、トークンとホストを含みます。',
-      network_error: 'Kalvetraに接続できませんでした。インターネット接続を確認して、もう一度お試しください。',
-      token_revoked: 'この接続文字列は無効になりました。Kalvetraで新しい接続文字列を発行してください。',
-      handshake_failed: 'Kalvetraが接続を受け付けませんでした。しばらくしてからもう一度お試しください。',
+      invalid_uri:
+        '接続文字列ではありません。接続文字列は kalvetra:// で始まり、トークンとホストを含みます。',
+      network_error:
+        'Kalvetraに接続できませんでした。インターネット接続を確認して、もう一度お試しください。',
+      token_revoked:
+        'この接続文字列は無効になりました。Kalvetraで新しい接続文字列を発行してください。',
+      handshake_failed:
+        'Kalvetraが接続を受け付けませんでした。しばらくしてからもう一度お試しください。',
     },
   },
   authMarketing: {
     brovikaBadge: 'Kalvetra連携の焙煎記録',
     welcome: 'Kalvetra Brovikaへようこそ',
-    intro: 'Brovikaは焙煎機のそばで、すべてのバッチをリアルタイムで記録し、ロースタリーをKalvetraと常に同期させます。',
+    intro:
+      'Brovikaは焙煎機のそばで、すべてのバッチをリアルタイムで記録し、ロースタリーをKalvetraと常に同期させます。',
     brovikaDoes: 'Brovikaで記録',
-    brovikaDoesBody: '豆温度・環境温度、RoR（上昇率）、焙煎イベントを焙煎機から直接リアルタイムで記録。インターネットがなくても使えます。',
+    brovikaDoesBody:
+      '豆温度・環境温度、RoR（上昇率）、焙煎イベントを焙煎機から直接リアルタイムで記録。インターネットがなくても使えます。',
     kalvetraDoes: 'Kalvetraでロースタリーを運営',
-    kalvetraDoesBody: 'スケジュール、生豆在庫、カッピング、チームを、工場内のすべての焙煎機で共有します。',
+    kalvetraDoesBody:
+      'スケジュール、生豆在庫、カッピング、チームを、工場内のすべての焙煎機で共有します。',
     ctaCloudHeadline: 'Kalvetraは初めてですか？',
-    ctaCloudBody: 'ロースタリーのKalvetraアカウントを作成してから、その接続文字列を持ってこちらに戻ってください。',
+    ctaCloudBody:
+      'ロースタリーのKalvetraアカウントを作成してから、その接続文字列を持ってこちらに戻ってください。',
     ctaCloudButton: 'Kalvetraにアクセス',
   },
   common: {

@@ -12,7 +12,8 @@ const ltLT = {
   },
   auth: {
     heading: 'Prijunkite šį skrudintuvą',
-    subheading: 'Įklijuokite prisijungimo eilutę iš savo Kalvetra paskyros, kad būtų sinchronizuojami grafikai, atsargos ir skrudinimai.',
+    subheading:
+      'Įklijuokite prisijungimo eilutę iš savo Kalvetra paskyros, kad būtų sinchronizuojami grafikai, atsargos ir skrudinimai.',
     connectionString: {
       label: 'Prisijungimo eilutė',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,8 +22,10 @@ const ltLT = {
     connect: 'Prisijungti prie Kalvetra',
     useOffline: 'Naudoti neprisijungus',
     errors: {
-      invalid_uri: 'Tai ne prisijungimo eilutė. Prisijungimo eilutė prasideda kalvetra:// ir turi prieigos raktą bei serverio adresą.',
-      network_error: 'Nepavyko susisiekti su Kalvetra. Patikrinkite interneto ryšį ir bandykite dar kartą.',
+      invalid_uri:
+        'Tai ne prisijungimo eilutė. Prisijungimo eilutė prasideda kalvetra:// ir turi prieigos raktą bei serverio adresą.',
+      network_error:
+        'Nepavyko susisiekti su Kalvetra. Patikrinkite interneto ryšį ir bandykite dar kartą.',
       token_revoked: 'Ši prisijungimo eilutė nebegalioja. Sukurkite naują Kalvetra paskyroje.',
       handshake_failed: 'Kalvetra nepriėmė prisijungimo. Netrukus bandykite dar kartą.',
     },
@@ -30,21 +33,43 @@ const ltLT = {
   authMarketing: {
     brovikaBadge: 'Skrudinimo įrašai Kalvetra sistemai',
     welcome: 'Sveiki atvykę į Kalvetra Brovika',
-    intro: 'Brovika veikia šalia jūsų skrudintuvo: realiuoju laiku įrašo kiekvieną partiją ir palaiko jūsų skrudyklos duomenis suderintus su Kalvetra.',
+    intro:
+      'Brovika veikia šalia jūsų skrudintuvo: realiuoju laiku įrašo kiekvieną partiją ir palaiko jūsų skrudyklos duomenis suderintus su Kalvetra.',
     brovikaDoes: 'Brovika įrašo',
-    brovikaDoesBody: 'Pupelių ir aplinkos temperatūra, kilimo greitis (RoR) ir skrudinimo įvykiai realiuoju laiku tiesiai iš įrenginio – net be interneto.',
+    brovikaDoesBody:
+      'Pupelių ir aplinkos temperatūra, kilimo greitis (RoR) ir skrudinimo įvykiai realiuoju laiku tiesiai iš įrenginio – net be interneto.',
     kalvetraDoes: 'Kalvetra valdo skrudyklą',
-    kalvetraDoesBody: 'Grafikai, žaliosios kavos atsargos, degustacijos ir komanda – bendri visiems jūsų gamyklos skrudintuvams.',
+    kalvetraDoesBody:
+      'Grafikai, žaliosios kavos atsargos, degustacijos ir komanda – bendri visiems jūsų gamyklos skrudintuvams.',
     features: [
-      { title: 'Planuokite dieną', desc: 'Matykite šiandienos partijas eilės tvarka ir pradėkite kiekvieną skrudinimą iš grafiko.' },
-      { title: 'Degustuokite, ką skrudinate', desc: 'Įvertinkite kiekvieną partiją ir laikykite pastabas šalia jos skrudinimo kreivės.' },
-      { title: 'Žinokite žaliosios kavos atsargas', desc: 'Kiekvienas skrudinimas nurašo žalią kavą iš tinkamos partijos, maišas po maišo.' },
-      { title: 'Pirkite žalią kavą', desc: 'Naršykite aktualius žaliosios kavos pasiūlymus ir pateikite užsakymą neišeidami iš programos.' },
-      { title: 'Parduokite perteklines partijas', desc: 'Pasiūlykite Kalvetra prekyvietėje žalią kavą, kurios neskrudinsite.' },
-      { title: 'Dirbkite komanda', desc: 'Skrudintojai, operatoriai ir vadovai mato tą patį planą ir tuos pačius rezultatus.' },
+      {
+        title: 'Planuokite dieną',
+        desc: 'Matykite šiandienos partijas eilės tvarka ir pradėkite kiekvieną skrudinimą iš grafiko.',
+      },
+      {
+        title: 'Degustuokite, ką skrudinate',
+        desc: 'Įvertinkite kiekvieną partiją ir laikykite pastabas šalia jos skrudinimo kreivės.',
+      },
+      {
+        title: 'Žinokite žaliosios kavos atsargas',
+        desc: 'Kiekvienas skrudinimas nurašo žalią kavą iš tinkamos partijos, maišas po maišo.',
+      },
+      {
+        title: 'Pirkite žalią kavą',
+        desc: 'Naršykite aktualius žaliosios kavos pasiūlymus ir pateikite užsakymą neišeidami iš programos.',
+      },
+      {
+        title: 'Parduokite perteklines partijas',
+        desc: 'Pasiūlykite Kalvetra prekyvietėje žalią kavą, kurios neskrudinsite.',
+      },
+      {
+        title: 'Dirbkite komanda',
+        desc: 'Skrudintojai, operatoriai ir vadovai mato tą patį planą ir tuos pačius rezultatus.',
+      },
     ],
     ctaCloudHeadline: 'Dar neturite Kalvetra paskyros?',
-    ctaCloudBody: 'Sukurkite savo skrudyklai Kalvetra paskyrą ir grįžkite su jos prisijungimo eilute.',
+    ctaCloudBody:
+      'Sukurkite savo skrudyklai Kalvetra paskyrą ir grįžkite su jos prisijungimo eilute.',
     ctaCloudButton: 'Atidaryti Kalvetra',
   },
   common: {
@@ -83,7 +108,8 @@ const ltLT = {
   screenshot: {
     saved: 'Ekrano kopija išsaugota',
     failed: 'Nepavyko išsaugoti ekrano kopijos',
-    noChart: 'Nėra grafiko, kurį būtų galima užfiksuoti – pirmiausia atidarykite skrudinimo gyvai rodinį',
+    noChart:
+      'Nėra grafiko, kurį būtų galima užfiksuoti – pirmiausia atidarykite skrudinimo gyvai rodinį',
     permissionNeeded: 'Fiksuoti galima tik turint ekrano įrašymo leidimą',
     reveal: 'Rodyti aplanke',
     allow: 'Leisti ekrano įrašymą',

@@ -12,7 +12,8 @@ const lvLV = {
   },
   auth: {
     heading: 'Savienot šo grauzdētāju',
-    subheading: 'Ielīmējiet savienojuma virkni no sava Kalvetra konta, lai sinhronizētu grafikus, krājumus un grauzdējumus.',
+    subheading:
+      'Ielīmējiet savienojuma virkni no sava Kalvetra konta, lai sinhronizētu grafikus, krājumus un grauzdējumus.',
     connectionString: {
       label: 'Savienojuma virkne',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,30 +22,55 @@ const lvLV = {
     connect: 'Savienot ar Kalvetra',
     useOffline: 'Lietot bezsaistē',
     errors: {
-      invalid_uri: 'Tā nav savienojuma virkne. Savienojuma virkne sākas ar kalvetra:// un satur piekļuves marķieri un servera adresi.',
-      network_error: 'Neizdevās sazināties ar Kalvetra. Pārbaudiet interneta savienojumu un mēģiniet vēlreiz.',
-      token_revoked: 'Šī savienojuma virkne vairs nav derīga. Izveidojiet jaunu pakalpojumā Kalvetra.',
+      invalid_uri:
+        'Tā nav savienojuma virkne. Savienojuma virkne sākas ar kalvetra:// un satur piekļuves marķieri un servera adresi.',
+      network_error:
+        'Neizdevās sazināties ar Kalvetra. Pārbaudiet interneta savienojumu un mēģiniet vēlreiz.',
+      token_revoked:
+        'Šī savienojuma virkne vairs nav derīga. Izveidojiet jaunu pakalpojumā Kalvetra.',
       handshake_failed: 'Kalvetra nepieņēma savienojumu. Pēc brīža mēģiniet vēlreiz.',
     },
   },
   authMarketing: {
     brovikaBadge: 'Grauzdēšanas ieraksti pakalpojumam Kalvetra',
     welcome: 'Laipni lūdzam lietotnē Kalvetra Brovika',
-    intro: 'Brovika darbojas blakus jūsu grauzdētājam: tā reāllaikā ieraksta katru partiju un uztur jūsu grauzdētavu sinhronizētu ar Kalvetra.',
+    intro:
+      'Brovika darbojas blakus jūsu grauzdētājam: tā reāllaikā ieraksta katru partiju un uztur jūsu grauzdētavu sinhronizētu ar Kalvetra.',
     brovikaDoes: 'Brovika ieraksta',
-    brovikaDoesBody: 'Pupiņu un vides temperatūra, kāpuma ātrums (RoR) un grauzdēšanas notikumi reāllaikā tieši no iekārtas – arī bez interneta.',
+    brovikaDoesBody:
+      'Pupiņu un vides temperatūra, kāpuma ātrums (RoR) un grauzdēšanas notikumi reāllaikā tieši no iekārtas – arī bez interneta.',
     kalvetraDoes: 'Kalvetra vada grauzdētavu',
-    kalvetraDoesBody: 'Grafiki, zaļās kafijas krājumi, degustācijas un komanda – kopīgi visiem jūsu ražotnes grauzdētājiem.',
+    kalvetraDoesBody:
+      'Grafiki, zaļās kafijas krājumi, degustācijas un komanda – kopīgi visiem jūsu ražotnes grauzdētājiem.',
     features: [
-      { title: 'Plānojiet dienu', desc: 'Skatiet šodienas partijas secībā un sāciet katru grauzdēšanu no grafika.' },
-      { title: 'Degustējiet savu kafiju', desc: 'Novērtējiet katru partiju un glabājiet piezīmes blakus tās grauzdēšanas līknei.' },
-      { title: 'Pārziniet zaļās kafijas krājumus', desc: 'Katra grauzdēšana noraksta zaļo kafiju no pareizās partijas, maisu pa maisam.' },
-      { title: 'Pērciet zaļo kafiju', desc: 'Pārlūkojiet aktuālos zaļās kafijas piedāvājumus un nosūtiet pasūtījumu, neizejot no lietotnes.' },
-      { title: 'Pārdodiet liekās partijas', desc: 'Piedāvājiet Kalvetra tirgū zaļo kafiju, ko negrauzdēsiet.' },
-      { title: 'Strādājiet komandā', desc: 'Grauzdētāji, operatori un vadītāji redz to pašu plānu un tos pašus rezultātus.' },
+      {
+        title: 'Plānojiet dienu',
+        desc: 'Skatiet šodienas partijas secībā un sāciet katru grauzdēšanu no grafika.',
+      },
+      {
+        title: 'Degustējiet savu kafiju',
+        desc: 'Novērtējiet katru partiju un glabājiet piezīmes blakus tās grauzdēšanas līknei.',
+      },
+      {
+        title: 'Pārziniet zaļās kafijas krājumus',
+        desc: 'Katra grauzdēšana noraksta zaļo kafiju no pareizās partijas, maisu pa maisam.',
+      },
+      {
+        title: 'Pērciet zaļo kafiju',
+        desc: 'Pārlūkojiet aktuālos zaļās kafijas piedāvājumus un nosūtiet pasūtījumu, neizejot no lietotnes.',
+      },
+      {
+        title: 'Pārdodiet liekās partijas',
+        desc: 'Piedāvājiet Kalvetra tirgū zaļo kafiju, ko negrauzdēsiet.',
+      },
+      {
+        title: 'Strādājiet komandā',
+        desc: 'Grauzdētāji, operatori un vadītāji redz to pašu plānu un tos pašus rezultātus.',
+      },
     ],
     ctaCloudHeadline: 'Vēl nav Kalvetra konta?',
-    ctaCloudBody: 'Izveidojiet savai grauzdētavai Kalvetra kontu un tad atgriezieties ar tā savienojuma virkni.',
+    ctaCloudBody:
+      'Izveidojiet savai grauzdētavai Kalvetra kontu un tad atgriezieties ar tā savienojuma virkni.',
     ctaCloudButton: 'Atvērt Kalvetra',
   },
   common: {

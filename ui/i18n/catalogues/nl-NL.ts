@@ -12,7 +12,8 @@ const nlNL = {
   },
   auth: {
     heading: 'Deze brander verbinden',
-    subheading: 'Plak de verbindingsreeks uit je Kalvetra-account om planning, voorraad en brandingen te synchroniseren.',
+    subheading:
+      'Plak de verbindingsreeks uit je Kalvetra-account om planning, voorraad en brandingen te synchroniseren.',
     connectionString: {
       label: 'Verbindingsreeks',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,8 +22,10 @@ const nlNL = {
     connect: 'Verbinden met Kalvetra',
     useOffline: 'Offline gebruiken',
     errors: {
-      invalid_uri: 'Dit is geen verbindingsreeks. Die begint met kalvetra:// en bevat een token en een host.',
-      network_error: 'Kalvetra is niet bereikbaar. Controleer de internetverbinding en probeer het opnieuw.',
+      invalid_uri:
+        'Dit is geen verbindingsreeks. Die begint met kalvetra:// en bevat een token en een host.',
+      network_error:
+        'Kalvetra is niet bereikbaar. Controleer de internetverbinding en probeer het opnieuw.',
       token_revoked: 'Deze verbindingsreeks is niet meer geldig. Maak een nieuwe aan in Kalvetra.',
       handshake_failed: 'Kalvetra heeft de verbinding niet geaccepteerd. Probeer het zo opnieuw.',
     },
@@ -30,21 +33,43 @@ const nlNL = {
   authMarketing: {
     brovikaBadge: 'Brandregistratie voor Kalvetra',
     welcome: 'Welkom bij Kalvetra Brovika',
-    intro: 'Brovika staat naast je brander: het legt elke batch live vast en houdt je branderij synchroon met Kalvetra.',
+    intro:
+      'Brovika staat naast je brander: het legt elke batch live vast en houdt je branderij synchroon met Kalvetra.',
     brovikaDoes: 'Brovika legt vast',
-    brovikaDoesBody: 'Live boon- en omgevingstemperatuur, stijgsnelheid (RoR) en brandgebeurtenissen, rechtstreeks van de machine, ook zonder internet.',
+    brovikaDoesBody:
+      'Live boon- en omgevingstemperatuur, stijgsnelheid (RoR) en brandgebeurtenissen, rechtstreeks van de machine, ook zonder internet.',
     kalvetraDoes: 'Kalvetra regelt de branderij',
-    kalvetraDoesBody: 'Planning, voorraad groene koffie, cuppings en het team, gedeeld door alle branders in je bedrijf.',
+    kalvetraDoesBody:
+      'Planning, voorraad groene koffie, cuppings en het team, gedeeld door alle branders in je bedrijf.',
     features: [
-      { title: 'Plan de dag', desc: 'Zie de batches van vandaag op volgorde en start elke branding vanuit de planning.' },
-      { title: 'Cup wat je brandt', desc: 'Geef elke batch een score en bewaar de notities bij de brandcurve.' },
-      { title: 'Ken je groene voorraad', desc: 'Elke batch boekt de groene koffie af van de juiste partij, zak voor zak.' },
-      { title: 'Koop groene koffie', desc: 'Bekijk actuele aanbiedingen van groene koffie en plaats een bestelling zonder de app te verlaten.' },
-      { title: 'Verkoop overschotten', desc: 'Bied groene koffie die je niet gaat branden aan op de marktplaats van Kalvetra.' },
-      { title: 'Werk als team', desc: 'Branders, operators en managers zien dezelfde planning en dezelfde resultaten.' },
+      {
+        title: 'Plan de dag',
+        desc: 'Zie de batches van vandaag op volgorde en start elke branding vanuit de planning.',
+      },
+      {
+        title: 'Cup wat je brandt',
+        desc: 'Geef elke batch een score en bewaar de notities bij de brandcurve.',
+      },
+      {
+        title: 'Ken je groene voorraad',
+        desc: 'Elke batch boekt de groene koffie af van de juiste partij, zak voor zak.',
+      },
+      {
+        title: 'Koop groene koffie',
+        desc: 'Bekijk actuele aanbiedingen van groene koffie en plaats een bestelling zonder de app te verlaten.',
+      },
+      {
+        title: 'Verkoop overschotten',
+        desc: 'Bied groene koffie die je niet gaat branden aan op de marktplaats van Kalvetra.',
+      },
+      {
+        title: 'Werk als team',
+        desc: 'Branders, operators en managers zien dezelfde planning en dezelfde resultaten.',
+      },
     ],
     ctaCloudHeadline: 'Nieuw bij Kalvetra?',
-    ctaCloudBody: 'Maak een Kalvetra-account aan voor je branderij en kom daarna terug met de verbindingsreeks ervan.',
+    ctaCloudBody:
+      'Maak een Kalvetra-account aan voor je branderij en kom daarna terug met de verbindingsreeks ervan.',
     ctaCloudButton: 'Naar Kalvetra',
   },
   common: {
@@ -94,7 +119,8 @@ const nlNL = {
     installing: 'Update installeren',
     downloadingPct: 'Downloaden… {pct}%',
     preparing: 'Download voorbereiden…',
-    failed: 'De automatische update kon niet worden toegepast. Download in plaats daarvan de nieuwste versie.',
+    failed:
+      'De automatische update kon niet worden toegepast. Download in plaats daarvan de nieuwste versie.',
     versionLine: 'Kalvetra Brovika {version} is klaar om te installeren.',
     now: 'Nu bijwerken',
     checking: 'Zoeken naar updates…',

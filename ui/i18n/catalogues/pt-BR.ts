@@ -12,7 +12,8 @@ const ptBR = {
   },
   auth: {
     heading: 'Conecte este torrador',
-    subheading: 'Cole a cadeia de conexão da sua conta Kalvetra para sincronizar programação, estoque e torras.',
+    subheading:
+      'Cole a cadeia de conexão da sua conta Kalvetra para sincronizar programação, estoque e torras.',
     connectionString: {
       label: 'Cadeia de conexão',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,8 +22,10 @@ const ptBR = {
     connect: 'Conectar ao Kalvetra',
     useOffline: 'Usar offline',
     errors: {
-      invalid_uri: 'Isso não é uma cadeia de conexão. Ela começa com kalvetra:// e contém um token e um host.',
-      network_error: 'Não foi possível acessar o Kalvetra. Verifique a conexão com a internet e tente novamente.',
+      invalid_uri:
+        'Isso não é uma cadeia de conexão. Ela começa com kalvetra:// e contém um token e um host.',
+      network_error:
+        'Não foi possível acessar o Kalvetra. Verifique a conexão com a internet e tente novamente.',
       token_revoked: 'Esta cadeia de conexão não é mais válida. Gere uma nova no Kalvetra.',
       handshake_failed: 'O Kalvetra não aceitou a conexão. Tente novamente em instantes.',
     },
@@ -30,13 +33,17 @@ const ptBR = {
   authMarketing: {
     brovikaBadge: 'Registro de torras para o Kalvetra',
     welcome: 'Boas-vindas ao Kalvetra Brovika',
-    intro: 'O Brovika fica ao lado do seu torrador: registra cada torra ao vivo e mantém sua torrefação sincronizada com o Kalvetra.',
+    intro:
+      'O Brovika fica ao lado do seu torrador: registra cada torra ao vivo e mantém sua torrefação sincronizada com o Kalvetra.',
     brovikaDoes: 'O Brovika registra',
-    brovikaDoesBody: 'Temperaturas do grão e do ambiente, RoR (taxa de aumento) e eventos da torra ao vivo, direto da máquina, mesmo sem internet.',
+    brovikaDoesBody:
+      'Temperaturas do grão e do ambiente, RoR (taxa de aumento) e eventos da torra ao vivo, direto da máquina, mesmo sem internet.',
     kalvetraDoes: 'O Kalvetra gerencia a torrefação',
-    kalvetraDoesBody: 'Programação, estoque de café verde, cuppings e equipe, compartilhados entre todos os torradores da sua unidade.',
+    kalvetraDoesBody:
+      'Programação, estoque de café verde, cuppings e equipe, compartilhados entre todos os torradores da sua unidade.',
     ctaCloudHeadline: 'Ainda não usa o Kalvetra?',
-    ctaCloudBody: 'Crie uma conta Kalvetra para sua torrefação e depois volte com a cadeia de conexão dela.',
+    ctaCloudBody:
+      'Crie uma conta Kalvetra para sua torrefação e depois volte com a cadeia de conexão dela.',
     ctaCloudButton: 'Visitar o Kalvetra',
   },
   common: {

@@ -12,7 +12,8 @@ const ptPT = {
   },
   auth: {
     heading: 'Ligar este torrador ao Kalvetra',
-    subheading: 'Cole a cadeia de ligação da sua conta Kalvetra para sincronizar o planeamento, o inventário e as torras.',
+    subheading:
+      'Cole a cadeia de ligação da sua conta Kalvetra para sincronizar o planeamento, o inventário e as torras.',
     connectionString: {
       label: 'Cadeia de ligação',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -21,8 +22,10 @@ const ptPT = {
     connect: 'Ligar ao Kalvetra',
     useOffline: 'Usar sem ligação',
     errors: {
-      invalid_uri: 'Isto não é uma cadeia de ligação. Começa por kalvetra:// e contém um token e um anfitrião.',
-      network_error: 'Não foi possível contactar o Kalvetra. Verifique a ligação à internet e tente novamente.',
+      invalid_uri:
+        'Isto não é uma cadeia de ligação. Começa por kalvetra:// e contém um token e um anfitrião.',
+      network_error:
+        'Não foi possível contactar o Kalvetra. Verifique a ligação à internet e tente novamente.',
       token_revoked: 'Esta cadeia de ligação já não é válida. Gere uma nova no Kalvetra.',
       handshake_failed: 'O Kalvetra não aceitou a ligação. Tente novamente daqui a pouco.',
     },
@@ -30,21 +33,43 @@ const ptPT = {
   authMarketing: {
     brovikaBadge: 'Registo de torras para o Kalvetra',
     welcome: 'Boas-vindas ao Kalvetra Brovika',
-    intro: 'O Brovika fica ao lado do seu torrador: regista cada torra em direto e mantém a sua torrefação sincronizada com o Kalvetra.',
+    intro:
+      'O Brovika fica ao lado do seu torrador: regista cada torra em direto e mantém a sua torrefação sincronizada com o Kalvetra.',
     brovikaDoes: 'O Brovika regista',
-    brovikaDoesBody: 'Temperaturas do grão e do ambiente, RoR (taxa de subida) e eventos da torra em direto a partir da máquina, mesmo sem internet.',
+    brovikaDoesBody:
+      'Temperaturas do grão e do ambiente, RoR (taxa de subida) e eventos da torra em direto a partir da máquina, mesmo sem internet.',
     kalvetraDoes: 'O Kalvetra gere a torrefação',
-    kalvetraDoesBody: 'Planeamento, inventário de café verde, cuppings e a equipa, partilhados por todos os torradores da sua unidade.',
+    kalvetraDoesBody:
+      'Planeamento, inventário de café verde, cuppings e a equipa, partilhados por todos os torradores da sua unidade.',
     features: [
-      { title: 'Planeie o dia', desc: 'Veja as torras de hoje por ordem e inicie cada uma a partir do planeamento.' },
-      { title: 'Prove o que torra', desc: 'Pontue cada torra e guarde as notas junto à respetiva curva de torra.' },
-      { title: 'Conheça o seu stock de verde', desc: 'Cada torra desconta o café verde do lote certo, saco a saco.' },
-      { title: 'Compre café verde', desc: 'Consulte ofertas de café verde em tempo real e envie uma encomenda sem sair da aplicação.' },
-      { title: 'Venda lotes excedentes', desc: 'Publique no mercado do Kalvetra o café verde que não vai torrar.' },
-      { title: 'Trabalhe em equipa', desc: 'Mestres de torra, operadores e gestores veem o mesmo plano e os mesmos resultados.' },
+      {
+        title: 'Planeie o dia',
+        desc: 'Veja as torras de hoje por ordem e inicie cada uma a partir do planeamento.',
+      },
+      {
+        title: 'Prove o que torra',
+        desc: 'Pontue cada torra e guarde as notas junto à respetiva curva de torra.',
+      },
+      {
+        title: 'Conheça o seu stock de verde',
+        desc: 'Cada torra desconta o café verde do lote certo, saco a saco.',
+      },
+      {
+        title: 'Compre café verde',
+        desc: 'Consulte ofertas de café verde em tempo real e envie uma encomenda sem sair da aplicação.',
+      },
+      {
+        title: 'Venda lotes excedentes',
+        desc: 'Publique no mercado do Kalvetra o café verde que não vai torrar.',
+      },
+      {
+        title: 'Trabalhe em equipa',
+        desc: 'Mestres de torra, operadores e gestores veem o mesmo plano e os mesmos resultados.',
+      },
     ],
     ctaCloudHeadline: 'Ainda não usa o Kalvetra?',
-    ctaCloudBody: 'Crie uma conta Kalvetra para a sua torrefação e depois volte com a cadeia de ligação dessa conta.',
+    ctaCloudBody:
+      'Crie uma conta Kalvetra para a sua torrefação e depois volte com a cadeia de ligação dessa conta.',
     ctaCloudButton: 'Visitar o Kalvetra',
   },
   common: {
@@ -94,7 +119,8 @@ const ptPT = {
     installing: 'A instalar a atualização',
     downloadingPct: 'A transferir… {pct}%',
     preparing: 'A preparar a transferência…',
-    failed: 'Não foi possível aplicar a atualização automática. Transfira antes a versão mais recente.',
+    failed:
+      'Não foi possível aplicar a atualização automática. Transfira antes a versão mais recente.',
     versionLine: 'O Kalvetra Brovika {version} está pronto para ser instalado.',
     now: 'Atualizar agora',
     checking: 'A procurar atualizações…',

@@ -13,7 +13,8 @@ const skSK = {
   },
   auth: {
     heading: 'Pripojte tento pražič',
-    subheading: 'Vložte pripájací reťazec zo svojho účtu Kalvetra a plány, zásoby aj praženia sa budú synchronizovať.',
+    subheading:
+      'Vložte pripájací reťazec zo svojho účtu Kalvetra a plány, zásoby aj praženia sa budú synchronizovať.',
     connectionString: {
       label: 'Pripájací reťazec',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -22,30 +23,55 @@ const skSK = {
     connect: 'Pripojiť k službe Kalvetra',
     useOffline: 'Pracovať offline',
     errors: {
-      invalid_uri: 'Toto nie je pripájací reťazec. Pripájací reťazec sa začína na kalvetra:// a obsahuje prístupový token a adresu servera.',
-      network_error: 'Služba Kalvetra je nedostupná. Skontrolujte pripojenie na internet a skúste to znova.',
-      token_revoked: 'Tento pripájací reťazec už nie je platný. Vygenerujte nový v službe Kalvetra.',
+      invalid_uri:
+        'Toto nie je pripájací reťazec. Pripájací reťazec sa začína na kalvetra:// a obsahuje prístupový token a adresu servera.',
+      network_error:
+        'Služba Kalvetra je nedostupná. Skontrolujte pripojenie na internet a skúste to znova.',
+      token_revoked:
+        'Tento pripájací reťazec už nie je platný. Vygenerujte nový v službe Kalvetra.',
       handshake_failed: 'Služba Kalvetra pripojenie neprijala. Skúste to znova o chvíľu.',
     },
   },
   authMarketing: {
     brovikaBadge: 'Záznam praženia pre službu Kalvetra',
     welcome: 'Vitajte v aplikácii Kalvetra Brovika',
-    intro: 'Brovika pracuje hneď pri vašom pražiči: každú dávku zaznamenáva naživo a udržiava vašu pražiareň v súlade so službou Kalvetra.',
+    intro:
+      'Brovika pracuje hneď pri vašom pražiči: každú dávku zaznamenáva naživo a udržiava vašu pražiareň v súlade so službou Kalvetra.',
     brovikaDoes: 'Brovika zaznamenáva',
-    brovikaDoesBody: 'Teplota zŕn a prostredia, rýchlosť nárastu teploty (RoR) a udalosti praženia naživo priamo zo stroja – aj bez internetu.',
+    brovikaDoesBody:
+      'Teplota zŕn a prostredia, rýchlosť nárastu teploty (RoR) a udalosti praženia naživo priamo zo stroja – aj bez internetu.',
     kalvetraDoes: 'Kalvetra riadi pražiareň',
-    kalvetraDoesBody: 'Plány, zásoby zelenej kávy, degustácie a tím – spoločné pre všetky pražiče vo vašej prevádzke.',
+    kalvetraDoesBody:
+      'Plány, zásoby zelenej kávy, degustácie a tím – spoločné pre všetky pražiče vo vašej prevádzke.',
     features: [
-      { title: 'Naplánujte si deň', desc: 'Pozrite si dnešné dávky v poradí a každé praženie spustite priamo z plánu.' },
-      { title: 'Ochutnajte, čo pražíte', desc: 'Ohodnoťte každú dávku a majte poznámky hneď pri jej krivke praženia.' },
-      { title: 'Majte prehľad o zelenej káve', desc: 'Každé praženie odpíše zelenú kávu zo správnej šarže, vrece po vreci.' },
-      { title: 'Nakupujte zelenú kávu', desc: 'Prezerajte aktuálne ponuky zelenej kávy a pošlite objednávku bez opustenia aplikácie.' },
-      { title: 'Predajte prebytočné šarže', desc: 'Ponúknite na trhovisku Kalvetra zelenú kávu, ktorú nebudete pražiť.' },
-      { title: 'Pracujte ako tím', desc: 'Pražiari, operátori a manažéri vidia rovnaký plán a rovnaké výsledky.' },
+      {
+        title: 'Naplánujte si deň',
+        desc: 'Pozrite si dnešné dávky v poradí a každé praženie spustite priamo z plánu.',
+      },
+      {
+        title: 'Ochutnajte, čo pražíte',
+        desc: 'Ohodnoťte každú dávku a majte poznámky hneď pri jej krivke praženia.',
+      },
+      {
+        title: 'Majte prehľad o zelenej káve',
+        desc: 'Každé praženie odpíše zelenú kávu zo správnej šarže, vrece po vreci.',
+      },
+      {
+        title: 'Nakupujte zelenú kávu',
+        desc: 'Prezerajte aktuálne ponuky zelenej kávy a pošlite objednávku bez opustenia aplikácie.',
+      },
+      {
+        title: 'Predajte prebytočné šarže',
+        desc: 'Ponúknite na trhovisku Kalvetra zelenú kávu, ktorú nebudete pražiť.',
+      },
+      {
+        title: 'Pracujte ako tím',
+        desc: 'Pražiari, operátori a manažéri vidia rovnaký plán a rovnaké výsledky.',
+      },
     ],
     ctaCloudHeadline: 'Ešte nemáte účet Kalvetra?',
-    ctaCloudBody: 'Vytvorte pre svoju pražiareň účet Kalvetra a potom sa sem vráťte s jeho pripájacím reťazcom.',
+    ctaCloudBody:
+      'Vytvorte pre svoju pražiareň účet Kalvetra a potom sa sem vráťte s jeho pripájacím reťazcom.',
     ctaCloudButton: 'Prejsť na Kalvetra',
   },
   common: {
@@ -95,7 +121,8 @@ const skSK = {
     installing: 'Inštaluje sa aktualizácia',
     downloadingPct: 'Sťahuje sa… {pct} %',
     preparing: 'Pripravuje sa sťahovanie…',
-    failed: 'Automatickú aktualizáciu sa nepodarilo použiť. Namiesto toho si stiahnite najnovšiu verziu.',
+    failed:
+      'Automatickú aktualizáciu sa nepodarilo použiť. Namiesto toho si stiahnite najnovšiu verziu.',
     versionLine: 'Kalvetra Brovika {version} je pripravená na inštaláciu.',
     now: 'Aktualizovať teraz',
     checking: 'Hľadajú sa aktualizácie…',

@@ -13,7 +13,8 @@ const slSI = {
   },
   auth: {
     heading: 'Povežite ta pražilnik',
-    subheading: 'Prilepite povezovalni niz iz svojega računa Kalvetra, da se urniki, zaloge in praženja sinhronizirajo.',
+    subheading:
+      'Prilepite povezovalni niz iz svojega računa Kalvetra, da se urniki, zaloge in praženja sinhronizirajo.',
     connectionString: {
       label: 'Povezovalni niz',
       placeholder: "kalvetra://kalvetra_…{'@'}your-roastery.kalvetra.com",
@@ -22,8 +23,10 @@ const slSI = {
     connect: 'Poveži s storitvijo Kalvetra',
     useOffline: 'Uporabljaj brez povezave',
     errors: {
-      invalid_uri: 'To ni povezovalni niz. Povezovalni niz se začne s kalvetra:// in vsebuje žeton ter gostitelja.',
-      network_error: 'Storitev Kalvetra ni dosegljiva. Preverite internetno povezavo in poskusite znova.',
+      invalid_uri:
+        'To ni povezovalni niz. Povezovalni niz se začne s kalvetra:// in vsebuje žeton ter gostitelja.',
+      network_error:
+        'Storitev Kalvetra ni dosegljiva. Preverite internetno povezavo in poskusite znova.',
       token_revoked: 'Ta povezovalni niz ni več veljaven. V storitvi Kalvetra ustvarite novega.',
       handshake_failed: 'Storitev Kalvetra ni sprejela povezave. Čez trenutek poskusite znova.',
     },
@@ -31,21 +34,43 @@ const slSI = {
   authMarketing: {
     brovikaBadge: 'Beleženje praženja za storitev Kalvetra',
     welcome: 'Dobrodošli v aplikaciji Kalvetra Brovika',
-    intro: 'Brovika dela ob vašem pražilniku: vsako šaržo beleži v živo in vašo pražarno ohranja usklajeno s storitvijo Kalvetra.',
+    intro:
+      'Brovika dela ob vašem pražilniku: vsako šaržo beleži v živo in vašo pražarno ohranja usklajeno s storitvijo Kalvetra.',
     brovikaDoes: 'Brovika beleži',
-    brovikaDoesBody: 'Temperatura zrn in okolice, hitrost naraščanja (RoR) in dogodki praženja v živo, neposredno iz stroja – tudi brez interneta.',
+    brovikaDoesBody:
+      'Temperatura zrn in okolice, hitrost naraščanja (RoR) in dogodki praženja v živo, neposredno iz stroja – tudi brez interneta.',
     kalvetraDoes: 'Kalvetra vodi pražarno',
-    kalvetraDoesBody: 'Urniki, zaloge zelene kave, degustacije in ekipa – skupno za vse pražilnike v vašem obratu.',
+    kalvetraDoesBody:
+      'Urniki, zaloge zelene kave, degustacije in ekipa – skupno za vse pražilnike v vašem obratu.',
     features: [
-      { title: 'Načrtujte dan', desc: 'Oglejte si današnje šarže po vrsti in vsako praženje začnite iz urnika.' },
-      { title: 'Degustirajte, kar pražite', desc: 'Ocenite vsako šaržo in imejte zapiske ob njeni krivulji praženja.' },
-      { title: 'Poznajte zaloge zelene kave', desc: 'Vsako praženje odšteje zeleno kavo iz prave serije, vrečo za vrečo.' },
-      { title: 'Kupujte zeleno kavo', desc: 'Brskajte po aktualnih ponudbah zelene kave in oddajte naročilo, ne da bi zapustili aplikacijo.' },
-      { title: 'Prodajte presežne serije', desc: 'Zeleno kavo, ki je ne boste pražili, ponudite na tržnici Kalvetra.' },
-      { title: 'Delajte kot ekipa', desc: 'Pražilci, operaterji in vodje vidijo isti načrt in iste rezultate.' },
+      {
+        title: 'Načrtujte dan',
+        desc: 'Oglejte si današnje šarže po vrsti in vsako praženje začnite iz urnika.',
+      },
+      {
+        title: 'Degustirajte, kar pražite',
+        desc: 'Ocenite vsako šaržo in imejte zapiske ob njeni krivulji praženja.',
+      },
+      {
+        title: 'Poznajte zaloge zelene kave',
+        desc: 'Vsako praženje odšteje zeleno kavo iz prave serije, vrečo za vrečo.',
+      },
+      {
+        title: 'Kupujte zeleno kavo',
+        desc: 'Brskajte po aktualnih ponudbah zelene kave in oddajte naročilo, ne da bi zapustili aplikacijo.',
+      },
+      {
+        title: 'Prodajte presežne serije',
+        desc: 'Zeleno kavo, ki je ne boste pražili, ponudite na tržnici Kalvetra.',
+      },
+      {
+        title: 'Delajte kot ekipa',
+        desc: 'Pražilci, operaterji in vodje vidijo isti načrt in iste rezultate.',
+      },
     ],
     ctaCloudHeadline: 'Še nimate računa Kalvetra?',
-    ctaCloudBody: 'Ustvarite račun Kalvetra za svojo pražarno, nato se vrnite z njegovim povezovalnim nizom.',
+    ctaCloudBody:
+      'Ustvarite račun Kalvetra za svojo pražarno, nato se vrnite z njegovim povezovalnim nizom.',
     ctaCloudButton: 'Obišči spletno mesto Kalvetra',
   },
   common: {
@@ -95,7 +120,8 @@ const slSI = {
     installing: 'Nameščanje posodobitve',
     downloadingPct: 'Prenašanje… {pct} %',
     preparing: 'Pripravljanje prenosa…',
-    failed: 'Samodejne posodobitve ni bilo mogoče uveljaviti. Namesto tega prenesite najnovejšo različico.',
+    failed:
+      'Samodejne posodobitve ni bilo mogoče uveljaviti. Namesto tega prenesite najnovejšo različico.',
     versionLine: 'Kalvetra Brovika {version} je pripravljena za namestitev.',
     now: 'Posodobi zdaj',
     checking: 'Iskanje posodobitev…',

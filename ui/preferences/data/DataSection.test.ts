@@ -59,7 +59,9 @@ afterEach(() => {
 describe('the backup list', () => {
   it('shows an unknown reason as stored and a dash for no time or size', async () => {
     await openSection({})
-    const cells = [...$('[data-test=backup-row]').querySelectorAll('td')].map((td) => td.textContent.trim())
+    const cells = [...$('[data-test=backup-row]').querySelectorAll('td')].map((td) =>
+      td.textContent.trim(),
+    )
     expect(cells.slice(0, 4)).toEqual(['—', 'imported', 'Local operator', '—'])
   })
 
@@ -71,7 +73,9 @@ describe('the backup list', () => {
     })
     $('[data-test=backup-delete]').click()
     await flushPromises()
-    expect($('[data-test=backup-error]').textContent.trim()).toBe('backup file not found: brovika-1.sqlite')
+    expect($('[data-test=backup-error]').textContent.trim()).toBe(
+      'backup file not found: brovika-1.sqlite',
+    )
     $('[data-test=backup-now]').click()
     await flushPromises()
     expect(document.querySelector('[data-test=backup-error]')).toBeNull()
@@ -93,12 +97,15 @@ describe('the reset dialog', () => {
     resetButton().click()
     await flushPromises()
     expect(reset).toHaveBeenCalledWith({ actor: 'Local operator', force: false })
-    expect($('[data-test=reset-success]').textContent.trim()).toBe('Done. 12 table(s) cleared and rebuilt empty.')
+    expect($('[data-test=reset-success]').textContent.trim()).toBe(
+      'Done. 12 table(s) cleared and rebuilt empty.',
+    )
     expect($('[data-test=reset-close]').textContent.trim()).toBe('Close')
   })
 
   it('with unsynced changes waits for the force box and shows a refusal as it comes', async () => {
-    const refusal = "3 change(s) haven't synced to the cloud yet. Sync first, or confirm the override."
+    const refusal =
+      "3 change(s) haven't synced to the cloud yet. Sync first, or confirm the override."
     const reset = vi.fn(() => nativeError(refusal))
     await openSection({ db_outbox_pending: () => 3, db_reset: reset })
     $('[data-test=reset-open]').click()

@@ -27,26 +27,32 @@ function entry(file: string, reason: string): BackupEntry {
 function backupsFolder(initial: BackupEntry[] = []) {
   const entries = [...initial]
   const commands: Record<string, (args: Record<string, unknown>) => unknown> = {
-      db_backup_create: (args: Record<string, unknown>) => {
-        const made = { ...entry(`b${entries.length}.sqlite`, String(args.reason)), actor: String(args.actor) }
-        entries.unshift(made)
-        return made
-      },
-      db_backups_prune: (args: Record<string, unknown>) => {
-        // keeps the newest `keep` automatic snapshots
-        const automatic = entries.filter((e) => e.reason === 'daily' || e.reason === 'weekly')
-        const gone = automatic.slice(Number(args.keep))
-        for (const e of gone) entries.splice(entries.indexOf(e), 1)
-        return gone.length
-      },
-      db_backups_list: () => [...entries],
-      db_reset_log: () => [],
+    db_backup_create: (args: Record<string, unknown>) => {
+      const made = {
+        ...entry(`b${entries.length}.sqlite`, String(args.reason)),
+        actor: String(args.actor),
+      }
+      entries.unshift(made)
+      return made
+    },
+    db_backups_prune: (args: Record<string, unknown>) => {
+      // keeps the newest `keep` automatic snapshots
+      const automatic = entries.filter((e) => e.reason === 'daily' || e.reason === 'weekly')
+      const gone = automatic.slice(Number(args.keep))
+      for (const e of gone) entries.splice(entries.indexOf(e), 1)
+      return gone.length
+    },
+    db_backups_list: () => [...entries],
+    db_reset_log: () => [],
     db_outbox_pending: () => 0,
   }
   return { entries, commands }
 }
 
-function freshBackups(mirror: Record<string, string>, commands: Record<string, (a: Record<string, unknown>) => unknown>) {
+function freshBackups(
+  mirror: Record<string, string>,
+  commands: Record<string, (a: Record<string, unknown>) => unknown>,
+) {
   localStorage.clear()
   for (const [key, value] of Object.entries(mirror)) localStorage.setItem('brovika.' + key, value)
   const shell = installFakeShell({ settings: mirror, commands })
@@ -66,10 +72,20 @@ afterEach(() => {
 describe('the automatic backup', () => {
   it.each([
     ['unset schedule, 24 hours after the last', {}, NOW - DAY, 'daily'],
-    ['daily, 23 hours after the last', { 'backups.schedule': 'daily' }, NOW - DAY + 3_600_000, null],
+    [
+      'daily, 23 hours after the last',
+      { 'backups.schedule': 'daily' },
+      NOW - DAY + 3_600_000,
+      null,
+    ],
     ['an unknown schedule counts as daily', { 'backups.schedule': 'hourly' }, NOW - DAY, 'daily'],
     ['weekly, six days after the last', { 'backups.schedule': 'weekly' }, NOW - 6 * DAY, null],
-    ['weekly, seven days after the last', { 'backups.schedule': 'weekly' }, NOW - 7 * DAY, 'weekly'],
+    [
+      'weekly, seven days after the last',
+      { 'backups.schedule': 'weekly' },
+      NOW - 7 * DAY,
+      'weekly',
+    ],
     ['off never takes one', { 'backups.schedule': 'off' }, 0, null],
     ['a last time that is no number counts as 0', { 'backups.lastAutoMs': 'soon' }, null, 'daily'],
   ])('%s', async (_, mirror: Record<string, string>, last, reason) => {
@@ -81,7 +97,9 @@ describe('the automatic backup', () => {
       expect(shell.callsOf('db_backup_create')).toEqual([])
       return
     }
-    expect(shell.callsOf('db_backup_create')).toEqual([{ reason, actor: 'Local operator', note: null }])
+    expect(shell.callsOf('db_backup_create')).toEqual([
+      { reason, actor: 'Local operator', note: null },
+    ])
     expect(shell.settings.get('backups.lastAutoMs')).toBe(String(NOW))
     expect(shell.callsOf('db_backups_prune')).toEqual([{ keep: 14 }])
     expect(shell.callsOf('db_backups_list')).toEqual([])
@@ -108,16 +126,24 @@ describe('the automatic backup', () => {
     await backups.maybeAutoBackup(() => NOW)
     expect(shell.settings.get('backups.lastAutoMs')).toBe('5')
     expect(shell.callsOf('db_backups_prune')).toEqual([])
-    expect(console.warn).toHaveBeenCalledWith('[useBackups] auto-backup skipped', 'no space left on device')
+    expect(console.warn).toHaveBeenCalledWith(
+      '[useBackups] auto-backup skipped',
+      'no space left on device',
+    )
   })
 })
 
 describe('operations', () => {
   it('a manual backup names the tenant as actor, prunes and refreshes the lists', async () => {
     const folder = backupsFolder()
-    const { backups, shell } = freshBackups({ 'connection.tenantName': '  Hill Roasters ' }, folder.commands)
+    const { backups, shell } = freshBackups(
+      { 'connection.tenantName': '  Hill Roasters ' },
+      folder.commands,
+    )
     await backups.backupNow()
-    expect(shell.callsOf('db_backup_create')).toEqual([{ reason: 'manual', actor: 'Hill Roasters', note: null }])
+    expect(shell.callsOf('db_backup_create')).toEqual([
+      { reason: 'manual', actor: 'Hill Roasters', note: null },
+    ])
     expect(backups.backups.value.map((e) => e.reason)).toEqual(['manual'])
     expect(backups.busy.value).toBe(false)
   })

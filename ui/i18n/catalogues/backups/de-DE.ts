@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Lokale Sicherungen der Brovika-Datenbank. Die Kalvetra-Cloud ist die maßgebliche Quelle; diese Sicherungen schützen noch nicht synchronisierte Arbeit und helfen offline bei einer schnellen Wiederherstellung.',
+  subtitle:
+    'Lokale Sicherungen der Brovika-Datenbank. Die Kalvetra-Cloud ist die maßgebliche Quelle; diese Sicherungen schützen noch nicht synchronisierte Arbeit und helfen offline bei einer schnellen Wiederherstellung.',
   scheduleLabel: 'Automatische Sicherungen',
-  scheduleHint: 'Beim ersten Start jedes Tages oder jeder Woche eine Sicherung anlegen. Ältere automatische Sicherungen werden aussortiert.',
+  scheduleHint:
+    'Beim ersten Start jedes Tages oder jeder Woche eine Sicherung anlegen. Ältere automatische Sicherungen werden aussortiert.',
   scheduleOff: 'Aus',
   scheduleDaily: 'Täglich',
   scheduleWeekly: 'Wöchentlich',
@@ -31,14 +33,19 @@ export default {
   resetLogTitle: 'Verlauf der Zurücksetzungen',
   dangerTitle: 'Gefahrenbereich',
   resetLabel: 'Auf Werkseinstellungen zurücksetzen',
-  resetHint: 'Alle lokalen Daten löschen und eine leere Datenbank anlegen. Vor dem Löschen wird automatisch eine Sicherung angelegt.',
+  resetHint:
+    'Alle lokalen Daten löschen und eine leere Datenbank anlegen. Vor dem Löschen wird automatisch eine Sicherung angelegt.',
   resetButton: 'Datenbank zurücksetzen',
   restoreTitle: 'Diese Sicherung wiederherstellen?',
-  restoreBody: 'Die aktuelle Datenbank wird durch die gewählte Sicherung ersetzt. Vorher wird eine Sicherung des aktuellen Stands angelegt, sodass Sie dies rückgängig machen können.',
+  restoreBody:
+    'Die aktuelle Datenbank wird durch die gewählte Sicherung ersetzt. Vorher wird eine Sicherung des aktuellen Stands angelegt, sodass Sie dies rückgängig machen können.',
   resetTitle: 'Datenbank zurücksetzen?',
-  resetWarn: 'Damit werden alle lokalen Röstungen, Röstpläne, Profile, Cuppings und Lagerdaten gelöscht.',
-  resetExplain: 'Vor dem Löschen wird automatisch eine vollständige Sicherung angelegt, und das Löschen wird mit Ihrem Namen und der Uhrzeit protokolliert.',
-  resetUnsynced: '{count} Änderung(en) wurden noch nicht mit der Cloud synchronisiert und gehen verloren.',
+  resetWarn:
+    'Damit werden alle lokalen Röstungen, Röstpläne, Profile, Cuppings und Lagerdaten gelöscht.',
+  resetExplain:
+    'Vor dem Löschen wird automatisch eine vollständige Sicherung angelegt, und das Löschen wird mit Ihrem Namen und der Uhrzeit protokolliert.',
+  resetUnsynced:
+    '{count} Änderung(en) wurden noch nicht mit der Cloud synchronisiert und gehen verloren.',
   resetForce: 'Trotzdem löschen, auch nicht synchronisierte Änderungen',
   resetType: 'Geben Sie {word} zur Bestätigung ein',
   resetSuccess: 'Fertig. {count} Tabelle(n) geleert und leer neu angelegt.',

@@ -1,8 +1,10 @@
 // The backup texts of Preferences' data section (British English, the reference).
 export default {
-  subtitle: "Local snapshots of the Brovika database. Kalvetra cloud is the source of truth; these protect work that hasn't synced yet and let you recover fast offline.",
+  subtitle:
+    "Local snapshots of the Brovika database. Kalvetra cloud is the source of truth; these protect work that hasn't synced yet and let you recover fast offline.",
   scheduleLabel: 'Automatic backups',
-  scheduleHint: 'Take a snapshot on the first launch each day or week. Older automatic snapshots are rotated out.',
+  scheduleHint:
+    'Take a snapshot on the first launch each day or week. Older automatic snapshots are rotated out.',
   scheduleOff: 'Off',
   scheduleDaily: 'Daily',
   scheduleWeekly: 'Weekly',
@@ -29,13 +31,16 @@ export default {
   resetLogTitle: 'Reset history',
   dangerTitle: 'Danger zone',
   resetLabel: 'Factory reset',
-  resetHint: 'Erase all local data and rebuild an empty database. A backup is taken automatically before erasing.',
+  resetHint:
+    'Erase all local data and rebuild an empty database. A backup is taken automatically before erasing.',
   resetButton: 'Reset database',
   restoreTitle: 'Restore this backup?',
-  restoreBody: 'This replaces the current database with the selected snapshot. A safety backup of the current state is taken first, so you can undo this.',
+  restoreBody:
+    'This replaces the current database with the selected snapshot. A safety backup of the current state is taken first, so you can undo this.',
   resetTitle: 'Reset the database?',
   resetWarn: 'This erases every local roast, schedule, profile, cupping, and inventory record.',
-  resetExplain: 'A full backup is taken automatically before anything is erased, and the erase is recorded with your name and the time.',
+  resetExplain:
+    'A full backup is taken automatically before anything is erased, and the erase is recorded with your name and the time.',
   resetUnsynced: "{count} change(s) haven't synced to the cloud yet and will be lost.",
   resetForce: 'Erase anyway, including unsynced changes',
   resetType: 'Type {word} to confirm',

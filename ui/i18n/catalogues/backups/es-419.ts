@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Instantáneas locales de la base de datos de Brovika. La nube de Kalvetra es la fuente de referencia; estas copias protegen el trabajo aún no sincronizado y permiten recuperarse rápido sin conexión.',
+  subtitle:
+    'Instantáneas locales de la base de datos de Brovika. La nube de Kalvetra es la fuente de referencia; estas copias protegen el trabajo aún no sincronizado y permiten recuperarse rápido sin conexión.',
   scheduleLabel: 'Copias automáticas',
-  scheduleHint: 'Tomar una instantánea en el primer inicio de cada día o semana. Las instantáneas automáticas antiguas se eliminan por rotación.',
+  scheduleHint:
+    'Tomar una instantánea en el primer inicio de cada día o semana. Las instantáneas automáticas antiguas se eliminan por rotación.',
   scheduleOff: 'Desactivadas',
   scheduleDaily: 'Diarias',
   scheduleWeekly: 'Semanales',
@@ -31,13 +33,17 @@ export default {
   resetLogTitle: 'Historial de restablecimientos',
   dangerTitle: 'Zona de peligro',
   resetLabel: 'Restablecimiento de fábrica',
-  resetHint: 'Borra todos los datos locales y crea una base de datos vacía. Antes de borrar se hace una copia automáticamente.',
+  resetHint:
+    'Borra todos los datos locales y crea una base de datos vacía. Antes de borrar se hace una copia automáticamente.',
   resetButton: 'Restablecer la base de datos',
   restoreTitle: '¿Restaurar esta copia?',
-  restoreBody: 'La base de datos actual se sustituye por la instantánea elegida. Antes se hace una copia de seguridad del estado actual, así que puede deshacerlo.',
+  restoreBody:
+    'La base de datos actual se sustituye por la instantánea elegida. Antes se hace una copia de seguridad del estado actual, así que puede deshacerlo.',
   resetTitle: '¿Restablecer la base de datos?',
-  resetWarn: 'Esto borra todos los tuestes, planificaciones, perfiles, cataciones y registros de inventario locales.',
-  resetExplain: 'Antes de borrar nada se hace automáticamente una copia completa, y el borrado queda registrado con su nombre y la hora.',
+  resetWarn:
+    'Esto borra todos los tuestes, planificaciones, perfiles, cataciones y registros de inventario locales.',
+  resetExplain:
+    'Antes de borrar nada se hace automáticamente una copia completa, y el borrado queda registrado con su nombre y la hora.',
   resetUnsynced: '{count} cambio(s) aún no sincronizado(s) con la nube se perderán.',
   resetForce: 'Borrar de todos modos, incluidos los cambios sin sincronizar',
   resetType: 'Escriba {word} para confirmar',

@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Brovika andmebaasi kohalikud hetktõmmised. Kalvetra pilv on tõe allikas; need kaitsevad veel sünkroonimata tööd ja aitavad võrguühenduseta kiiresti taastuda.',
+  subtitle:
+    'Brovika andmebaasi kohalikud hetktõmmised. Kalvetra pilv on tõe allikas; need kaitsevad veel sünkroonimata tööd ja aitavad võrguühenduseta kiiresti taastuda.',
   scheduleLabel: 'Automaatsed varukoopiad',
-  scheduleHint: 'Tee hetktõmmis iga päeva või nädala esimesel käivitamisel. Vanemad automaatsed tõmmised roteeritakse välja.',
+  scheduleHint:
+    'Tee hetktõmmis iga päeva või nädala esimesel käivitamisel. Vanemad automaatsed tõmmised roteeritakse välja.',
   scheduleOff: 'Väljas',
   scheduleDaily: 'Iga päev',
   scheduleWeekly: 'Iga nädal',
@@ -31,13 +33,17 @@ export default {
   resetLogTitle: 'Lähtestamiste ajalugu',
   dangerTitle: 'Ohutsoon',
   resetLabel: 'Tehaseseadete taastamine',
-  resetHint: 'Kustuta kõik kohalikud andmed ja loo tühi andmebaas. Enne kustutamist tehakse automaatselt varukoopia.',
+  resetHint:
+    'Kustuta kõik kohalikud andmed ja loo tühi andmebaas. Enne kustutamist tehakse automaatselt varukoopia.',
   resetButton: 'Lähtesta andmebaas',
   restoreTitle: 'Taastada see varukoopia?',
-  restoreBody: 'Praegune andmebaas asendatakse valitud hetktõmmisega. Esmalt tehakse praegusest olekust turvakoopia, nii et saate selle tagasi võtta.',
+  restoreBody:
+    'Praegune andmebaas asendatakse valitud hetktõmmisega. Esmalt tehakse praegusest olekust turvakoopia, nii et saate selle tagasi võtta.',
   resetTitle: 'Lähtestada andmebaas?',
-  resetWarn: 'See kustutab kõik kohalikud röstimised, graafikud, profiilid, kuppingud ja laokirjed.',
-  resetExplain: 'Enne kustutamist tehakse automaatselt täielik varukoopia ja kustutamine logitakse teie nime ja kellaajaga.',
+  resetWarn:
+    'See kustutab kõik kohalikud röstimised, graafikud, profiilid, kuppingud ja laokirjed.',
+  resetExplain:
+    'Enne kustutamist tehakse automaatselt täielik varukoopia ja kustutamine logitakse teie nime ja kellaajaga.',
   resetUnsynced: '{count} muudatus(t) pole veel pilvega sünkroonitud ja lähevad kaduma.',
   resetForce: 'Kustuta ikkagi, ka sünkroonimata muudatused',
   resetType: 'Kinnitamiseks tippige {word}',

@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Brovika-tietokannan paikalliset tilannevedokset. Kalvetra-pilvi on ensisijainen lähde; nämä suojaavat vielä synkronoimatonta työtä ja nopeuttavat palautusta ilman yhteyttä.',
+  subtitle:
+    'Brovika-tietokannan paikalliset tilannevedokset. Kalvetra-pilvi on ensisijainen lähde; nämä suojaavat vielä synkronoimatonta työtä ja nopeuttavat palautusta ilman yhteyttä.',
   scheduleLabel: 'Automaattiset varmuuskopiot',
-  scheduleHint: 'Ota tilannevedos jokaisen päivän tai viikon ensimmäisellä käynnistyskerralla. Vanhemmat automaattiset vedokset kierrätetään pois.',
+  scheduleHint:
+    'Ota tilannevedos jokaisen päivän tai viikon ensimmäisellä käynnistyskerralla. Vanhemmat automaattiset vedokset kierrätetään pois.',
   scheduleOff: 'Pois',
   scheduleDaily: 'Päivittäin',
   scheduleWeekly: 'Viikoittain',
@@ -31,13 +33,17 @@ export default {
   resetLogTitle: 'Nollaushistoria',
   dangerTitle: 'Vaaravyöhyke',
   resetLabel: 'Tehdasasetusten palautus',
-  resetHint: 'Poista kaikki paikalliset tiedot ja luo tyhjä tietokanta. Ennen poistoa otetaan automaattisesti varmuuskopio.',
+  resetHint:
+    'Poista kaikki paikalliset tiedot ja luo tyhjä tietokanta. Ennen poistoa otetaan automaattisesti varmuuskopio.',
   resetButton: 'Nollaa tietokanta',
   restoreTitle: 'Palautetaanko tämä varmuuskopio?',
-  restoreBody: 'Nykyinen tietokanta korvataan valitulla tilannevedoksella. Ensin otetaan turvakopio nykytilasta, joten voit perua tämän.',
+  restoreBody:
+    'Nykyinen tietokanta korvataan valitulla tilannevedoksella. Ensin otetaan turvakopio nykytilasta, joten voit perua tämän.',
   resetTitle: 'Nollataanko tietokanta?',
-  resetWarn: 'Tämä poistaa kaikki paikalliset paahdot, aikataulut, profiilit, kuppaukset ja varastotiedot.',
-  resetExplain: 'Ennen minkään poistamista otetaan automaattisesti täysi varmuuskopio, ja poisto kirjataan nimelläsi ja kellonajalla.',
+  resetWarn:
+    'Tämä poistaa kaikki paikalliset paahdot, aikataulut, profiilit, kuppaukset ja varastotiedot.',
+  resetExplain:
+    'Ennen minkään poistamista otetaan automaattisesti täysi varmuuskopio, ja poisto kirjataan nimelläsi ja kellonajalla.',
   resetUnsynced: '{count} muutos(ta) ei ole vielä synkronoitu pilveen, ja ne menetetään.',
   resetForce: 'Poista silti, myös synkronoimattomat muutokset',
   resetType: 'Vahvista kirjoittamalla {word}',

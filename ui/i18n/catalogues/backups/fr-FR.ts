@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Instantanés locaux de la base de données Brovika. Le cloud Kalvetra fait foi ; ces copies protègent le travail pas encore synchronisé et permettent une reprise rapide hors ligne.',
+  subtitle:
+    'Instantanés locaux de la base de données Brovika. Le cloud Kalvetra fait foi ; ces copies protègent le travail pas encore synchronisé et permettent une reprise rapide hors ligne.',
   scheduleLabel: 'Sauvegardes automatiques',
-  scheduleHint: 'Prendre un instantané au premier lancement de chaque jour ou semaine. Les anciens instantanés automatiques sont supprimés par rotation.',
+  scheduleHint:
+    'Prendre un instantané au premier lancement de chaque jour ou semaine. Les anciens instantanés automatiques sont supprimés par rotation.',
   scheduleOff: 'Désactivées',
   scheduleDaily: 'Quotidiennes',
   scheduleWeekly: 'Hebdomadaires',
@@ -31,13 +33,17 @@ export default {
   resetLogTitle: 'Historique des réinitialisations',
   dangerTitle: 'Zone de danger',
   resetLabel: 'Réinitialisation complète',
-  resetHint: 'Effacer toutes les données locales et recréer une base vide. Une sauvegarde est prise automatiquement avant l’effacement.',
+  resetHint:
+    'Effacer toutes les données locales et recréer une base vide. Une sauvegarde est prise automatiquement avant l’effacement.',
   resetButton: 'Réinitialiser la base de données',
   restoreTitle: 'Restaurer cette sauvegarde ?',
-  restoreBody: 'La base actuelle sera remplacée par l’instantané choisi. Une sauvegarde de sécurité de l’état actuel est prise d’abord, vous pourrez donc annuler.',
+  restoreBody:
+    'La base actuelle sera remplacée par l’instantané choisi. Une sauvegarde de sécurité de l’état actuel est prise d’abord, vous pourrez donc annuler.',
   resetTitle: 'Réinitialiser la base de données ?',
-  resetWarn: 'Cela efface toutes les torréfactions, plannings, profils, cuppings et données de stock locaux.',
-  resetExplain: 'Une sauvegarde complète est prise automatiquement avant tout effacement, et l’effacement est consigné avec votre nom et l’heure.',
+  resetWarn:
+    'Cela efface toutes les torréfactions, plannings, profils, cuppings et données de stock locaux.',
+  resetExplain:
+    'Une sauvegarde complète est prise automatiquement avant tout effacement, et l’effacement est consigné avec votre nom et l’heure.',
   resetUnsynced: '{count} modification(s) pas encore synchronisée(s) avec le cloud seront perdues.',
   resetForce: 'Effacer quand même, y compris les modifications non synchronisées',
   resetType: 'Saisissez {word} pour confirmer',

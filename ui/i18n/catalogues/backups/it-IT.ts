@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Istantanee locali del database di Brovika. Il cloud Kalvetra è la fonte di riferimento; queste copie proteggono il lavoro non ancora sincronizzato e permettono un ripristino rapido offline.',
+  subtitle:
+    'Istantanee locali del database di Brovika. Il cloud Kalvetra è la fonte di riferimento; queste copie proteggono il lavoro non ancora sincronizzato e permettono un ripristino rapido offline.',
   scheduleLabel: 'Backup automatici',
-  scheduleHint: 'Crea un’istantanea al primo avvio di ogni giorno o settimana. Le istantanee automatiche più vecchie vengono eliminate a rotazione.',
+  scheduleHint:
+    'Crea un’istantanea al primo avvio di ogni giorno o settimana. Le istantanee automatiche più vecchie vengono eliminate a rotazione.',
   scheduleOff: 'Disattivati',
   scheduleDaily: 'Giornalieri',
   scheduleWeekly: 'Settimanali',
@@ -31,13 +33,17 @@ export default {
   resetLogTitle: 'Cronologia dei ripristini iniziali',
   dangerTitle: 'Zona pericolosa',
   resetLabel: 'Ripristino alle impostazioni di fabbrica',
-  resetHint: 'Cancella tutti i dati locali e ricrea un database vuoto. Prima della cancellazione viene eseguito automaticamente un backup.',
+  resetHint:
+    'Cancella tutti i dati locali e ricrea un database vuoto. Prima della cancellazione viene eseguito automaticamente un backup.',
   resetButton: 'Azzera database',
   restoreTitle: 'Ripristinare questo backup?',
-  restoreBody: 'Il database attuale viene sostituito dall’istantanea scelta. Prima viene creato un backup di sicurezza dello stato attuale, così puoi annullare.',
+  restoreBody:
+    'Il database attuale viene sostituito dall’istantanea scelta. Prima viene creato un backup di sicurezza dello stato attuale, così puoi annullare.',
   resetTitle: 'Azzerare il database?',
-  resetWarn: 'Questo cancella ogni tostatura, programma, profilo, cupping e dato di magazzino locale.',
-  resetExplain: 'Prima di cancellare viene eseguito automaticamente un backup completo, e la cancellazione viene registrata con il tuo nome e l’ora.',
+  resetWarn:
+    'Questo cancella ogni tostatura, programma, profilo, cupping e dato di magazzino locale.',
+  resetExplain:
+    'Prima di cancellare viene eseguito automaticamente un backup completo, e la cancellazione viene registrata con il tuo nome e l’ora.',
   resetUnsynced: '{count} modifica/e non ancora sincronizzata/e con il cloud andrà/anno persa/e.',
   resetForce: 'Cancella comunque, comprese le modifiche non sincronizzate',
   resetType: 'Digita {word} per confermare',

@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Vietinės Brovika duomenų bazės momentinės kopijos. Kalvetra debesis yra tiesos šaltinis; šios kopijos saugo dar nesinchronizuotą darbą ir leidžia greitai atsikurti be ryšio.',
+  subtitle:
+    'Vietinės Brovika duomenų bazės momentinės kopijos. Kalvetra debesis yra tiesos šaltinis; šios kopijos saugo dar nesinchronizuotą darbą ir leidžia greitai atsikurti be ryšio.',
   scheduleLabel: 'Automatinės atsarginės kopijos',
-  scheduleHint: 'Daryti momentinę kopiją pirmą kartą paleidus kiekvieną dieną ar savaitę. Senesnės automatinės kopijos keičiamos ratu.',
+  scheduleHint:
+    'Daryti momentinę kopiją pirmą kartą paleidus kiekvieną dieną ar savaitę. Senesnės automatinės kopijos keičiamos ratu.',
   scheduleOff: 'Išjungta',
   scheduleDaily: 'Kasdien',
   scheduleWeekly: 'Kas savaitę',
@@ -31,14 +33,19 @@ export default {
   resetLogTitle: 'Atstatymų istorija',
   dangerTitle: 'Pavojinga zona',
   resetLabel: 'Gamyklinių nustatymų atstatymas',
-  resetHint: 'Ištrinti visus vietinius duomenis ir sukurti tuščią duomenų bazę. Prieš trinant automatiškai sukuriama atsarginė kopija.',
+  resetHint:
+    'Ištrinti visus vietinius duomenis ir sukurti tuščią duomenų bazę. Prieš trinant automatiškai sukuriama atsarginė kopija.',
   resetButton: 'Atstatyti duomenų bazę',
   restoreTitle: 'Atkurti šią atsarginę kopiją?',
-  restoreBody: 'Dabartinė duomenų bazė bus pakeista pasirinkta kopija. Pirmiausia sukuriama dabartinės būsenos apsauginė kopija, todėl tai galima atšaukti.',
+  restoreBody:
+    'Dabartinė duomenų bazė bus pakeista pasirinkta kopija. Pirmiausia sukuriama dabartinės būsenos apsauginė kopija, todėl tai galima atšaukti.',
   resetTitle: 'Atstatyti duomenų bazę?',
-  resetWarn: 'Bus ištrinti visi vietiniai skrudinimai, grafikai, profiliai, degustacijos ir atsargų įrašai.',
-  resetExplain: 'Prieš ką nors ištrinant automatiškai sukuriama visa atsarginė kopija, o ištrynimas užregistruojamas su jūsų vardu ir laiku.',
-  resetUnsynced: '{count} pakeitimas(-ai) dar nesinchronizuotas(-i) su debesiu ir bus prarastas(-i).',
+  resetWarn:
+    'Bus ištrinti visi vietiniai skrudinimai, grafikai, profiliai, degustacijos ir atsargų įrašai.',
+  resetExplain:
+    'Prieš ką nors ištrinant automatiškai sukuriama visa atsarginė kopija, o ištrynimas užregistruojamas su jūsų vardu ir laiku.',
+  resetUnsynced:
+    '{count} pakeitimas(-ai) dar nesinchronizuotas(-i) su debesiu ir bus prarastas(-i).',
   resetForce: 'Vis tiek ištrinti, įskaitant nesinchronizuotus pakeitimus',
   resetType: 'Patvirtinkite įvesdami {word}',
   resetSuccess: 'Atlikta. {count} lentelė(-s) išvalyta(-os) ir sukurta(-os) iš naujo tuščia(-ios).',

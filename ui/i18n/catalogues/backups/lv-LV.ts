@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Brovika datubāzes lokālie momentuzņēmumi. Kalvetra mākonis ir patiesības avots; šie aizsargā vēl nesinhronizētu darbu un ļauj ātri atjaunoties bezsaistē.',
+  subtitle:
+    'Brovika datubāzes lokālie momentuzņēmumi. Kalvetra mākonis ir patiesības avots; šie aizsargā vēl nesinhronizētu darbu un ļauj ātri atjaunoties bezsaistē.',
   scheduleLabel: 'Automātiskās rezerves kopijas',
-  scheduleHint: 'Veikt momentuzņēmumu katras dienas vai nedēļas pirmajā palaišanā. Vecākie automātiskie uzņēmumi tiek rotēti ārā.',
+  scheduleHint:
+    'Veikt momentuzņēmumu katras dienas vai nedēļas pirmajā palaišanā. Vecākie automātiskie uzņēmumi tiek rotēti ārā.',
   scheduleOff: 'Izslēgtas',
   scheduleDaily: 'Katru dienu',
   scheduleWeekly: 'Katru nedēļu',
@@ -31,13 +33,17 @@ export default {
   resetLogTitle: 'Atiestatīšanu vēsture',
   dangerTitle: 'Bīstamā zona',
   resetLabel: 'Rūpnīcas iestatījumu atiestatīšana',
-  resetHint: 'Dzēst visus lokālos datus un izveidot tukšu datubāzi. Pirms dzēšanas automātiski tiek izveidota rezerves kopija.',
+  resetHint:
+    'Dzēst visus lokālos datus un izveidot tukšu datubāzi. Pirms dzēšanas automātiski tiek izveidota rezerves kopija.',
   resetButton: 'Atiestatīt datubāzi',
   restoreTitle: 'Atjaunot šo rezerves kopiju?',
-  restoreBody: 'Pašreizējā datubāze tiks aizstāta ar izvēlēto momentuzņēmumu. Vispirms tiek izveidota pašreizējā stāvokļa drošības kopija, tāpēc to var atsaukt.',
+  restoreBody:
+    'Pašreizējā datubāze tiks aizstāta ar izvēlēto momentuzņēmumu. Vispirms tiek izveidota pašreizējā stāvokļa drošības kopija, tāpēc to var atsaukt.',
   resetTitle: 'Atiestatīt datubāzi?',
-  resetWarn: 'Tas izdzēš visus lokālos grauzdējumus, grafikus, profilus, kapingus un krājumu ierakstus.',
-  resetExplain: 'Pirms jebkā dzēšanas automātiski tiek izveidota pilna rezerves kopija, un dzēšana tiek reģistrēta ar jūsu vārdu un laiku.',
+  resetWarn:
+    'Tas izdzēš visus lokālos grauzdējumus, grafikus, profilus, kapingus un krājumu ierakstus.',
+  resetExplain:
+    'Pirms jebkā dzēšanas automātiski tiek izveidota pilna rezerves kopija, un dzēšana tiek reģistrēta ar jūsu vārdu un laiku.',
   resetUnsynced: '{count} izmaiņa(s) vēl nav sinhronizēta(s) ar mākoni un tiks zaudēta(s).',
   resetForce: 'Tomēr dzēst, ieskaitot nesinhronizētās izmaiņas',
   resetType: 'Ierakstiet {word}, lai apstiprinātu',

@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Lokale momentopnamen van de Brovika-database. De Kalvetra-cloud is leidend; deze kopieën beschermen werk dat nog niet gesynchroniseerd is en helpen u offline snel te herstellen.',
+  subtitle:
+    'Lokale momentopnamen van de Brovika-database. De Kalvetra-cloud is leidend; deze kopieën beschermen werk dat nog niet gesynchroniseerd is en helpen u offline snel te herstellen.',
   scheduleLabel: 'Automatische back-ups',
-  scheduleHint: 'Bij de eerste start van elke dag of week een momentopname maken. Oudere automatische momentopnamen worden doorgeschoven.',
+  scheduleHint:
+    'Bij de eerste start van elke dag of week een momentopname maken. Oudere automatische momentopnamen worden doorgeschoven.',
   scheduleOff: 'Uit',
   scheduleDaily: 'Dagelijks',
   scheduleWeekly: 'Wekelijks',
@@ -31,14 +33,19 @@ export default {
   resetLogTitle: 'Resetgeschiedenis',
   dangerTitle: 'Gevarenzone',
   resetLabel: 'Fabrieksinstellingen herstellen',
-  resetHint: 'Alle lokale gegevens wissen en een lege database aanmaken. Vóór het wissen wordt automatisch een back-up gemaakt.',
+  resetHint:
+    'Alle lokale gegevens wissen en een lege database aanmaken. Vóór het wissen wordt automatisch een back-up gemaakt.',
   resetButton: 'Database resetten',
   restoreTitle: 'Deze back-up herstellen?',
-  restoreBody: 'De huidige database wordt vervangen door de gekozen momentopname. Eerst wordt een veiligheidsback-up van de huidige staat gemaakt, zodat u dit ongedaan kunt maken.',
+  restoreBody:
+    'De huidige database wordt vervangen door de gekozen momentopname. Eerst wordt een veiligheidsback-up van de huidige staat gemaakt, zodat u dit ongedaan kunt maken.',
   resetTitle: 'De database resetten?',
-  resetWarn: 'Hiermee worden alle lokale brandingen, planningen, profielen, cuppings en voorraadgegevens gewist.',
-  resetExplain: 'Vóór het wissen wordt automatisch een volledige back-up gemaakt, en het wissen wordt vastgelegd met uw naam en het tijdstip.',
-  resetUnsynced: '{count} wijziging(en) zijn nog niet met de cloud gesynchroniseerd en gaan verloren.',
+  resetWarn:
+    'Hiermee worden alle lokale brandingen, planningen, profielen, cuppings en voorraadgegevens gewist.',
+  resetExplain:
+    'Vóór het wissen wordt automatisch een volledige back-up gemaakt, en het wissen wordt vastgelegd met uw naam en het tijdstip.',
+  resetUnsynced:
+    '{count} wijziging(en) zijn nog niet met de cloud gesynchroniseerd en gaan verloren.',
   resetForce: 'Toch wissen, ook niet-gesynchroniseerde wijzigingen',
   resetType: 'Typ {word} om te bevestigen',
   resetSuccess: 'Klaar. {count} tabel(len) geleegd en leeg opnieuw aangemaakt.',

@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Cópias locais do banco de dados do Brovika. A nuvem Kalvetra é a fonte oficial; estas cópias protegem o trabalho ainda não sincronizado e permitem recuperar rápido sem internet.',
+  subtitle:
+    'Cópias locais do banco de dados do Brovika. A nuvem Kalvetra é a fonte oficial; estas cópias protegem o trabalho ainda não sincronizado e permitem recuperar rápido sem internet.',
   scheduleLabel: 'Backups automáticos',
-  scheduleHint: 'Fazer uma cópia na primeira abertura de cada dia ou semana. Cópias automáticas antigas são descartadas em rodízio.',
+  scheduleHint:
+    'Fazer uma cópia na primeira abertura de cada dia ou semana. Cópias automáticas antigas são descartadas em rodízio.',
   scheduleOff: 'Desligados',
   scheduleDaily: 'Diários',
   scheduleWeekly: 'Semanais',
@@ -31,13 +33,17 @@ export default {
   resetLogTitle: 'Histórico de redefinições',
   dangerTitle: 'Zona de perigo',
   resetLabel: 'Redefinição de fábrica',
-  resetHint: 'Apaga todos os dados locais e recria um banco de dados vazio. Um backup é feito automaticamente antes de apagar.',
+  resetHint:
+    'Apaga todos os dados locais e recria um banco de dados vazio. Um backup é feito automaticamente antes de apagar.',
   resetButton: 'Redefinir banco de dados',
   restoreTitle: 'Restaurar este backup?',
-  restoreBody: 'O banco de dados atual será substituído pela cópia escolhida. Antes é feito um backup de segurança do estado atual, então dá para desfazer.',
+  restoreBody:
+    'O banco de dados atual será substituído pela cópia escolhida. Antes é feito um backup de segurança do estado atual, então dá para desfazer.',
   resetTitle: 'Redefinir o banco de dados?',
-  resetWarn: 'Isto apaga todas as torras, programações, perfis, provas e registros de estoque locais.',
-  resetExplain: 'Um backup completo é feito automaticamente antes de apagar qualquer coisa, e a exclusão é registrada com seu nome e o horário.',
+  resetWarn:
+    'Isto apaga todas as torras, programações, perfis, provas e registros de estoque locais.',
+  resetExplain:
+    'Um backup completo é feito automaticamente antes de apagar qualquer coisa, e a exclusão é registrada com seu nome e o horário.',
   resetUnsynced: '{count} alteração(ões) ainda não sincronizada(s) com a nuvem serão perdidas.',
   resetForce: 'Apagar mesmo assim, incluindo alterações não sincronizadas',
   resetType: 'Digite {word} para confirmar',

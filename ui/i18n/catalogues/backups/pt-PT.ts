@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Cópias locais do base de dados do Brovika. A nuvem Kalvetra é a fonte oficial; estas cópias protegem o trabalho ainda não sincronizado e permitem recuperar rápido sem ligação.',
+  subtitle:
+    'Cópias locais do base de dados do Brovika. A nuvem Kalvetra é a fonte oficial; estas cópias protegem o trabalho ainda não sincronizado e permitem recuperar rápido sem ligação.',
   scheduleLabel: 'Cópias de segurança automáticas',
-  scheduleHint: 'Fazer uma cópia na primeira abertura de cada dia ou semana. Cópias automáticas antigas são descartadas em rodízio.',
+  scheduleHint:
+    'Fazer uma cópia na primeira abertura de cada dia ou semana. Cópias automáticas antigas são descartadas em rodízio.',
   scheduleOff: 'Desativadas',
   scheduleDaily: 'Diárias',
   scheduleWeekly: 'Semanais',
@@ -31,13 +33,17 @@ export default {
   resetLogTitle: 'Histórico de redefinições',
   dangerTitle: 'Zona de perigo',
   resetLabel: 'Redefinição de fábrica',
-  resetHint: 'Apaga todos os dados locais e recria um base de dados vazio. É feita uma cópia de segurança automaticamente antes de apagar.',
+  resetHint:
+    'Apaga todos os dados locais e recria um base de dados vazio. É feita uma cópia de segurança automaticamente antes de apagar.',
   resetButton: 'Redefinir base de dados',
   restoreTitle: 'Restaurar esta cópia de segurança?',
-  restoreBody: 'O base de dados atual será substituído pela cópia escolhida. Antes é feita uma cópia de segurança do estado atual, por isso pode anular.',
+  restoreBody:
+    'O base de dados atual será substituído pela cópia escolhida. Antes é feita uma cópia de segurança do estado atual, por isso pode anular.',
   resetTitle: 'Redefinir o base de dados?',
-  resetWarn: 'Isto apaga todas as torras, programações, perfis, provas e registros de stock locais.',
-  resetExplain: 'É feita automaticamente uma cópia completa antes de apagar qualquer coisa, e a exclusão é registrada com seu nome e o horário.',
+  resetWarn:
+    'Isto apaga todas as torras, programações, perfis, provas e registros de stock locais.',
+  resetExplain:
+    'É feita automaticamente uma cópia completa antes de apagar qualquer coisa, e a exclusão é registrada com seu nome e o horário.',
   resetUnsynced: '{count} alteração(ões) ainda não sincronizada(s) com a nuvem serão perdidas.',
   resetForce: 'Apagar mesmo assim, incluindo alterações não sincronizadas',
   resetType: 'Escreva {word} para confirmar',

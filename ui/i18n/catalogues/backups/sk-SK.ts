@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Lokálne snímky databázy Brovika. Cloud Kalvetra je zdrojom pravdy; tieto snímky chránia ešte nesynchronizovanú prácu a umožňujú rýchlu obnovu offline.',
+  subtitle:
+    'Lokálne snímky databázy Brovika. Cloud Kalvetra je zdrojom pravdy; tieto snímky chránia ešte nesynchronizovanú prácu a umožňujú rýchlu obnovu offline.',
   scheduleLabel: 'Automatické zálohy',
-  scheduleHint: 'Vytvoriť snímku pri prvom spustení každý deň alebo týždeň. Staršie automatické snímky sa postupne odstraňujú.',
+  scheduleHint:
+    'Vytvoriť snímku pri prvom spustení každý deň alebo týždeň. Staršie automatické snímky sa postupne odstraňujú.',
   scheduleOff: 'Vypnuté',
   scheduleDaily: 'Denne',
   scheduleWeekly: 'Týždenne',
@@ -31,13 +33,16 @@ export default {
   resetLogTitle: 'História resetov',
   dangerTitle: 'Nebezpečná zóna',
   resetLabel: 'Obnovenie výrobných nastavení',
-  resetHint: 'Vymaže všetky lokálne údaje a vytvorí prázdnu databázu. Pred vymazaním sa automaticky vytvorí záloha.',
+  resetHint:
+    'Vymaže všetky lokálne údaje a vytvorí prázdnu databázu. Pred vymazaním sa automaticky vytvorí záloha.',
   resetButton: 'Resetovať databázu',
   restoreTitle: 'Obnoviť túto zálohu?',
-  restoreBody: 'Aktuálna databáza sa nahradí vybranou snímkou. Najprv sa vytvorí bezpečnostná záloha aktuálneho stavu, takže to môžete vrátiť späť.',
+  restoreBody:
+    'Aktuálna databáza sa nahradí vybranou snímkou. Najprv sa vytvorí bezpečnostná záloha aktuálneho stavu, takže to môžete vrátiť späť.',
   resetTitle: 'Resetovať databázu?',
   resetWarn: 'Vymažú sa všetky lokálne praženia, plány, profily, cuppingy a záznamy zásob.',
-  resetExplain: 'Pred vymazaním čohokoľvek sa automaticky vytvorí úplná záloha a vymazanie sa zaznamená s vaším menom a časom.',
+  resetExplain:
+    'Pred vymazaním čohokoľvek sa automaticky vytvorí úplná záloha a vymazanie sa zaznamená s vaším menom a časom.',
   resetUnsynced: '{count} zmena(y) ešte nie je synchronizovaná s cloudom a stratí sa.',
   resetForce: 'Napriek tomu vymazať vrátane nesynchronizovaných zmien',
   resetType: 'Na potvrdenie napíšte {word}',

@@ -2,9 +2,11 @@
 import type enGB from './en-GB'
 
 export default {
-  subtitle: 'Lokalni posnetki baze podatkov Brovika. Oblak Kalvetra je vir resnice; ti posnetki varujejo še nesinhronizirano delo in omogočajo hitro obnovo brez povezave.',
+  subtitle:
+    'Lokalni posnetki baze podatkov Brovika. Oblak Kalvetra je vir resnice; ti posnetki varujejo še nesinhronizirano delo in omogočajo hitro obnovo brez povezave.',
   scheduleLabel: 'Samodejne varnostne kopije',
-  scheduleHint: 'Ob prvem zagonu vsak dan ali teden naredi posnetek. Starejši samodejni posnetki se sproti odstranjujejo.',
+  scheduleHint:
+    'Ob prvem zagonu vsak dan ali teden naredi posnetek. Starejši samodejni posnetki se sproti odstranjujejo.',
   scheduleOff: 'Izklopljeno',
   scheduleDaily: 'Dnevno',
   scheduleWeekly: 'Tedensko',
@@ -31,13 +33,17 @@ export default {
   resetLogTitle: 'Zgodovina ponastavitev',
   dangerTitle: 'Nevarno območje',
   resetLabel: 'Ponastavitev na tovarniške nastavitve',
-  resetHint: 'Izbriše vse lokalne podatke in ustvari prazno bazo podatkov. Pred brisanjem se samodejno naredi varnostna kopija.',
+  resetHint:
+    'Izbriše vse lokalne podatke in ustvari prazno bazo podatkov. Pred brisanjem se samodejno naredi varnostna kopija.',
   resetButton: 'Ponastavi bazo podatkov',
   restoreTitle: 'Obnovim to varnostno kopijo?',
-  restoreBody: 'Trenutna baza podatkov bo zamenjana z izbranim posnetkom. Najprej se naredi varnostna kopija trenutnega stanja, zato lahko to razveljavite.',
+  restoreBody:
+    'Trenutna baza podatkov bo zamenjana z izbranim posnetkom. Najprej se naredi varnostna kopija trenutnega stanja, zato lahko to razveljavite.',
   resetTitle: 'Ponastavim bazo podatkov?',
-  resetWarn: 'S tem se izbrišejo vsa lokalna praženja, razporedi, profili, degustacije in zapisi zalog.',
-  resetExplain: 'Pred kakršnim koli brisanjem se samodejno naredi popolna varnostna kopija, brisanje pa se zabeleži z vašim imenom in časom.',
+  resetWarn:
+    'S tem se izbrišejo vsa lokalna praženja, razporedi, profili, degustacije in zapisi zalog.',
+  resetExplain:
+    'Pred kakršnim koli brisanjem se samodejno naredi popolna varnostna kopija, brisanje pa se zabeleži z vašim imenom in časom.',
   resetUnsynced: 'Sprememb, ki še niso sinhronizirane z oblakom, bo izgubljenih: {count}.',
   resetForce: 'Vseeno izbriši, vključno z nesinhroniziranimi spremembami',
   resetType: 'Za potrditev vnesite {word}',

@@ -3,22 +3,28 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Hardware',
-  subtitle: 'Verbinden Sie Brovika mit Ihrer Röstmaschine oder Ihrem Temperaturgerät. Standardmäßig Plug-and-play, volle Kontrolle unter Erweitert.',
+  subtitle:
+    'Verbinden Sie Brovika mit Ihrer Röstmaschine oder Ihrem Temperaturgerät. Standardmäßig Plug-and-play, volle Kontrolle unter Erweitert.',
   plugAndPlay: 'Plug and Play',
-  plugAndPlayHint: 'Ein angeschlossenes Gerät erkennen und automatisch mit der Aufzeichnung beginnen.',
+  plugAndPlayHint:
+    'Ein angeschlossenes Gerät erkennen und automatisch mit der Aufzeichnung beginnen.',
   autoConnect: 'Automatisch erkennen und verbinden',
   stop: 'Stopp',
-  detectedFilled: '{devices} gefunden. Verbindungsart und Port unten wurden für Sie ausgefüllt. Drücken Sie „Feed starten“ (oder er läuft bereits).',
-  detectedNone: 'Noch kein Röstgerät erkannt. Schließen Sie es per USB an und drücken Sie erneut „Automatisch erkennen“, oder wählen Sie es unten von Hand.',
+  detectedFilled:
+    '{devices} gefunden. Verbindungsart und Port unten wurden für Sie ausgefüllt. Drücken Sie „Feed starten“ (oder er läuft bereits).',
+  detectedNone:
+    'Noch kein Röstgerät erkannt. Schließen Sie es per USB an und drücken Sie erneut „Automatisch erkennen“, oder wählen Sie es unten von Hand.',
   port: 'Serieller Port',
   detect: 'Erkennen',
   portPlaceholder: 'Port auswählen',
-  portNone: 'Keine seriellen Ports gefunden. Schließen Sie das Gerät per USB an und drücken Sie dann „Erkennen“.',
+  portNone:
+    'Keine seriellen Ports gefunden. Schließen Sie das Gerät per USB an und drücken Sie dann „Erkennen“.',
   usbSerialDevice: 'USB-Seriell-Gerät',
   serialDevice: 'Serielles Gerät',
   configuredPort: 'Konfigurierter Port',
   discoverTitle: 'Register erkunden (sicher)',
-  discoverHint: 'Liest nur das angegebene Registerfenster an der konfigurierten Adresse einige Sekunden lang und zeigt dann, welche Register sich ändern. Ordnen Sie die aktiven Register Bohne, Abluft usw. zu und speichern Sie. Ihr Netzwerk wird nie durchsucht.',
+  discoverHint:
+    'Liest nur das angegebene Registerfenster an der konfigurierten Adresse einige Sekunden lang und zeigt dann, welche Register sich ändern. Ordnen Sie die aktiven Register Bohne, Abluft usw. zu und speichern Sie. Ihr Netzwerk wird nie durchsucht.',
   regSpace: 'Registertyp',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +38,8 @@ export default {
   regValue: 'Aktuell',
   regRange: 'Bereich',
   guidedTitle: 'Geführte Einrichtung',
-  guidedHint: 'Wählen Sie Hersteller und Modell Ihres Rösters. Wir füllen alles vor, Sie bestätigen nur die Verbindung. Nutzen Sie die manuellen Einstellungen unten nur, wenn Ihre Maschine nicht aufgeführt ist.',
+  guidedHint:
+    'Wählen Sie Hersteller und Modell Ihres Rösters. Wir füllen alles vor, Sie bestätigen nur die Verbindung. Nutzen Sie die manuellen Einstellungen unten nur, wenn Ihre Maschine nicht aufgeführt ist.',
   manufacturer: 'Hersteller',
   model: 'Modell',
   pickModel: 'Modell auswählen',
@@ -51,7 +58,8 @@ export default {
   notConnected: 'Nicht verbunden',
   idleReady: 'Bereit zum Verbinden',
   testFailed: 'Keine Verbindung zum Gerät möglich: {reason}',
-  startFailed: 'Gerät erfolgreich getestet, aber der Start des Live-Feeds ist fehlgeschlagen: {reason}',
+  startFailed:
+    'Gerät erfolgreich getestet, aber der Start des Live-Feeds ist fehlgeschlagen: {reason}',
   livePreview: 'Live-Rohdaten',
   channel: 'Kanal',
   raw: 'Roh',
@@ -88,15 +96,19 @@ export default {
   littleEndian: 'Little-Endian',
   highFirst: 'Höherwertiges Wort zuerst',
   lowFirst: 'Niederwertiges Wort zuerst',
-  registerHint: 'Die Registerzuordnung lässt sich im Profil-JSON bearbeiten (exportieren, bearbeiten, importieren).',
+  registerHint:
+    'Die Registerzuordnung lässt sich im Profil-JSON bearbeiten (exportieren, bearbeiten, importieren).',
   network: 'Netzwerk',
   tls: 'TLS',
   url: 'URL',
   method: 'Methode',
   authToken: 'API-Token',
-  jsonMapHint: 'Die JSON-Feldzuordnung lässt sich im Profil-JSON bearbeiten (exportieren, bearbeiten, importieren).',
-  networkFileHint: 'Topic, Client-ID, erste Nachricht und JSON-Feldzuordnung lassen sich im Profil-JSON bearbeiten (exportieren, bearbeiten, importieren).',
-  transportScaffold: 'Diese Übertragungsart ist nur vorbereitet und meldet einen eindeutigen Fehler, bis ihr Treiber in einer späteren Version aktiviert wird.',
+  jsonMapHint:
+    'Die JSON-Feldzuordnung lässt sich im Profil-JSON bearbeiten (exportieren, bearbeiten, importieren).',
+  networkFileHint:
+    'Topic, Client-ID, erste Nachricht und JSON-Feldzuordnung lassen sich im Profil-JSON bearbeiten (exportieren, bearbeiten, importieren).',
+  transportScaffold:
+    'Diese Übertragungsart ist nur vorbereitet und meldet einen eindeutigen Fehler, bis ihr Treiber in einer späteren Version aktiviert wird.',
   diagnostics: 'Diagnose',
   exportDiagnostics: 'Diagnose exportieren',
   diagSaved: 'Diagnose gespeichert unter {path}',
@@ -156,11 +168,16 @@ export default {
     custom: 'Benutzerdefiniert',
   },
   help: {
-    plugAndPlay: 'Der einfachste Weg: Schließen Sie Ihren Röster oder Ihre Thermoelement-Box per USB an, drücken Sie hier, und Brovika findet das Gerät, füllt die Einstellungen unten aus und beginnt mit der Aufzeichnung. Nutzen Sie die manuellen Einstellungen nur, wenn die automatische Erkennung Ihr Gerät nicht sieht.',
+    plugAndPlay:
+      'Der einfachste Weg: Schließen Sie Ihren Röster oder Ihre Thermoelement-Box per USB an, drücken Sie hier, und Brovika findet das Gerät, füllt die Einstellungen unten aus und beginnt mit der Aufzeichnung. Nutzen Sie die manuellen Einstellungen nur, wenn die automatische Erkennung Ihr Gerät nicht sieht.',
     port: 'Das USB-Gerät, auf das Brovika hört. Wenn mehrere erscheinen, ist der Röster meist das Gerät, das beim Einstecken auftaucht. Bluetooth- und Systemports sind ausgeblendet.',
-    connectionType: 'Wie Brovika mit Ihrer Maschine spricht. USB / Seriell deckt die meisten Thermoelement-Boxen und Röster-Platinen ab. MODBUS ist für Industrieröster mit SPS. Unsicher? Nutzen Sie oben die automatische Erkennung.',
-    channelMapping: 'Sagen Sie Brovika, welcher Fühler welcher ist. Bohne = der Fühler in der Bohnenmasse (Ihre Hauptkurve). ET = Abluft/Umgebung. Lassen Sie unbenutzte Zeilen auf Ignorieren. Offset/Steigung korrigieren einen Fühler, der etwas zu hoch oder zu niedrig misst.',
-    serial: 'Geschwindigkeit und Rahmenformat der USB-Verbindung. Fast jede Röster-Platine nutzt die Standardwerte hier (115200, 8 / Keine / 1). Ändern Sie sie nur, wenn das Handbuch Ihrer Maschine andere Werte nennt.',
-    modbus: 'Industrieröster stellen Messwerte als nummerierte Register bereit. Diese stehen im MODBUS-Handbuch der Maschine. Wenn Sie eine Profildatei vom Hersteller oder von Kollegen haben, nutzen Sie Importieren, statt alles von Hand einzugeben.',
+    connectionType:
+      'Wie Brovika mit Ihrer Maschine spricht. USB / Seriell deckt die meisten Thermoelement-Boxen und Röster-Platinen ab. MODBUS ist für Industrieröster mit SPS. Unsicher? Nutzen Sie oben die automatische Erkennung.',
+    channelMapping:
+      'Sagen Sie Brovika, welcher Fühler welcher ist. Bohne = der Fühler in der Bohnenmasse (Ihre Hauptkurve). ET = Abluft/Umgebung. Lassen Sie unbenutzte Zeilen auf Ignorieren. Offset/Steigung korrigieren einen Fühler, der etwas zu hoch oder zu niedrig misst.',
+    serial:
+      'Geschwindigkeit und Rahmenformat der USB-Verbindung. Fast jede Röster-Platine nutzt die Standardwerte hier (115200, 8 / Keine / 1). Ändern Sie sie nur, wenn das Handbuch Ihrer Maschine andere Werte nennt.',
+    modbus:
+      'Industrieröster stellen Messwerte als nummerierte Register bereit. Diese stehen im MODBUS-Handbuch der Maschine. Wenn Sie eine Profildatei vom Hersteller oder von Kollegen haben, nutzen Sie Importieren, statt alles von Hand einzugeben.',
   },
 } satisfies typeof enGB

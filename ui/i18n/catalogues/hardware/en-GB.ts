@@ -1,13 +1,16 @@
 // The hardware pane's texts (British English, the reference).
 export default {
   title: 'Hardware',
-  subtitle: 'Connect Brovika to your roasting machine or temperature device. Plug-and-play by default, with full control under Advanced.',
+  subtitle:
+    'Connect Brovika to your roasting machine or temperature device. Plug-and-play by default, with full control under Advanced.',
   plugAndPlay: 'Plug and play',
   plugAndPlayHint: 'Detect a connected device and start logging automatically.',
   autoConnect: 'Auto-detect & connect',
   stop: 'Stop',
-  detectedFilled: 'Found {devices}. The connection type and port below have been filled in for you. Press Start feed (or it is already running).',
-  detectedNone: 'No roasting device detected yet. Plug it in via USB and press Auto-detect again, or pick it manually below.',
+  detectedFilled:
+    'Found {devices}. The connection type and port below have been filled in for you. Press Start feed (or it is already running).',
+  detectedNone:
+    'No roasting device detected yet. Plug it in via USB and press Auto-detect again, or pick it manually below.',
   port: 'Serial port',
   detect: 'Detect',
   portPlaceholder: 'Select a port',
@@ -16,7 +19,8 @@ export default {
   serialDevice: 'Serial device',
   configuredPort: 'Configured port',
   discoverTitle: 'Discover registers (safe)',
-  discoverHint: 'Reads only the register window you specify on the address you configured, for a few seconds, then shows which registers are changing. Assign the live ones to Bean / Exhaust etc. and save. It never scans your network.',
+  discoverHint:
+    'Reads only the register window you specify on the address you configured, for a few seconds, then shows which registers are changing. Assign the live ones to Bean / Exhaust etc. and save. It never scans your network.',
   regSpace: 'Register type',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -30,7 +34,8 @@ export default {
   regValue: 'Now',
   regRange: 'Range',
   guidedTitle: 'Guided setup',
-  guidedHint: 'Pick your roaster maker and model. We pre-fill everything; you just confirm the connection. Use the manual settings below only if your machine is not listed.',
+  guidedHint:
+    'Pick your roaster maker and model. We pre-fill everything; you just confirm the connection. Use the manual settings below only if your machine is not listed.',
   manufacturer: 'Manufacturer',
   model: 'Model',
   pickModel: 'Choose your model',
@@ -93,8 +98,10 @@ export default {
   method: 'Method',
   authToken: 'API token',
   jsonMapHint: 'JSON field map is editable per profile JSON (export, edit, import).',
-  networkFileHint: 'Topic, client ID, first message and JSON field map are editable per profile JSON (export, edit, import).',
-  transportScaffold: 'This transport is scaffolded and reports a clear error until its driver is enabled in a future build.',
+  networkFileHint:
+    'Topic, client ID, first message and JSON field map are editable per profile JSON (export, edit, import).',
+  transportScaffold:
+    'This transport is scaffolded and reports a clear error until its driver is enabled in a future build.',
   diagnostics: 'Diagnostics',
   exportDiagnostics: 'Export diagnostics',
   diagSaved: 'Diagnostics saved to {path}',
@@ -150,11 +157,16 @@ export default {
     custom: 'Custom',
   },
   help: {
-    plugAndPlay: 'Easiest path: plug your roaster or thermocouple box into USB, press this, and Brovika finds it, fills in the settings below, and starts logging. Use the manual settings only if auto-detect cannot see your device.',
+    plugAndPlay:
+      'Easiest path: plug your roaster or thermocouple box into USB, press this, and Brovika finds it, fills in the settings below, and starts logging. Use the manual settings only if auto-detect cannot see your device.',
     port: 'The USB device Brovika listens to. If you see several, the roaster is usually the one that appears when you plug it in. Bluetooth and system ports are hidden.',
-    connectionType: 'How Brovika talks to your machine. USB / Serial covers most thermocouple boxes and roaster boards. MODBUS is for industrial roasters with a PLC. Not sure? Use Auto-detect above.',
-    channelMapping: 'Tell Brovika which probe is which. Bean = the probe in the bean mass (your main curve). ET = exhaust/environment. Leave a row as Ignore if it is unused. Offset/Slope correct a probe that reads a little high or low.',
-    serial: 'Speed and framing of the USB connection. Almost every roaster board uses the defaults here (115200, 8 / None / 1). Only change these if your machine\'s manual gives different numbers.',
-    modbus: 'Industrial roasters expose readings as numbered registers. These come from the machine\'s MODBUS manual. If you have a profile file from the maker or a peer, use Import instead of typing this by hand.',
+    connectionType:
+      'How Brovika talks to your machine. USB / Serial covers most thermocouple boxes and roaster boards. MODBUS is for industrial roasters with a PLC. Not sure? Use Auto-detect above.',
+    channelMapping:
+      'Tell Brovika which probe is which. Bean = the probe in the bean mass (your main curve). ET = exhaust/environment. Leave a row as Ignore if it is unused. Offset/Slope correct a probe that reads a little high or low.',
+    serial:
+      "Speed and framing of the USB connection. Almost every roaster board uses the defaults here (115200, 8 / None / 1). Only change these if your machine's manual gives different numbers.",
+    modbus:
+      "Industrial roasters expose readings as numbered registers. These come from the machine's MODBUS manual. If you have a profile file from the maker or a peer, use Import instead of typing this by hand.",
   },
 }

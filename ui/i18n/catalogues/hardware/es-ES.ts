@@ -3,13 +3,16 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Hardware',
-  subtitle: 'Conecta Brovika a tu tostadora o a tu medidor de temperatura. Conectar y listo por defecto, con control total en Avanzado.',
+  subtitle:
+    'Conecta Brovika a tu tostadora o a tu medidor de temperatura. Conectar y listo por defecto, con control total en Avanzado.',
   plugAndPlay: 'Conectar y listo',
   plugAndPlayHint: 'Detecta un dispositivo conectado y empieza a registrar automáticamente.',
   autoConnect: 'Detectar y conectar',
   stop: 'Detener',
-  detectedFilled: 'Se ha encontrado {devices}. El tipo de conexión y el puerto de abajo se han rellenado por ti. Pulsa Iniciar lectura (o ya está en marcha).',
-  detectedNone: 'Todavía no se ha detectado ninguna tostadora. Conéctala por USB y vuelve a pulsar Detectar, o elígela a mano más abajo.',
+  detectedFilled:
+    'Se ha encontrado {devices}. El tipo de conexión y el puerto de abajo se han rellenado por ti. Pulsa Iniciar lectura (o ya está en marcha).',
+  detectedNone:
+    'Todavía no se ha detectado ninguna tostadora. Conéctala por USB y vuelve a pulsar Detectar, o elígela a mano más abajo.',
   port: 'Puerto serie',
   detect: 'Detectar',
   portPlaceholder: 'Selecciona un puerto',
@@ -18,7 +21,8 @@ export default {
   serialDevice: 'Dispositivo serie',
   configuredPort: 'Puerto configurado',
   discoverTitle: 'Descubrir registros (seguro)',
-  discoverHint: 'Lee solo la ventana de registros que indiques en la dirección configurada durante unos segundos y muestra qué registros cambian. Asigna los activos a Grano, Humos, etc. y guarda. Nunca explora tu red.',
+  discoverHint:
+    'Lee solo la ventana de registros que indiques en la dirección configurada durante unos segundos y muestra qué registros cambian. Asigna los activos a Grano, Humos, etc. y guarda. Nunca explora tu red.',
   regSpace: 'Tipo de registro',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +36,8 @@ export default {
   regValue: 'Actual',
   regRange: 'Rango',
   guidedTitle: 'Configuración guiada',
-  guidedHint: 'Elige el fabricante y el modelo de tu tostadora. Lo rellenamos todo; tú solo confirmas la conexión. Usa los ajustes manuales de abajo solo si tu máquina no aparece.',
+  guidedHint:
+    'Elige el fabricante y el modelo de tu tostadora. Lo rellenamos todo; tú solo confirmas la conexión. Usa los ajustes manuales de abajo solo si tu máquina no aparece.',
   manufacturer: 'Fabricante',
   model: 'Modelo',
   pickModel: 'Elige tu modelo',
@@ -51,7 +56,8 @@ export default {
   notConnected: 'Sin conexión',
   idleReady: 'Listo para conectar',
   testFailed: 'No se ha podido comunicar con el dispositivo: {reason}',
-  startFailed: 'El dispositivo ha superado la prueba, pero no se ha podido iniciar la lectura en directo: {reason}',
+  startFailed:
+    'El dispositivo ha superado la prueba, pero no se ha podido iniciar la lectura en directo: {reason}',
   livePreview: 'Datos en bruto en directo',
   channel: 'Canal',
   raw: 'Bruto',
@@ -94,9 +100,12 @@ export default {
   url: 'URL',
   method: 'Método',
   authToken: 'Token de API',
-  jsonMapHint: 'El mapa de campos JSON se edita en el JSON del perfil (exportar, editar, importar).',
-  networkFileHint: 'El tema, el ID de cliente, el primer mensaje y el mapa de campos JSON se editan en el JSON del perfil (exportar, editar, importar).',
-  transportScaffold: 'Este transporte solo está esbozado y devuelve un error claro hasta que su controlador se active en una versión futura.',
+  jsonMapHint:
+    'El mapa de campos JSON se edita en el JSON del perfil (exportar, editar, importar).',
+  networkFileHint:
+    'El tema, el ID de cliente, el primer mensaje y el mapa de campos JSON se editan en el JSON del perfil (exportar, editar, importar).',
+  transportScaffold:
+    'Este transporte solo está esbozado y devuelve un error claro hasta que su controlador se active en una versión futura.',
   diagnostics: 'Diagnóstico',
   exportDiagnostics: 'Exportar diagnóstico',
   diagSaved: 'Diagnóstico guardado en {path}',
@@ -156,11 +165,16 @@ export default {
     custom: 'Personalizado',
   },
   help: {
-    plugAndPlay: 'Lo más fácil: conecta tu tostadora o tu caja de termopares por USB, pulsa aquí y Brovika la encuentra, rellena los ajustes de abajo y empieza a registrar. Usa los ajustes manuales solo si la detección automática no ve tu dispositivo.',
+    plugAndPlay:
+      'Lo más fácil: conecta tu tostadora o tu caja de termopares por USB, pulsa aquí y Brovika la encuentra, rellena los ajustes de abajo y empieza a registrar. Usa los ajustes manuales solo si la detección automática no ve tu dispositivo.',
     port: 'El dispositivo USB que escucha Brovika. Si ves varios, la tostadora suele ser el que aparece al conectarla. Los puertos Bluetooth y de sistema están ocultos.',
-    connectionType: 'Cómo se comunica Brovika con tu máquina. USB / Serie cubre la mayoría de cajas de termopares y placas de tostadora. MODBUS es para tostadoras industriales con PLC. ¿No lo tienes claro? Usa la detección automática de arriba.',
-    channelMapping: 'Indica a Brovika qué sonda es cuál. Grano = la sonda en la masa de granos (tu curva principal). ET = humos/entorno. Deja una fila en Ignorar si no se usa. Desfase/Pendiente corrigen una sonda que mide un poco alto o bajo.',
-    serial: 'Velocidad y formato de trama de la conexión USB. Casi todas las placas de tostadora usan los valores por defecto (115200, 8 / Ninguna / 1). Cámbialos solo si el manual de tu máquina indica otros valores.',
-    modbus: 'Las tostadoras industriales ofrecen sus lecturas como registros numerados, que vienen en el manual MODBUS de la máquina. Si tienes un archivo de perfil del fabricante o de un colega, usa Importar en vez de escribirlo a mano.',
+    connectionType:
+      'Cómo se comunica Brovika con tu máquina. USB / Serie cubre la mayoría de cajas de termopares y placas de tostadora. MODBUS es para tostadoras industriales con PLC. ¿No lo tienes claro? Usa la detección automática de arriba.',
+    channelMapping:
+      'Indica a Brovika qué sonda es cuál. Grano = la sonda en la masa de granos (tu curva principal). ET = humos/entorno. Deja una fila en Ignorar si no se usa. Desfase/Pendiente corrigen una sonda que mide un poco alto o bajo.',
+    serial:
+      'Velocidad y formato de trama de la conexión USB. Casi todas las placas de tostadora usan los valores por defecto (115200, 8 / Ninguna / 1). Cámbialos solo si el manual de tu máquina indica otros valores.',
+    modbus:
+      'Las tostadoras industriales ofrecen sus lecturas como registros numerados, que vienen en el manual MODBUS de la máquina. Si tienes un archivo de perfil del fabricante o de un colega, usa Importar en vez de escribirlo a mano.',
   },
 } satisfies typeof enGB

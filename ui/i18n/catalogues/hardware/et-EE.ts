@@ -3,13 +3,16 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Riistvara',
-  subtitle: 'Ühendage Brovika oma röstimismasina või temperatuuriseadmega. Vaikimisi ühenda ja kasuta, täielik kontroll jaotises Täpsemalt.',
+  subtitle:
+    'Ühendage Brovika oma röstimismasina või temperatuuriseadmega. Vaikimisi ühenda ja kasuta, täielik kontroll jaotises Täpsemalt.',
   plugAndPlay: 'Ühenda ja kasuta',
   plugAndPlayHint: 'Tuvasta ühendatud seade ja alusta salvestamist automaatselt.',
   autoConnect: 'Tuvasta ja ühenda',
   stop: 'Peata',
-  detectedFilled: 'Leiti {devices}. Allolev ühenduse tüüp ja port on teie eest täidetud. Vajutage Käivita voog (või see juba töötab).',
-  detectedNone: 'Röstimisseadet pole veel tuvastatud. Ühendage see USB kaudu ja vajutage uuesti Tuvasta või valige see allpool käsitsi.',
+  detectedFilled:
+    'Leiti {devices}. Allolev ühenduse tüüp ja port on teie eest täidetud. Vajutage Käivita voog (või see juba töötab).',
+  detectedNone:
+    'Röstimisseadet pole veel tuvastatud. Ühendage see USB kaudu ja vajutage uuesti Tuvasta või valige see allpool käsitsi.',
   port: 'Jadaport',
   detect: 'Tuvasta',
   portPlaceholder: 'Valige port',
@@ -18,7 +21,8 @@ export default {
   serialDevice: 'Jadaseade',
   configuredPort: 'Seadistatud port',
   discoverTitle: 'Registrite avastamine (ohutu)',
-  discoverHint: 'Loeb mõne sekundi jooksul ainult teie määratud registriakent seadistatud aadressil ja näitab, millised registrid muutuvad. Määrake aktiivsed rollidesse Uba, Väljatõmme jne ja salvestage. Teie võrku ei skannita kunagi.',
+  discoverHint:
+    'Loeb mõne sekundi jooksul ainult teie määratud registriakent seadistatud aadressil ja näitab, millised registrid muutuvad. Määrake aktiivsed rollidesse Uba, Väljatõmme jne ja salvestage. Teie võrku ei skannita kunagi.',
   regSpace: 'Registri tüüp',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +36,8 @@ export default {
   regValue: 'Praegu',
   regRange: 'Vahemik',
   guidedTitle: 'Juhendatud seadistus',
-  guidedHint: 'Valige oma röstija tootja ja mudel. Täidame kõik ette, teie kinnitate ainult ühenduse. Kasutage alloleva käsitsi seadistust ainult siis, kui teie masinat loendis pole.',
+  guidedHint:
+    'Valige oma röstija tootja ja mudel. Täidame kõik ette, teie kinnitate ainult ühenduse. Kasutage alloleva käsitsi seadistust ainult siis, kui teie masinat loendis pole.',
   manufacturer: 'Tootja',
   model: 'Mudel',
   pickModel: 'Valige oma mudel',
@@ -95,8 +100,10 @@ export default {
   method: 'Meetod',
   authToken: 'API-võti',
   jsonMapHint: 'JSON-väljade kaarti saab muuta profiili JSON-is (ekspordi, muuda, impordi).',
-  networkFileHint: 'Teemat, kliendi ID-d, esimest sõnumit ja JSON-väljade kaarti saab muuta profiili JSON-is (ekspordi, muuda, impordi).',
-  transportScaffold: 'See edastusviis on alles mustand ja annab selge vea, kuni selle draiver tulevases versioonis sisse lülitatakse.',
+  networkFileHint:
+    'Teemat, kliendi ID-d, esimest sõnumit ja JSON-väljade kaarti saab muuta profiili JSON-is (ekspordi, muuda, impordi).',
+  transportScaffold:
+    'See edastusviis on alles mustand ja annab selge vea, kuni selle draiver tulevases versioonis sisse lülitatakse.',
   diagnostics: 'Diagnostika',
   exportDiagnostics: 'Ekspordi diagnostika',
   diagSaved: 'Diagnostika salvestati: {path}',
@@ -156,11 +163,16 @@ export default {
     custom: 'Kohandatud',
   },
   help: {
-    plugAndPlay: 'Lihtsaim tee: ühendage röstija või termopaarikarp USB kaudu, vajutage siia ja Brovika leiab selle, täidab alloleva seadistuse ning alustab salvestamist. Kasutage käsitsi seadistust ainult siis, kui automaatne tuvastus teie seadet ei näe.',
+    plugAndPlay:
+      'Lihtsaim tee: ühendage röstija või termopaarikarp USB kaudu, vajutage siia ja Brovika leiab selle, täidab alloleva seadistuse ning alustab salvestamist. Kasutage käsitsi seadistust ainult siis, kui automaatne tuvastus teie seadet ei näe.',
     port: 'USB-seade, mida Brovika kuulab. Kui neid on mitu, on röstija tavaliselt see, mis ilmub selle ühendamisel. Bluetoothi ja süsteemi pordid on peidetud.',
-    connectionType: 'Kuidas Brovika teie masinaga suhtleb. USB / Jada sobib enamikule termopaarikarpidele ja röstijate plaatidele. MODBUS on PLC-ga tööstuslikele röstijatele. Pole kindel? Kasutage ülal automaatset tuvastust.',
-    channelMapping: 'Öelge Brovikale, milline andur on milline. Uba = andur oamassis (teie põhikõver). ET = väljatõmme/ümbrus. Jätke kasutamata rida olekusse Eira. Nihe/Tõus parandavad andurit, mis näitab veidi liiga kõrget või madalat väärtust.',
-    serial: 'USB-ühenduse kiirus ja raamistus. Peaaegu iga röstija plaat kasutab siinseid vaikeväärtusi (115200, 8 / Puudub / 1). Muutke neid ainult siis, kui teie masina juhend annab teised väärtused.',
-    modbus: 'Tööstuslikud röstijad pakuvad näite nummerdatud registritena, mis on kirjas masina MODBUS-juhendis. Kui teil on tootja või kolleegi profiilifail, kasutage käsitsi sisestamise asemel importi.',
+    connectionType:
+      'Kuidas Brovika teie masinaga suhtleb. USB / Jada sobib enamikule termopaarikarpidele ja röstijate plaatidele. MODBUS on PLC-ga tööstuslikele röstijatele. Pole kindel? Kasutage ülal automaatset tuvastust.',
+    channelMapping:
+      'Öelge Brovikale, milline andur on milline. Uba = andur oamassis (teie põhikõver). ET = väljatõmme/ümbrus. Jätke kasutamata rida olekusse Eira. Nihe/Tõus parandavad andurit, mis näitab veidi liiga kõrget või madalat väärtust.',
+    serial:
+      'USB-ühenduse kiirus ja raamistus. Peaaegu iga röstija plaat kasutab siinseid vaikeväärtusi (115200, 8 / Puudub / 1). Muutke neid ainult siis, kui teie masina juhend annab teised väärtused.',
+    modbus:
+      'Tööstuslikud röstijad pakuvad näite nummerdatud registritena, mis on kirjas masina MODBUS-juhendis. Kui teil on tootja või kolleegi profiilifail, kasutage käsitsi sisestamise asemel importi.',
   },
 } satisfies typeof enGB

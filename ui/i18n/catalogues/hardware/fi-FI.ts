@@ -3,13 +3,16 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Laitteisto',
-  subtitle: 'Yhdistä Brovika paahtimeen tai lämpötilalaitteeseen. Oletuksena kytke ja käytä, täysi hallinta Lisäasetuksissa.',
+  subtitle:
+    'Yhdistä Brovika paahtimeen tai lämpötilalaitteeseen. Oletuksena kytke ja käytä, täysi hallinta Lisäasetuksissa.',
   plugAndPlay: 'Kytke ja käytä',
   plugAndPlayHint: 'Tunnista liitetty laite ja aloita tallennus automaattisesti.',
   autoConnect: 'Tunnista ja yhdistä',
   stop: 'Pysäytä',
-  detectedFilled: 'Löytyi {devices}. Yhteystyyppi ja portti alla on täytetty valmiiksi. Paina Käynnistä syöte (tai se on jo käynnissä).',
-  detectedNone: 'Paahdinta ei ole vielä tunnistettu. Liitä se USB:llä ja paina uudelleen Tunnista, tai valitse se käsin alta.',
+  detectedFilled:
+    'Löytyi {devices}. Yhteystyyppi ja portti alla on täytetty valmiiksi. Paina Käynnistä syöte (tai se on jo käynnissä).',
+  detectedNone:
+    'Paahdinta ei ole vielä tunnistettu. Liitä se USB:llä ja paina uudelleen Tunnista, tai valitse se käsin alta.',
   port: 'Sarjaportti',
   detect: 'Tunnista',
   portPlaceholder: 'Valitse portti',
@@ -18,7 +21,8 @@ export default {
   serialDevice: 'Sarjalaite',
   configuredPort: 'Asetettu portti',
   discoverTitle: 'Etsi rekisterit (turvallinen)',
-  discoverHint: 'Lukee vain antamasi rekisteri-ikkunan asetetusta osoitteesta muutaman sekunnin ajan ja näyttää, mitkä rekisterit muuttuvat. Määritä aktiiviset rooleihin Papu, Poistoilma jne. ja tallenna. Verkkoasi ei koskaan skannata.',
+  discoverHint:
+    'Lukee vain antamasi rekisteri-ikkunan asetetusta osoitteesta muutaman sekunnin ajan ja näyttää, mitkä rekisterit muuttuvat. Määritä aktiiviset rooleihin Papu, Poistoilma jne. ja tallenna. Verkkoasi ei koskaan skannata.',
   regSpace: 'Rekisterin tyyppi',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +36,8 @@ export default {
   regValue: 'Nyt',
   regRange: 'Vaihteluväli',
   guidedTitle: 'Ohjattu käyttöönotto',
-  guidedHint: 'Valitse paahtimesi valmistaja ja malli. Täytämme kaiken valmiiksi; vahvistat vain yhteyden. Käytä alla olevia käsiasetuksia vain, jos koneesi ei ole luettelossa.',
+  guidedHint:
+    'Valitse paahtimesi valmistaja ja malli. Täytämme kaiken valmiiksi; vahvistat vain yhteyden. Käytä alla olevia käsiasetuksia vain, jos koneesi ei ole luettelossa.',
   manufacturer: 'Valmistaja',
   model: 'Malli',
   pickModel: 'Valitse malli',
@@ -51,7 +56,8 @@ export default {
   notConnected: 'Ei yhdistetty',
   idleReady: 'Valmis yhdistämään',
   testFailed: 'Laitteeseen ei saatu yhteyttä: {reason}',
-  startFailed: 'Laite testattiin onnistuneesti, mutta live-syötteen käynnistys epäonnistui: {reason}',
+  startFailed:
+    'Laite testattiin onnistuneesti, mutta live-syötteen käynnistys epäonnistui: {reason}',
   livePreview: 'Live-raakadata',
   channel: 'Kanava',
   raw: 'Raaka',
@@ -95,8 +101,10 @@ export default {
   method: 'Menetelmä',
   authToken: 'API-tunnus',
   jsonMapHint: 'JSON-kenttäkarttaa muokataan profiilin JSONissa (vie, muokkaa, tuo).',
-  networkFileHint: 'Aihetta, asiakastunnusta, ensimmäistä viestiä ja JSON-kenttäkarttaa muokataan profiilin JSONissa (vie, muokkaa, tuo).',
-  transportScaffold: 'Tämä siirtotapa on vasta luonnos ja ilmoittaa selvän virheen, kunnes sen ajuri otetaan käyttöön tulevassa versiossa.',
+  networkFileHint:
+    'Aihetta, asiakastunnusta, ensimmäistä viestiä ja JSON-kenttäkarttaa muokataan profiilin JSONissa (vie, muokkaa, tuo).',
+  transportScaffold:
+    'Tämä siirtotapa on vasta luonnos ja ilmoittaa selvän virheen, kunnes sen ajuri otetaan käyttöön tulevassa versiossa.',
   diagnostics: 'Diagnostiikka',
   exportDiagnostics: 'Vie diagnostiikka',
   diagSaved: 'Diagnostiikka tallennettu: {path}',
@@ -156,11 +164,16 @@ export default {
     custom: 'Mukautettu',
   },
   help: {
-    plugAndPlay: 'Helpoin tapa: liitä paahdin tai termoparirasia USB:llä, paina tätä, niin Brovika löytää sen, täyttää alla olevat asetukset ja aloittaa tallennuksen. Käytä käsiasetuksia vain, jos automaattinen tunnistus ei näe laitettasi.',
+    plugAndPlay:
+      'Helpoin tapa: liitä paahdin tai termoparirasia USB:llä, paina tätä, niin Brovika löytää sen, täyttää alla olevat asetukset ja aloittaa tallennuksen. Käytä käsiasetuksia vain, jos automaattinen tunnistus ei näe laitettasi.',
     port: 'USB-laite, jota Brovika kuuntelee. Jos niitä on useita, paahdin on yleensä se, joka ilmestyy, kun kytket sen. Bluetooth- ja järjestelmäportit on piilotettu.',
-    connectionType: 'Miten Brovika keskustelee koneesi kanssa. USB / Sarja kattaa useimmat termoparirasiat ja paahtimien piirilevyt. MODBUS on PLC:llä varustetuille teollisuuspaahtimille. Etkö ole varma? Käytä yllä olevaa automaattista tunnistusta.',
-    channelMapping: 'Kerro Brovikalle, mikä anturi on mikäkin. Papu = papumassassa oleva anturi (pääkäyräsi). ET = poistoilma/ympäristö. Jätä käyttämätön rivi tilaan Ohita. Siirtymä/Kulmakerroin korjaavat anturia, joka näyttää hieman liikaa tai liian vähän.',
-    serial: 'USB-yhteyden nopeus ja kehysmuoto. Lähes kaikki paahtimien piirilevyt käyttävät tässä olevia oletuksia (115200, 8 / Ei mitään / 1). Muuta niitä vain, jos koneesi käyttöohje antaa eri arvot.',
-    modbus: 'Teollisuuspaahtimet tarjoavat lukemat numeroituina rekistereinä, jotka löytyvät koneen MODBUS-käyttöohjeesta. Jos sinulla on valmistajan tai kollegan profiilitiedosto, käytä Tuo-toimintoa käsin kirjoittamisen sijaan.',
+    connectionType:
+      'Miten Brovika keskustelee koneesi kanssa. USB / Sarja kattaa useimmat termoparirasiat ja paahtimien piirilevyt. MODBUS on PLC:llä varustetuille teollisuuspaahtimille. Etkö ole varma? Käytä yllä olevaa automaattista tunnistusta.',
+    channelMapping:
+      'Kerro Brovikalle, mikä anturi on mikäkin. Papu = papumassassa oleva anturi (pääkäyräsi). ET = poistoilma/ympäristö. Jätä käyttämätön rivi tilaan Ohita. Siirtymä/Kulmakerroin korjaavat anturia, joka näyttää hieman liikaa tai liian vähän.',
+    serial:
+      'USB-yhteyden nopeus ja kehysmuoto. Lähes kaikki paahtimien piirilevyt käyttävät tässä olevia oletuksia (115200, 8 / Ei mitään / 1). Muuta niitä vain, jos koneesi käyttöohje antaa eri arvot.',
+    modbus:
+      'Teollisuuspaahtimet tarjoavat lukemat numeroituina rekistereinä, jotka löytyvät koneen MODBUS-käyttöohjeesta. Jos sinulla on valmistajan tai kollegan profiilitiedosto, käytä Tuo-toimintoa käsin kirjoittamisen sijaan.',
   },
 } satisfies typeof enGB

@@ -3,13 +3,16 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Matériel',
-  subtitle: 'Reliez Brovika à votre torréfacteur ou à votre appareil de mesure de température. Prêt à l’emploi par défaut, avec un contrôle complet dans Avancé.',
+  subtitle:
+    'Reliez Brovika à votre torréfacteur ou à votre appareil de mesure de température. Prêt à l’emploi par défaut, avec un contrôle complet dans Avancé.',
   plugAndPlay: 'Prêt à l’emploi',
   plugAndPlayHint: 'Détecter un appareil branché et lancer l’enregistrement automatiquement.',
   autoConnect: 'Détecter et connecter',
   stop: 'Arrêter',
-  detectedFilled: '{devices} trouvé. Le type de connexion et le port ci-dessous ont été remplis pour vous. Appuyez sur Démarrer le flux (ou il tourne déjà).',
-  detectedNone: 'Aucun appareil de torréfaction détecté pour l’instant. Branchez-le en USB et appuyez de nouveau sur Détecter, ou choisissez-le manuellement ci-dessous.',
+  detectedFilled:
+    '{devices} trouvé. Le type de connexion et le port ci-dessous ont été remplis pour vous. Appuyez sur Démarrer le flux (ou il tourne déjà).',
+  detectedNone:
+    'Aucun appareil de torréfaction détecté pour l’instant. Branchez-le en USB et appuyez de nouveau sur Détecter, ou choisissez-le manuellement ci-dessous.',
   port: 'Port série',
   detect: 'Détecter',
   portPlaceholder: 'Choisir un port',
@@ -18,7 +21,8 @@ export default {
   serialDevice: 'Appareil série',
   configuredPort: 'Port configuré',
   discoverTitle: 'Découvrir les registres (sans risque)',
-  discoverHint: 'Lit uniquement la plage de registres indiquée à l’adresse configurée, pendant quelques secondes, puis montre quels registres varient. Attribuez les registres actifs à Grain, Fumées, etc. et enregistrez. Votre réseau n’est jamais balayé.',
+  discoverHint:
+    'Lit uniquement la plage de registres indiquée à l’adresse configurée, pendant quelques secondes, puis montre quels registres varient. Attribuez les registres actifs à Grain, Fumées, etc. et enregistrez. Votre réseau n’est jamais balayé.',
   regSpace: 'Type de registre',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +36,8 @@ export default {
   regValue: 'Actuel',
   regRange: 'Plage',
   guidedTitle: 'Configuration guidée',
-  guidedHint: 'Choisissez le fabricant et le modèle de votre torréfacteur. Nous préremplissons tout ; il vous suffit de confirmer la connexion. N’utilisez les réglages manuels ci-dessous que si votre machine n’est pas dans la liste.',
+  guidedHint:
+    'Choisissez le fabricant et le modèle de votre torréfacteur. Nous préremplissons tout ; il vous suffit de confirmer la connexion. N’utilisez les réglages manuels ci-dessous que si votre machine n’est pas dans la liste.',
   manufacturer: 'Fabricant',
   model: 'Modèle',
   pickModel: 'Choisissez votre modèle',
@@ -51,7 +56,8 @@ export default {
   notConnected: 'Non connecté',
   idleReady: 'Prêt à se connecter',
   testFailed: 'Impossible de communiquer avec l’appareil : {reason}',
-  startFailed: 'Appareil testé avec succès, mais le démarrage du flux en direct a échoué : {reason}',
+  startFailed:
+    'Appareil testé avec succès, mais le démarrage du flux en direct a échoué : {reason}',
   livePreview: 'Données brutes en direct',
   channel: 'Canal',
   raw: 'Brut',
@@ -88,15 +94,19 @@ export default {
   littleEndian: 'Petit-boutiste',
   highFirst: 'Mot de poids fort en premier',
   lowFirst: 'Mot de poids faible en premier',
-  registerHint: 'La carte des registres se modifie dans le JSON du profil (exporter, modifier, importer).',
+  registerHint:
+    'La carte des registres se modifie dans le JSON du profil (exporter, modifier, importer).',
   network: 'Réseau',
   tls: 'TLS',
   url: 'URL',
   method: 'Méthode',
   authToken: 'Jeton d’API',
-  jsonMapHint: 'La correspondance des champs JSON se modifie dans le JSON du profil (exporter, modifier, importer).',
-  networkFileHint: 'Le sujet, l’ID client, le premier message et la correspondance des champs JSON se modifient dans le JSON du profil (exporter, modifier, importer).',
-  transportScaffold: 'Ce transport n’est qu’ébauché et renvoie une erreur explicite jusqu’à l’activation de son pilote dans une version ultérieure.',
+  jsonMapHint:
+    'La correspondance des champs JSON se modifie dans le JSON du profil (exporter, modifier, importer).',
+  networkFileHint:
+    'Le sujet, l’ID client, le premier message et la correspondance des champs JSON se modifient dans le JSON du profil (exporter, modifier, importer).',
+  transportScaffold:
+    'Ce transport n’est qu’ébauché et renvoie une erreur explicite jusqu’à l’activation de son pilote dans une version ultérieure.',
   diagnostics: 'Diagnostic',
   exportDiagnostics: 'Exporter le diagnostic',
   diagSaved: 'Diagnostic enregistré dans {path}',
@@ -156,11 +166,16 @@ export default {
     custom: 'Personnalisé',
   },
   help: {
-    plugAndPlay: 'Le plus simple : branchez votre torréfacteur ou votre boîtier de thermocouples en USB, appuyez ici, et Brovika le trouve, remplit les réglages ci-dessous et lance l’enregistrement. N’utilisez les réglages manuels que si la détection automatique ne voit pas votre appareil.',
+    plugAndPlay:
+      'Le plus simple : branchez votre torréfacteur ou votre boîtier de thermocouples en USB, appuyez ici, et Brovika le trouve, remplit les réglages ci-dessous et lance l’enregistrement. N’utilisez les réglages manuels que si la détection automatique ne voit pas votre appareil.',
     port: 'L’appareil USB qu’écoute Brovika. S’il y en a plusieurs, le torréfacteur est généralement celui qui apparaît quand vous le branchez. Les ports Bluetooth et système sont masqués.',
-    connectionType: 'La façon dont Brovika dialogue avec votre machine. USB / Série couvre la plupart des boîtiers de thermocouples et des cartes de torréfacteur. MODBUS sert aux torréfacteurs industriels équipés d’un automate. Vous hésitez ? Utilisez la détection automatique ci-dessus.',
-    channelMapping: 'Indiquez à Brovika quelle sonde est laquelle. Grain = la sonde dans la masse de grains (votre courbe principale). ET = fumées/environnement. Laissez une ligne sur Ignorer si elle ne sert pas. Décalage/Pente corrigent une sonde qui lit un peu trop haut ou trop bas.',
-    serial: 'Vitesse et format de trame de la liaison USB. Presque toutes les cartes de torréfacteur utilisent les valeurs par défaut (115200, 8 / Aucune / 1). Ne les changez que si le manuel de votre machine indique d’autres valeurs.',
-    modbus: 'Les torréfacteurs industriels exposent leurs mesures sous forme de registres numérotés, décrits dans le manuel MODBUS de la machine. Si vous avez un fichier de profil du fabricant ou d’un confrère, utilisez Importer au lieu de tout saisir à la main.',
+    connectionType:
+      'La façon dont Brovika dialogue avec votre machine. USB / Série couvre la plupart des boîtiers de thermocouples et des cartes de torréfacteur. MODBUS sert aux torréfacteurs industriels équipés d’un automate. Vous hésitez ? Utilisez la détection automatique ci-dessus.',
+    channelMapping:
+      'Indiquez à Brovika quelle sonde est laquelle. Grain = la sonde dans la masse de grains (votre courbe principale). ET = fumées/environnement. Laissez une ligne sur Ignorer si elle ne sert pas. Décalage/Pente corrigent une sonde qui lit un peu trop haut ou trop bas.',
+    serial:
+      'Vitesse et format de trame de la liaison USB. Presque toutes les cartes de torréfacteur utilisent les valeurs par défaut (115200, 8 / Aucune / 1). Ne les changez que si le manuel de votre machine indique d’autres valeurs.',
+    modbus:
+      'Les torréfacteurs industriels exposent leurs mesures sous forme de registres numérotés, décrits dans le manuel MODBUS de la machine. Si vous avez un fichier de profil du fabricant ou d’un confrère, utilisez Importer au lieu de tout saisir à la main.',
   },
 } satisfies typeof enGB

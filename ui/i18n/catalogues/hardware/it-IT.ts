@@ -3,13 +3,16 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Hardware',
-  subtitle: 'Collega Brovika alla tua tostatrice o al tuo strumento di temperatura. Plug-and-play per impostazione predefinita, con il pieno controllo in Avanzate.',
+  subtitle:
+    'Collega Brovika alla tua tostatrice o al tuo strumento di temperatura. Plug-and-play per impostazione predefinita, con il pieno controllo in Avanzate.',
   plugAndPlay: 'Plug and play',
   plugAndPlayHint: 'Rileva un dispositivo collegato e avvia la registrazione automaticamente.',
   autoConnect: 'Rileva e collega',
   stop: 'Ferma',
-  detectedFilled: 'Trovato {devices}. Tipo di connessione e porta qui sotto sono stati compilati per te. Premi Avvia flusso (o è già in funzione).',
-  detectedNone: 'Nessuna tostatrice rilevata finora. Collegala via USB e premi di nuovo Rileva, oppure sceglila a mano qui sotto.',
+  detectedFilled:
+    'Trovato {devices}. Tipo di connessione e porta qui sotto sono stati compilati per te. Premi Avvia flusso (o è già in funzione).',
+  detectedNone:
+    'Nessuna tostatrice rilevata finora. Collegala via USB e premi di nuovo Rileva, oppure sceglila a mano qui sotto.',
   port: 'Porta seriale',
   detect: 'Rileva',
   portPlaceholder: 'Seleziona una porta',
@@ -18,7 +21,8 @@ export default {
   serialDevice: 'Dispositivo seriale',
   configuredPort: 'Porta configurata',
   discoverTitle: 'Scopri i registri (sicuro)',
-  discoverHint: 'Legge solo la finestra di registri indicata all’indirizzo configurato, per pochi secondi, poi mostra quali registri cambiano. Assegna quelli attivi a Chicco, Fumi ecc. e salva. Non scansiona mai la tua rete.',
+  discoverHint:
+    'Legge solo la finestra di registri indicata all’indirizzo configurato, per pochi secondi, poi mostra quali registri cambiano. Assegna quelli attivi a Chicco, Fumi ecc. e salva. Non scansiona mai la tua rete.',
   regSpace: 'Tipo di registro',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +36,8 @@ export default {
   regValue: 'Attuale',
   regRange: 'Intervallo',
   guidedTitle: 'Configurazione guidata',
-  guidedHint: 'Scegli marca e modello della tua tostatrice. Precompiliamo tutto; tu confermi solo la connessione. Usa le impostazioni manuali qui sotto solo se la tua macchina non è in elenco.',
+  guidedHint:
+    'Scegli marca e modello della tua tostatrice. Precompiliamo tutto; tu confermi solo la connessione. Usa le impostazioni manuali qui sotto solo se la tua macchina non è in elenco.',
   manufacturer: 'Produttore',
   model: 'Modello',
   pickModel: 'Scegli il tuo modello',
@@ -88,15 +93,19 @@ export default {
   littleEndian: 'Little-endian',
   highFirst: 'Parola alta prima',
   lowFirst: 'Parola bassa prima',
-  registerHint: 'La mappa dei registri si modifica nel JSON del profilo (esporta, modifica, importa).',
+  registerHint:
+    'La mappa dei registri si modifica nel JSON del profilo (esporta, modifica, importa).',
   network: 'Rete',
   tls: 'TLS',
   url: 'URL',
   method: 'Metodo',
   authToken: 'Token API',
-  jsonMapHint: 'La mappa dei campi JSON si modifica nel JSON del profilo (esporta, modifica, importa).',
-  networkFileHint: 'Topic, ID client, primo messaggio e mappa dei campi JSON si modificano nel JSON del profilo (esporta, modifica, importa).',
-  transportScaffold: 'Questo trasporto è solo abbozzato e restituisce un errore chiaro finché il suo driver non sarà attivato in una versione futura.',
+  jsonMapHint:
+    'La mappa dei campi JSON si modifica nel JSON del profilo (esporta, modifica, importa).',
+  networkFileHint:
+    'Topic, ID client, primo messaggio e mappa dei campi JSON si modificano nel JSON del profilo (esporta, modifica, importa).',
+  transportScaffold:
+    'Questo trasporto è solo abbozzato e restituisce un errore chiaro finché il suo driver non sarà attivato in una versione futura.',
   diagnostics: 'Diagnostica',
   exportDiagnostics: 'Esporta diagnostica',
   diagSaved: 'Diagnostica salvata in {path}',
@@ -156,11 +165,16 @@ export default {
     custom: 'Personalizzato',
   },
   help: {
-    plugAndPlay: 'La via più semplice: collega la tostatrice o la scatola delle termocoppie via USB, premi qui e Brovika la trova, compila le impostazioni qui sotto e avvia la registrazione. Usa le impostazioni manuali solo se il rilevamento automatico non vede il tuo dispositivo.',
+    plugAndPlay:
+      'La via più semplice: collega la tostatrice o la scatola delle termocoppie via USB, premi qui e Brovika la trova, compila le impostazioni qui sotto e avvia la registrazione. Usa le impostazioni manuali solo se il rilevamento automatico non vede il tuo dispositivo.',
     port: 'Il dispositivo USB che Brovika ascolta. Se ne vedi diversi, la tostatrice di solito è quello che compare quando la colleghi. Le porte Bluetooth e di sistema sono nascoste.',
-    connectionType: 'Come Brovika comunica con la tua macchina. USB / Seriale copre la maggior parte delle scatole per termocoppie e delle schede delle tostatrici. MODBUS è per le tostatrici industriali con PLC. Non sei sicuro? Usa il rilevamento automatico qui sopra.',
-    channelMapping: 'Indica a Brovika quale sonda è quale. Chicco = la sonda nella massa dei chicchi (la tua curva principale). ET = fumi/ambiente. Lascia una riga su Ignora se non è usata. Offset/Pendenza correggono una sonda che legge un po’ alto o basso.',
-    serial: 'Velocità e formato di trama della connessione USB. Quasi tutte le schede delle tostatrici usano i valori predefiniti (115200, 8 / Nessuna / 1). Cambiali solo se il manuale della tua macchina indica valori diversi.',
-    modbus: 'Le tostatrici industriali espongono le letture come registri numerati, descritti nel manuale MODBUS della macchina. Se hai un file di profilo del produttore o di un collega, usa Importa invece di digitare tutto a mano.',
+    connectionType:
+      'Come Brovika comunica con la tua macchina. USB / Seriale copre la maggior parte delle scatole per termocoppie e delle schede delle tostatrici. MODBUS è per le tostatrici industriali con PLC. Non sei sicuro? Usa il rilevamento automatico qui sopra.',
+    channelMapping:
+      'Indica a Brovika quale sonda è quale. Chicco = la sonda nella massa dei chicchi (la tua curva principale). ET = fumi/ambiente. Lascia una riga su Ignora se non è usata. Offset/Pendenza correggono una sonda che legge un po’ alto o basso.',
+    serial:
+      'Velocità e formato di trama della connessione USB. Quasi tutte le schede delle tostatrici usano i valori predefiniti (115200, 8 / Nessuna / 1). Cambiali solo se il manuale della tua macchina indica valori diversi.',
+    modbus:
+      'Le tostatrici industriali espongono le letture come registri numerati, descritti nel manuale MODBUS della macchina. Se hai un file di profilo del produttore o di un collega, usa Importa invece di digitare tutto a mano.',
   },
 } satisfies typeof enGB

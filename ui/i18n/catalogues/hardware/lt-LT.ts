@@ -3,13 +3,16 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Įranga',
-  subtitle: 'Prijunkite Brovika prie skrudinimo mašinos ar temperatūros prietaiso. Numatytai prijunk ir naudok, o visas valdymas – skiltyje Išplėstiniai.',
+  subtitle:
+    'Prijunkite Brovika prie skrudinimo mašinos ar temperatūros prietaiso. Numatytai prijunk ir naudok, o visas valdymas – skiltyje Išplėstiniai.',
   plugAndPlay: 'Prijunk ir naudok',
   plugAndPlayHint: 'Aptikti prijungtą įrenginį ir automatiškai pradėti įrašymą.',
   autoConnect: 'Aptikti ir prijungti',
   stop: 'Stabdyti',
-  detectedFilled: 'Rastas {devices}. Žemiau esantis ryšio tipas ir prievadas užpildyti už jus. Paspauskite Paleisti srautą (arba jis jau veikia).',
-  detectedNone: 'Skrudintuvas dar neaptiktas. Prijunkite jį per USB ir dar kartą paspauskite Aptikti arba pasirinkite jį rankiniu būdu žemiau.',
+  detectedFilled:
+    'Rastas {devices}. Žemiau esantis ryšio tipas ir prievadas užpildyti už jus. Paspauskite Paleisti srautą (arba jis jau veikia).',
+  detectedNone:
+    'Skrudintuvas dar neaptiktas. Prijunkite jį per USB ir dar kartą paspauskite Aptikti arba pasirinkite jį rankiniu būdu žemiau.',
   port: 'Nuoseklusis prievadas',
   detect: 'Aptikti',
   portPlaceholder: 'Pasirinkite prievadą',
@@ -18,7 +21,8 @@ export default {
   serialDevice: 'Nuoseklusis įrenginys',
   configuredPort: 'Nustatytas prievadas',
   discoverTitle: 'Registrų paieška (saugi)',
-  discoverHint: 'Kelias sekundes skaito tik jūsų nurodytą registrų langą nustatytu adresu ir parodo, kurie registrai kinta. Priskirkite aktyvius Pupelėms, Išmetimui ir t. t. ir įrašykite. Jūsų tinklas niekada neskenuojamas.',
+  discoverHint:
+    'Kelias sekundes skaito tik jūsų nurodytą registrų langą nustatytu adresu ir parodo, kurie registrai kinta. Priskirkite aktyvius Pupelėms, Išmetimui ir t. t. ir įrašykite. Jūsų tinklas niekada neskenuojamas.',
   regSpace: 'Registro tipas',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +36,8 @@ export default {
   regValue: 'Dabar',
   regRange: 'Intervalas',
   guidedTitle: 'Vedlys',
-  guidedHint: 'Pasirinkite skrudintuvo gamintoją ir modelį. Viską užpildome mes, jums tereikia patvirtinti ryšį. Žemiau esančius rankinius nustatymus naudokite tik tada, jei jūsų mašinos sąraše nėra.',
+  guidedHint:
+    'Pasirinkite skrudintuvo gamintoją ir modelį. Viską užpildome mes, jums tereikia patvirtinti ryšį. Žemiau esančius rankinius nustatymus naudokite tik tada, jei jūsų mašinos sąraše nėra.',
   manufacturer: 'Gamintojas',
   model: 'Modelis',
   pickModel: 'Pasirinkite modelį',
@@ -88,15 +93,19 @@ export default {
   littleEndian: 'Little-endian',
   highFirst: 'Pirma vyresnysis žodis',
   lowFirst: 'Pirma jaunesnysis žodis',
-  registerHint: 'Registrų žemėlapis redaguojamas profilio JSON faile (eksportuoti, redaguoti, importuoti).',
+  registerHint:
+    'Registrų žemėlapis redaguojamas profilio JSON faile (eksportuoti, redaguoti, importuoti).',
   network: 'Tinklas',
   tls: 'TLS',
   url: 'URL',
   method: 'Metodas',
   authToken: 'API raktas',
-  jsonMapHint: 'JSON laukų žemėlapis redaguojamas profilio JSON faile (eksportuoti, redaguoti, importuoti).',
-  networkFileHint: 'Tema, kliento ID, pirmoji žinutė ir JSON laukų žemėlapis redaguojami profilio JSON faile (eksportuoti, redaguoti, importuoti).',
-  transportScaffold: 'Šis perdavimo būdas tik parengtas ir praneša aiškią klaidą, kol jo tvarkyklė bus įjungta būsimoje versijoje.',
+  jsonMapHint:
+    'JSON laukų žemėlapis redaguojamas profilio JSON faile (eksportuoti, redaguoti, importuoti).',
+  networkFileHint:
+    'Tema, kliento ID, pirmoji žinutė ir JSON laukų žemėlapis redaguojami profilio JSON faile (eksportuoti, redaguoti, importuoti).',
+  transportScaffold:
+    'Šis perdavimo būdas tik parengtas ir praneša aiškią klaidą, kol jo tvarkyklė bus įjungta būsimoje versijoje.',
   diagnostics: 'Diagnostika',
   exportDiagnostics: 'Eksportuoti diagnostiką',
   diagSaved: 'Diagnostika įrašyta į {path}',
@@ -156,11 +165,16 @@ export default {
     custom: 'Pasirinktinis',
   },
   help: {
-    plugAndPlay: 'Paprasčiausias kelias: prijunkite skrudintuvą ar termoporų dėžutę per USB, paspauskite čia, ir Brovika jį suras, užpildys žemiau esančius nustatymus ir pradės įrašymą. Rankinius nustatymus naudokite tik tada, jei automatinis aptikimas nemato jūsų įrenginio.',
+    plugAndPlay:
+      'Paprasčiausias kelias: prijunkite skrudintuvą ar termoporų dėžutę per USB, paspauskite čia, ir Brovika jį suras, užpildys žemiau esančius nustatymus ir pradės įrašymą. Rankinius nustatymus naudokite tik tada, jei automatinis aptikimas nemato jūsų įrenginio.',
     port: 'USB įrenginys, kurio klausosi Brovika. Jei matote kelis, skrudintuvas paprastai yra tas, kuris atsiranda jį prijungus. Bluetooth ir sistemos prievadai paslėpti.',
-    connectionType: 'Kaip Brovika bendrauja su jūsų mašina. USB / Nuoseklusis tinka daugumai termoporų dėžučių ir skrudintuvų plokščių. MODBUS skirtas pramoniniams skrudintuvams su PLC. Nesate tikri? Naudokite automatinį aptikimą viršuje.',
-    channelMapping: 'Nurodykite Brovikai, kuris zondas yra kuris. Pupelės = zondas pupelių masėje (jūsų pagrindinė kreivė). ET = išmetimas/aplinka. Nenaudojamą eilutę palikite Nepaisyti. Poslinkis/Nuolydis pataiso zondą, kuris rodo šiek tiek per daug ar per mažai.',
-    serial: 'USB ryšio greitis ir kadravimas. Beveik kiekviena skrudintuvo plokštė naudoja čia esamas numatytąsias reikšmes (115200, 8 / Nėra / 1). Keiskite jas tik tada, jei jūsų mašinos vadove nurodytos kitos reikšmės.',
-    modbus: 'Pramoniniai skrudintuvai pateikia rodmenis kaip sunumeruotus registrus, aprašytus mašinos MODBUS vadove. Jei turite gamintojo ar kolegos profilio failą, naudokite Importuoti, užuot viską rinkę ranka.',
+    connectionType:
+      'Kaip Brovika bendrauja su jūsų mašina. USB / Nuoseklusis tinka daugumai termoporų dėžučių ir skrudintuvų plokščių. MODBUS skirtas pramoniniams skrudintuvams su PLC. Nesate tikri? Naudokite automatinį aptikimą viršuje.',
+    channelMapping:
+      'Nurodykite Brovikai, kuris zondas yra kuris. Pupelės = zondas pupelių masėje (jūsų pagrindinė kreivė). ET = išmetimas/aplinka. Nenaudojamą eilutę palikite Nepaisyti. Poslinkis/Nuolydis pataiso zondą, kuris rodo šiek tiek per daug ar per mažai.',
+    serial:
+      'USB ryšio greitis ir kadravimas. Beveik kiekviena skrudintuvo plokštė naudoja čia esamas numatytąsias reikšmes (115200, 8 / Nėra / 1). Keiskite jas tik tada, jei jūsų mašinos vadove nurodytos kitos reikšmės.',
+    modbus:
+      'Pramoniniai skrudintuvai pateikia rodmenis kaip sunumeruotus registrus, aprašytus mašinos MODBUS vadove. Jei turite gamintojo ar kolegos profilio failą, naudokite Importuoti, užuot viską rinkę ranka.',
   },
 } satisfies typeof enGB

@@ -3,13 +3,16 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Aparatūra',
-  subtitle: 'Savienojiet Brovika ar grauzdēšanas iekārtu vai temperatūras ierīci. Pēc noklusējuma pievieno un lieto, pilna kontrole sadaļā Papildu.',
+  subtitle:
+    'Savienojiet Brovika ar grauzdēšanas iekārtu vai temperatūras ierīci. Pēc noklusējuma pievieno un lieto, pilna kontrole sadaļā Papildu.',
   plugAndPlay: 'Pievieno un lieto',
   plugAndPlayHint: 'Noteikt pievienotu ierīci un automātiski sākt ierakstīšanu.',
   autoConnect: 'Automātiski noteikt un savienot',
   stop: 'Apturēt',
-  detectedFilled: 'Atrasts {devices}. Zemāk esošais savienojuma veids un ports ir aizpildīti jūsu vietā. Nospiediet Sākt plūsmu (vai tā jau darbojas).',
-  detectedNone: 'Grauzdētājs vēl nav noteikts. Pievienojiet to ar USB un vēlreiz nospiediet Noteikt vai izvēlieties to manuāli zemāk.',
+  detectedFilled:
+    'Atrasts {devices}. Zemāk esošais savienojuma veids un ports ir aizpildīti jūsu vietā. Nospiediet Sākt plūsmu (vai tā jau darbojas).',
+  detectedNone:
+    'Grauzdētājs vēl nav noteikts. Pievienojiet to ar USB un vēlreiz nospiediet Noteikt vai izvēlieties to manuāli zemāk.',
   port: 'Seriālais ports',
   detect: 'Noteikt',
   portPlaceholder: 'Izvēlieties portu',
@@ -18,7 +21,8 @@ export default {
   serialDevice: 'Seriālā ierīce',
   configuredPort: 'Iestatītais ports',
   discoverTitle: 'Reģistru atklāšana (droša)',
-  discoverHint: 'Dažas sekundes nolasa tikai jūsu norādīto reģistru logu iestatītajā adresē un parāda, kuri reģistri mainās. Piešķiriet aktīvos lomām Pupiņas, Izplūde utt. un saglabājiet. Jūsu tīkls netiek skenēts nekad.',
+  discoverHint:
+    'Dažas sekundes nolasa tikai jūsu norādīto reģistru logu iestatītajā adresē un parāda, kuri reģistri mainās. Piešķiriet aktīvos lomām Pupiņas, Izplūde utt. un saglabājiet. Jūsu tīkls netiek skenēts nekad.',
   regSpace: 'Reģistra tips',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +36,8 @@ export default {
   regValue: 'Tagad',
   regRange: 'Diapazons',
   guidedTitle: 'Vadīta iestatīšana',
-  guidedHint: 'Izvēlieties grauzdētāja ražotāju un modeli. Mēs visu aizpildām, jūs tikai apstiprināt savienojumu. Zemāk esošos manuālos iestatījumus izmantojiet tikai tad, ja jūsu iekārtas sarakstā nav.',
+  guidedHint:
+    'Izvēlieties grauzdētāja ražotāju un modeli. Mēs visu aizpildām, jūs tikai apstiprināt savienojumu. Zemāk esošos manuālos iestatījumus izmantojiet tikai tad, ja jūsu iekārtas sarakstā nav.',
   manufacturer: 'Ražotājs',
   model: 'Modelis',
   pickModel: 'Izvēlieties modeli',
@@ -95,8 +100,10 @@ export default {
   method: 'Metode',
   authToken: 'API atslēga',
   jsonMapHint: 'JSON lauku karti var rediģēt profila JSON (eksportēt, rediģēt, importēt).',
-  networkFileHint: 'Tēmu, klienta ID, pirmo ziņojumu un JSON lauku karti var rediģēt profila JSON (eksportēt, rediģēt, importēt).',
-  transportScaffold: 'Šis pārraides veids ir tikai sagatave un ziņo skaidru kļūdu, līdz tā draiveris tiks ieslēgts kādā nākamajā versijā.',
+  networkFileHint:
+    'Tēmu, klienta ID, pirmo ziņojumu un JSON lauku karti var rediģēt profila JSON (eksportēt, rediģēt, importēt).',
+  transportScaffold:
+    'Šis pārraides veids ir tikai sagatave un ziņo skaidru kļūdu, līdz tā draiveris tiks ieslēgts kādā nākamajā versijā.',
   diagnostics: 'Diagnostika',
   exportDiagnostics: 'Eksportēt diagnostiku',
   diagSaved: 'Diagnostika saglabāta: {path}',
@@ -156,11 +163,16 @@ export default {
     custom: 'Pielāgots',
   },
   help: {
-    plugAndPlay: 'Vienkāršākais ceļš: pievienojiet grauzdētāju vai termopāru kārbu ar USB, nospiediet šo, un Brovika to atradīs, aizpildīs zemāk esošos iestatījumus un sāks ierakstīšanu. Manuālos iestatījumus izmantojiet tikai tad, ja automātiskā noteikšana jūsu ierīci neredz.',
+    plugAndPlay:
+      'Vienkāršākais ceļš: pievienojiet grauzdētāju vai termopāru kārbu ar USB, nospiediet šo, un Brovika to atradīs, aizpildīs zemāk esošos iestatījumus un sāks ierakstīšanu. Manuālos iestatījumus izmantojiet tikai tad, ja automātiskā noteikšana jūsu ierīci neredz.',
     port: 'USB ierīce, kuru klausās Brovika. Ja redzat vairākas, grauzdētājs parasti ir tā, kas parādās, to pievienojot. Bluetooth un sistēmas porti ir paslēpti.',
-    connectionType: 'Kā Brovika sazinās ar jūsu iekārtu. USB / Seriālais der lielākajai daļai termopāru kārbu un grauzdētāju plašu. MODBUS ir rūpnieciskiem grauzdētājiem ar PLC. Neesat drošs? Izmantojiet automātisko noteikšanu augšā.',
-    channelMapping: 'Pasakiet Brovika, kura zonde ir kura. Pupiņas = zonde pupiņu masā (jūsu galvenā līkne). ET = izplūde/apkārtne. Neizmantotu rindu atstājiet uz Ignorēt. Nobīde/Slīpums labo zondi, kas rāda nedaudz par augstu vai par zemu.',
-    serial: 'USB savienojuma ātrums un kadrēšana. Gandrīz katra grauzdētāja plate izmanto šeit esošās noklusējuma vērtības (115200, 8 / Nav / 1). Mainiet tās tikai tad, ja jūsu iekārtas rokasgrāmatā norādītas citas vērtības.',
-    modbus: 'Rūpnieciskie grauzdētāji nodod rādījumus kā numurētus reģistrus, kas aprakstīti iekārtas MODBUS rokasgrāmatā. Ja jums ir ražotāja vai kolēģa profila fails, izmantojiet Importēt, nevis rakstiet visu ar roku.',
+    connectionType:
+      'Kā Brovika sazinās ar jūsu iekārtu. USB / Seriālais der lielākajai daļai termopāru kārbu un grauzdētāju plašu. MODBUS ir rūpnieciskiem grauzdētājiem ar PLC. Neesat drošs? Izmantojiet automātisko noteikšanu augšā.',
+    channelMapping:
+      'Pasakiet Brovika, kura zonde ir kura. Pupiņas = zonde pupiņu masā (jūsu galvenā līkne). ET = izplūde/apkārtne. Neizmantotu rindu atstājiet uz Ignorēt. Nobīde/Slīpums labo zondi, kas rāda nedaudz par augstu vai par zemu.',
+    serial:
+      'USB savienojuma ātrums un kadrēšana. Gandrīz katra grauzdētāja plate izmanto šeit esošās noklusējuma vērtības (115200, 8 / Nav / 1). Mainiet tās tikai tad, ja jūsu iekārtas rokasgrāmatā norādītas citas vērtības.',
+    modbus:
+      'Rūpnieciskie grauzdētāji nodod rādījumus kā numurētus reģistrus, kas aprakstīti iekārtas MODBUS rokasgrāmatā. Ja jums ir ražotāja vai kolēģa profila fails, izmantojiet Importēt, nevis rakstiet visu ar roku.',
   },
 } satisfies typeof enGB

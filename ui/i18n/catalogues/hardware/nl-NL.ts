@@ -3,22 +3,27 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Hardware',
-  subtitle: 'Verbind Brovika met uw koffiebrander of temperatuurmeter. Standaard plug-and-play, met volledige controle onder Geavanceerd.',
+  subtitle:
+    'Verbind Brovika met uw koffiebrander of temperatuurmeter. Standaard plug-and-play, met volledige controle onder Geavanceerd.',
   plugAndPlay: 'Plug-and-play',
   plugAndPlayHint: 'Een aangesloten apparaat herkennen en automatisch beginnen met vastleggen.',
   autoConnect: 'Automatisch herkennen en verbinden',
   stop: 'Stoppen',
-  detectedFilled: '{devices} gevonden. Het verbindingstype en de poort hieronder zijn voor u ingevuld. Druk op Feed starten (of hij loopt al).',
-  detectedNone: 'Nog geen brander herkend. Sluit hem via USB aan en druk opnieuw op Herkennen, of kies hem hieronder handmatig.',
+  detectedFilled:
+    '{devices} gevonden. Het verbindingstype en de poort hieronder zijn voor u ingevuld. Druk op Feed starten (of hij loopt al).',
+  detectedNone:
+    'Nog geen brander herkend. Sluit hem via USB aan en druk opnieuw op Herkennen, of kies hem hieronder handmatig.',
   port: 'Seriële poort',
   detect: 'Herkennen',
   portPlaceholder: 'Kies een poort',
-  portNone: 'Geen seriële poorten gevonden. Sluit het apparaat via USB aan en druk dan op Herkennen.',
+  portNone:
+    'Geen seriële poorten gevonden. Sluit het apparaat via USB aan en druk dan op Herkennen.',
   usbSerialDevice: 'USB-serieel apparaat',
   serialDevice: 'Serieel apparaat',
   configuredPort: 'Ingestelde poort',
   discoverTitle: 'Registers ontdekken (veilig)',
-  discoverHint: 'Leest alleen het registervenster dat u opgeeft op het ingestelde adres, een paar seconden lang, en toont dan welke registers veranderen. Wijs de actieve toe aan Boon, Afvoer enz. en sla op. Uw netwerk wordt nooit gescand.',
+  discoverHint:
+    'Leest alleen het registervenster dat u opgeeft op het ingestelde adres, een paar seconden lang, en toont dan welke registers veranderen. Wijs de actieve toe aan Boon, Afvoer enz. en sla op. Uw netwerk wordt nooit gescand.',
   regSpace: 'Registertype',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +37,8 @@ export default {
   regValue: 'Nu',
   regRange: 'Bereik',
   guidedTitle: 'Begeleide installatie',
-  guidedHint: 'Kies het merk en model van uw brander. Wij vullen alles in; u bevestigt alleen de verbinding. Gebruik de handmatige instellingen hieronder alleen als uw machine er niet bij staat.',
+  guidedHint:
+    'Kies het merk en model van uw brander. Wij vullen alles in; u bevestigt alleen de verbinding. Gebruik de handmatige instellingen hieronder alleen als uw machine er niet bij staat.',
   manufacturer: 'Fabrikant',
   model: 'Model',
   pickModel: 'Kies uw model',
@@ -88,15 +94,19 @@ export default {
   littleEndian: 'Little-endian',
   highFirst: 'Hoog woord eerst',
   lowFirst: 'Laag woord eerst',
-  registerHint: 'De registerindeling is te bewerken in de profiel-JSON (exporteren, bewerken, importeren).',
+  registerHint:
+    'De registerindeling is te bewerken in de profiel-JSON (exporteren, bewerken, importeren).',
   network: 'Netwerk',
   tls: 'TLS',
   url: 'URL',
   method: 'Methode',
   authToken: 'API-token',
-  jsonMapHint: 'De JSON-veldtoewijzing is te bewerken in de profiel-JSON (exporteren, bewerken, importeren).',
-  networkFileHint: 'Topic, client-ID, eerste bericht en JSON-veldtoewijzing zijn te bewerken in de profiel-JSON (exporteren, bewerken, importeren).',
-  transportScaffold: 'Dit transport is alleen opgezet en meldt een duidelijke fout tot het stuurprogramma in een toekomstige versie wordt ingeschakeld.',
+  jsonMapHint:
+    'De JSON-veldtoewijzing is te bewerken in de profiel-JSON (exporteren, bewerken, importeren).',
+  networkFileHint:
+    'Topic, client-ID, eerste bericht en JSON-veldtoewijzing zijn te bewerken in de profiel-JSON (exporteren, bewerken, importeren).',
+  transportScaffold:
+    'Dit transport is alleen opgezet en meldt een duidelijke fout tot het stuurprogramma in een toekomstige versie wordt ingeschakeld.',
   diagnostics: 'Diagnose',
   exportDiagnostics: 'Diagnose exporteren',
   diagSaved: 'Diagnose opgeslagen in {path}',
@@ -156,11 +166,16 @@ export default {
     custom: 'Aangepast',
   },
   help: {
-    plugAndPlay: 'De eenvoudigste weg: sluit uw brander of thermokoppelkastje via USB aan, druk hierop, en Brovika vindt het, vult de instellingen hieronder in en begint met vastleggen. Gebruik de handmatige instellingen alleen als automatisch herkennen uw apparaat niet ziet.',
+    plugAndPlay:
+      'De eenvoudigste weg: sluit uw brander of thermokoppelkastje via USB aan, druk hierop, en Brovika vindt het, vult de instellingen hieronder in en begint met vastleggen. Gebruik de handmatige instellingen alleen als automatisch herkennen uw apparaat niet ziet.',
     port: 'Het USB-apparaat waar Brovika naar luistert. Ziet u er meerdere, dan is de brander meestal het apparaat dat verschijnt wanneer u hem aansluit. Bluetooth- en systeempoorten zijn verborgen.',
-    connectionType: 'Hoe Brovika met uw machine praat. USB / Serieel dekt de meeste thermokoppelkastjes en branderborden. MODBUS is voor industriële branders met een PLC. Twijfelt u? Gebruik Automatisch herkennen hierboven.',
-    channelMapping: 'Vertel Brovika welke sensor welke is. Boon = de sensor in de bonenmassa (uw hoofdcurve). ET = afvoer/omgeving. Laat een rij op Negeren staan als die niet gebruikt wordt. Verschuiving/Helling corrigeren een sensor die iets te hoog of te laag meet.',
-    serial: 'Snelheid en framing van de USB-verbinding. Bijna elk branderbord gebruikt de standaardwaarden hier (115200, 8 / Geen / 1). Wijzig ze alleen als de handleiding van uw machine andere waarden noemt.',
-    modbus: 'Industriële branders bieden metingen aan als genummerde registers. Die staan in de MODBUS-handleiding van de machine. Hebt u een profielbestand van de fabrikant of een collega, gebruik dan Importeren in plaats van alles met de hand in te voeren.',
+    connectionType:
+      'Hoe Brovika met uw machine praat. USB / Serieel dekt de meeste thermokoppelkastjes en branderborden. MODBUS is voor industriële branders met een PLC. Twijfelt u? Gebruik Automatisch herkennen hierboven.',
+    channelMapping:
+      'Vertel Brovika welke sensor welke is. Boon = de sensor in de bonenmassa (uw hoofdcurve). ET = afvoer/omgeving. Laat een rij op Negeren staan als die niet gebruikt wordt. Verschuiving/Helling corrigeren een sensor die iets te hoog of te laag meet.',
+    serial:
+      'Snelheid en framing van de USB-verbinding. Bijna elk branderbord gebruikt de standaardwaarden hier (115200, 8 / Geen / 1). Wijzig ze alleen als de handleiding van uw machine andere waarden noemt.',
+    modbus:
+      'Industriële branders bieden metingen aan als genummerde registers. Die staan in de MODBUS-handleiding van de machine. Hebt u een profielbestand van de fabrikant of een collega, gebruik dan Importeren in plaats van alles met de hand in te voeren.',
   },
 } satisfies typeof enGB

@@ -3,13 +3,16 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Hardware',
-  subtitle: 'Conecte o Brovika ao seu torrador ou ao seu medidor de temperatura. Conectar e usar por padrão, com controle total em Avançado.',
+  subtitle:
+    'Conecte o Brovika ao seu torrador ou ao seu medidor de temperatura. Conectar e usar por padrão, com controle total em Avançado.',
   plugAndPlay: 'Conectar e usar',
   plugAndPlayHint: 'Detectar um dispositivo conectado e começar a registrar automaticamente.',
   autoConnect: 'Detectar e conectar',
   stop: 'Parar',
-  detectedFilled: 'Encontrado: {devices}. O tipo de conexão e a porta abaixo foram preenchidos para você. Pressione Iniciar leitura (ou ela já está em andamento).',
-  detectedNone: 'Nenhum torrador detectado ainda. Conecte-o via USB e pressione Detectar de novo, ou escolha-o manualmente abaixo.',
+  detectedFilled:
+    'Encontrado: {devices}. O tipo de conexão e a porta abaixo foram preenchidos para você. Pressione Iniciar leitura (ou ela já está em andamento).',
+  detectedNone:
+    'Nenhum torrador detectado ainda. Conecte-o via USB e pressione Detectar de novo, ou escolha-o manualmente abaixo.',
   port: 'Porta serial',
   detect: 'Detectar',
   portPlaceholder: 'Selecione uma porta',
@@ -18,7 +21,8 @@ export default {
   serialDevice: 'Dispositivo serial',
   configuredPort: 'Porta configurada',
   discoverTitle: 'Descobrir registradores (seguro)',
-  discoverHint: 'Lê apenas a janela de registradores que você indicar no endereço configurado, por alguns segundos, e mostra quais registradores estão mudando. Atribua os ativos a Grão, Exaustão etc. e salve. Nunca varre a sua rede.',
+  discoverHint:
+    'Lê apenas a janela de registradores que você indicar no endereço configurado, por alguns segundos, e mostra quais registradores estão mudando. Atribua os ativos a Grão, Exaustão etc. e salve. Nunca varre a sua rede.',
   regSpace: 'Tipo de registrador',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +36,8 @@ export default {
   regValue: 'Atual',
   regRange: 'Faixa',
   guidedTitle: 'Configuração guiada',
-  guidedHint: 'Escolha o fabricante e o modelo do seu torrador. Preenchemos tudo; você só confirma a conexão. Use as configurações manuais abaixo apenas se a sua máquina não estiver na lista.',
+  guidedHint:
+    'Escolha o fabricante e o modelo do seu torrador. Preenchemos tudo; você só confirma a conexão. Use as configurações manuais abaixo apenas se a sua máquina não estiver na lista.',
   manufacturer: 'Fabricante',
   model: 'Modelo',
   pickModel: 'Escolha o seu modelo',
@@ -51,7 +56,8 @@ export default {
   notConnected: 'Não conectado',
   idleReady: 'Pronto para conectar',
   testFailed: 'Não foi possível se comunicar com o dispositivo: {reason}',
-  startFailed: 'O dispositivo passou no teste, mas não foi possível iniciar a leitura ao vivo: {reason}',
+  startFailed:
+    'O dispositivo passou no teste, mas não foi possível iniciar a leitura ao vivo: {reason}',
   livePreview: 'Dados brutos ao vivo',
   channel: 'Canal',
   raw: 'Bruto',
@@ -95,8 +101,10 @@ export default {
   method: 'Método',
   authToken: 'Token de API',
   jsonMapHint: 'O mapa de campos JSON é editado no JSON do perfil (exportar, editar, importar).',
-  networkFileHint: 'Tópico, ID do cliente, primeira mensagem e mapa de campos JSON são editados no JSON do perfil (exportar, editar, importar).',
-  transportScaffold: 'Este transporte está apenas esboçado e retorna um erro claro até que seu driver seja ativado em uma versão futura.',
+  networkFileHint:
+    'Tópico, ID do cliente, primeira mensagem e mapa de campos JSON são editados no JSON do perfil (exportar, editar, importar).',
+  transportScaffold:
+    'Este transporte está apenas esboçado e retorna um erro claro até que seu driver seja ativado em uma versão futura.',
   diagnostics: 'Diagnóstico',
   exportDiagnostics: 'Exportar diagnóstico',
   diagSaved: 'Diagnóstico salvo em {path}',
@@ -156,11 +164,16 @@ export default {
     custom: 'Personalizado',
   },
   help: {
-    plugAndPlay: 'O caminho mais fácil: conecte seu torrador ou sua caixa de termopares via USB, pressione aqui e o Brovika o encontra, preenche as configurações abaixo e começa a registrar. Use as configurações manuais apenas se a detecção automática não enxergar o seu dispositivo.',
+    plugAndPlay:
+      'O caminho mais fácil: conecte seu torrador ou sua caixa de termopares via USB, pressione aqui e o Brovika o encontra, preenche as configurações abaixo e começa a registrar. Use as configurações manuais apenas se a detecção automática não enxergar o seu dispositivo.',
     port: 'O dispositivo USB que o Brovika escuta. Se aparecerem vários, o torrador geralmente é o que surge quando você o conecta. Portas Bluetooth e de sistema ficam ocultas.',
-    connectionType: 'Como o Brovika conversa com a sua máquina. USB / Serial cobre a maioria das caixas de termopares e placas de torradores. MODBUS é para torradores industriais com CLP. Não tem certeza? Use a detecção automática acima.',
-    channelMapping: 'Diga ao Brovika qual sonda é qual. Grão = a sonda na massa de grãos (sua curva principal). ET = exaustão/ambiente. Deixe uma linha em Ignorar se não for usada. Deslocamento/Inclinação corrigem uma sonda que lê um pouco alto ou baixo.',
-    serial: 'Velocidade e formato de quadro da conexão USB. Quase todas as placas de torradores usam os padrões daqui (115200, 8 / Nenhuma / 1). Altere apenas se o manual da sua máquina indicar outros números.',
-    modbus: 'Torradores industriais expõem as leituras como registradores numerados, que vêm do manual MODBUS da máquina. Se você tiver um arquivo de perfil do fabricante ou de um colega, use Importar em vez de digitar tudo à mão.',
+    connectionType:
+      'Como o Brovika conversa com a sua máquina. USB / Serial cobre a maioria das caixas de termopares e placas de torradores. MODBUS é para torradores industriais com CLP. Não tem certeza? Use a detecção automática acima.',
+    channelMapping:
+      'Diga ao Brovika qual sonda é qual. Grão = a sonda na massa de grãos (sua curva principal). ET = exaustão/ambiente. Deixe uma linha em Ignorar se não for usada. Deslocamento/Inclinação corrigem uma sonda que lê um pouco alto ou baixo.',
+    serial:
+      'Velocidade e formato de quadro da conexão USB. Quase todas as placas de torradores usam os padrões daqui (115200, 8 / Nenhuma / 1). Altere apenas se o manual da sua máquina indicar outros números.',
+    modbus:
+      'Torradores industriais expõem as leituras como registradores numerados, que vêm do manual MODBUS da máquina. Se você tiver um arquivo de perfil do fabricante ou de um colega, use Importar em vez de digitar tudo à mão.',
   },
 } satisfies typeof enGB

@@ -3,13 +3,16 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Hardware',
-  subtitle: 'Ligue o Brovika ao seu torrador ou ao seu aparelho de temperatura. Ligar e usar por predefinição, com controlo total em Avançado.',
+  subtitle:
+    'Ligue o Brovika ao seu torrador ou ao seu aparelho de temperatura. Ligar e usar por predefinição, com controlo total em Avançado.',
   plugAndPlay: 'Ligar e usar',
   plugAndPlayHint: 'Detetar um dispositivo ligado e começar a registar automaticamente.',
   autoConnect: 'Detetar e ligar',
   stop: 'Parar',
-  detectedFilled: 'Encontrado: {devices}. O tipo de ligação e a porta abaixo foram preenchidos por si. Prima Iniciar leitura (ou já está em curso).',
-  detectedNone: 'Ainda não foi detetado nenhum torrador. Ligue-o por USB e prima Detetar novamente, ou escolha-o manualmente abaixo.',
+  detectedFilled:
+    'Encontrado: {devices}. O tipo de ligação e a porta abaixo foram preenchidos por si. Prima Iniciar leitura (ou já está em curso).',
+  detectedNone:
+    'Ainda não foi detetado nenhum torrador. Ligue-o por USB e prima Detetar novamente, ou escolha-o manualmente abaixo.',
   port: 'Porta série',
   detect: 'Detetar',
   portPlaceholder: 'Selecione uma porta',
@@ -18,7 +21,8 @@ export default {
   serialDevice: 'Dispositivo série',
   configuredPort: 'Porta configurada',
   discoverTitle: 'Descobrir registos (seguro)',
-  discoverHint: 'Lê apenas a janela de registos que indicar no endereço configurado, durante alguns segundos, e mostra quais os registos que mudam. Atribua os ativos a Grão, Exaustão, etc. e guarde. Nunca analisa a sua rede.',
+  discoverHint:
+    'Lê apenas a janela de registos que indicar no endereço configurado, durante alguns segundos, e mostra quais os registos que mudam. Atribua os ativos a Grão, Exaustão, etc. e guarde. Nunca analisa a sua rede.',
   regSpace: 'Tipo de registo',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +36,8 @@ export default {
   regValue: 'Atual',
   regRange: 'Intervalo',
   guidedTitle: 'Configuração guiada',
-  guidedHint: 'Escolha o fabricante e o modelo do seu torrador. Preenchemos tudo; só tem de confirmar a ligação. Use as definições manuais abaixo apenas se a sua máquina não constar da lista.',
+  guidedHint:
+    'Escolha o fabricante e o modelo do seu torrador. Preenchemos tudo; só tem de confirmar a ligação. Use as definições manuais abaixo apenas se a sua máquina não constar da lista.',
   manufacturer: 'Fabricante',
   model: 'Modelo',
   pickModel: 'Escolha o seu modelo',
@@ -51,7 +56,8 @@ export default {
   notConnected: 'Não ligado',
   idleReady: 'Pronto a ligar',
   testFailed: 'Não foi possível comunicar com o dispositivo: {reason}',
-  startFailed: 'O dispositivo passou no teste, mas não foi possível iniciar a leitura em direto: {reason}',
+  startFailed:
+    'O dispositivo passou no teste, mas não foi possível iniciar a leitura em direto: {reason}',
   livePreview: 'Dados brutos em direto',
   channel: 'Canal',
   raw: 'Bruto',
@@ -95,8 +101,10 @@ export default {
   method: 'Método',
   authToken: 'Token da API',
   jsonMapHint: 'O mapa de campos JSON edita-se no JSON do perfil (exportar, editar, importar).',
-  networkFileHint: 'O tópico, o ID do cliente, a primeira mensagem e o mapa de campos JSON editam-se no JSON do perfil (exportar, editar, importar).',
-  transportScaffold: 'Este transporte está apenas esboçado e devolve um erro claro até o seu controlador ser ativado numa versão futura.',
+  networkFileHint:
+    'O tópico, o ID do cliente, a primeira mensagem e o mapa de campos JSON editam-se no JSON do perfil (exportar, editar, importar).',
+  transportScaffold:
+    'Este transporte está apenas esboçado e devolve um erro claro até o seu controlador ser ativado numa versão futura.',
   diagnostics: 'Diagnóstico',
   exportDiagnostics: 'Exportar diagnóstico',
   diagSaved: 'Diagnóstico guardado em {path}',
@@ -156,11 +164,16 @@ export default {
     custom: 'Personalizado',
   },
   help: {
-    plugAndPlay: 'O caminho mais fácil: ligue o torrador ou a caixa de termopares por USB, prima aqui e o Brovika encontra-o, preenche as definições abaixo e começa a registar. Use as definições manuais apenas se a deteção automática não vir o seu dispositivo.',
+    plugAndPlay:
+      'O caminho mais fácil: ligue o torrador ou a caixa de termopares por USB, prima aqui e o Brovika encontra-o, preenche as definições abaixo e começa a registar. Use as definições manuais apenas se a deteção automática não vir o seu dispositivo.',
     port: 'O dispositivo USB que o Brovika escuta. Se vir vários, o torrador é normalmente o que aparece quando o liga. As portas Bluetooth e de sistema estão ocultas.',
-    connectionType: 'Como o Brovika comunica com a sua máquina. USB / Série abrange a maioria das caixas de termopares e placas de torradores. MODBUS destina-se a torradores industriais com PLC. Não tem a certeza? Use a deteção automática acima.',
-    channelMapping: 'Diga ao Brovika que sonda é qual. Grão = a sonda na massa de grãos (a sua curva principal). ET = exaustão/ambiente. Deixe uma linha em Ignorar se não for usada. Desvio/Declive corrigem uma sonda que lê um pouco alto ou baixo.',
-    serial: 'Velocidade e formato de trama da ligação USB. Quase todas as placas de torradores usam os valores predefinidos (115200, 8 / Nenhuma / 1). Altere-os apenas se o manual da sua máquina indicar outros valores.',
-    modbus: 'Os torradores industriais disponibilizam as leituras como registos numerados, que constam do manual MODBUS da máquina. Se tiver um ficheiro de perfil do fabricante ou de um colega, use Importar em vez de escrever tudo à mão.',
+    connectionType:
+      'Como o Brovika comunica com a sua máquina. USB / Série abrange a maioria das caixas de termopares e placas de torradores. MODBUS destina-se a torradores industriais com PLC. Não tem a certeza? Use a deteção automática acima.',
+    channelMapping:
+      'Diga ao Brovika que sonda é qual. Grão = a sonda na massa de grãos (a sua curva principal). ET = exaustão/ambiente. Deixe uma linha em Ignorar se não for usada. Desvio/Declive corrigem uma sonda que lê um pouco alto ou baixo.',
+    serial:
+      'Velocidade e formato de trama da ligação USB. Quase todas as placas de torradores usam os valores predefinidos (115200, 8 / Nenhuma / 1). Altere-os apenas se o manual da sua máquina indicar outros valores.',
+    modbus:
+      'Os torradores industriais disponibilizam as leituras como registos numerados, que constam do manual MODBUS da máquina. Se tiver um ficheiro de perfil do fabricante ou de um colega, use Importar em vez de escrever tudo à mão.',
   },
 } satisfies typeof enGB

@@ -3,22 +3,27 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Hardvér',
-  subtitle: 'Pripojte Brovika k pražiacemu stroju alebo k teplotnému zariadeniu. Predvolene zapoj a používaj, s plnou kontrolou v časti Rozšírené.',
+  subtitle:
+    'Pripojte Brovika k pražiacemu stroju alebo k teplotnému zariadeniu. Predvolene zapoj a používaj, s plnou kontrolou v časti Rozšírené.',
   plugAndPlay: 'Zapoj a používaj',
   plugAndPlayHint: 'Rozpoznať pripojené zariadenie a automaticky začať zaznamenávať.',
   autoConnect: 'Automaticky rozpoznať a pripojiť',
   stop: 'Zastaviť',
-  detectedFilled: 'Nájdené: {devices}. Typ pripojenia a port nižšie sme vyplnili za vás. Stlačte Spustiť prenos (alebo už beží).',
-  detectedNone: 'Zatiaľ nebola rozpoznaná žiadna pražiareň. Pripojte ju cez USB a znova stlačte Rozpoznať, alebo ju vyberte ručne nižšie.',
+  detectedFilled:
+    'Nájdené: {devices}. Typ pripojenia a port nižšie sme vyplnili za vás. Stlačte Spustiť prenos (alebo už beží).',
+  detectedNone:
+    'Zatiaľ nebola rozpoznaná žiadna pražiareň. Pripojte ju cez USB a znova stlačte Rozpoznať, alebo ju vyberte ručne nižšie.',
   port: 'Sériový port',
   detect: 'Rozpoznať',
   portPlaceholder: 'Vyberte port',
-  portNone: 'Nenašli sa žiadne sériové porty. Pripojte zariadenie cez USB a potom stlačte Rozpoznať.',
+  portNone:
+    'Nenašli sa žiadne sériové porty. Pripojte zariadenie cez USB a potom stlačte Rozpoznať.',
   usbSerialDevice: 'Sériové zariadenie USB',
   serialDevice: 'Sériové zariadenie',
   configuredPort: 'Nastavený port',
   discoverTitle: 'Objaviť registre (bezpečne)',
-  discoverHint: 'Niekoľko sekúnd číta iba zadané okno registrov na nastavenej adrese a potom ukáže, ktoré registre sa menia. Aktívne priraďte k Zrnu, Odťahu atď. a uložte. Vašu sieť nikdy neprehľadáva.',
+  discoverHint:
+    'Niekoľko sekúnd číta iba zadané okno registrov na nastavenej adrese a potom ukáže, ktoré registre sa menia. Aktívne priraďte k Zrnu, Odťahu atď. a uložte. Vašu sieť nikdy neprehľadáva.',
   regSpace: 'Typ registra',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +37,8 @@ export default {
   regValue: 'Teraz',
   regRange: 'Rozsah',
   guidedTitle: 'Sprievodca nastavením',
-  guidedHint: 'Vyberte výrobcu a model pražiarne. Všetko predvyplníme, vy len potvrdíte pripojenie. Ručné nastavenia nižšie použite len vtedy, ak váš stroj nie je v zozname.',
+  guidedHint:
+    'Vyberte výrobcu a model pražiarne. Všetko predvyplníme, vy len potvrdíte pripojenie. Ručné nastavenia nižšie použite len vtedy, ak váš stroj nie je v zozname.',
   manufacturer: 'Výrobca',
   model: 'Model',
   pickModel: 'Vyberte model',
@@ -51,7 +57,8 @@ export default {
   notConnected: 'Nepripojené',
   idleReady: 'Pripravené na pripojenie',
   testFailed: 'So zariadením sa nepodarilo komunikovať: {reason}',
-  startFailed: 'Test zariadenia prebehol v poriadku, ale spustenie živého prenosu zlyhalo: {reason}',
+  startFailed:
+    'Test zariadenia prebehol v poriadku, ale spustenie živého prenosu zlyhalo: {reason}',
   livePreview: 'Živé surové údaje',
   channel: 'Kanál',
   raw: 'Surová',
@@ -95,8 +102,10 @@ export default {
   method: 'Metóda',
   authToken: 'Token API',
   jsonMapHint: 'Mapu polí JSON upravíte v JSON profilu (exportovať, upraviť, importovať).',
-  networkFileHint: 'Tému, ID klienta, prvú správu a mapu polí JSON upravíte v JSON profilu (exportovať, upraviť, importovať).',
-  transportScaffold: 'Tento prenos je zatiaľ len kostra a hlási zrozumiteľnú chybu, kým sa jeho ovládač nezapne v budúcej verzii.',
+  networkFileHint:
+    'Tému, ID klienta, prvú správu a mapu polí JSON upravíte v JSON profilu (exportovať, upraviť, importovať).',
+  transportScaffold:
+    'Tento prenos je zatiaľ len kostra a hlási zrozumiteľnú chybu, kým sa jeho ovládač nezapne v budúcej verzii.',
   diagnostics: 'Diagnostika',
   exportDiagnostics: 'Exportovať diagnostiku',
   diagSaved: 'Diagnostika uložená do {path}',
@@ -156,11 +165,16 @@ export default {
     custom: 'Vlastné',
   },
   help: {
-    plugAndPlay: 'Najjednoduchšia cesta: pripojte pražiareň alebo krabičku s termočlánkami cez USB, stlačte toto a Brovika ju nájde, vyplní nastavenia nižšie a začne zaznamenávať. Ručné nastavenia použite len vtedy, ak automatické rozpoznanie vaše zariadenie nevidí.',
+    plugAndPlay:
+      'Najjednoduchšia cesta: pripojte pražiareň alebo krabičku s termočlánkami cez USB, stlačte toto a Brovika ju nájde, vyplní nastavenia nižšie a začne zaznamenávať. Ručné nastavenia použite len vtedy, ak automatické rozpoznanie vaše zariadenie nevidí.',
     port: 'Zariadenie USB, ktoré Brovika počúva. Ak ich vidíte viac, pražiareň je zvyčajne tá, ktorá sa objaví po zapojení. Porty Bluetooth a systémové porty sú skryté.',
-    connectionType: 'Ako Brovika komunikuje s vaším strojom. USB / Sériové pokrýva väčšinu krabičiek s termočlánkami a dosiek pražiarní. MODBUS je pre priemyselné pražiarne s PLC. Nie ste si istí? Použite automatické rozpoznanie vyššie.',
-    channelMapping: 'Povedzte Brovike, ktorá sonda je ktorá. Zrno = sonda v mase zŕn (vaša hlavná krivka). ET = odťah/okolie. Nepoužitý riadok nechajte na Ignorovať. Posun/Sklon opravujú sondu, ktorá ukazuje trochu vyššie alebo nižšie.',
-    serial: 'Rýchlosť a rámcovanie pripojenia USB. Takmer každá doska pražiarne používa tieto predvolené hodnoty (115200, 8 / Žiadna / 1). Meňte ich len vtedy, ak návod k vášmu stroju uvádza iné hodnoty.',
-    modbus: 'Priemyselné pražiarne poskytujú hodnoty ako číslované registre, ktoré nájdete v návode MODBUS k stroju. Ak máte súbor profilu od výrobcu alebo kolegu, použite Importovať namiesto ručného zadávania.',
+    connectionType:
+      'Ako Brovika komunikuje s vaším strojom. USB / Sériové pokrýva väčšinu krabičiek s termočlánkami a dosiek pražiarní. MODBUS je pre priemyselné pražiarne s PLC. Nie ste si istí? Použite automatické rozpoznanie vyššie.',
+    channelMapping:
+      'Povedzte Brovike, ktorá sonda je ktorá. Zrno = sonda v mase zŕn (vaša hlavná krivka). ET = odťah/okolie. Nepoužitý riadok nechajte na Ignorovať. Posun/Sklon opravujú sondu, ktorá ukazuje trochu vyššie alebo nižšie.',
+    serial:
+      'Rýchlosť a rámcovanie pripojenia USB. Takmer každá doska pražiarne používa tieto predvolené hodnoty (115200, 8 / Žiadna / 1). Meňte ich len vtedy, ak návod k vášmu stroju uvádza iné hodnoty.',
+    modbus:
+      'Priemyselné pražiarne poskytujú hodnoty ako číslované registre, ktoré nájdete v návode MODBUS k stroju. Ak máte súbor profilu od výrobcu alebo kolegu, použite Importovať namiesto ručného zadávania.',
   },
 } satisfies typeof enGB

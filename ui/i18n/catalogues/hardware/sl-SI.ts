@@ -3,22 +3,27 @@ import type enGB from './en-GB'
 
 export default {
   title: 'Strojna oprema',
-  subtitle: 'Povežite Brovika s pražilnikom ali napravo za merjenje temperature. Privzeto priklopi in uporabljaj, s polnim nadzorom v razdelku Napredno.',
+  subtitle:
+    'Povežite Brovika s pražilnikom ali napravo za merjenje temperature. Privzeto priklopi in uporabljaj, s polnim nadzorom v razdelku Napredno.',
   plugAndPlay: 'Priklopi in uporabljaj',
   plugAndPlayHint: 'Zaznaj priključeno napravo in samodejno začni beleženje.',
   autoConnect: 'Samodejno zaznaj in poveži',
   stop: 'Ustavi',
-  detectedFilled: 'Najdeno: {devices}. Vrsta povezave in vrata spodaj so izpolnjeni namesto vas. Pritisnite Zaženi tok (ali pa že teče).',
-  detectedNone: 'Pražilnik še ni zaznan. Priključite ga prek USB in znova pritisnite Zaznaj ali pa ga spodaj izberite ročno.',
+  detectedFilled:
+    'Najdeno: {devices}. Vrsta povezave in vrata spodaj so izpolnjeni namesto vas. Pritisnite Zaženi tok (ali pa že teče).',
+  detectedNone:
+    'Pražilnik še ni zaznan. Priključite ga prek USB in znova pritisnite Zaznaj ali pa ga spodaj izberite ročno.',
   port: 'Serijska vrata',
   detect: 'Zaznaj',
   portPlaceholder: 'Izberite vrata',
-  portNone: 'Serijskih vrat ni bilo mogoče najti. Priključite napravo prek USB in nato pritisnite Zaznaj.',
+  portNone:
+    'Serijskih vrat ni bilo mogoče najti. Priključite napravo prek USB in nato pritisnite Zaznaj.',
   usbSerialDevice: 'Serijska naprava USB',
   serialDevice: 'Serijska naprava',
   configuredPort: 'Nastavljena vrata',
   discoverTitle: 'Odkrij registre (varno)',
-  discoverHint: 'Nekaj sekund bere le okno registrov, ki ga določite, na nastavljenem naslovu, nato pokaže, kateri registri se spreminjajo. Aktivne dodelite Zrnu, Odvodu itd. in shranite. Vašega omrežja nikoli ne pregleduje.',
+  discoverHint:
+    'Nekaj sekund bere le okno registrov, ki ga določite, na nastavljenem naslovu, nato pokaže, kateri registri se spreminjajo. Aktivne dodelite Zrnu, Odvodu itd. in shranite. Vašega omrežja nikoli ne pregleduje.',
   regSpace: 'Vrsta registra',
   regHolding: 'Holding',
   regInput: 'Input',
@@ -32,7 +37,8 @@ export default {
   regValue: 'Zdaj',
   regRange: 'Razpon',
   guidedTitle: 'Vodena nastavitev',
-  guidedHint: 'Izberite proizvajalca in model pražilnika. Vse izpolnimo vnaprej, vi le potrdite povezavo. Ročne nastavitve spodaj uporabite le, če vašega stroja ni na seznamu.',
+  guidedHint:
+    'Izberite proizvajalca in model pražilnika. Vse izpolnimo vnaprej, vi le potrdite povezavo. Ročne nastavitve spodaj uporabite le, če vašega stroja ni na seznamu.',
   manufacturer: 'Proizvajalec',
   model: 'Model',
   pickModel: 'Izberite model',
@@ -95,8 +101,10 @@ export default {
   method: 'Metoda',
   authToken: 'Žeton API',
   jsonMapHint: 'Preslikavo polj JSON urejate v JSON profila (izvozi, uredi, uvozi).',
-  networkFileHint: 'Temo, ID odjemalca, prvo sporočilo in preslikavo polj JSON urejate v JSON profila (izvozi, uredi, uvozi).',
-  transportScaffold: 'Ta prenos je šele ogrodje in javlja jasno napako, dokler njegov gonilnik ne bo vklopljen v prihodnji različici.',
+  networkFileHint:
+    'Temo, ID odjemalca, prvo sporočilo in preslikavo polj JSON urejate v JSON profila (izvozi, uredi, uvozi).',
+  transportScaffold:
+    'Ta prenos je šele ogrodje in javlja jasno napako, dokler njegov gonilnik ne bo vklopljen v prihodnji različici.',
   diagnostics: 'Diagnostika',
   exportDiagnostics: 'Izvozi diagnostiko',
   diagSaved: 'Diagnostika shranjena v {path}',
@@ -156,11 +164,16 @@ export default {
     custom: 'Po meri',
   },
   help: {
-    plugAndPlay: 'Najlažja pot: pražilnik ali škatlico s termočleni priključite prek USB, pritisnite tukaj in Brovika ga najde, izpolni nastavitve spodaj in začne beleženje. Ročne nastavitve uporabite le, če samodejno zaznavanje vaše naprave ne vidi.',
+    plugAndPlay:
+      'Najlažja pot: pražilnik ali škatlico s termočleni priključite prek USB, pritisnite tukaj in Brovika ga najde, izpolni nastavitve spodaj in začne beleženje. Ročne nastavitve uporabite le, če samodejno zaznavanje vaše naprave ne vidi.',
     port: 'Naprava USB, ki jo posluša Brovika. Če jih vidite več, je pražilnik običajno tista, ki se pojavi, ko ga priključite. Vrata Bluetooth in sistemska vrata so skrita.',
-    connectionType: 'Kako Brovika komunicira z vašim strojem. USB / Serijsko pokriva večino škatlic s termočleni in plošč pražilnikov. MODBUS je za industrijske pražilnike s PLC. Niste prepričani? Uporabite samodejno zaznavanje zgoraj.',
-    channelMapping: 'Povejte Broviki, katera sonda je katera. Zrno = sonda v masi zrn (vaša glavna krivulja). ET = odvod/okolica. Neuporabljeno vrstico pustite na Prezri. Zamik/Naklon popravita sondo, ki kaže malo previsoko ali prenizko.',
-    serial: 'Hitrost in okvirjanje povezave USB. Skoraj vsaka plošča pražilnika uporablja privzete vrednosti tukaj (115200, 8 / Brez / 1). Spremenite jih le, če navodila vašega stroja navajajo drugačne vrednosti.',
-    modbus: 'Industrijski pražilniki ponujajo meritve kot oštevilčene registre, opisane v navodilih MODBUS za stroj. Če imate datoteko profila od proizvajalca ali kolega, uporabite Uvozi namesto ročnega vnosa.',
+    connectionType:
+      'Kako Brovika komunicira z vašim strojem. USB / Serijsko pokriva večino škatlic s termočleni in plošč pražilnikov. MODBUS je za industrijske pražilnike s PLC. Niste prepričani? Uporabite samodejno zaznavanje zgoraj.',
+    channelMapping:
+      'Povejte Broviki, katera sonda je katera. Zrno = sonda v masi zrn (vaša glavna krivulja). ET = odvod/okolica. Neuporabljeno vrstico pustite na Prezri. Zamik/Naklon popravita sondo, ki kaže malo previsoko ali prenizko.',
+    serial:
+      'Hitrost in okvirjanje povezave USB. Skoraj vsaka plošča pražilnika uporablja privzete vrednosti tukaj (115200, 8 / Brez / 1). Spremenite jih le, če navodila vašega stroja navajajo drugačne vrednosti.',
+    modbus:
+      'Industrijski pražilniki ponujajo meritve kot oštevilčene registre, opisane v navodilih MODBUS za stroj. Če imate datoteko profila od proizvajalca ali kolega, uporabite Uvozi namesto ročnega vnosa.',
   },
 } satisfies typeof enGB

@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Auf Standard zurücksetzen {color}',
   ror: {
     title: 'Glättung der Anstiegsrate (RoR)',
-    blurb: 'Die RoR ist die Steigung der Bohnenkurve, deshalb zeigt sich Fühlerrauschen darauf viel stärker. Wählen Sie, wie glatt die Linie sein soll.',
+    blurb:
+      'Die RoR ist die Steigung der Bohnenkurve, deshalb zeigt sich Fühlerrauschen darauf viel stärker. Wählen Sie, wie glatt die Linie sein soll.',
     smoothing: 'Glättung',
     presets: {
       responsive: 'Reaktionsschnell',
@@ -41,20 +42,24 @@ export default {
     advanced: 'Erweitert',
     advancedBlurb: 'Für Röster, die ein exaktes Fenster einstellen möchten.',
     deltaSpan: 'Delta-Spanne',
-    deltaSpanHint: 'Sekunden an Bohnendaten, über die jeder RoR-Punkt gemessen wird. Größer ist glatter.',
+    deltaSpanHint:
+      'Sekunden an Bohnendaten, über die jeder RoR-Punkt gemessen wird. Größer ist glatter.',
     deltaSpanCustom: 'benutzerdefiniert',
     seconds: '{n} s',
     optimalPostRoast: 'Verzögerungsfreie Auswertungskurve',
-    optimalPostRoastHint: 'Nach der Röstung die RoR in beide Richtungen glätten, damit Spitzen genau dort liegen, wo sie passiert sind.',
+    optimalPostRoastHint:
+      'Nach der Röstung die RoR in beide Richtungen glätten, damit Spitzen genau dort liegen, wo sie passiert sind.',
     smoothCurves: 'Bohnen- und Luftkurven glätten',
-    smoothCurvesHint: 'Nimmt das Zittern aus den BT- und ET-Linien. Die gespeicherten Messwerte bleiben unverändert.',
+    smoothCurvesHint:
+      'Nimmt das Zittern aus den BT- und ET-Linien. Die gespeicherten Messwerte bleiben unverändert.',
   },
   autoDetect: 'Phasen automatisch erkennen',
   autoDetectOn: 'Phasen werden im Verlauf der Röstung automatisch erkannt.',
   autoDetectOff: 'Sie markieren jede Phase selbst mit den Schaltflächen im Live-Röstbildschirm.',
   roasting: {
     chargeAutoStart: 'Automatischer Start beim Einfüllen',
-    chargeAutoStartHint: 'Startet die Aufzeichnung von selbst, wenn der Bohnenfühler beim Einfüllen der Bohnen abfällt.',
+    chargeAutoStartHint:
+      'Startet die Aufzeichnung von selbst, wenn der Bohnenfühler beim Einfüllen der Bohnen abfällt.',
     chargeSensitivity: 'Erkennungsempfindlichkeit',
     chargeSensitivityOptions: {
       conservative: {
@@ -77,7 +82,8 @@ export default {
     fcRorWindow: 'FC-RoR-Fenster',
     fcRorDrop: 'FC-RoR-Abfall',
     planner: 'Röstplaner',
-    plannerBlurb: 'Mit Kalvetra synchronisiert. Steuert die Planung mehrerer Chargen und die Zeitleiste.',
+    plannerBlurb:
+      'Mit Kalvetra synchronisiert. Steuert die Planung mehrerer Chargen und die Zeitleiste.',
     dayStart: 'Tagesbeginn',
     dayEnd: 'Tagesende',
     roastDuration: 'Röstdauer',
@@ -97,9 +103,11 @@ export default {
     breakStart: 'Beginn',
     breakEnd: 'Ende',
     removeBreak: 'Pause entfernen',
-    noBreaks: 'Keine Pausen. Tragen Sie Mittags- oder Kaffeepausen ein, damit die Planung sie berücksichtigt.',
+    noBreaks:
+      'Keine Pausen. Tragen Sie Mittags- oder Kaffeepausen ein, damit die Planung sie berücksichtigt.',
     batchNumbering: 'Chargennummerierung',
-    batchNumberingBlurb: 'Wie neue Chargen im Röstplan, auf Auftragskarten und bei Röstungen nummeriert werden.',
+    batchNumberingBlurb:
+      'Wie neue Chargen im Röstplan, auf Auftragskarten und bei Röstungen nummeriert werden.',
     format: 'Format',
     formats: {
       sequential: {
@@ -129,7 +137,8 @@ export default {
     },
     preview: 'Vorschau',
     printJobCard: 'Druck der Auftragskarte',
-    printJobCardBlurb: 'Das Etikett, das jede Charge vom Abwiegen des Rohkaffees bis zum gerösteten Sack begleitet.',
+    printJobCardBlurb:
+      'Das Etikett, das jede Charge vom Abwiegen des Rohkaffees bis zum gerösteten Sack begleitet.',
     labelSize: 'Etikettengröße',
     labelPresets: {
       thermal_4x6: '4″ × 6″ Thermo',
@@ -143,7 +152,8 @@ export default {
     includeQr: 'QR-Code aufdrucken',
     includeQrHint: 'Ein Code der Chargennummer, den ein Telefon scannen kann.',
     postRoastBox: 'Feld für Röstgewicht',
-    postRoastBoxHint: 'Ein leeres Feld auf Karten ungerösteter Chargen, um das Röstgewicht einzutragen.',
+    postRoastBoxHint:
+      'Ein leeres Feld auf Karten ungerösteter Chargen, um das Röstgewicht einzutragen.',
   },
   aboutTagline: 'Verbinden Sie Ihre Röstmaschine mit Kalvetra',
 } satisfies typeof enGB

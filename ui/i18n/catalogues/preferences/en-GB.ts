@@ -26,7 +26,8 @@ export default {
   resetColorLabel: 'Reset to default {color}',
   ror: {
     title: 'Rate of Rise smoothing',
-    blurb: 'RoR is the slope of the bean curve, so probe noise shows up far stronger on it. Pick how smooth you want the line.',
+    blurb:
+      'RoR is the slope of the bean curve, so probe noise shows up far stronger on it. Pick how smooth you want the line.',
     smoothing: 'Smoothing',
     presets: {
       responsive: 'Responsive',
@@ -43,9 +44,11 @@ export default {
     deltaSpanCustom: 'custom',
     seconds: '{n}s',
     optimalPostRoast: 'Zero-lag review curve',
-    optimalPostRoastHint: 'After the roast, smooth the RoR both ways so peaks line up with the moment they happened.',
+    optimalPostRoastHint:
+      'After the roast, smooth the RoR both ways so peaks line up with the moment they happened.',
     smoothCurves: 'Smooth bean and air curves',
-    smoothCurvesHint: 'Take the jitter out of the BT and ET lines. The stored readings stay untouched.',
+    smoothCurvesHint:
+      'Take the jitter out of the BT and ET lines. The stored readings stay untouched.',
   },
   autoDetect: 'Auto-detect stages',
   autoDetectOn: 'Stages detected automatically as the roast progresses.',
@@ -57,7 +60,10 @@ export default {
     chargeSensitivityOptions: {
       conservative: { title: 'Conservative', desc: 'Needs a big drop. Fewest false starts.' },
       normal: { title: 'Normal', desc: 'Suits most roasters and probes.' },
-      aggressive: { title: 'Aggressive', desc: 'Fires on a small drop. For small batches or slow probes.' },
+      aggressive: {
+        title: 'Aggressive',
+        desc: 'Fires on a small drop. For small batches or slow probes.',
+      },
     },
     thresholds: 'Stage detection thresholds',
     thresholdsHint: 'Tune to your probe placement and beans. Blank uses the default.',
@@ -92,7 +98,10 @@ export default {
     format: 'Format',
     formats: {
       sequential: { title: 'Sequential', desc: 'Plain counter — #3142. What most roasters use.' },
-      dateCounter: { title: 'Date + counter', desc: 'Date stamp with daily counter — 260513-01. HACCP-friendly.' },
+      dateCounter: {
+        title: 'Date + counter',
+        desc: 'Date stamp with daily counter — 260513-01. HACCP-friendly.',
+      },
       custom: { title: 'Custom template', desc: 'Compose your own using the placeholders below.' },
     },
     prefix: 'Roastery prefix',
@@ -109,7 +118,8 @@ export default {
     },
     preview: 'Preview',
     printJobCard: 'Job Card printing',
-    printJobCardBlurb: 'The label that travels with each batch, from green weigh-out to roasted bag.',
+    printJobCardBlurb:
+      'The label that travels with each batch, from green weigh-out to roasted bag.',
     labelSize: 'Label size',
     labelPresets: {
       thermal_4x6: '4″ × 6″ thermal',

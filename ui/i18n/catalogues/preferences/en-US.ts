@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Reset to default {color}',
   ror: {
     title: 'Rate of Rise smoothing',
-    blurb: 'RoR is the slope of the bean curve, so probe noise shows up far stronger on it. Pick how smooth you want the line.',
+    blurb:
+      'RoR is the slope of the bean curve, so probe noise shows up far stronger on it. Pick how smooth you want the line.',
     smoothing: 'Smoothing',
     presets: {
       responsive: 'Responsive',
@@ -45,9 +46,11 @@ export default {
     deltaSpanCustom: 'custom',
     seconds: '{n}s',
     optimalPostRoast: 'Zero-lag review curve',
-    optimalPostRoastHint: 'After the roast, smooth the RoR both ways so peaks line up with the moment they happened.',
+    optimalPostRoastHint:
+      'After the roast, smooth the RoR both ways so peaks line up with the moment they happened.',
     smoothCurves: 'Smooth bean and air curves',
-    smoothCurvesHint: 'Take the jitter out of the BT and ET lines. The stored readings stay untouched.',
+    smoothCurvesHint:
+      'Take the jitter out of the BT and ET lines. The stored readings stay untouched.',
   },
   autoDetect: 'Auto-detect stages',
   autoDetectOn: 'Stages detected automatically as the roast progresses.',
@@ -129,7 +132,8 @@ export default {
     },
     preview: 'Preview',
     printJobCard: 'Job Card printing',
-    printJobCardBlurb: 'The label that travels with each batch, from green weigh-out to roasted bag.',
+    printJobCardBlurb:
+      'The label that travels with each batch, from green weigh-out to roasted bag.',
     labelSize: 'Label size',
     labelPresets: {
       thermal_4x6: '4″ × 6″ thermal',

@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Restablecer el valor predeterminado {color}',
   ror: {
     title: 'Suavizado de la tasa de subida (RoR)',
-    blurb: 'La RoR es la pendiente de la curva del grano, así que el ruido de la sonda se nota mucho más en ella. Elija cuánto suavizar la línea.',
+    blurb:
+      'La RoR es la pendiente de la curva del grano, así que el ruido de la sonda se nota mucho más en ella. Elija cuánto suavizar la línea.',
     smoothing: 'Suavizado',
     presets: {
       responsive: 'Ágil',
@@ -41,11 +42,13 @@ export default {
     advanced: 'Avanzado',
     advancedBlurb: 'Para tostadores que quieren ajustar una ventana exacta.',
     deltaSpan: 'Intervalo delta',
-    deltaSpanHint: 'Segundos de datos del grano sobre los que se mide cada punto de la RoR. Más grande es más suave.',
+    deltaSpanHint:
+      'Segundos de datos del grano sobre los que se mide cada punto de la RoR. Más grande es más suave.',
     deltaSpanCustom: 'personalizado',
     seconds: '{n} s',
     optimalPostRoast: 'Curva de revisión sin retardo',
-    optimalPostRoastHint: 'Tras el tueste, suaviza la RoR en ambos sentidos para que los picos coincidan con el momento en que ocurrieron.',
+    optimalPostRoastHint:
+      'Tras el tueste, suaviza la RoR en ambos sentidos para que los picos coincidan con el momento en que ocurrieron.',
     smoothCurves: 'Suavizar las curvas de grano y aire',
     smoothCurvesHint: 'Quita el temblor de las líneas BT y ET. Las lecturas guardadas no cambian.',
   },
@@ -54,7 +57,8 @@ export default {
   autoDetectOff: 'Usted marca cada fase con los botones de la pantalla de tueste en directo.',
   roasting: {
     chargeAutoStart: 'Inicio automático en la carga',
-    chargeAutoStartHint: 'Empieza a grabar por sí solo cuando la sonda del grano cae al cargar el café.',
+    chargeAutoStartHint:
+      'Empieza a grabar por sí solo cuando la sonda del grano cae al cargar el café.',
     chargeSensitivity: 'Sensibilidad de detección',
     chargeSensitivityOptions: {
       conservative: {
@@ -77,7 +81,8 @@ export default {
     fcRorWindow: 'Ventana de RoR del FC',
     fcRorDrop: 'Caída de RoR del FC',
     planner: 'Planificador de tueste',
-    plannerBlurb: 'Sincronizado con Kalvetra. Dirige la planificación de varios lotes y la línea de tiempo.',
+    plannerBlurb:
+      'Sincronizado con Kalvetra. Dirige la planificación de varios lotes y la línea de tiempo.',
     dayStart: 'Inicio de la jornada',
     dayEnd: 'Fin de la jornada',
     roastDuration: 'Duración del tueste',
@@ -97,9 +102,11 @@ export default {
     breakStart: 'Inicio',
     breakEnd: 'Fin',
     removeBreak: 'Quitar pausa',
-    noBreaks: 'Sin pausas. Añada la comida o las pausas de café para que la planificación las tenga en cuenta.',
+    noBreaks:
+      'Sin pausas. Añada la comida o las pausas de café para que la planificación las tenga en cuenta.',
     batchNumbering: 'Numeración de lotes',
-    batchNumberingBlurb: 'Cómo se numeran los nuevos lotes en la planificación, en las fichas de trabajo y en los tuestes.',
+    batchNumberingBlurb:
+      'Cómo se numeran los nuevos lotes en la planificación, en las fichas de trabajo y en los tuestes.',
     format: 'Formato',
     formats: {
       sequential: {
@@ -129,7 +136,8 @@ export default {
     },
     preview: 'Vista previa',
     printJobCard: 'Impresión de fichas de trabajo',
-    printJobCardBlurb: 'La etiqueta que acompaña a cada lote, desde el pesaje del verde hasta la bolsa tostada.',
+    printJobCardBlurb:
+      'La etiqueta que acompaña a cada lote, desde el pesaje del verde hasta la bolsa tostada.',
     labelSize: 'Tamaño de etiqueta',
     labelPresets: {
       thermal_4x6: '4″ × 6″ térmica',

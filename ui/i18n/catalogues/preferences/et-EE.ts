@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Taasta vaikeväärtus {color}',
   ror: {
     title: 'Tõusukiiruse (RoR) silumine',
-    blurb: 'RoR on ubade kõvera tõus, seega paistab anduri müra sellel palju tugevamalt. Valige, kui sile joon olema peab.',
+    blurb:
+      'RoR on ubade kõvera tõus, seega paistab anduri müra sellel palju tugevamalt. Valige, kui sile joon olema peab.',
     smoothing: 'Silumine',
     presets: {
       responsive: 'Kiire',
@@ -41,11 +42,13 @@ export default {
     advanced: 'Täpsemalt',
     advancedBlurb: 'Röstijatele, kes soovivad seada täpse akna.',
     deltaSpan: 'Delta vahemik',
-    deltaSpanHint: 'Ubade andmete sekundid, mille põhjal iga RoR-punkt mõõdetakse. Suurem on siledam.',
+    deltaSpanHint:
+      'Ubade andmete sekundid, mille põhjal iga RoR-punkt mõõdetakse. Suurem on siledam.',
     deltaSpanCustom: 'kohandatud',
     seconds: '{n} s',
     optimalPostRoast: 'Viivituseta ülevaatekõver',
-    optimalPostRoastHint: 'Pärast röstimist silub RoR-i mõlemas suunas, et tipud langeksid hetkele, mil need juhtusid.',
+    optimalPostRoastHint:
+      'Pärast röstimist silub RoR-i mõlemas suunas, et tipud langeksid hetkele, mil need juhtusid.',
     smoothCurves: 'Silu ubade ja õhu kõverad',
     smoothCurvesHint: 'Eemaldab BT- ja ET-joontelt värina. Salvestatud mõõtmised jäävad muutmata.',
   },
@@ -99,7 +102,8 @@ export default {
     removeBreak: 'Eemalda paus',
     noBreaks: 'Pause pole. Lisage lõuna- või kohvipausid, et planeerimine neid arvestaks.',
     batchNumbering: 'Partiide nummerdamine',
-    batchNumberingBlurb: 'Kuidas uued partiid nummerdatakse graafikus, töökaartidel ja röstimistel.',
+    batchNumberingBlurb:
+      'Kuidas uued partiid nummerdatakse graafikus, töökaartidel ja röstimistel.',
     format: 'Vorming',
     formats: {
       sequential: {

@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Palauta oletus {color}',
   ror: {
     title: 'Nousunopeuden (RoR) tasoitus',
-    blurb: 'RoR on papukäyrän kulmakerroin, joten anturin kohina näkyy siinä paljon voimakkaampana. Valitse, kuinka tasainen viivan tulee olla.',
+    blurb:
+      'RoR on papukäyrän kulmakerroin, joten anturin kohina näkyy siinä paljon voimakkaampana. Valitse, kuinka tasainen viivan tulee olla.',
     smoothing: 'Tasoitus',
     presets: {
       responsive: 'Nopea',
@@ -45,16 +46,19 @@ export default {
     deltaSpanCustom: 'mukautettu',
     seconds: '{n} s',
     optimalPostRoast: 'Viiveetön tarkastelukäyrä',
-    optimalPostRoastHint: 'Paahdon jälkeen RoR tasoitetaan molempiin suuntiin, jotta huiput osuvat hetkeen, jolloin ne tapahtuivat.',
+    optimalPostRoastHint:
+      'Paahdon jälkeen RoR tasoitetaan molempiin suuntiin, jotta huiput osuvat hetkeen, jolloin ne tapahtuivat.',
     smoothCurves: 'Tasoita papu- ja ilmakäyrät',
-    smoothCurvesHint: 'Poistaa värinän BT- ja ET-viivoista. Tallennetut mittaukset pysyvät ennallaan.',
+    smoothCurvesHint:
+      'Poistaa värinän BT- ja ET-viivoista. Tallennetut mittaukset pysyvät ennallaan.',
   },
   autoDetect: 'Tunnista vaiheet automaattisesti',
   autoDetectOn: 'Vaiheet tunnistetaan automaattisesti paahdon edetessä.',
   autoDetectOff: 'Merkitset jokaisen vaiheen itse live-paahtonäkymän painikkeilla.',
   roasting: {
     chargeAutoStart: 'Automaattinen aloitus panostuksessa',
-    chargeAutoStartHint: 'Aloittaa tallennuksen itse, kun papuanturin lukema putoaa pavut lisättäessä.',
+    chargeAutoStartHint:
+      'Aloittaa tallennuksen itse, kun papuanturin lukema putoaa pavut lisättäessä.',
     chargeSensitivity: 'Tunnistusherkkyys',
     chargeSensitivityOptions: {
       conservative: {
@@ -129,7 +133,8 @@ export default {
     },
     preview: 'Esikatselu',
     printJobCard: 'Työkortin tulostus',
-    printJobCardBlurb: 'Etiketti, joka kulkee erän mukana raakakahvin punnituksesta paahdettuun säkkiin.',
+    printJobCardBlurb:
+      'Etiketti, joka kulkee erän mukana raakakahvin punnituksesta paahdettuun säkkiin.',
     labelSize: 'Etiketin koko',
     labelPresets: {
       thermal_4x6: '4″ × 6″ lämpö',
@@ -143,7 +148,8 @@ export default {
     includeQr: 'Lisää QR-koodi',
     includeQrHint: 'Eränumeron koodi, jonka puhelin voi lukea.',
     postRoastBox: 'Paahdetun painon ruutu',
-    postRoastBoxHint: 'Tyhjä ruutu paahtamattomien erien kortteihin paahdetun painon kirjaamista varten.',
+    postRoastBoxHint:
+      'Tyhjä ruutu paahtamattomien erien kortteihin paahdetun painon kirjaamista varten.',
   },
   aboutTagline: 'Yhdistä paahtimesi Kalvetraan',
 } satisfies typeof enGB

@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Rétablir la valeur par défaut {color}',
   ror: {
     title: 'Lissage du taux de montée (RoR)',
-    blurb: 'Le RoR est la pente de la courbe des grains : le bruit de la sonde y apparaît bien plus fort. Choisissez le degré de lissage de la ligne.',
+    blurb:
+      'Le RoR est la pente de la courbe des grains : le bruit de la sonde y apparaît bien plus fort. Choisissez le degré de lissage de la ligne.',
     smoothing: 'Lissage',
     presets: {
       responsive: 'Réactif',
@@ -41,20 +42,25 @@ export default {
     advanced: 'Avancé',
     advancedBlurb: 'Pour les torréfacteurs qui veulent régler une fenêtre précise.',
     deltaSpan: 'Intervalle delta',
-    deltaSpanHint: 'Secondes de données grains sur lesquelles chaque point du RoR est mesuré. Plus grand, plus lisse.',
+    deltaSpanHint:
+      'Secondes de données grains sur lesquelles chaque point du RoR est mesuré. Plus grand, plus lisse.',
     deltaSpanCustom: 'personnalisé',
     seconds: '{n} s',
     optimalPostRoast: 'Courbe d’analyse sans retard',
-    optimalPostRoastHint: 'Après la torréfaction, lisser le RoR dans les deux sens pour que les pics tombent au moment où ils se sont produits.',
+    optimalPostRoastHint:
+      'Après la torréfaction, lisser le RoR dans les deux sens pour que les pics tombent au moment où ils se sont produits.',
     smoothCurves: 'Lisser les courbes grains et air',
-    smoothCurvesHint: 'Supprime le tremblement des lignes BT et ET. Les mesures enregistrées restent intactes.',
+    smoothCurvesHint:
+      'Supprime le tremblement des lignes BT et ET. Les mesures enregistrées restent intactes.',
   },
   autoDetect: 'Détection automatique des étapes',
   autoDetectOn: 'Les étapes sont détectées automatiquement au fil de la torréfaction.',
-  autoDetectOff: 'Vous marquez chaque étape vous-même avec les boutons de l’écran de torréfaction en direct.',
+  autoDetectOff:
+    'Vous marquez chaque étape vous-même avec les boutons de l’écran de torréfaction en direct.',
   roasting: {
     chargeAutoStart: 'Démarrage automatique à l’enfournement',
-    chargeAutoStartHint: 'Lance l’enregistrement tout seul quand la sonde grains chute à l’enfournement.',
+    chargeAutoStartHint:
+      'Lance l’enregistrement tout seul quand la sonde grains chute à l’enfournement.',
     chargeSensitivity: 'Sensibilité de détection',
     chargeSensitivityOptions: {
       conservative: {
@@ -71,13 +77,15 @@ export default {
       },
     },
     thresholds: 'Seuils de détection des étapes',
-    thresholdsHint: 'Ajustez selon la position de la sonde et les grains. Vide signifie valeur par défaut.',
+    thresholdsHint:
+      'Ajustez selon la position de la sonde et les grains. Vide signifie valeur par défaut.',
     dryEnd: 'Fin de séchage à BT',
     fcMinBt: 'BT minimale du premier crack',
     fcRorWindow: 'Fenêtre RoR du FC',
     fcRorDrop: 'Baisse du RoR au FC',
     planner: 'Planificateur de torréfaction',
-    plannerBlurb: 'Synchronisé avec Kalvetra. Pilote la planification multi-lots et la chronologie.',
+    plannerBlurb:
+      'Synchronisé avec Kalvetra. Pilote la planification multi-lots et la chronologie.',
     dayStart: 'Début de journée',
     dayEnd: 'Fin de journée',
     roastDuration: 'Durée de torréfaction',
@@ -97,9 +105,11 @@ export default {
     breakStart: 'Début',
     breakEnd: 'Fin',
     removeBreak: 'Supprimer la pause',
-    noBreaks: 'Aucune pause. Ajoutez le déjeuner ou les pauses café pour que la planification les contourne.',
+    noBreaks:
+      'Aucune pause. Ajoutez le déjeuner ou les pauses café pour que la planification les contourne.',
     batchNumbering: 'Numérotation des lots',
-    batchNumberingBlurb: 'Comment les nouveaux lots sont numérotés dans le planning, sur les fiches de lot et les torréfactions.',
+    batchNumberingBlurb:
+      'Comment les nouveaux lots sont numérotés dans le planning, sur les fiches de lot et les torréfactions.',
     format: 'Format',
     formats: {
       sequential: {
@@ -129,7 +139,8 @@ export default {
     },
     preview: 'Aperçu',
     printJobCard: 'Impression des fiches de lot',
-    printJobCardBlurb: 'L’étiquette qui accompagne chaque lot, de la pesée du vert au sac torréfié.',
+    printJobCardBlurb:
+      'L’étiquette qui accompagne chaque lot, de la pesée du vert au sac torréfié.',
     labelSize: 'Taille d’étiquette',
     labelPresets: {
       thermal_4x6: '4″ × 6″ thermique',

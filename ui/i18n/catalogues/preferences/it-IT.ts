@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Ripristina predefinito {color}',
   ror: {
     title: 'Smussatura del tasso di crescita (RoR)',
-    blurb: 'Il RoR è la pendenza della curva dei chicchi, quindi il rumore della sonda vi appare molto più forte. Scegli quanto deve essere liscia la linea.',
+    blurb:
+      'Il RoR è la pendenza della curva dei chicchi, quindi il rumore della sonda vi appare molto più forte. Scegli quanto deve essere liscia la linea.',
     smoothing: 'Smussatura',
     presets: {
       responsive: 'Reattiva',
@@ -41,20 +42,24 @@ export default {
     advanced: 'Avanzate',
     advancedBlurb: 'Per chi vuole impostare una finestra esatta.',
     deltaSpan: 'Intervallo delta',
-    deltaSpanHint: 'Secondi di dati dei chicchi su cui si misura ogni punto del RoR. Più grande è più liscio.',
+    deltaSpanHint:
+      'Secondi di dati dei chicchi su cui si misura ogni punto del RoR. Più grande è più liscio.',
     deltaSpanCustom: 'personalizzato',
     seconds: '{n} s',
     optimalPostRoast: 'Curva di revisione senza ritardo',
-    optimalPostRoastHint: 'Dopo la tostatura, smussa il RoR in entrambe le direzioni così i picchi coincidono con il momento in cui sono avvenuti.',
+    optimalPostRoastHint:
+      'Dopo la tostatura, smussa il RoR in entrambe le direzioni così i picchi coincidono con il momento in cui sono avvenuti.',
     smoothCurves: 'Smussa le curve di chicchi e aria',
-    smoothCurvesHint: 'Toglie il tremolio dalle linee BT ed ET. Le letture salvate restano invariate.',
+    smoothCurvesHint:
+      'Toglie il tremolio dalle linee BT ed ET. Le letture salvate restano invariate.',
   },
   autoDetect: 'Rileva le fasi automaticamente',
   autoDetectOn: 'Le fasi vengono rilevate automaticamente mentre la tostatura procede.',
   autoDetectOff: 'Segni tu ogni fase con i pulsanti della schermata di tostatura dal vivo.',
   roasting: {
     chargeAutoStart: 'Avvio automatico al carico',
-    chargeAutoStartHint: 'Avvia la registrazione da sola quando la sonda dei chicchi scende al carico.',
+    chargeAutoStartHint:
+      'Avvia la registrazione da sola quando la sonda dei chicchi scende al carico.',
     chargeSensitivity: 'Sensibilità di rilevamento',
     chargeSensitivityOptions: {
       conservative: {
@@ -71,13 +76,15 @@ export default {
       },
     },
     thresholds: 'Soglie di rilevamento delle fasi',
-    thresholdsHint: 'Regolale in base alla posizione della sonda e ai chicchi. Vuoto usa il predefinito.',
+    thresholdsHint:
+      'Regolale in base alla posizione della sonda e ai chicchi. Vuoto usa il predefinito.',
     dryEnd: 'Fine asciugatura a BT',
     fcMinBt: 'BT minima primo crack',
     fcRorWindow: 'Finestra RoR del FC',
     fcRorDrop: 'Calo RoR del FC',
     planner: 'Pianificatore di tostatura',
-    plannerBlurb: 'Sincronizzato con Kalvetra. Guida la pianificazione di più lotti e la linea temporale.',
+    plannerBlurb:
+      'Sincronizzato con Kalvetra. Guida la pianificazione di più lotti e la linea temporale.',
     dayStart: 'Inizio giornata',
     dayEnd: 'Fine giornata',
     roastDuration: 'Durata tostatura',
@@ -99,7 +106,8 @@ export default {
     removeBreak: 'Rimuovi pausa',
     noBreaks: 'Nessuna pausa. Aggiungi pranzo o pause caffè così la pianificazione ne tiene conto.',
     batchNumbering: 'Numerazione dei lotti',
-    batchNumberingBlurb: 'Come vengono numerati i nuovi lotti nel programma, sulle schede di lavoro e nelle tostature.',
+    batchNumberingBlurb:
+      'Come vengono numerati i nuovi lotti nel programma, sulle schede di lavoro e nelle tostature.',
     format: 'Formato',
     formats: {
       sequential: {
@@ -129,7 +137,8 @@ export default {
     },
     preview: 'Anteprima',
     printJobCard: 'Stampa della scheda di lavoro',
-    printJobCardBlurb: 'L’etichetta che accompagna ogni lotto, dalla pesatura del verde al sacco tostato.',
+    printJobCardBlurb:
+      'L’etichetta che accompagna ogni lotto, dalla pesatura del verde al sacco tostato.',
     labelSize: 'Formato etichetta',
     labelPresets: {
       thermal_4x6: '4″ × 6″ termica',

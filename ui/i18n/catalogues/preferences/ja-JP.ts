@@ -28,7 +28,8 @@ export default {
   resetColorLabel: '既定に戻す {color}',
   ror: {
     title: 'RoR（上昇率）の平滑化',
-    blurb: 'RoRは豆温度カーブの傾きなので、プローブのノイズがはるかに強く表れます。線をどれだけ滑らかにするか選んでください。',
+    blurb:
+      'RoRは豆温度カーブの傾きなので、プローブのノイズがはるかに強く表れます。線をどれだけ滑らかにするか選んでください。',
     smoothing: '平滑化',
     presets: {
       responsive: '機敏',
@@ -45,7 +46,8 @@ export default {
     deltaSpanCustom: 'カスタム',
     seconds: '{n}秒',
     optimalPostRoast: '遅れのない振り返りカーブ',
-    optimalPostRoastHint: '焙煎後にRoRを双方向で平滑化し、ピークが実際に起きた瞬間に揃うようにします。',
+    optimalPostRoastHint:
+      '焙煎後にRoRを双方向で平滑化し、ピークが実際に起きた瞬間に揃うようにします。',
     smoothCurves: '豆と排気のカーブを平滑化',
     smoothCurvesHint: 'BTとETの線のぶれを取り除きます。保存された測定値は変わりません。',
   },
@@ -97,9 +99,11 @@ export default {
     breakStart: '開始',
     breakEnd: '終了',
     removeBreak: '休憩を削除',
-    noBreaks: '休憩はありません。昼休みや小休憩を追加すると、スケジュールがそれを避けて組まれます。',
+    noBreaks:
+      '休憩はありません。昼休みや小休憩を追加すると、スケジュールがそれを避けて組まれます。',
     batchNumbering: 'バッチ番号',
-    batchNumberingBlurb: 'スケジュール、作業カード、焙煎記録で新しいバッチに付ける番号の決め方です。',
+    batchNumberingBlurb:
+      'スケジュール、作業カード、焙煎記録で新しいバッチに付ける番号の決め方です。',
     format: '形式',
     formats: {
       sequential: {

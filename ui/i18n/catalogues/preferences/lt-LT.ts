@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Atkurti numatytąją {color}',
   ror: {
     title: 'Kilimo greičio (RoR) glotninimas',
-    blurb: 'RoR yra pupelių kreivės nuolydis, todėl zondo triukšmas jame matomas daug stipriau. Pasirinkite, kokia glotni turi būti linija.',
+    blurb:
+      'RoR yra pupelių kreivės nuolydis, todėl zondo triukšmas jame matomas daug stipriau. Pasirinkite, kokia glotni turi būti linija.',
     smoothing: 'Glotninimas',
     presets: {
       responsive: 'Jautrus',
@@ -41,11 +42,13 @@ export default {
     advanced: 'Išplėstiniai',
     advancedBlurb: 'Skrudintojams, kurie nori nustatyti tikslų langą.',
     deltaSpan: 'Delta intervalas',
-    deltaSpanHint: 'Pupelių duomenų sekundės, pagal kurias matuojamas kiekvienas RoR taškas. Didesnis – glotnesnis.',
+    deltaSpanHint:
+      'Pupelių duomenų sekundės, pagal kurias matuojamas kiekvienas RoR taškas. Didesnis – glotnesnis.',
     deltaSpanCustom: 'pasirinktinis',
     seconds: '{n} s',
     optimalPostRoast: 'Kreivė peržiūrai be vėlavimo',
-    optimalPostRoastHint: 'Po skrudinimo RoR glotninamas abiem kryptimis, kad viršūnės sutaptų su momentu, kai jos įvyko.',
+    optimalPostRoastHint:
+      'Po skrudinimo RoR glotninamas abiem kryptimis, kad viršūnės sutaptų su momentu, kai jos įvyko.',
     smoothCurves: 'Glotninti pupelių ir oro kreives',
     smoothCurvesHint: 'Pašalina virpėjimą iš BT ir ET linijų. Išsaugoti matavimai nepakinta.',
   },
@@ -99,7 +102,8 @@ export default {
     removeBreak: 'Pašalinti pertrauką',
     noBreaks: 'Pertraukų nėra. Pridėkite pietų ar kavos pertraukas, kad planavimas jas apeitų.',
     batchNumbering: 'Partijų numeravimas',
-    batchNumberingBlurb: 'Kaip numeruojamos naujos partijos grafike, darbo kortelėse ir skrudinimuose.',
+    batchNumberingBlurb:
+      'Kaip numeruojamos naujos partijos grafike, darbo kortelėse ir skrudinimuose.',
     format: 'Formatas',
     formats: {
       sequential: {
@@ -129,7 +133,8 @@ export default {
     },
     preview: 'Peržiūra',
     printJobCard: 'Darbo kortelės spausdinimas',
-    printJobCardBlurb: 'Etiketė, lydinti kiekvieną partiją nuo žaliosios kavos svėrimo iki skrudinto maišo.',
+    printJobCardBlurb:
+      'Etiketė, lydinti kiekvieną partiją nuo žaliosios kavos svėrimo iki skrudinto maišo.',
     labelSize: 'Etiketės dydis',
     labelPresets: {
       thermal_4x6: '4″ × 6″ terminė',

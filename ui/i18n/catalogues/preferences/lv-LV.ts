@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Atjaunot noklusējumu {color}',
   ror: {
     title: 'Kāpuma ātruma (RoR) izlīdzināšana',
-    blurb: 'RoR ir pupiņu līknes slīpums, tāpēc zondes troksnis tajā redzams daudz spēcīgāk. Izvēlieties, cik gludai jābūt līnijai.',
+    blurb:
+      'RoR ir pupiņu līknes slīpums, tāpēc zondes troksnis tajā redzams daudz spēcīgāk. Izvēlieties, cik gludai jābūt līnijai.',
     smoothing: 'Izlīdzināšana',
     presets: {
       responsive: 'Atsaucīga',
@@ -45,7 +46,8 @@ export default {
     deltaSpanCustom: 'pielāgots',
     seconds: '{n} s',
     optimalPostRoast: 'Pārskata līkne bez aizkaves',
-    optimalPostRoastHint: 'Pēc grauzdēšanas izlīdzina RoR abos virzienos, lai virsotnes sakristu ar brīdi, kad tās notika.',
+    optimalPostRoastHint:
+      'Pēc grauzdēšanas izlīdzina RoR abos virzienos, lai virsotnes sakristu ar brīdi, kad tās notika.',
     smoothCurves: 'Izlīdzināt pupiņu un gaisa līknes',
     smoothCurvesHint: 'Noņem trīci no BT un ET līnijām. Saglabātie mērījumi paliek nemainīti.',
   },
@@ -97,9 +99,11 @@ export default {
     breakStart: 'Sākums',
     breakEnd: 'Beigas',
     removeBreak: 'Noņemt pārtraukumu',
-    noBreaks: 'Nav pārtraukumu. Pievienojiet pusdienas vai kafijas pauzes, lai plānošana tās ņemtu vērā.',
+    noBreaks:
+      'Nav pārtraukumu. Pievienojiet pusdienas vai kafijas pauzes, lai plānošana tās ņemtu vērā.',
     batchNumbering: 'Partiju numerācija',
-    batchNumberingBlurb: 'Kā jaunās partijas tiek numurētas grafikā, darba kartītēs un grauzdējumos.',
+    batchNumberingBlurb:
+      'Kā jaunās partijas tiek numurētas grafikā, darba kartītēs un grauzdējumos.',
     format: 'Formāts',
     formats: {
       sequential: {
@@ -129,7 +133,8 @@ export default {
     },
     preview: 'Priekšskatījums',
     printJobCard: 'Darba kartītes drukāšana',
-    printJobCardBlurb: 'Etiķete, kas pavada katru partiju no zaļās kafijas svēršanas līdz grauzdētajam maisam.',
+    printJobCardBlurb:
+      'Etiķete, kas pavada katru partiju no zaļās kafijas svēršanas līdz grauzdētajam maisam.',
     labelSize: 'Etiķetes izmērs',
     labelPresets: {
       thermal_4x6: '4″ × 6″ termo',

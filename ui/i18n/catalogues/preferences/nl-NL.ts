@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Standaard herstellen {color}',
   ror: {
     title: 'Afvlakking van de stijgsnelheid (RoR)',
-    blurb: 'De RoR is de helling van de boonkromme, dus ruis van de sensor valt er veel sterker in op. Kies hoe vlak de lijn moet zijn.',
+    blurb:
+      'De RoR is de helling van de boonkromme, dus ruis van de sensor valt er veel sterker in op. Kies hoe vlak de lijn moet zijn.',
     smoothing: 'Afvlakking',
     presets: {
       responsive: 'Snel',
@@ -41,20 +42,24 @@ export default {
     advanced: 'Geavanceerd',
     advancedBlurb: 'Voor branders die een exact venster willen instellen.',
     deltaSpan: 'Deltaspanne',
-    deltaSpanHint: 'Seconden aan boongegevens waarover elk RoR-punt wordt gemeten. Groter is vlakker.',
+    deltaSpanHint:
+      'Seconden aan boongegevens waarover elk RoR-punt wordt gemeten. Groter is vlakker.',
     deltaSpanCustom: 'aangepast',
     seconds: '{n} s',
     optimalPostRoast: 'Vertragingsvrije terugblikcurve',
-    optimalPostRoastHint: 'Na het branden de RoR in beide richtingen afvlakken, zodat pieken samenvallen met het moment waarop ze gebeurden.',
+    optimalPostRoastHint:
+      'Na het branden de RoR in beide richtingen afvlakken, zodat pieken samenvallen met het moment waarop ze gebeurden.',
     smoothCurves: 'Boon- en luchtcurven afvlakken',
-    smoothCurvesHint: 'Haalt de trilling uit de BT- en ET-lijnen. De opgeslagen metingen blijven ongewijzigd.',
+    smoothCurvesHint:
+      'Haalt de trilling uit de BT- en ET-lijnen. De opgeslagen metingen blijven ongewijzigd.',
   },
   autoDetect: 'Fasen automatisch herkennen',
   autoDetectOn: 'Fasen worden automatisch herkend terwijl het branden vordert.',
   autoDetectOff: 'U markeert elke fase zelf met de knoppen in het live-brandscherm.',
   roasting: {
     chargeAutoStart: 'Automatisch starten bij vullen',
-    chargeAutoStartHint: 'Start de opname vanzelf als de boonsensor daalt wanneer de bonen erin gaan.',
+    chargeAutoStartHint:
+      'Start de opname vanzelf als de boonsensor daalt wanneer de bonen erin gaan.',
     chargeSensitivity: 'Herkenningsgevoeligheid',
     chargeSensitivityOptions: {
       conservative: {
@@ -77,7 +82,8 @@ export default {
     fcRorWindow: 'FC-RoR-venster',
     fcRorDrop: 'FC-RoR-daling',
     planner: 'Brandplanner',
-    plannerBlurb: 'Gesynchroniseerd met Kalvetra. Stuurt de planning van meerdere batches en de tijdlijn.',
+    plannerBlurb:
+      'Gesynchroniseerd met Kalvetra. Stuurt de planning van meerdere batches en de tijdlijn.',
     dayStart: 'Begin van de dag',
     dayEnd: 'Einde van de dag',
     roastDuration: 'Brandduur',
@@ -97,9 +103,11 @@ export default {
     breakStart: 'Begin',
     breakEnd: 'Einde',
     removeBreak: 'Pauze verwijderen',
-    noBreaks: 'Geen pauzes. Voeg lunch- of koffiepauzes toe zodat de planning er rekening mee houdt.',
+    noBreaks:
+      'Geen pauzes. Voeg lunch- of koffiepauzes toe zodat de planning er rekening mee houdt.',
     batchNumbering: 'Batchnummering',
-    batchNumberingBlurb: 'Hoe nieuwe batches worden genummerd in de planning, op werkkaarten en bij brandingen.',
+    batchNumberingBlurb:
+      'Hoe nieuwe batches worden genummerd in de planning, op werkkaarten en bij brandingen.',
     format: 'Opmaak',
     formats: {
       sequential: {
@@ -129,7 +137,8 @@ export default {
     },
     preview: 'Voorbeeld',
     printJobCard: 'Werkkaarten afdrukken',
-    printJobCardBlurb: 'Het etiket dat elke batch volgt, van het afwegen van de groene koffie tot de gebrande zak.',
+    printJobCardBlurb:
+      'Het etiket dat elke batch volgt, van het afwegen van de groene koffie tot de gebrande zak.',
     labelSize: 'Etiketformaat',
     labelPresets: {
       thermal_4x6: '4″ × 6″ thermisch',
@@ -143,7 +152,8 @@ export default {
     includeQr: 'QR-code toevoegen',
     includeQrHint: 'Een code van het batchnummer die een telefoon kan scannen.',
     postRoastBox: 'Vak voor gebrand gewicht',
-    postRoastBoxHint: 'Een leeg vak op kaarten van ongebrande batches om het gebrande gewicht in te vullen.',
+    postRoastBoxHint:
+      'Een leeg vak op kaarten van ongebrande batches om het gebrande gewicht in te vullen.',
   },
   aboutTagline: 'Verbind uw brander met Kalvetra',
 } satisfies typeof enGB

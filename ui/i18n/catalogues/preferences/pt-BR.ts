@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Restaurar padrão {color}',
   ror: {
     title: 'Suavização da taxa de aumento (RoR)',
-    blurb: 'O RoR é a inclinação da curva do grão, então o ruído da sonda aparece muito mais forte nele. Escolha o quanto a linha deve ser suave.',
+    blurb:
+      'O RoR é a inclinação da curva do grão, então o ruído da sonda aparece muito mais forte nele. Escolha o quanto a linha deve ser suave.',
     smoothing: 'Suavização',
     presets: {
       responsive: 'Responsiva',
@@ -41,11 +42,13 @@ export default {
     advanced: 'Avançado',
     advancedBlurb: 'Para quem quer ajustar uma janela exata.',
     deltaSpan: 'Intervalo delta',
-    deltaSpanHint: 'Segundos de dados do grão sobre os quais cada ponto do RoR é medido. Maior é mais suave.',
+    deltaSpanHint:
+      'Segundos de dados do grão sobre os quais cada ponto do RoR é medido. Maior é mais suave.',
     deltaSpanCustom: 'personalizado',
     seconds: '{n} s',
     optimalPostRoast: 'Curva de revisão sem atraso',
-    optimalPostRoastHint: 'Após a torra, suaviza o RoR nos dois sentidos para que os picos fiquem no momento em que aconteceram.',
+    optimalPostRoastHint:
+      'Após a torra, suaviza o RoR nos dois sentidos para que os picos fiquem no momento em que aconteceram.',
     smoothCurves: 'Suavizar curvas de grão e ar',
     smoothCurvesHint: 'Tira a tremedeira das linhas BT e ET. As leituras gravadas não mudam.',
   },
@@ -77,7 +80,8 @@ export default {
     fcRorWindow: 'Janela de RoR do FC',
     fcRorDrop: 'Queda de RoR do FC',
     planner: 'Planejador de torra',
-    plannerBlurb: 'Sincronizado com o Kalvetra. Orienta o planejamento de vários lotes e a linha do tempo.',
+    plannerBlurb:
+      'Sincronizado com o Kalvetra. Orienta o planejamento de vários lotes e a linha do tempo.',
     dayStart: 'Início do dia',
     dayEnd: 'Fim do dia',
     roastDuration: 'Duração da torra',
@@ -97,9 +101,11 @@ export default {
     breakStart: 'Início',
     breakEnd: 'Fim',
     removeBreak: 'Remover pausa',
-    noBreaks: 'Sem pausas. Adicione almoço ou pausas para café para que o planejamento as respeite.',
+    noBreaks:
+      'Sem pausas. Adicione almoço ou pausas para café para que o planejamento as respeite.',
     batchNumbering: 'Numeração de lotes',
-    batchNumberingBlurb: 'Como os novos lotes são numerados na programação, nas fichas de trabalho e nas torras.',
+    batchNumberingBlurb:
+      'Como os novos lotes são numerados na programação, nas fichas de trabalho e nas torras.',
     format: 'Formato',
     formats: {
       sequential: {

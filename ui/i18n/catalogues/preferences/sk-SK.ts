@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Obnoviť predvolené {color}',
   ror: {
     title: 'Vyhladenie rýchlosti nárastu (RoR)',
-    blurb: 'RoR je sklon krivky zŕn, preto je na ňom šum sondy oveľa výraznejší. Vyberte, aká hladká má byť čiara.',
+    blurb:
+      'RoR je sklon krivky zŕn, preto je na ňom šum sondy oveľa výraznejší. Vyberte, aká hladká má byť čiara.',
     smoothing: 'Vyhladenie',
     presets: {
       responsive: 'Pohotové',
@@ -45,7 +46,8 @@ export default {
     deltaSpanCustom: 'vlastné',
     seconds: '{n} s',
     optimalPostRoast: 'Kontrolná krivka bez oneskorenia',
-    optimalPostRoastHint: 'Po pražení vyhladí RoR oboma smermi, aby vrcholy sedeli na okamih, keď nastali.',
+    optimalPostRoastHint:
+      'Po pražení vyhladí RoR oboma smermi, aby vrcholy sedeli na okamih, keď nastali.',
     smoothCurves: 'Vyhladiť krivky zŕn a vzduchu',
     smoothCurvesHint: 'Odstráni chvenie z čiar BT a ET. Uložené merania zostávajú nezmenené.',
   },
@@ -129,7 +131,8 @@ export default {
     },
     preview: 'Náhľad',
     printJobCard: 'Tlač pracovnej karty',
-    printJobCardBlurb: 'Štítok, ktorý sprevádza každú dávku od váženia zelenej kávy po pražené vrece.',
+    printJobCardBlurb:
+      'Štítok, ktorý sprevádza každú dávku od váženia zelenej kávy po pražené vrece.',
     labelSize: 'Veľkosť štítka',
     labelPresets: {
       thermal_4x6: '4″ × 6″ termo',
@@ -143,7 +146,8 @@ export default {
     includeQr: 'Pridať QR kód',
     includeQrHint: 'Kód čísla dávky, ktorý dokáže načítať telefón.',
     postRoastBox: 'Políčko pre praženú hmotnosť',
-    postRoastBoxHint: 'Prázdne políčko na kartách nepražených dávok na zapísanie praženej hmotnosti.',
+    postRoastBoxHint:
+      'Prázdne políčko na kartách nepražených dávok na zapísanie praženej hmotnosti.',
   },
   aboutTagline: 'Pripojte svoju pražičku ku Kalvetra',
 } satisfies typeof enGB

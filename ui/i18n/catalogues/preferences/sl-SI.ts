@@ -28,7 +28,8 @@ export default {
   resetColorLabel: 'Ponastavi na privzeto {color}',
   ror: {
     title: 'Glajenje hitrosti naraščanja (RoR)',
-    blurb: 'RoR je naklon krivulje zrn, zato je šum sonde na njem veliko močnejši. Izberite, kako gladka naj bo črta.',
+    blurb:
+      'RoR je naklon krivulje zrn, zato je šum sonde na njem veliko močnejši. Izberite, kako gladka naj bo črta.',
     smoothing: 'Glajenje',
     presets: {
       responsive: 'Odzivno',
@@ -41,11 +42,13 @@ export default {
     advanced: 'Napredno',
     advancedBlurb: 'Za pražarje, ki želijo nastaviti natančno okno.',
     deltaSpan: 'Razpon delta',
-    deltaSpanHint: 'Sekunde podatkov zrn, na katerih se meri vsaka točka RoR. Večje je bolj gladko.',
+    deltaSpanHint:
+      'Sekunde podatkov zrn, na katerih se meri vsaka točka RoR. Večje je bolj gladko.',
     deltaSpanCustom: 'po meri',
     seconds: '{n} s',
     optimalPostRoast: 'Pregledna krivulja brez zamika',
-    optimalPostRoastHint: 'Po praženju zgladi RoR v obe smeri, da vrhovi padejo na trenutek, ko so se zgodili.',
+    optimalPostRoastHint:
+      'Po praženju zgladi RoR v obe smeri, da vrhovi padejo na trenutek, ko so se zgodili.',
     smoothCurves: 'Zgladi krivulji zrn in zraka',
     smoothCurvesHint: 'Odstrani tresenje s črt BT in ET. Shranjene meritve ostanejo nespremenjene.',
   },
@@ -99,7 +102,8 @@ export default {
     removeBreak: 'Odstrani odmor',
     noBreaks: 'Ni odmorov. Dodajte malico ali odmore za kavo, da jih načrtovanje upošteva.',
     batchNumbering: 'Številčenje serij',
-    batchNumberingBlurb: 'Kako se nove serije številčijo v razporedu, na delovnih karticah in pri praženjih.',
+    batchNumberingBlurb:
+      'Kako se nove serije številčijo v razporedu, na delovnih karticah in pri praženjih.',
     format: 'Oblika',
     formats: {
       sequential: {
@@ -129,7 +133,8 @@ export default {
     },
     preview: 'Predogled',
     printJobCard: 'Tiskanje delovne kartice',
-    printJobCardBlurb: 'Nalepka, ki spremlja vsako serijo od tehtanja zelene kave do pražene vreče.',
+    printJobCardBlurb:
+      'Nalepka, ki spremlja vsako serijo od tehtanja zelene kave do pražene vreče.',
     labelSize: 'Velikost nalepke',
     labelPresets: {
       thermal_4x6: '4″ × 6″ termalna',
