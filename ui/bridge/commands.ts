@@ -208,6 +208,8 @@ export interface PluginCommands {
   'plugin:opener|reveal_item_in_dir': Command<{ path: string }, null>
   'plugin:process|exit': Command<{ code: number }, null>
   'plugin:process|restart': Command<NoArgs, null>
+  /** A console error or warning of the page, written to the program's log at that level. */
+  'plugin:log|write': Command<{ level: 'error' | 'warn'; message: string }, null>
   /** The file name for a blob the page is about to offer as a download. */
   'plugin:download|name': Command<{ url: string; name: string }, null>
   /** The stored secret, or null. */
