@@ -327,9 +327,10 @@ Result<std::int64_t> count_pending_outbox(sqlite3* conn) {
     auto exists = Statement::prepare(
         conn, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sync_outbox'");
     if (!exists) return fail(exists.error());
-    const int rc = exists->step();
-    if (rc == SQLITE_DONE) return std::int64_t{0};
-    if (rc != SQLITE_ROW) return fail(sqlite_error(conn));
+    auto table =
+        query_optional(conn, *exists, [](const Statement&) -> Result<bool> { return true; });
+    if (!table) return fail(table.error());
+    if (!*table) return std::int64_t{0};
 
     auto count =
         Statement::prepare(conn, "SELECT COUNT(*) FROM sync_outbox WHERE completed_at IS NULL");
@@ -433,10 +434,14 @@ Result<std::unique_ptr<PendingSnapshot>> BackupStore::begin_snapshot(
 
     auto reader = begin_reading(conn);
     if (!reader) return fail(reader.error().context(kSnapshotFailed));
+    // Unreadable reads as none.
     std::optional<std::string> schema_version;
     auto version = Statement::prepare(reader->get(),
                                       "SELECT value FROM settings WHERE key = '_schema_version'");
-    if (version && version->step() == SQLITE_ROW) schema_version = version->column_text(0);
+    if (version) {
+        auto read = query_optional(reader->get(), *version, first_text_or_none);
+        if (read) schema_version = std::move(*read);
+    }
     pending->reader_ = std::move(*reader);
     pending->mark_.emplace(db.mark_copy());
     pending->entry_ = BackupEntry{name,
