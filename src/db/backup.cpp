@@ -362,15 +362,22 @@ std::vector<fs::path> BackupStore::remove_leftovers() const {
     return removed;
 }
 
-Result<std::vector<BackupEntry>> BackupStore::read_manifest() const {
+Result<std::optional<std::string>> BackupStore::manifest_file_text() const {
     auto dir = backups_dir();
     if (!dir) return fail(dir.error());
     const fs::path file = *dir / kManifestFile;
     std::error_code ec;
-    if (!fs::exists(file, ec)) return std::vector<BackupEntry>{};
+    if (!fs::exists(file, ec)) return std::optional<std::string>();
     auto text = platform::read_file(file);
     if (!text) return fail(fmt::format("read manifest: {}", text.error().message()));
-    return parse_manifest(*text);
+    return std::move(*text);
+}
+
+Result<std::vector<BackupEntry>> BackupStore::read_manifest() const {
+    auto text = manifest_file_text();
+    if (!text) return fail(text.error());
+    if (!*text) return std::vector<BackupEntry>{};
+    return parse_manifest(**text);
 }
 
 Result<void> BackupStore::write_manifest(const std::vector<BackupEntry>& entries) const {
@@ -384,12 +391,13 @@ Result<void> BackupStore::write_manifest(const std::vector<BackupEntry>& entries
 Result<std::vector<BackupEntry>> BackupStore::list_backups() const {
     auto dir = backups_dir();
     if (!dir) return fail(dir.error());
-    auto manifest = read_manifest();
-    if (!manifest) return fail(manifest.error());
+    auto text = manifest_file_text();
+    if (!text) return fail(text.error());
+    auto manifest = *text ? parse_manifest(**text) : std::vector<BackupEntry>{};
 
     std::vector<BackupEntry> entries;
     std::set<std::string> known;
-    for (auto& e : *manifest) {
+    for (auto& e : manifest) {
         // A name with a folder part never names a file of this folder.
         if (!is_bare_file_name(e.file) || !is_file(*dir / e.file)) continue;
         known.insert(e.file);
@@ -409,7 +417,10 @@ Result<std::vector<BackupEntry>> BackupStore::list_backups() const {
     }
 
     sort_newest_first(entries);
-    if (auto w = write_manifest(entries); !w) return fail(w.error());
+    // Written back when that changes its text: listing an unchanged folder flushes nothing to
+    // disk, so it stays quick while a snapshot is being written there.
+    if (!*text || **text != manifest_text(entries))
+        if (auto w = write_manifest(entries); !w) return fail(w.error());
     return entries;
 }
 

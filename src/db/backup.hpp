@@ -105,7 +105,8 @@ public:
     Result<void> write_manifest(const std::vector<BackupEntry>& entries) const;
 
     // The manifest reconciled with the folder: entries whose file is gone are dropped, stray
-    // snapshot files adopted as manual; newest first, and written back.
+    // snapshot files adopted as manual; newest first, and written back unless its text is that
+    // already.
     Result<std::vector<BackupEntry>> list_backups() const;
 
     // A reason other than exactly manual, daily or weekly is taken as manual.
@@ -142,6 +143,9 @@ public:
     Result<std::vector<ResetEvent>> reset_log() const;
 
 private:
+    // The manifest's text; none when there is no manifest.
+    Result<std::optional<std::string>> manifest_file_text() const;
+
     DataDir data_dir_;
     Clock clock_;
     Hooks hooks_;
