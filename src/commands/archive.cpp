@@ -1,14 +1,13 @@
 #include "commands/archive.hpp"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
+#include <utility>
 
 #include "bridge/args.hpp"
+#include "commands/cell_json.hpp"
 #include "commands/inventory.hpp"
 #include "db/profiles.hpp"
 #include "db/roasts.hpp"
-#include "json/messages.hpp"
 #include "json/value.hpp"
 #include "json/writer.hpp"
 
@@ -16,17 +15,9 @@ namespace brovika::commands {
 
 namespace {
 
-enum class Kind : std::uint8_t { text, integer, real, boolean, json, num_or_null };
-
-struct Member {
-    std::string_view name;
-    Kind kind;
-    bool required = false;
-};
-
-constexpr Kind T = Kind::text;
-constexpr Kind I = Kind::integer;
-constexpr Kind R = Kind::real;
+constexpr CellKind T = CellKind::text;
+constexpr CellKind I = CellKind::integer;
+constexpr CellKind R = CellKind::real;
 
 // The ten SCA attributes, in table order.
 #define BROVIKA_CUPPING_SCORES                                                             \
@@ -35,29 +26,29 @@ constexpr Kind R = Kind::real;
         "overall", R                                                                       \
     }
 
-constexpr Member kLocalProfile[] = {
+constexpr RecordMember kLocalProfile[] = {
     {"name", T, true},
     {"description", T},
-    {"is_active", Kind::boolean},
+    {"is_active", CellKind::boolean},
     {"default_green_weight", R},
     {"target_charge_temperature", R},
     {"target_drop_temperature", R},
-    {"target_development_time_seconds", Kind::num_or_null},
-    {"target_first_crack_time_seconds", Kind::num_or_null},
+    {"target_development_time_seconds", CellKind::num_or_null},
+    {"target_first_crack_time_seconds", CellKind::num_or_null},
     {"target_loss_percent", R},
-    {"target_agtron_whole", Kind::num_or_null},
-    {"target_agtron_ground", Kind::num_or_null},
+    {"target_agtron_whole", CellKind::num_or_null},
+    {"target_agtron_ground", CellKind::num_or_null},
     {"compatible_roaster_ids", T},
     {"curve_points", T},
     {"machine_settings", T},
 };
 
-constexpr Member kCloudProfile[] = {
+constexpr RecordMember kCloudProfile[] = {
     {"id", I, true},
     {"brovika_event_uuid", T},
     {"name", T, true},
     {"description", T},
-    {"is_active", Kind::boolean},
+    {"is_active", CellKind::boolean},
     {"default_green_weight", R},
     {"target_charge_temperature", R},
     {"target_drop_temperature", R},
@@ -66,15 +57,15 @@ constexpr Member kCloudProfile[] = {
     {"target_loss_percent", R},
     {"target_agtron_whole", I},
     {"target_agtron_ground", I},
-    {"compatible_roaster_ids", Kind::json},
-    {"curve_points", Kind::json},
-    {"machine_settings", Kind::json},
+    {"compatible_roaster_ids", CellKind::json},
+    {"curve_points", CellKind::json},
+    {"machine_settings", CellKind::json},
     {"created_at", I, true},
     {"updated_at", I, true},
     {"deleted_at", I},
 };
 
-constexpr Member kLocalCupping[] = {
+constexpr RecordMember kLocalCupping[] = {
     {"roast_schedule_id", I},
     {"schedule_local_uuid", T},
     {"bean_id", I},
@@ -92,7 +83,7 @@ constexpr Member kLocalCupping[] = {
     {"flavor_descriptors", T},
 };
 
-constexpr Member kCloudCupping[] = {
+constexpr RecordMember kCloudCupping[] = {
     {"id", I, true},
     {"roast_schedule_id", I},
     {"bean_id", I},
@@ -107,7 +98,7 @@ constexpr Member kCloudCupping[] = {
     {"defect_taints", I},
     {"defect_faults", I},
     {"notes", T},
-    {"flavor_descriptors", Kind::json},
+    {"flavor_descriptors", CellKind::json},
     {"created_at", I, true},
     {"updated_at", I, true},
     {"deleted_at", I},
@@ -115,60 +106,9 @@ constexpr Member kCloudCupping[] = {
 
 #undef BROVIKA_CUPPING_SCORES
 
-template <class V>
-json::ReadResult<db::Cell> cell_of(json::ReadResult<V> r) {
-    if (!r) return tl::unexpected(std::move(r.error()));
-    return db::Cell(std::move(*r));
-}
-
-json::ReadResult<db::Cell> read_member(Kind kind, const nlohmann::json& v) {
-    switch (kind) {
-        case Kind::text:
-            return cell_of(json::string_from_value(v));
-        case Kind::integer:
-            return cell_of(json::integer_from_value<std::int64_t>(v));
-        case Kind::real:
-            return cell_of(json::f64_from_value(v));
-        case Kind::boolean:
-            return cell_of(json::bool_from_value(v));
-        case Kind::json:
-            // compact, object members in key order
-            return db::Cell(json::to_string(v));
-        case Kind::num_or_null: {
-            auto n = read_num_or_null(v);
-            if (!n) return tl::unexpected(std::move(n.error()));
-            if (!*n) return db::Cell();
-            return db::Cell(**n);
-        }
-    }
-    return db::Cell();
-}
-
-// An object of the record's members; others are ignored, absent and null optional ones are none.
-json::ReadResult<db::CellRow> read_record(const nlohmann::json& v, std::string_view record,
-                                          std::span<const Member> members) {
-    if (!v.is_object())
-        return json::read_error(
-            json::invalid_type(json::found::of(v), json::expect::record(record)));
-    db::CellRow cells;
-    cells.reserve(members.size());
-    for (const Member& m : members) {
-        const auto it = v.find(m.name);
-        if (it == v.end() && m.required) return json::read_error(json::missing_field(m.name));
-        if (it == v.end() || (it->is_null() && !m.required)) {
-            cells.emplace_back();
-            continue;
-        }
-        auto cell = read_member(m.kind, *it);
-        if (!cell) return tl::unexpected(std::move(cell.error()));
-        cells.push_back(std::move(*cell));
-    }
-    return cells;
-}
-
 template <class Record>
 json::ReadResult<Record> read_one(const nlohmann::json& v, std::string_view name,
-                                  std::span<const Member> members) {
+                                  std::span<const RecordMember> members) {
     auto cells = read_record(v, name, members);
     if (!cells) return tl::unexpected(std::move(cells.error()));
     return Record{std::move(*cells)};
@@ -176,33 +116,16 @@ json::ReadResult<Record> read_one(const nlohmann::json& v, std::string_view name
 
 template <class Record>
 json::ReadResult<std::vector<Record>> read_many(const nlohmann::json& v, std::string_view name,
-                                                std::span<const Member> members) {
-    if (!v.is_array())
-        return json::read_error(json::invalid_type(json::found::of(v), json::expect::sequence));
-    std::vector<Record> rows;
-    rows.reserve(v.size());
-    for (const auto& element : v) {
-        auto row = read_one<Record>(element, name, members);
-        if (!row) return tl::unexpected(std::move(row.error()));
-        rows.push_back(std::move(*row));
-    }
-    return rows;
+                                                std::span<const RecordMember> members) {
+    auto rows = read_records(v, name, members);
+    if (!rows) return tl::unexpected(std::move(rows.error()));
+    std::vector<Record> records;
+    records.reserve(rows->size());
+    for (auto& cells : *rows) records.push_back(Record{std::move(cells)});
+    return records;
 }
 
 }  // namespace
-
-json::ReadResult<std::optional<std::int64_t>> read_num_or_null(const nlohmann::json& v) {
-    if (v.is_null()) return std::optional<std::int64_t>();
-    if (!v.is_number())
-        return json::read_error("data did not match any variant of untagged enum NumOrNull");
-    const double d = v.get<double>();
-    if (!std::isfinite(d)) return std::optional<std::int64_t>();
-    const double r = std::round(d);                 // halves away from zero
-    constexpr double kTop = 9223372036854775808.0;  // 2^63
-    if (r >= kTop) return std::numeric_limits<std::int64_t>::max();
-    if (r < -kTop) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(r);
-}
 
 }  // namespace brovika::commands
 
@@ -235,36 +158,10 @@ namespace brovika::commands {
 
 namespace {
 
-void write_cell(json::Writer& w, const db::Cell& cell) {
-    if (const auto* i = std::get_if<std::int64_t>(&cell))
-        w.i64(*i);
-    else if (const auto* d = std::get_if<double>(&cell))
-        w.f64(*d);
-    else if (const auto* s = std::get_if<std::string>(&cell))
-        w.string(*s);
-    else if (const auto* b = std::get_if<bool>(&cell))
-        w.boolean(*b);
-    else
-        w.null();
-}
-
-void write_object(json::Writer& w, const db::CellRow& row, std::span<const db::ColumnSpec> keys) {
-    w.begin_object();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        w.key(keys[i].name);
-        write_cell(w, row[i]);
-    }
-    w.end_object();
-}
-
 void send_rows(const Call& c, const Result<std::vector<db::CellRow>>& rows,
                std::span<const db::ColumnSpec> keys) {
     if (!rows) return c.reject(rows.error().message());
-    json::Writer w;
-    w.begin_array();
-    for (const auto& row : *rows) write_object(w, row, keys);
-    w.end_array();
-    c.resolve(w.take());
+    c.resolve(rows_json(*rows, keys));
 }
 
 // A cupping record that names a member twice is refused like any other misread argument; the
@@ -292,7 +189,7 @@ void on_roasts_get(Call& c, db::Database& db, const RoastGetArgs& a) {
     if (!row) return c.reject(row.error().message());
     if (!*row) return c.resolve("null");
     json::Writer w;
-    write_object(w, **row, db::roast_detail_columns());
+    write_row(w, **row, db::roast_detail_columns());
     c.resolve(w.take());
 }
 

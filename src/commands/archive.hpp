@@ -51,10 +51,6 @@ struct brovika::bridge::ArgTraits<std::vector<brovika::commands::CloudCuppingRow
 
 namespace brovika::commands {
 
-// The integer targets of a local profile: any number, rounded half away from zero and
-// saturated; null or a non-finite value gives none; anything else is refused.
-json::ReadResult<std::optional<std::int64_t>> read_num_or_null(const nlohmann::json& v);
-
 struct RoastInsertArgs {
     std::string localUuid;
     std::string payloadJson;

@@ -8,11 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <set>
-#include <type_traits>
 #include <utility>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "core/clock.hpp"
 #include "core/log.hpp"
@@ -20,8 +18,6 @@
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
 #include "json/utf8.hpp"
-#include "json/value.hpp"
-#include "json/writer.hpp"
 #include "platform/files.hpp"
 
 namespace brovika::db {
@@ -33,102 +29,6 @@ namespace {
 
 constexpr const char* kManifestFile = "manifest.json";
 constexpr const char* kResetLogFile = "reset-log.json";
-// Results are compact; the ledger files are indented by two blanks.
-constexpr auto kCompact = json::Writer::Style::compact;
-constexpr auto kPretty = json::Writer::Style::pretty;
-
-// Texts that are not valid UTF-8 are written repaired rather than refused.
-json::Writer& put_text(json::Writer& w, std::string_view key, std::string_view value) {
-    if (json::is_valid_utf8(value)) return w.key(key).string(value);
-    return w.key(key).string(json::repair_utf8(value));
-}
-
-json::Writer& put_optional_text(json::Writer& w, std::string_view key,
-                                const std::optional<std::string>& value) {
-    if (!value) return w.key(key).null();
-    return put_text(w, key, *value);
-}
-
-void write_value(json::Writer& w, const BackupEntry& e) {
-    w.begin_object();
-    put_text(w, "file", e.file);
-    put_text(w, "path", e.path);
-    put_text(w, "reason", e.reason);
-    put_text(w, "actor", e.actor);
-    put_text(w, "os_user", e.os_user);
-    w.key("created_at_ms").i64(e.created_at_ms);
-    w.key("size_bytes").u64(e.size_bytes);
-    put_optional_text(w, "schema_version", e.schema_version);
-    put_optional_text(w, "note", e.note);
-    w.end_object();
-}
-
-void write_value(json::Writer& w, const ResetEvent& e) {
-    w.begin_object();
-    w.key("at_ms").i64(e.at_ms);
-    put_text(w, "actor", e.actor);
-    put_text(w, "os_user", e.os_user);
-    put_text(w, "backup_file", e.backup_file);
-    w.key("tables_cleared").i64(e.tables_cleared);
-    w.end_object();
-}
-
-template <class T>
-std::string json_text(const T& value, json::Writer::Style style) {
-    json::Writer w(style);
-    write_value(w, value);
-    return w.take();
-}
-
-template <class T>
-std::string json_text(const std::vector<T>& items, json::Writer::Style style) {
-    json::Writer w(style);
-    w.begin_array();
-    for (const auto& item : items) write_value(w, item);
-    w.end_array();
-    return w.take();
-}
-
-// A ledger's records: one JSON array, a key repeated in any object refused. nullopt for anything
-// else.
-std::optional<nlohmann::json> parse_ledger(std::string_view text) {
-    auto value = json::parse_value(text, {.reject_duplicate_keys = true});
-    if (!value || !value->is_array()) return std::nullopt;
-    return std::move(*value);
-}
-
-bool read_field(const nlohmann::json& obj, const char* key, std::string& out) {
-    const auto it = obj.find(key);
-    if (it == obj.end()) return false;
-    auto v = json::string_from_value(*it);
-    if (!v) return false;
-    out = std::move(*v);
-    return true;
-}
-
-template <class T>
-requires std::is_integral_v<T>
-bool read_field(const nlohmann::json& obj, const char* key, T& out) {
-    const auto it = obj.find(key);
-    if (it == obj.end()) return false;
-    auto v = json::integer_from_value<T>(*it);
-    if (!v) return false;
-    out = *v;
-    return true;
-}
-
-// Absent and null both read as none; any other non-string makes the entry invalid.
-bool read_field(const nlohmann::json& obj, const char* key, std::optional<std::string>& out) {
-    const auto it = obj.find(key);
-    if (it == obj.end() || it->is_null()) {
-        out.reset();
-        return true;
-    }
-    std::string v;
-    if (!read_field(obj, key, v)) return false;
-    out = std::move(v);
-    return true;
-}
 
 std::optional<std::string> env_utf8(const char* name) {
     const char* v = std::getenv(name);
@@ -259,64 +159,6 @@ Result<void> check_snapshot(const fs::path& snapshot) {
 
 }  // namespace
 
-std::string to_json(const BackupEntry& entry) { return json_text(entry, kCompact); }
-std::string to_json(const std::vector<BackupEntry>& entries) {
-    return json_text(entries, kCompact);
-}
-std::string to_json(const ResetEvent& event) { return json_text(event, kCompact); }
-std::string to_json(const std::vector<ResetEvent>& events) { return json_text(events, kCompact); }
-std::string to_json(const ResetAnswer& answer) {
-    json::Writer w;
-    w.begin_object().key("backup");
-    write_value(w, answer.backup);
-    w.key("tables_cleared").i64(answer.tables_cleared);
-    w.end_object();
-    return w.take();
-}
-
-std::string manifest_text(const std::vector<BackupEntry>& entries) {
-    return json_text(entries, kPretty);
-}
-
-std::string reset_log_text(const std::vector<ResetEvent>& events) {
-    return json_text(events, kPretty);
-}
-
-std::vector<BackupEntry> parse_manifest(std::string_view text) {
-    const auto value = parse_ledger(text);
-    if (!value) return {};
-    std::vector<BackupEntry> out;
-    for (const auto& item : *value) {
-        BackupEntry e;
-        if (!item.is_object() || !read_field(item, "file", e.file) ||
-            !read_field(item, "path", e.path) || !read_field(item, "reason", e.reason) ||
-            !read_field(item, "actor", e.actor) || !read_field(item, "os_user", e.os_user) ||
-            !read_field(item, "created_at_ms", e.created_at_ms) ||
-            !read_field(item, "size_bytes", e.size_bytes) ||
-            !read_field(item, "schema_version", e.schema_version) ||
-            !read_field(item, "note", e.note))
-            return {};
-        out.push_back(std::move(e));
-    }
-    return out;
-}
-
-std::vector<ResetEvent> parse_reset_log(std::string_view text) {
-    const auto value = parse_ledger(text);
-    if (!value) return {};
-    std::vector<ResetEvent> out;
-    for (const auto& item : *value) {
-        ResetEvent e;
-        if (!item.is_object() || !read_field(item, "at_ms", e.at_ms) ||
-            !read_field(item, "actor", e.actor) || !read_field(item, "os_user", e.os_user) ||
-            !read_field(item, "backup_file", e.backup_file) ||
-            !read_field(item, "tables_cleared", e.tables_cleared))
-            return {};
-        out.push_back(std::move(e));
-    }
-    return out;
-}
-
 std::string os_user_name() {
     if (auto user = env_utf8("USER")) return *user;
     if (auto user = env_utf8("USERNAME")) return *user;
@@ -327,9 +169,10 @@ Result<std::int64_t> count_pending_outbox(sqlite3* conn) {
     auto exists = Statement::prepare(
         conn, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sync_outbox'");
     if (!exists) return fail(exists.error());
-    const int rc = exists->step();
-    if (rc == SQLITE_DONE) return std::int64_t{0};
-    if (rc != SQLITE_ROW) return fail(sqlite_error(conn));
+    auto table =
+        query_optional(conn, *exists, [](const Statement&) -> Result<bool> { return true; });
+    if (!table) return fail(table.error());
+    if (!*table) return std::int64_t{0};
 
     auto count =
         Statement::prepare(conn, "SELECT COUNT(*) FROM sync_outbox WHERE completed_at IS NULL");
@@ -433,10 +276,14 @@ Result<std::unique_ptr<PendingSnapshot>> BackupStore::begin_snapshot(
 
     auto reader = begin_reading(conn);
     if (!reader) return fail(reader.error().context(kSnapshotFailed));
+    // Unreadable reads as none.
     std::optional<std::string> schema_version;
     auto version = Statement::prepare(reader->get(),
                                       "SELECT value FROM settings WHERE key = '_schema_version'");
-    if (version && version->step() == SQLITE_ROW) schema_version = version->column_text(0);
+    if (version) {
+        auto read = query_optional(reader->get(), *version, first_text_or_none);
+        if (read) schema_version = std::move(*read);
+    }
     pending->reader_ = std::move(*reader);
     pending->mark_.emplace(db.mark_copy());
     pending->entry_ = BackupEntry{name,
@@ -515,15 +362,22 @@ std::vector<fs::path> BackupStore::remove_leftovers() const {
     return removed;
 }
 
-Result<std::vector<BackupEntry>> BackupStore::read_manifest() const {
+Result<std::optional<std::string>> BackupStore::manifest_file_text() const {
     auto dir = backups_dir();
     if (!dir) return fail(dir.error());
     const fs::path file = *dir / kManifestFile;
     std::error_code ec;
-    if (!fs::exists(file, ec)) return std::vector<BackupEntry>{};
+    if (!fs::exists(file, ec)) return std::optional<std::string>();
     auto text = platform::read_file(file);
     if (!text) return fail(fmt::format("read manifest: {}", text.error().message()));
-    return parse_manifest(*text);
+    return std::move(*text);
+}
+
+Result<std::vector<BackupEntry>> BackupStore::read_manifest() const {
+    auto text = manifest_file_text();
+    if (!text) return fail(text.error());
+    if (!*text) return std::vector<BackupEntry>{};
+    return parse_manifest(**text);
 }
 
 Result<void> BackupStore::write_manifest(const std::vector<BackupEntry>& entries) const {
@@ -537,12 +391,13 @@ Result<void> BackupStore::write_manifest(const std::vector<BackupEntry>& entries
 Result<std::vector<BackupEntry>> BackupStore::list_backups() const {
     auto dir = backups_dir();
     if (!dir) return fail(dir.error());
-    auto manifest = read_manifest();
-    if (!manifest) return fail(manifest.error());
+    auto text = manifest_file_text();
+    if (!text) return fail(text.error());
+    auto manifest = *text ? parse_manifest(**text) : std::vector<BackupEntry>{};
 
     std::vector<BackupEntry> entries;
     std::set<std::string> known;
-    for (auto& e : *manifest) {
+    for (auto& e : manifest) {
         // A name with a folder part never names a file of this folder.
         if (!is_bare_file_name(e.file) || !is_file(*dir / e.file)) continue;
         known.insert(e.file);
@@ -562,7 +417,10 @@ Result<std::vector<BackupEntry>> BackupStore::list_backups() const {
     }
 
     sort_newest_first(entries);
-    if (auto w = write_manifest(entries); !w) return fail(w.error());
+    // Written back when that changes its text: listing an unchanged folder flushes nothing to
+    // disk, so it stays quick while a snapshot is being written there.
+    if (!*text || **text != manifest_text(entries))
+        if (auto w = write_manifest(entries); !w) return fail(w.error());
     return entries;
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/error.hpp"
 #include "db/database.hpp"
+#include "db/ledger.hpp"
 
 namespace brovika::db {
 
@@ -23,52 +24,6 @@ inline constexpr std::string_view kPartialSuffix = ".partial";
 inline constexpr const char* kDamagedSnapshot = "that backup file is damaged and was not restored";
 // The answer of a snapshot that could not be written.
 inline constexpr const char* kSnapshotFailed = "VACUUM INTO snapshot";
-
-// One snapshot, as the manifest and the command results carry it.
-struct BackupEntry {
-    std::string file;  // bare file name in the backups folder; identifies the entry
-    std::string path;  // full path when recorded; informational only
-    std::string reason;
-    std::string actor;
-    std::string os_user;
-    std::int64_t created_at_ms = 0;
-    std::uint64_t size_bytes = 0;
-    std::optional<std::string> schema_version;
-    std::optional<std::string> note;
-
-    bool operator==(const BackupEntry&) const = default;
-};
-
-// One reset, as the reset log carries it.
-struct ResetEvent {
-    std::int64_t at_ms = 0;
-    std::string actor;
-    std::string os_user;
-    std::string backup_file;
-    std::int64_t tables_cleared = 0;
-
-    bool operator==(const ResetEvent&) const = default;
-};
-
-struct ResetAnswer {
-    BackupEntry backup;
-    std::int64_t tables_cleared = 0;
-};
-
-// Compact JSON (no white space), keys in declaration order.
-std::string to_json(const BackupEntry& entry);
-std::string to_json(const std::vector<BackupEntry>& entries);
-std::string to_json(const ResetEvent& event);
-std::string to_json(const std::vector<ResetEvent>& events);
-std::string to_json(const ResetAnswer& answer);
-
-// The ledger files: pretty-printed with a two-space indent and no trailing newline ("[]" when
-// empty). Reading is strict: anything malformed (not JSON, not an array, a missing or mistyped
-// key, a key given twice, a fraction for an integer, trailing characters) reads as empty.
-std::string manifest_text(const std::vector<BackupEntry>& entries);
-std::vector<BackupEntry> parse_manifest(std::string_view text);
-std::string reset_log_text(const std::vector<ResetEvent>& events);
-std::vector<ResetEvent> parse_reset_log(std::string_view text);
 
 // $USER when set and valid UTF-8 (empty counts as set), else $USERNAME by the same rule, else
 // "unknown".
@@ -150,7 +105,8 @@ public:
     Result<void> write_manifest(const std::vector<BackupEntry>& entries) const;
 
     // The manifest reconciled with the folder: entries whose file is gone are dropped, stray
-    // snapshot files adopted as manual; newest first, and written back.
+    // snapshot files adopted as manual; newest first, and written back unless its text is that
+    // already.
     Result<std::vector<BackupEntry>> list_backups() const;
 
     // A reason other than exactly manual, daily or weekly is taken as manual.
@@ -187,6 +143,9 @@ public:
     Result<std::vector<ResetEvent>> reset_log() const;
 
 private:
+    // The manifest's text; none when there is no manifest.
+    Result<std::optional<std::string>> manifest_file_text() const;
+
     DataDir data_dir_;
     Clock clock_;
     Hooks hooks_;

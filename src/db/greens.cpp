@@ -27,7 +27,7 @@ Result<CreatedRow> create_row(sqlite3* conn, const Stamps& s, const char* table,
             enqueue_outbox_event(conn, event_uuid, event_type, outbox_payload, local_uuid, now);
         !r)
         return fail(r.error());
-    if (auto r = txn->commit(); !r) return fail(r.error().context("committing txn"));
+    if (auto r = txn->commit("committing txn"); !r) return fail(r.error());
     return CreatedRow{std::move(local_uuid), std::move(event_uuid)};
 }
 

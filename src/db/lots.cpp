@@ -12,20 +12,6 @@ namespace brovika::db {
 
 namespace {
 
-// The `data` text of one row; nullopt when there is no such row.
-Result<std::optional<std::string>> load_data(sqlite3* conn, const std::string& sql,
-                                             std::string_view local_uuid) {
-    auto stmt = Statement::prepare(conn, sql);
-    if (!stmt) return fail(stmt.error());
-    stmt->bind(1, local_uuid);
-    const int rc = stmt->step();
-    if (rc == SQLITE_DONE) return std::optional<std::string>();
-    if (rc != SQLITE_ROW) return fail(sqlite_error(conn));
-    auto text = stmt->column_text(0);
-    if (!text) return fail("invalid column type Null at index 0");
-    return text;
-}
-
 // "UPDATE <table> SET data = ?2, updated_at = ?3 WHERE local_uuid = ?1"
 Result<void> store_data(sqlite3* conn, const char* table, std::string_view local_uuid,
                         std::string_view data, std::int64_t now) {
@@ -37,16 +23,11 @@ Result<void> store_data(sqlite3* conn, const char* table, std::string_view local
     return run(*stmt, conn);
 }
 
-Result<void> commit(Transaction& txn, const char* context) {
-    if (auto r = txn.commit(); !r) return fail(r.error().context(context));
-    return {};
-}
-
 }  // namespace
 
 Result<double> deplete_lot_weight(sqlite3* conn, std::string_view lot_uuid, double grams,
                                   std::int64_t now) {
-    auto text = load_data(conn, "SELECT data FROM dry_inventory WHERE local_uuid = ?1", lot_uuid);
+    auto text = query_text(conn, "SELECT data FROM dry_inventory WHERE local_uuid = ?1", lot_uuid);
     if (!text) return fail(text.error().context("loading lot for writeoff"));
     if (!*text) return fail("Lot not found");
     auto data = read_data_object(**text);
@@ -97,7 +78,7 @@ Result<ReceivedLot> receive_lot(sqlite3* conn, const Stamps& s, std::string_view
                                       std::string(lot_uuid), now);
         !r)
         return fail(r.error());
-    if (auto r = commit(*txn, "committing txn"); !r) return fail(r.error());
+    if (auto r = txn->commit("committing txn"); !r) return fail(r.error());
     return ReceivedLot{std::move(lot_uuid), std::move(event_uuid)};
 }
 
@@ -113,7 +94,7 @@ Result<std::string> writeoff_lot_and_enqueue(sqlite3* conn, const Stamps& s,
                                       std::string(lot_uuid), now);
         !r)
         return fail(r.error());
-    if (auto r = commit(*txn, "committing txn"); !r) return fail(r.error());
+    if (auto r = txn->commit("committing txn"); !r) return fail(r.error());
     return event_uuid;
 }
 
@@ -125,7 +106,7 @@ Result<std::string> patch_and_enqueue(sqlite3* conn, const Stamps& s, const Patc
     auto txn = Transaction::begin(conn);
     if (!txn) return fail(txn.error().context("starting txn"));
 
-    auto text = load_data(
+    auto text = query_text(
         conn, std::string("SELECT data FROM ") + t.table + " WHERE local_uuid = ?1", local_uuid);
     if (!text) return fail(text.error().context(t.loading));
     if (!*text) return fail(t.not_found);
@@ -141,7 +122,7 @@ Result<std::string> patch_and_enqueue(sqlite3* conn, const Stamps& s, const Patc
                                       std::string(local_uuid), now);
         !r)
         return fail(r.error());
-    if (auto r = commit(*txn, "committing txn"); !r) return fail(r.error());
+    if (auto r = txn->commit("committing txn"); !r) return fail(r.error());
     return event_uuid;
 }
 
@@ -173,14 +154,14 @@ Result<std::string> delete_lot_and_enqueue(sqlite3* conn, const Stamps& s,
                                       std::string(lot_uuid), now);
         !r)
         return fail(r.error());
-    if (auto r = commit(*txn, "committing txn"); !r) return fail(r.error());
+    if (auto r = txn->commit("committing txn"); !r) return fail(r.error());
     return event_uuid;
 }
 
 Result<void> set_lot_status(sqlite3* conn, const Stamps& s, std::string_view lot_uuid,
                             const std::optional<std::string>& status) {
     const std::int64_t now = s.now();
-    auto text = load_data(conn, "SELECT data FROM dry_inventory WHERE local_uuid = ?1", lot_uuid);
+    auto text = query_text(conn, "SELECT data FROM dry_inventory WHERE local_uuid = ?1", lot_uuid);
     if (!text) return fail(text.error().context("loading lot for status set"));
     if (!*text) return {};
     auto data = read_data_object(**text);
@@ -202,10 +183,11 @@ Result<void> discard_lot(sqlite3* conn, std::string_view lot_uuid) {
         Statement::prepare(conn, "SELECT id IS NOT NULL FROM dry_inventory WHERE local_uuid = ?1");
     if (!synced) return fail(synced.error().context("checking lot sync status"));
     synced->bind(1, lot_uuid);
-    const int rc = synced->step();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        return fail(sqlite_error(conn).context("checking lot sync status"));
-    if (rc == SQLITE_ROW && synced->column_int64(0) != 0)
+    auto cloud = query_optional(conn, *synced, [](const Statement& row) -> Result<bool> {
+        return row.column_int64(0) != 0;
+    });
+    if (!cloud) return fail(cloud.error().context("checking lot sync status"));
+    if (cloud->value_or(false))
         return fail("Lot has already synced; cloud-side delete is required");
     synced = Statement();
 
@@ -235,7 +217,7 @@ Result<void> discard_lot(sqlite3* conn, std::string_view lot_uuid) {
     lot->bind(1, lot_uuid);
     if (auto r = run(*lot, conn); !r) return fail(r.error().context("deleting local lot"));
 
-    return commit(*txn, "committing lot discard");
+    return txn->commit("committing lot discard");
 }
 
 }  // namespace brovika::db

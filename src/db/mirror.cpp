@@ -48,17 +48,6 @@ Result<std::vector<MirrorRow>> list_mirror_rows(sqlite3* conn, MirrorTable table
     return out;
 }
 
-namespace {
-
-void bind_optional(Statement& stmt, int index, const std::optional<std::int64_t>& v) {
-    if (v)
-        stmt.bind(index, *v);
-    else
-        stmt.bind_null(index);
-}
-
-}  // namespace
-
 Result<void> upsert_mirror_row(sqlite3* conn, const Stamps& s, MirrorTable table,
                                const CloudRow& row) {
     const std::string name = table_name(table);
@@ -66,10 +55,9 @@ Result<void> upsert_mirror_row(sqlite3* conn, const Stamps& s, MirrorTable table
     auto find = Statement::prepare(conn, "SELECT local_uuid FROM " + name + " WHERE id = ?1");
     if (!find) return fail(find.error().context(kLookup));
     bind_cloud_id(find->get(), 1, row.id);
-    const int rc = find->step();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(sqlite_error(conn).context(kLookup));
-    std::optional<std::string> found;
-    if (rc == SQLITE_ROW) found = find->column_text(0);
+    auto lookup = query_optional(conn, *find, first_text_or_none);
+    if (!lookup) return fail(lookup.error().context(kLookup));
+    const std::optional<std::string> found = std::move(*lookup);
     find = Statement();
 
     if (found) {
@@ -80,7 +68,7 @@ Result<void> upsert_mirror_row(sqlite3* conn, const Stamps& s, MirrorTable table
                                                  "local_uuid = ?1");
         if (!stmt) return fail(stmt.error().context(kUpdate));
         stmt->bind(1, *found).bind(2, row.data).bind(3, row.updated_at);
-        bind_optional(*stmt, 4, row.deleted_at);
+        stmt->bind(4, row.deleted_at);
         if (auto r = run(*stmt, conn); !r) return fail(r.error().context(kUpdate));
         return {};
     }
@@ -94,7 +82,7 @@ Result<void> upsert_mirror_row(sqlite3* conn, const Stamps& s, MirrorTable table
     if (!stmt) return fail(stmt.error().context(kInsert));
     stmt->bind(1, local_uuid).bind(3, row.data).bind(4, row.created_at).bind(5, row.updated_at);
     bind_cloud_id(stmt->get(), 2, row.id);
-    bind_optional(*stmt, 6, row.deleted_at);
+    stmt->bind(6, row.deleted_at);
     if (auto r = run(*stmt, conn); !r) return fail(r.error().context(kInsert));
     return {};
 }
@@ -128,8 +116,7 @@ Result<void> truncate_inventory(sqlite3* conn) {
     };
     for (const char* sql : kDeletes)
         if (auto r = exec(conn, sql); !r) return fail(r.error().context("clearing table"));
-    if (auto r = txn->commit(); !r) return fail(r.error().context("committing wipe"));
-    return {};
+    return txn->commit("committing wipe");
 }
 
 }  // namespace brovika::db

@@ -26,11 +26,8 @@ Result<void> enqueue_outbox_event(sqlite3* conn, std::string_view event_uuid,
                                    "INSERT INTO sync_outbox (event_uuid, event_type, payload, "
                                    "local_uuid, created_at) VALUES (?1, ?2, ?3, ?4, ?5)");
     if (!stmt) return fail(stmt.error().context(kContext));
-    stmt->bind(1, event_uuid).bind(2, event_type).bind(3, payload).bind(5, created_at);
-    if (local_uuid)
-        stmt->bind(4, *local_uuid);
-    else
-        stmt->bind_null(4);
+    stmt->bind(1, event_uuid).bind(2, event_type).bind(3, payload).bind(4, local_uuid);
+    stmt->bind(5, created_at);
     if (auto r = run(*stmt, conn); !r) return fail(r.error().context(kContext));
     return {};
 }
@@ -145,8 +142,9 @@ std::optional<std::string> pulled_twin(sqlite3* conn, const WriteBack& wb,
     if (!stmt) return std::nullopt;
     stmt->bind(1, local_uuid);
     bind_cloud_id(stmt->get(), 2, cloud_id);
-    if (stmt->step() != SQLITE_ROW) return std::nullopt;
-    return stmt->column_text(0);
+    auto twin = query_optional(conn, *stmt, first_text_or_none);
+    if (!twin) return std::nullopt;
+    return std::move(*twin);
 }
 
 // The local row takes the copy's cloud data, the copy goes, and the local row takes the id.
@@ -226,16 +224,14 @@ Result<void> complete_outbox_event(sqlite3* conn, const Stamps& s, std::string_v
             Statement::prepare(conn, "SELECT local_uuid FROM sync_outbox WHERE event_uuid = ?1");
         if (!find) return fail(find.error().context(kLookup));
         find->bind(1, event_uuid);
-        const int rc = find->step();
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(sqlite_error(conn).context(kLookup));
-        std::optional<std::string> local_uuid;
-        if (rc == SQLITE_ROW) local_uuid = find->column_text(0);
+        auto lookup = query_optional(conn, *find, first_text_or_none);
+        if (!lookup) return fail(lookup.error().context(kLookup));
+        const std::optional<std::string> local_uuid = std::move(*lookup);
         find = Statement();
         if (local_uuid) write_back(conn, *local_uuid, *cloud_id);
     }
 
-    if (auto r = txn->commit(); !r) return fail(r.error().context("committing outbox completion"));
-    return {};
+    return txn->commit("committing outbox completion");
 }
 
 Result<void> fail_outbox_event(sqlite3* conn, std::string_view event_uuid, std::string_view error) {

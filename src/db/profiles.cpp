@@ -95,10 +95,9 @@ Result<std::optional<std::string>> find_uuid(sqlite3* conn, const char* sql, con
     auto stmt = Statement::prepare(conn, sql);
     if (!stmt) return fail(stmt.error().context(context));
     bind_cell(stmt->get(), 1, key);
-    const int rc = stmt->step();
-    if (rc == SQLITE_DONE) return std::optional<std::string>();
-    if (rc != SQLITE_ROW) return fail(sqlite_error(conn).context(context));
-    return stmt->column_text(0);
+    auto found = query_optional(conn, *stmt, first_text_or_none);
+    if (!found) return fail(found.error().context(context));
+    return found;
 }
 
 // Prepares `sql`, binds `cells` from ?1 on and runs it once.
@@ -132,7 +131,7 @@ Result<CreatedRow> create_local(sqlite3* conn, const Stamps& s, const char* inse
             enqueue_outbox_event(conn, event_uuid, event_type, outbox_payload, local_uuid, now);
         !r)
         return fail(r.error());
-    if (auto r = txn->commit(); !r) return fail(r.error().context("committing txn"));
+    if (auto r = txn->commit("committing txn"); !r) return fail(r.error());
     return CreatedRow{std::move(local_uuid), std::move(event_uuid)};
 }
 

@@ -152,12 +152,8 @@ Result<std::optional<CellRow>> get_roast(sqlite3* conn, std::string_view local_u
         "FROM roasts WHERE local_uuid = ?1");
     if (!stmt) return fail(stmt.error());
     stmt->bind(1, local_uuid);
-    const int rc = stmt->step();
-    if (rc == SQLITE_DONE) return std::optional<CellRow>();
-    if (rc != SQLITE_ROW) return fail(sqlite_error(conn));
-    auto row = read_cells(stmt->get(), kDetail);
-    if (!row) return fail(row.error());
-    return std::optional<CellRow>(std::move(*row));
+    return query_optional(conn, *stmt,
+                          [](const Statement& row) { return read_cells(row.get(), kDetail); });
 }
 
 }  // namespace brovika::db

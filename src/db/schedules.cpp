@@ -31,16 +31,6 @@ constexpr const char* kReservations =
 constexpr const char* kReleases =
     "FROM inventory_transactions WHERE data LIKE '%roast_unscheduled%' AND data LIKE ?1";
 
-void bind_f64(Statement& stmt, int index, double v) { sqlite3_bind_double(stmt.get(), index, v); }
-
-template <class T>
-void bind_opt(Statement& stmt, int index, const std::optional<T>& v) {
-    if (v)
-        stmt.bind(index, *v);
-    else
-        stmt.bind_null(index);
-}
-
 // REAL, or an INTEGER widened.
 bool read_f64(sqlite3_stmt* stmt, int i, double& out) {
     const int type = sqlite3_column_type(stmt, i);
@@ -96,11 +86,6 @@ Result<void> insert_ledger_row(sqlite3* conn, std::string_view uuid, std::string
     return run(*stmt, conn);
 }
 
-Result<void> commit(Transaction& txn) {
-    if (auto r = txn.commit(); !r) return fail(r.error().context("committing txn"));
-    return {};
-}
-
 std::string not_found(std::int64_t n) { return fmt::format("Local schedule not found: {}", n); }
 
 // How a payload names a schedule: the cloud id when there is one, else the local uuid.
@@ -147,12 +132,10 @@ Result<std::string> allocation_lot(sqlite3* conn, const nlohmann::json& a) {
         bind_cloud_id(stmt->get(), 1, it->get<std::string>());
     else
         bind_cloud_id(stmt->get(), 1, it->get<std::int64_t>());
-    const int rc = stmt->step();
-    if (rc == SQLITE_DONE) return fail("Lot not found");
-    if (rc != SQLITE_ROW) return fail(sqlite_error(conn).context("loading lot for writeoff"));
-    auto uuid = stmt->column_text(0);
-    if (!uuid) return fail("Lot not found");
-    return std::move(*uuid);
+    auto uuid = query_optional(conn, *stmt, first_text_or_none);
+    if (!uuid) return fail(uuid.error().context("loading lot for writeoff"));
+    if (!*uuid) return fail("Lot not found");
+    return std::move(**uuid);
 }
 
 // The lots a creation reserves on: each allocation of the payload with a positive weight, one
@@ -195,18 +178,11 @@ Result<void> insert_schedule(sqlite3* conn, const LocalScheduleRow& r) {
         "'pending_push', 'planned', ?16)");
     if (!stmt) return fail(stmt.error());
     stmt->bind(1, r.local_uuid).bind(2, r.local_num).bind(3, *r.brovika_event_uuid);
-    stmt->bind(4, r.dry_inventory_id);
-    bind_opt(*stmt, 5, r.bean_name_snapshot);
-    bind_f64(*stmt, 6, r.green_weight_kg);
-    stmt->bind(7, r.scheduled_date);
-    bind_opt(*stmt, 8, r.scheduled_time);
-    bind_opt(*stmt, 9, r.roaster_id);
-    bind_opt(*stmt, 10, r.assigned_user_id);
-    bind_opt(*stmt, 11, r.roast_profile_id);
-    bind_opt(*stmt, 12, r.roaster_name_snapshot);
-    bind_opt(*stmt, 13, r.operator_name_snapshot);
-    bind_opt(*stmt, 14, r.roast_profile_name_snapshot);
-    bind_opt(*stmt, 15, r.batch_number);
+    stmt->bind(4, r.dry_inventory_id).bind(5, r.bean_name_snapshot).bind(6, r.green_weight_kg);
+    stmt->bind(7, r.scheduled_date).bind(8, r.scheduled_time).bind(9, r.roaster_id);
+    stmt->bind(10, r.assigned_user_id).bind(11, r.roast_profile_id);
+    stmt->bind(12, r.roaster_name_snapshot).bind(13, r.operator_name_snapshot);
+    stmt->bind(14, r.roast_profile_name_snapshot).bind(15, r.batch_number);
     stmt->bind(16, r.created_at);
     return run(*stmt, conn);
 }
@@ -243,18 +219,11 @@ Result<void> release_green(sqlite3* conn, const Stamps& s, const std::string& sc
         if (!released) return fail(released.error().context("checking roast_unscheduled ledger"));
         if (*reserved == 0 || *released != 0) continue;
 
-        auto load =
-            Statement::prepare(conn, "SELECT data FROM dry_inventory WHERE local_uuid = ?1");
-        if (!load) return fail(load.error().context("loading lot for refund"));
-        load->bind(1, lot_uuid);
-        const int rc = load->step();
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            return fail(sqlite_error(conn).context("loading lot for refund"));
-        if (rc == SQLITE_ROW) {
-            auto lot_text = load->column_text(0);
-            if (!lot_text)
-                return fail(Error("invalid column type Null").context("loading lot for refund"));
-            auto object = read_data_object(*lot_text);
+        auto lot_text =
+            query_text(conn, "SELECT data FROM dry_inventory WHERE local_uuid = ?1", lot_uuid);
+        if (!lot_text) return fail(lot_text.error().context("loading lot for refund"));
+        if (*lot_text) {
+            auto object = read_data_object(**lot_text);
             if (!object) return fail(object.error().context("parsing lot data"));
             const auto& old = (*object)["weight_balance"];
             const double sum = (old.is_number() ? old.get<double>() : 0.0) + grams;
@@ -276,15 +245,9 @@ Result<void> release_green(sqlite3* conn, const Stamps& s, const std::string& sc
 }
 
 Result<std::optional<std::string>> read_target(sqlite3* conn, const std::string& key) {
-    auto stmt = Statement::prepare(
-        conn, "SELECT target_json FROM schedule_targets WHERE schedule_key = ?1");
-    if (!stmt) return fail(stmt.error().context("reading schedule target"));
-    stmt->bind(1, key);
-    const int rc = stmt->step();
-    if (rc == SQLITE_DONE) return std::optional<std::string>();
-    if (rc != SQLITE_ROW) return fail(sqlite_error(conn).context("reading schedule target"));
-    auto text = stmt->column_text(0);
-    if (!text) return fail(Error("invalid column type Null").context("reading schedule target"));
+    auto text =
+        query_text(conn, "SELECT target_json FROM schedule_targets WHERE schedule_key = ?1", key);
+    if (!text) return fail(text.error().context("reading schedule target"));
     return text;
 }
 
@@ -303,11 +266,11 @@ Result<std::int64_t> allocate_local_num(sqlite3* conn) {
         auto stmt = Statement::prepare(
             conn, "SELECT CAST(value AS INTEGER) FROM settings WHERE key = '_local_num_seq'");
         if (!stmt) return fail(stmt.error().context("reading local num sequence"));
-        const int rc = stmt->step();
-        if (rc == SQLITE_ROW)
-            next = stmt->column_int64(0) - 1;
-        else if (rc != SQLITE_DONE)
-            return fail(sqlite_error(conn).context("reading local num sequence"));
+        auto last = query_optional(conn, *stmt, [](const Statement& row) -> Result<std::int64_t> {
+            return row.column_int64(0);
+        });
+        if (!last) return fail(last.error().context("reading local num sequence"));
+        if (*last) next = **last - 1;
     }
     auto stmt = Statement::prepare(conn,
                                    "INSERT INTO settings(key, value) VALUES('_local_num_seq', ?1) "
@@ -325,12 +288,13 @@ Result<std::optional<LocalScheduleRow>> find_local_schedule(sqlite3* conn, std::
         Statement::prepare(conn, std::string(kColumns) + "FROM schedules WHERE local_num = ?1");
     if (!stmt) return fail(stmt.error().context(kFailure));
     stmt->bind(1, local_num);
-    const int rc = stmt->step();
-    if (rc == SQLITE_DONE) return std::optional<LocalScheduleRow>();
-    if (rc != SQLITE_ROW) return fail(sqlite_error(conn).context(kFailure));
-    LocalScheduleRow row;
-    if (!read_row(stmt->get(), row)) return fail(Error("invalid column type").context(kFailure));
-    return row;
+    auto found = query_optional(conn, *stmt, [](const Statement& s) -> Result<LocalScheduleRow> {
+        LocalScheduleRow row;
+        if (!read_row(s.get(), row)) return fail("invalid column type");
+        return row;
+    });
+    if (!found) return fail(found.error().context(kFailure));
+    return found;
 }
 
 Result<std::vector<LocalScheduleRow>> list_unsynced_schedules(sqlite3* conn) {
@@ -354,11 +318,14 @@ Result<std::optional<std::int64_t>> find_schedule_cloud_id(sqlite3* conn,
     auto stmt = Statement::prepare(conn, "SELECT id FROM schedules WHERE local_uuid = ?1");
     if (!stmt) return fail(stmt.error().context(kFailure));
     stmt->bind(1, local_uuid);
-    const int rc = stmt->step();
-    if (rc == SQLITE_DONE) return std::optional<std::int64_t>();
-    if (rc != SQLITE_ROW) return fail(sqlite_error(conn).context(kFailure));
-    std::optional<std::int64_t> id;
-    if (!read_int(stmt->get(), 0, id)) return fail(Error("invalid column type").context(kFailure));
+    auto id = query_optional(conn, *stmt,
+                             [](const Statement& row) -> Result<std::optional<std::int64_t>> {
+                                 std::optional<std::int64_t> value;
+                                 if (!read_int(row.get(), 0, value))
+                                     return fail("invalid column type");
+                                 return value;
+                             });
+    if (!id) return fail(id.error().context(kFailure));
     return id;
 }
 
@@ -442,7 +409,7 @@ Result<LocalScheduleRow> create_local_schedule(sqlite3* conn, const Stamps& s,
                                       outbox_payload, row.local_uuid, row.created_at);
         !r)
         return fail(r.error());
-    if (auto r = commit(*txn); !r) return fail(r.error());
+    if (auto r = txn->commit("committing txn"); !r) return fail(r.error());
     return row;
 }
 
@@ -458,7 +425,7 @@ Result<std::string> mark_schedule_weighed(sqlite3* conn, const Stamps& s, std::i
                                        "actual_green_kg = ?2 WHERE local_num = ?1");
         if (!stmt) return fail(stmt.error().context("marking local schedule weighed"));
         stmt->bind(1, n);
-        bind_f64(*stmt, 2, kg);
+        stmt->bind(2, kg);
         if (auto r = run(*stmt, conn); !r)
             return fail(r.error().context("marking local schedule weighed"));
     }
@@ -473,7 +440,7 @@ Result<std::string> mark_schedule_weighed(sqlite3* conn, const Stamps& s, std::i
                                       ref->local_uuid, now);
         !r)
         return fail(r.error());
-    if (auto r = commit(*txn); !r) return fail(r.error());
+    if (auto r = txn->commit("committing txn"); !r) return fail(r.error());
     return event_uuid;
 }
 
@@ -500,7 +467,7 @@ Result<std::string> weigh_in_schedule(sqlite3* conn, const Stamps& s, std::int64
                                        "actual_roasted_kg = ?2 WHERE local_num = ?1");
         if (!stmt) return fail(stmt.error().context("recording local roasted weigh-in"));
         stmt->bind(1, n);
-        bind_f64(*stmt, 2, kg);
+        stmt->bind(2, kg);
         if (auto r = run(*stmt, conn); !r)
             return fail(r.error().context("recording local roasted weigh-in"));
     }
@@ -521,7 +488,7 @@ Result<std::string> weigh_in_schedule(sqlite3* conn, const Stamps& s, std::int64
         "(?1 IS NOT NULL AND roast_schedule_id = ?1) OR (?2 IS NOT NULL AND "
         "schedule_local_num = ?2)";
     auto bind_batch = [&](Statement& stmt) {
-        bind_opt(stmt, 1, ref->cloud_id);
+        stmt.bind(1, ref->cloud_id);
         if (n > 0)
             stmt.bind_null(2);
         else
@@ -534,7 +501,7 @@ Result<std::string> weigh_in_schedule(sqlite3* conn, const Stamps& s, std::int64
                   batch);
     if (!roasts) return fail(roasts.error().context("applying roasted weight to captured roast"));
     bind_batch(*roasts);
-    bind_f64(*roasts, 3, kg);
+    roasts->bind(3, kg);
     if (auto r = run(*roasts, conn); !r)
         return fail(r.error().context("applying roasted weight to captured roast"));
     if (sqlite3_changes(conn) > 0) {
@@ -552,7 +519,7 @@ Result<std::string> weigh_in_schedule(sqlite3* conn, const Stamps& s, std::int64
                                       ref->local_uuid, now);
         !r)
         return fail(r.error());
-    if (auto r = commit(*txn); !r) return fail(r.error());
+    if (auto r = txn->commit("committing txn"); !r) return fail(r.error());
     return event_uuid;
 }
 
@@ -584,7 +551,7 @@ Result<std::string> cancel_schedule(sqlite3* conn, const Stamps& s, std::int64_t
                                       now);
         !r)
         return fail(r.error());
-    if (auto r = commit(*txn); !r) return fail(r.error());
+    if (auto r = txn->commit("committing txn"); !r) return fail(r.error());
     return event_uuid;
 }
 
@@ -630,10 +597,13 @@ Result<std::optional<std::string>> get_schedule_target(sqlite3* conn,
         conn, "SELECT local_num FROM schedules WHERE id = ?1 AND local_num IS NOT NULL");
     if (!stmt) return std::optional<std::string>();
     stmt->bind(1, *schedule_id);
-    std::int64_t num = 0;
-    if (stmt->step() != SQLITE_ROW || !read_int(stmt->get(), 0, num) || num >= 0)
-        return std::optional<std::string>();
-    return read_target(conn, "l:" + std::to_string(num));
+    auto num = query_optional(conn, *stmt, [](const Statement& row) -> Result<std::int64_t> {
+        std::int64_t value = 0;
+        if (!read_int(row.get(), 0, value)) return fail("invalid column type");
+        return value;
+    });
+    if (!num || !*num || **num >= 0) return std::optional<std::string>();
+    return read_target(conn, "l:" + std::to_string(**num));
 }
 
 }  // namespace brovika::db

@@ -6,20 +6,6 @@ namespace brovika::db {
 
 namespace {
 
-// Reads the first column of the single row the statement may answer.
-Result<std::optional<std::string>> optional_text(sqlite3* conn, std::string_view sql,
-                                                 std::string_view param) {
-    auto stmt = Statement::prepare(conn, sql);
-    if (!stmt) return fail(stmt.error());
-    stmt->bind(1, param);
-    const int rc = stmt->step();
-    if (rc == SQLITE_DONE) return std::optional<std::string>();
-    if (rc != SQLITE_ROW) return fail(sqlite_error(conn));
-    auto value = stmt->column_text(0);
-    if (!value) return fail("invalid column type Null at index 0");
-    return value;
-}
-
 // Length in bytes of the White_Space code point that `s` starts (or ends, when `at_end`) with,
 // 0 when there is none.
 size_t white_space_len(std::string_view s, bool at_end) {
@@ -50,7 +36,7 @@ std::string_view trim_unicode_white_space(std::string_view text) {
 }
 
 Result<std::optional<std::string>> get_setting(sqlite3* conn, std::string_view key) {
-    auto value = optional_text(conn, "SELECT value FROM settings WHERE key = ?1", key);
+    auto value = query_text(conn, "SELECT value FROM settings WHERE key = ?1", key);
     if (!value) return fail(value.error().context("reading setting"));
     return value;
 }
@@ -84,7 +70,7 @@ Result<std::map<std::string, std::string>> all_settings(sqlite3* conn) {
 }
 
 Result<std::optional<std::string>> get_chart_analysis(sqlite3* conn, std::string_view target) {
-    auto value = optional_text(conn, "SELECT shapes FROM chart_analyses WHERE target = ?1", target);
+    auto value = query_text(conn, "SELECT shapes FROM chart_analyses WHERE target = ?1", target);
     if (!value) return fail(value.error().context("reading chart analysis"));
     return value;
 }

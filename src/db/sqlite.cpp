@@ -39,6 +39,11 @@ Statement& Statement::bind(int index, std::int64_t value) {
     return *this;
 }
 
+Statement& Statement::bind(int index, double value) {
+    sqlite3_bind_double(stmt_, index, value);
+    return *this;
+}
+
 Statement& Statement::bind_null(int index) {
     sqlite3_bind_null(stmt_, index);
     return *this;
@@ -49,6 +54,24 @@ std::optional<std::string> Statement::column_text(int index) const {
     if (!text) return std::nullopt;
     return std::string(reinterpret_cast<const char*>(text),
                        static_cast<size_t>(sqlite3_column_bytes(stmt_, index)));
+}
+
+Result<std::string> first_text(const Statement& row) {
+    auto text = row.column_text(0);
+    if (!text) return fail("invalid column type Null at index 0");
+    return std::move(*text);
+}
+
+Result<std::optional<std::string>> first_text_or_none(const Statement& row) {
+    return row.column_text(0);
+}
+
+Result<std::optional<std::string>> query_text(sqlite3* conn, std::string_view sql,
+                                              std::string_view key) {
+    auto stmt = Statement::prepare(conn, sql);
+    if (!stmt) return fail(stmt.error());
+    stmt->bind(1, key);
+    return query_optional(conn, *stmt, first_text);
 }
 
 Result<void> exec(sqlite3* conn, const char* sql) {

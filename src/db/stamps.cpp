@@ -32,9 +32,9 @@ Transaction::~Transaction() {
     if (open_) (void)exec(conn_, "ROLLBACK");
 }
 
-Result<void> Transaction::commit() {
+Result<void> Transaction::commit(const char* context) {
     // A refused COMMIT (a deferred constraint) leaves the transaction open for the rollback.
-    if (auto r = exec(conn_, "COMMIT"); !r) return fail(r.error());
+    if (auto r = exec(conn_, "COMMIT"); !r) return fail(r.error().context(context));
     open_ = false;
     return {};
 }

@@ -24,7 +24,8 @@ const Stamps& stamps();
 void set_stamps(Stamps s);
 
 // A deferred transaction: BEGIN now, COMMIT on commit(), ROLLBACK when it goes out of scope
-// without a successful commit. Failures carry SQLite's text; callers add their context.
+// without a successful commit. Failures carry SQLite's text; callers add their context, which
+// commit() takes itself.
 class Transaction {
 public:
     static Result<Transaction> begin(sqlite3* conn);
@@ -33,7 +34,8 @@ public:
     Transaction(const Transaction&) = delete;
     ~Transaction();
 
-    Result<void> commit();
+    // A failure is `context`, caused by SQLite's text.
+    Result<void> commit(const char* context);
 
 private:
     explicit Transaction(sqlite3* conn) : conn_(conn) {}

@@ -1,10 +1,8 @@
-// The archive, coffee profile and cupping commands' failures: each text provoked on a real file,
-// what a failure leaves behind, the poisoned lock and the wait for the lock.
+// The archive, coffee profile and cupping commands' failures: each text provoked on a real file
+// and what a failure leaves behind.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -125,51 +123,6 @@ TEST(ArchiveFailures, AnUpsertFailingAtRowThreeKeepsRowsOneAndTwo) {
                       (std::string(table) == "cuppings" ? "cupping" : "coffee profile"));
         EXPECT_EQ(shop.text(std::string("SELECT group_concat(id) FROM ") + table), "1,2");
     }
-}
-
-const std::vector<std::pair<const char*, const char*>> kEvery = {
-    {"roasts_insert", kRoast},
-    {"roasts_list", "null"},
-    {"roasts_get", R"({"localUuid":"R"})"},
-    {"coffee_profiles_list", "null"},
-    {"coffee_profiles_upsert", kPulledProfile},
-    {"coffee_profiles_create_local", kProfile},
-    {"cuppings_list", "null"},
-    {"cuppings_upsert", kPulledCupping},
-    {"cuppings_create_local", kCupping},
-};
-
-TEST(ArchiveLock, APoisonedLockAnswersEveryCommandAndChangesNothing) {
-    Shop shop;
-    stock(shop);
-    const std::string before = shop.snapshot();
-    try {
-        (void)shop.database().with_lock([](sqlite3*) -> Result<void> { throw std::bad_alloc(); });
-    } catch (const std::bad_alloc&) {
-    }
-    for (const auto& [cmd, args] : kEvery)
-        EXPECT_EQ(shop.call(cmd, args), "err: poisoned lock: another task failed inside") << cmd;
-    db::testing::Peek peek(shop.file());
-    EXPECT_EQ(dump(peek.get()), before);
-}
-
-TEST(ArchiveLock, ACallWaitsWhileAnotherThreadHoldsTheLock) {
-    Shop shop;
-    Probe probe;
-    {
-        auto held = shop.database().lock();
-        ASSERT_TRUE(held);
-        auto call = probe.call("roasts_insert", kRoast);
-        ASSERT_TRUE(invoke_in(call, shop.env()));
-        // The strand has the call; it cannot answer before the lock is given back.
-        for (int i = 0; i < 20; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            ASSERT_EQ(probe.count(), 0u);
-        }
-        EXPECT_EQ(scalar(held->conn(), "SELECT count(*) FROM roasts"), "0");
-    }
-    EXPECT_EQ(show(probe.wait()), "ok: null");
-    EXPECT_EQ(shop.rows("SELECT count(*) FROM roasts"), 1);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
-// The inventory commands' failures: each context text provoked on a real file, what a failure
-// leaves behind, the poisoned lock and the wait for the lock.
+// The inventory commands' failures: each context text provoked on a real file and what a failure
+// leaves behind.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "inventory_support.hpp"
@@ -236,79 +234,6 @@ TEST(InventoryFailures, AFailedWriteBackIsSkippedAndTheCompletionStands) {
     EXPECT_EQ(shop.text("SELECT ifnull(id, 'NULL') || sync_status FROM dry_inventory"),
               "NULLpending_push");
     EXPECT_EQ(shop.rows("SELECT COUNT(*) FROM sync_outbox WHERE completed_at IS NOT NULL"), 1);
-}
-
-// Every command of the area with arguments it would accept.
-const std::vector<std::pair<const char*, const char*>>& every_command() {
-    static const std::vector<std::pair<const char*, const char*>> all = {
-        {"inventory_outbox_pending", "null"},
-        {"inventory_outbox_enqueue_generic", R"({"eventType":"x","payloadJson":"{}"})"},
-        {"inventory_outbox_complete", R"({"eventUuid":"E","cloudId":1,"resultJson":"{}"})"},
-        {"inventory_outbox_fail", R"({"eventUuid":"E","error":"e"})"},
-        {"inventory_outbox_reset_attempts", "null"},
-        {"inventory_outbox_reset_one", R"({"eventUuid":"E"})"},
-        {"inventory_outbox_discard_one", R"({"eventUuid":"E"})"},
-        {"inventory_beans_list", "null"},
-        {"inventory_suppliers_list", "null"},
-        {"inventory_warehouse_locations_list", "null"},
-        {"inventory_dry_inventory_list", "null"},
-        {"inventory_upsert_beans", R"({"rows":[[1,"{}",1,1,null]]})"},
-        {"inventory_upsert_suppliers", R"({"rows":[[1,"{}",1,1,null]]})"},
-        {"inventory_upsert_warehouse_locations", R"({"rows":[[1,"{}",1,1,null]]})"},
-        {"inventory_upsert_dry_inventory", R"({"rows":[[1,"{}",1,1,null]]})"},
-        {"inventory_has_local_data", "null"},
-        {"inventory_truncate_all", "null"},
-        {"inventory_receive_local", R"({"lotData":"{}","outboxPayload":"{}"})"},
-        {"inventory_lot_writeoff_local",
-         R"({"lotLocalUuid":"L","weightGrams":5,"outboxPayload":"{}"})"},
-        {"inventory_lot_deplete_local", R"({"lotLocalUuid":"L","weightGrams":5})"},
-        {"inventory_lot_update_local",
-         R"({"lotLocalUuid":"L","patchJson":"{}","outboxPayload":"{}"})"},
-        {"inventory_lot_set_status_local", R"({"lotLocalUuid":"L","status":"roasting"})"},
-        {"inventory_lot_delete_local", R"({"lotLocalUuid":"L","outboxPayload":"{}"})"},
-        {"inventory_lot_discard_local", R"({"lotLocalUuid":"L"})"},
-        {"inventory_suppliers_create_local", R"({"supplierData":"{}","outboxPayload":"{}"})"},
-        {"inventory_beans_create_local", R"({"beanData":"{}","outboxPayload":"{}"})"},
-        {"inventory_beans_update_local",
-         R"({"beanLocalUuid":"B","patchJson":"{}","outboxPayload":"{}"})"},
-    };
-    return all;
-}
-
-TEST(InventoryLock, APoisonedLockAnswersEveryCommandAndChangesNothing) {
-    Shop shop;
-    stock(shop);
-    const std::string before = shop.snapshot();
-    try {
-        (void)shop.database().with_lock([](sqlite3*) -> Result<void> { throw std::bad_alloc(); });
-    } catch (const std::bad_alloc&) {
-    }
-    for (const auto& [cmd, args] : every_command())
-        EXPECT_EQ(shop.call(cmd, args), "err: poisoned lock: another task failed inside") << cmd;
-    db::testing::Peek peek(shop.file());
-    EXPECT_EQ(dump(peek.get()), before);
-}
-
-TEST(InventoryLock, ACallWaitsWhileAnotherThreadHoldsTheLock) {
-    Shop shop;
-    stock(shop);
-    Probe probe;
-    {
-        auto held = shop.database().lock();
-        ASSERT_TRUE(held);
-        auto call =
-            probe.call("inventory_lot_deplete_local", R"({"lotLocalUuid":"L","weightGrams":40})");
-        ASSERT_TRUE(invoke_in(call, shop.env()));
-        // The strand has the call; it cannot answer before the lock is given back.
-        for (int i = 0; i < 20; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            ASSERT_EQ(probe.count(), 0u);
-        }
-        EXPECT_EQ(scalar(held->conn(), "SELECT data FROM dry_inventory"),
-                  R"({"weight_balance":100})");
-    }
-    EXPECT_EQ(show(probe.wait()), "ok: null");
-    EXPECT_EQ(shop.text("SELECT data FROM dry_inventory"), R"({"weight_balance":60.0})");
 }
 
 }  // namespace

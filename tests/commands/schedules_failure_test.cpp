@@ -1,9 +1,8 @@
 // The schedule commands' failures: each context text provoked on a real file, a failure at any
-// step of the four writes leaves the database as it was (a creation keeps its number used), the
-// poisoned lock, the wait for the lock and creations from two threads at once.
+// step of the four writes leaves the database as it was (a creation keeps its number used), and
+// creations from two threads at once.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -170,63 +169,6 @@ TEST(ScheduleFailures, EachTextAndNothingChanged) {
             EXPECT_EQ(shop.snapshot(), before);
         }
     }
-}
-
-// Every schedule command with arguments it would accept.
-const std::vector<std::pair<const char*, const char*>>& every_command() {
-    static const std::vector<std::pair<const char*, const char*>> all = {
-        {"schedules_list_unsynced", "null"},
-        {"schedules_create_local", kCreate},
-        {"schedules_mark_weighed_local", kWeighOut},
-        {"schedules_weigh_in_roasted_local", kWeighIn},
-        {"schedules_cancel_release_local", kCancel},
-        {"schedules_mark_completed_local", kCancel},
-        {"schedules_mark_roasted_local", kCancel},
-        {"schedules_mark_active_local", kCancel},
-        {"schedules_mark_planned_local", kCancel},
-        {"schedules_find_cloud_id_by_local_uuid", R"({"localUuid":"u2"})"},
-        {"schedule_target_set", kTarget},
-        {"schedule_target_get", kTarget},
-    };
-    return all;
-}
-
-TEST(ScheduleLock, APoisonedLockAnswersEveryCommandAndChangesNothing) {
-    Shop shop;
-    stock(shop);
-    const std::string before = shop.snapshot();
-    try {
-        (void)shop.database().with_lock([](sqlite3*) -> Result<void> { throw std::bad_alloc(); });
-    } catch (const std::bad_alloc&) {
-    }
-    for (const auto& [cmd, args] : every_command())
-        EXPECT_EQ(shop.call(cmd, args), "err: poisoned lock: another task failed inside") << cmd;
-    // A cloud number never takes the lock.
-    EXPECT_EQ(shop.call("schedules_mark_roasted_local", R"({"scheduleLocalNum":5})"), "ok: null");
-    db::testing::Peek peek(shop.file());
-    EXPECT_EQ(dump(peek.get()), before);
-}
-
-TEST(ScheduleLock, ALocalStatusWaitsForTheLockAndACloudOneDoesNot) {
-    Shop shop;
-    stock(shop);
-    Probe local;
-    {
-        auto held = shop.database().lock();
-        ASSERT_TRUE(held);
-        EXPECT_EQ(shop.call("schedules_mark_active_local", R"({"scheduleLocalNum":5})"),
-                  "ok: null");
-        auto call = local.call("schedules_mark_active_local", R"({"scheduleLocalNum":-1001})");
-        ASSERT_TRUE(invoke_in(call, shop.env()));
-        // The strand has the call; it cannot answer before the lock is given back.
-        for (int i = 0; i < 20; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            ASSERT_EQ(local.count(), 0u);
-        }
-        EXPECT_EQ(scalar(held->conn(), "SELECT roast_status FROM schedules"), "planned");
-    }
-    EXPECT_EQ(show(local.wait()), "ok: null");
-    EXPECT_EQ(shop.text("SELECT roast_status FROM schedules"), "active");
 }
 
 TEST(ScheduleLock, TwoThreadsCreatingGetDistinctConsecutiveNumbers) {

@@ -226,6 +226,31 @@ TEST(ListBackups, ReconcilesTheManifestWithTheFolder) {
     EXPECT_EQ((*again)[3].created_at_ms, 0);
 }
 
+// Written back only when that changes its text: listing an unchanged folder leaves the file as it
+// was (the same inode), while one in another layout is rewritten in the ledger's own.
+TEST(ListBackups, RewritesTheManifestOnlyWhenItsTextChanges) {
+    Plant plant;
+    const fs::path manifest = plant.backups / "manifest.json";
+    auto inode = [&] {
+        struct stat st {};
+        ::stat(manifest.c_str(), &st);
+        return st.st_ino;
+    };
+    const BackupEntry kept = entry("brovika-daily-200.sqlite", "daily", 200);
+    touch(plant.backups / kept.file);
+    write_text(manifest, to_json(std::vector<BackupEntry>{kept}));  // compact: another layout
+
+    ASSERT_TRUE(plant.store.list_backups());
+    EXPECT_EQ(read_text(manifest), manifest_text({kept}));
+    const auto written = inode();
+    ASSERT_TRUE(plant.store.list_backups());
+    EXPECT_EQ(inode(), written);
+
+    fs::remove(plant.backups / kept.file);
+    ASSERT_TRUE(plant.store.list_backups());
+    EXPECT_EQ(read_text(manifest), "[]");
+}
+
 TEST(ListBackups, MalformedManifestIsRebuiltFromTheFiles) {
     Plant plant;
     ASSERT_TRUE(plant.store.take_snapshot(*plant.db, "daily", "ana", std::nullopt));

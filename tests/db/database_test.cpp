@@ -272,5 +272,33 @@ TEST(DatabaseLock, ErrorsFromTheHolderLeaveTheLockUsable) {
     EXPECT_TRUE(plant.db->lock());
 }
 
+// Queries of at most one row: no row, a row, a NULL each reader takes its own way, and a step
+// that fails.
+TEST(QueryOptional, ReadsTheRowOrNoneAndPassesFailuresOn) {
+    Plant plant;
+    sqlite3* conn = plant.conn();
+    struct Case {
+        const char* sql;
+        bool or_none;  // first_text_or_none, else first_text
+        const char* want;
+    };
+    const Case cases[] = {
+        {"SELECT 'a' WHERE 0", false, "none"},
+        {"SELECT 'a'", false, "a"},
+        {"SELECT NULL", false, "err: invalid column type Null at index 0"},
+        {"SELECT NULL", true, "none"},
+        {"SELECT 'a'", true, "a"},
+        {"SELECT abs(-9223372036854775807 - 1)", true, "err: integer overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto stmt = Statement::prepare(conn, c.sql);
+        ASSERT_TRUE(stmt);
+        auto r = c.or_none ? query_optional(conn, *stmt, first_text_or_none)
+                           : query_optional(conn, *stmt, first_text);
+        EXPECT_EQ(r ? r->value_or("none") : "err: " + r.error().message(), c.want);
+    }
+}
+
 }  // namespace
 }  // namespace brovika::db::testing
