@@ -25,9 +25,9 @@ bool app_plugin(const PluginHost& host, std::string_view command, bridge::Invoke
 
 // "log|write" {level: "error" | "warn", message}: a line the page wrote to its console, kept in
 // the program's log at the same level. Cut here too, whatever the page sent.
-bool log_plugin(std::string_view command, Invoke& call) {
+bool log_plugin(std::string_view command, bridge::Invoke& call) {
     if (command != "write") return false;
-    CallArgs args(call.cmd, call);
+    bridge::CallArgs args(call.cmd, call);
     auto level = args.required<std::string>("level");
     auto message =
         level ? args.required<std::string>("message") : Result<std::string>(fail(level.error()));
