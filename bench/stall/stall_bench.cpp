@@ -79,17 +79,15 @@ struct Bench {
     Clock::time_point backup_sent, backup_answered;
     std::string backup_answer;
 
-    // The calls sent while the bench runs, each at its own pace, with their latencies. A setting is
-    // read far more often than the backups are listed (the data section lists them when shown).
+    // The calls sent every 10 ms, each with its own latencies.
     struct Probe {
         const char* cmd;
         const char* args;
-        std::chrono::milliseconds every;
-        Clock::time_point next{};
-        std::vector<std::pair<Clock::time_point, double>> latency{};  // sent at, latency in ms
+        std::vector<std::pair<Clock::time_point, double>> latency;  // sent at, latency in ms
     };
-    Probe probes[2] = {{"settings_get", R"({"key":"theme.mode"})", std::chrono::milliseconds(10)},
-                       {"db_backups_list", "null", std::chrono::milliseconds(100)}};
+    Probe probes[2] = {{"settings_get", R"({"key":"theme.mode"})", {}},
+                       {"db_backups_list", "null", {}}};
+    Clock::time_point next_probe;
     int pending = 0;
 
     void route(const char* cmd, std::string args,
@@ -110,12 +108,12 @@ struct Bench {
         gaps.emplace_back(last_tick, now);
         last_tick = now;
 
-        // The page sends at its pace whatever the window thread does; calls it could not take
+        // The page sends every 10 ms whatever the window thread does; calls it could not take
         // meanwhile count from when they were sent.
-        for (Probe& p : probes) {
-            while (p.next <= now) {
-                const auto sent = p.next;
-                p.next += p.every;
+        while (next_probe <= now) {
+            const auto sent = next_probe;
+            next_probe += std::chrono::milliseconds(10);
+            for (Probe& p : probes) {
                 ++pending;
                 route(p.cmd, p.args, [this, &p, sent](brovika::bridge::Answer a) {
                     if (!a.ok) std::fprintf(stderr, "%s failed: %s\n", p.cmd, a.text.c_str());
@@ -180,8 +178,7 @@ int main(int argc, char** argv) {
         Bench bench;
         bench.env = brovika::RouterEnv{&states, &runtime, nullptr};
         bench.loop = g_main_loop_new(nullptr, FALSE);
-        bench.start = bench.last_tick = Clock::now();
-        for (auto& probe : bench.probes) probe.next = bench.start;
+        bench.start = bench.last_tick = bench.next_probe = Clock::now();
         g_timeout_add(
             1,
             [](gpointer p) -> gboolean {
