@@ -102,6 +102,35 @@ TEST(UsbSerialDriver, SetsCelsiusThenPollsAndSendsEachValidReply) {
                 0.1);
 }
 
+TEST(UsbSerialDriver, OnlyWholeLinesAskedForAreReadings) {
+    // The board's answers to the first READ and then to every later one; the readings the page
+    // gets, in bean temperatures.
+    const std::string overlong(600, 'x');
+    const struct {
+        const char* name;
+        std::string first;
+        std::vector<float> bt;
+    } cases[] = {
+        {"a reply cut short", "0,180,21", {211}},
+        {"lines nobody asked for", "0,200,150\n0,200,90\njunk\njunk\n0,200,91\n", {150, 211}},
+        {"a line too long", overlong + ",0,200,90\n0,200,150\n", {150, 211}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir("brovika-tc4");
+        PtyPair pty(dir.path());
+        Tc4Board board(pty.board(), {c.first, "0,181,211\n"}, true);
+        DriverEvents events;
+        RunningDriver driver(env_for(events), pty.device());
+        const auto all = events.wait_count("sample", c.bt.size());
+        driver.stop();
+        std::vector<float> bt;
+        for (const auto& e : all)
+            if (e.kind == "sample") bt.push_back(e.payload["btC"].get<float>());
+        EXPECT_EQ(bt, c.bt);
+    }
+}
+
 TEST(UsbSerialDriver, ADeviceThatVanishesAndReturnsKeepsTheTimeLine) {
     testing::TempDir dir("brovika-tc4");
     auto pty = std::make_unique<PtyPair>(dir.path());
