@@ -77,6 +77,36 @@ std::string optional_text(const nlohmann::json& doc, const char* key) {
     return it->get<std::string>();
 }
 
+// The version a package's signature vouches for: its trusted comment reads "brovika <version>",
+// optionally followed by a blank and more text.
+std::optional<std::string> signed_update_version(std::string_view trusted_comment) {
+    constexpr std::string_view kPrefix = "brovika ";
+    if (!trusted_comment.starts_with(kPrefix)) return std::nullopt;
+    auto rest = trusted_comment.substr(kPrefix.size());
+    auto version = rest.substr(0, rest.find_first_of(" \t"));
+    if (version.empty()) return std::nullopt;
+    return std::string(version);
+}
+
+// Why a verified package may not be installed, or nothing.
+std::optional<std::string> check_signed_version(std::string_view trusted_comment,
+                                                std::string_view offered,
+                                                std::string_view current) {
+    // The manifest is not signed: only the signed statement says which release the bytes are,
+    // so an older release offered under a newer number is not installed.
+    const auto signed_version = signed_update_version(trusted_comment);
+    if (!signed_version)
+        return "the update's signature names no version (its trusted comment is \"" +
+               std::string(trusted_comment) + "\")";
+    if (parse_version(*signed_version) <= parse_version(current))
+        return "the update is signed as version " + *signed_version +
+               ", which is not newer than the running " + std::string(current);
+    if (parse_version(*signed_version) != parse_version(offered))
+        return "the update is signed as version " + *signed_version + ", not the offered " +
+               std::string(offered);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> https_origin(std::string_view url) {
@@ -202,6 +232,8 @@ Result<void> Updater::download(std::string_view version, const DownloadListener&
     downloading_ = false;
     if (!body) return fail(body.error().context("downloading the update"));
     if (!checked) return fail(checked.error().context("the update's signature is not valid"));
+    if (auto refused = check_signed_version(*checked, offer.version, options_.current_version))
+        return fail(std::move(*refused));
     verified_ = std::move(*body);
     listener(DownloadEvent{DownloadEvent::Kind::finished, std::nullopt, 0});
     return {};
