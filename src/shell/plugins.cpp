@@ -83,6 +83,14 @@ void answer_keyring_failure(const Responder& r, std::string_view name, const Err
 }
 
 bool credentials_plugin(const PluginHost& host, std::string_view command, Invoke& call) {
+    if (command == "clear_all") {
+        host.credential_queue->post([clear = host.credentials.clear_all, r = call.responder] {
+            auto cleared = clear();
+            if (!cleared) return answer_keyring_failure(r, "*", cleared.error());
+            r.resolve("null");
+        });
+        return true;
+    }
     if (command != "get" && command != "set" && command != "delete") return false;
     CallArgs args(call.cmd, call);
     auto name = args.required<std::string>("name");

@@ -70,6 +70,12 @@ struct Fixture {
             secrets.erase(name);
             return {};
         };
+        host.credentials.clear_all = [this]() -> Result<void> {
+            std::lock_guard lock(mutex);
+            keyring_calls.push_back("clear all");
+            secrets.clear();
+            return {};
+        };
         host.credential_queue = std::make_shared<SerialQueue>(runtime);
         host.opener_enabled = host.updater_enabled = host.process_enabled = true;
         host.credentials_enabled = true;
@@ -230,6 +236,9 @@ TEST(CredentialsPlugin, SetGetDeleteKeepEachNameApart) {
     auto again = f.call("plugin:credentials|delete", R"({"name":"cloud.token"})");
     EXPECT_TRUE(again->ok);
     EXPECT_EQ(again->text, "null");
+    // every secret of the data folder at once, with no name
+    EXPECT_EQ(f.call("plugin:credentials|clear_all")->text, "null");
+    EXPECT_EQ(get("device.7"), "null");
 }
 
 TEST(CredentialsPlugin, KeyringFailuresAnswerTheirOutermostText) {

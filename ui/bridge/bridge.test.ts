@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import {
   appVersion,
+  clearAllSecrets,
   deleteSecret,
   exitProcess,
   getSecret,
@@ -80,6 +81,7 @@ describe('inside the shell', () => {
     ['getSecret', () => getSecret('cloud.token'), 'plugin:credentials|get', { name: 'cloud.token' }],
     ['setSecret', () => setSecret('cloud.token', 's3'), 'plugin:credentials|set', { name: 'cloud.token', secret: 's3' }],
     ['deleteSecret', () => deleteSecret('cloud.token'), 'plugin:credentials|delete', { name: 'cloud.token' }],
+    ['clearAllSecrets', () => clearAllSecrets(), 'plugin:credentials|clear_all', undefined],
   ])('%s calls the plugin command the shell answers', async (_, call, cmd, args) => {
     const { shell } = installFakeShell()
 

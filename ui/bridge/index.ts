@@ -13,6 +13,7 @@ export type { DownloadEvent, UpdateOffer } from './plugins'
 export {
   appVersion,
   checkUpdate,
+  clearAllSecrets,
   downloadAndInstallUpdate,
   deleteSecret,
   exitProcess,

@@ -48,6 +48,11 @@ export async function deleteSecret(name: string): Promise<void> {
   await invoke('plugin:credentials|delete', { name })
 }
 
+/** Removes every secret of this data folder. */
+export async function clearAllSecrets(): Promise<void> {
+  await invoke('plugin:credentials|clear_all')
+}
+
 /** A newer release the updater found, as its check answers it. */
 export interface UpdateOffer {
   version: string

@@ -139,6 +139,11 @@ export function profileSecret(id: string): ProfileSecret | undefined {
   return secrets.get(id)
 }
 
+/** After the local data was erased: no later profile of the same id finds the old secrets. */
+export function forgetProfileSecrets(): void {
+  secrets.clear()
+}
+
 /** Reads the secrets of the saved profiles once; resolves when they are known. */
 export function loadProfileSecrets(): Promise<void> {
   loading ??= load()
