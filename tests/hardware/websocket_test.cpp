@@ -84,6 +84,10 @@ TEST(WebSocket, RefusalsBeforeAndWithoutAConnection) {
         {"http://127.0.0.1:1/", true, HardwareErrorCode::disconnected,
          "ws connect http://127.0.0.1:1/: unsupported scheme http"},
         {"ws://", true, HardwareErrorCode::disconnected, "ws connect ws://: "},
+        // The URL's secrets stay out of the message, and so out of the status and the log.
+        {"ws://op:pw@" + closed_port.substr(5) + "?unit=c&auth=t0k", true,
+         HardwareErrorCode::disconnected,
+         "ws connect ws://***@" + closed_port.substr(5) + "?unit=c&auth=***: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);

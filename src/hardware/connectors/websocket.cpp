@@ -16,6 +16,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include "core/secret_text.hpp"
 #include "hardware/parsers/json_payload.hpp"
 #include "json/utf8.hpp"
 
@@ -185,7 +186,8 @@ HwResult<void> WebSocketConnector::open() {
         return hw_fail(HardwareErrorCode::config, "WebSocket profile has no JSON field map");
     const std::string url = websocket_url(profile_);
     auto refused = [&](std::string_view why) {
-        return hw_fail(HardwareErrorCode::disconnected, fmt::format("ws connect {}: {}", url, why));
+        return hw_fail(HardwareErrorCode::disconnected,
+                       fmt::format("ws connect {}: {}", mask_url_secrets(url), why));
     };
     const auto parsed = parse_ws_url(url);
     if (!parsed) return refused(parsed.error());
