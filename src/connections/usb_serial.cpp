@@ -184,8 +184,8 @@ bool connect_once(const DriverEnv& env, const std::string& port, const std::atom
     auto opened = platform::SerialPort::open(port, settings);
     if (!opened) {
         const std::string text = fmt::format("open {}: {}", port, opened.error().description);
-        BROVIKA_EVENT(log::Level::Warn, kTarget, "usb-serial open failed", {"port", port},
-                      {"error", text});
+        BROVIKA_EVENT(log::Level::Warn, kTarget, "usb-serial open failed",
+                      {"port", log::clipped(port)}, {"error", log::clipped(text)});
         emit_connection_state(env, UsbConnectionState::error, port, text);
         return false;
     }
@@ -195,12 +195,13 @@ bool connect_once(const DriverEnv& env, const std::string& port, const std::atom
     (void)opened->write("UNITS;C\n");
     std::this_thread::sleep_for(t.settle);
     emit_connection_state(env, UsbConnectionState::connected, port, std::nullopt);
-    BROVIKA_EVENT(log::Level::Info, kTarget, "usb-serial roaster connected", {"port", port});
+    BROVIKA_EVENT(log::Level::Info, kTarget, "usb-serial roaster connected",
+                  {"port", log::clipped(port)});
     if (!started) started = Clock::now();
     Polling polling{env, *started, std::nullopt, false};
     if (auto failure = polling.run(*opened, stop)) {
-        BROVIKA_EVENT(log::Level::Warn, kTarget, "usb-serial session ended", {"port", port},
-                      {"error", *failure});
+        BROVIKA_EVENT(log::Level::Warn, kTarget, "usb-serial session ended",
+                      {"port", log::clipped(port)}, {"error", log::clipped(*failure)});
         emit_connection_state(env, UsbConnectionState::error, port, *failure);
     }
     return true;
@@ -222,7 +223,8 @@ void run_usb_serial_driver(const DriverEnv& env, const std::string& port,
         if (stopped || stop.load()) break;
     }
     emit_connection_state(env, UsbConnectionState::disconnected, port, std::nullopt);
-    BROVIKA_EVENT(log::Level::Info, kTarget, "usb-serial driver stopped", {"port", port});
+    BROVIKA_EVENT(log::Level::Info, kTarget, "usb-serial driver stopped",
+                  {"port", log::clipped(port)});
 }
 
 }  // namespace brovika::connections

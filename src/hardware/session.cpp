@@ -174,8 +174,9 @@ void report_hardware_error(const SessionEnv& env, SessionDiagnostics& diagnostic
     w.key("detail").string(error.message);
     w.end_object();
     env.emit("hardware:error", w.take());
+    // The message may hold what the page put in the profile (a host, a port name).
     BROVIKA_EVENT(log::Level::Warn, kTarget, "hardware error",
-                  {"code", std::string(enum_name(error.code))}, {"error", display});
+                  {"code", std::string(enum_name(error.code))}, {"error", log::clipped(display)});
 }
 
 void emit_hardware_status(const SessionEnv& env, std::string_view connector, SessionState state,

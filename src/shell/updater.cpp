@@ -36,6 +36,8 @@ struct Transfer {
         curl_off_t length = -1;
         curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length > 0 && static_cast<std::uint64_t>(length) > cap) too_large = true;
+        // One buffer of the announced size, so the body is never copied while it grows.
+        if (length > 0 && !too_large) body.reserve(static_cast<std::size_t>(length));
         if (listener && !too_large) {
             DownloadEvent e{DownloadEvent::Kind::started, std::nullopt, 0};
             if (length >= 0) e.content_length = static_cast<std::uint64_t>(length);
@@ -57,6 +59,9 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
         t->too_large = true;
         return 0;  // curl ends the transfer
     }
+    // Growing by doubling could reserve up to twice the cap: the buffer never grows past it.
+    if (t->body.size() + n > t->body.capacity())
+        t->body.reserve(std::min(t->cap, std::max(t->body.capacity() * 2, t->body.size() + n)));
     t->body.append(data, n);
     t->unreported += n;
     if (t->unreported >= kProgressStep) t->flush();
@@ -174,6 +179,8 @@ Result<std::string> Updater::fetch(const std::string& url, std::size_t cap,
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
                          static_cast<long>(options_.stall_timeout.count()));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(options_.download_timeout.count()));
     } else {
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
                          static_cast<long>(options_.manifest_timeout.count()));

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "connections/driver_events.hpp"
 #include "connections/tc4_board.hpp"
+#include "core/log.hpp"
 #include "hardware/pty_pair.hpp"
 #include "platform/serial_port.hpp"
 #include "support/temp_dir.hpp"
@@ -204,6 +206,34 @@ TEST(UsbSerialDriver, APortThatDoesNotOpenIsRetriedUntilStoppedInTheBackOff) {
         ASSERT_EQ(kinds(all), (std::vector<std::string>{"connecting", "error", "disconnected"}));
         EXPECT_EQ(all[1].payload,
                   (nlohmann::json{{"kind", "error"}, {"host", c.port}, {"message", c.message}}));
+    }
+}
+
+TEST(UsbSerialDriver, AHugePortNameFromThePageIsCutInTheLog) {
+    // The subscriber stays installed for the rest of the process: so does what it keeps.
+    struct Kept {
+        std::mutex lock;
+        std::vector<std::string> lines;
+    };
+    static Kept kept;
+    ASSERT_TRUE(log::install(std::make_shared<log::Subscriber>(*log::Filter::parse("info"), false,
+                                                               [](std::string_view line) {
+                                                                   std::lock_guard guard(kept.lock);
+                                                                   kept.lines.emplace_back(line);
+                                                               })));
+    const std::string port = "/dev/" + std::string(std::size_t{4} << 20, 'x');
+    DriverEvents events;
+    DriverTiming timing = quick();
+    timing.backoff_unit = 1h;
+    RunningDriver driver(env_for(events, timing), port);
+    events.wait_count("error", 1);
+    driver.stop();
+
+    std::lock_guard guard(kept.lock);
+    ASSERT_EQ(kept.lines.size(), 2u);  // the failed open, the stop
+    for (const auto& line : kept.lines) {
+        EXPECT_LT(line.size(), std::size_t{2000}) << line.substr(0, 200);
+        EXPECT_NE(line.find("more bytes"), std::string::npos) << line.substr(0, 200);
     }
 }
 

@@ -226,7 +226,8 @@ HwResult<std::vector<TelemetrySample>> MqttConnector::read() {
         client_.reset();
         if (reported_connected_)
             BROVIKA_EVENT(log::Level::Warn, kTarget, "mqtt broker lost",
-                          {"broker", log::quoted(broker_text())}, {"reason", log::quoted(reason)});
+                          {"broker", log::quoted(log::clipped(broker_text()))},
+                          {"reason", log::quoted(reason)});
         reported_connected_ = false;
         return hw_fail(HardwareErrorCode::disconnected, fmt::format("mqtt: {}", reason));
     };
@@ -238,7 +239,7 @@ HwResult<std::vector<TelemetrySample>> MqttConnector::read() {
         if (c.connected && !reported_connected_) {
             reported_connected_ = true;
             BROVIKA_EVENT(log::Level::Info, kTarget, "mqtt broker connected",
-                          {"broker", log::quoted(broker_text())});
+                          {"broker", log::quoted(log::clipped(broker_text()))});
         }
         if (!c.payloads.empty()) break;
         if (c.failure) return fail(*c.failure);
