@@ -121,6 +121,11 @@ Result<void> App::build(bool opener, bool credentials, bool updater, bool proces
                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
     webkit_user_content_manager_add_script(content_, script);
     webkit_user_script_unref(script);
+    WebKitUserScript* frames =
+        webkit_user_script_new(kFrameScript, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content_, frames);
+    webkit_user_script_unref(frames);
 
     if (automation_) {
         // The end-to-end tests may give the port listing a sysfs tree of their own.
