@@ -102,7 +102,9 @@ Result<void> App::build(bool opener, bool credentials, bool updater, bool proces
     g_object_unref(data);
     settings_ = create_web_settings();
     register_page_scheme(web_context_, context_.assets);
-    handle_downloads(web_context_, platform::download_dir(), *runtime_, plugins_.download_names);
+    handle_downloads(
+        web_context_, platform::download_dir(), *runtime_, plugins_.download_names,
+        [this](std::string_view event, std::string payload) { emit(event, std::move(payload)); });
 
     content_ = webkit_user_content_manager_new();
     g_signal_connect(content_, "script-message-with-reply-received::ipc",
