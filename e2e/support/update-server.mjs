@@ -1,6 +1,6 @@
 // A download host for the updater's tests: serves the files of one folder over https on
 // 127.0.0.1 with the given certificate, each with its Content-Length. Files may change between
-// requests. Used by the native tests (as a program) and the end-to-end tests (imported).
+// requests; a file whose name ends in ".trickle" comes at two bytes a second. Used by the native tests (as a program) and the end-to-end tests (imported).
 //
 //   node update-server.mjs DIR CERT KEY     prints the port on a line of its own, then serves
 import fs from 'node:fs'
@@ -32,6 +32,20 @@ export async function startUpdateServer({ dir, cert, key, slowMs = 0 }) {
         'Content-Length': body.length,
         'Content-Type': 'application/octet-stream',
       })
+      if (file.endsWith('.trickle')) {
+        // A host that never quite stalls: two bytes a second, until the client gives up.
+        let at = 0
+        const timer = setInterval(() => {
+          res.write(body.subarray(at, at + 2))
+          at += 2
+          if (at >= body.length) {
+            clearInterval(timer)
+            res.end()
+          }
+        }, 1000)
+        res.on('close', () => clearInterval(timer))
+        return
+      }
       if (!slowMs || file.endsWith('.json')) {
         res.end(body)
         return

@@ -63,12 +63,13 @@ async function eventually(app, read, accepts, what) {
 
 const storedToken = (app) => app.invoke('plugin:credentials|get', { name: TOKEN_NAME })
 
-/** The keyring items that hold the program's cloud token. */
+/** The keyring items that hold the program's cloud token, of any data folder. */
 async function tokenItems(worker) {
   const items = await worker.keyring.items()
   return items.filter((item) => {
     const values = Object.values(item.attributes)
-    return values.includes(APP_ID) && values.includes(TOKEN_NAME)
+    // The name carries the data folder: "cloud.token@<folder identity>".
+    return values.includes(APP_ID) && item.attributes.name?.split('@')[0] === TOKEN_NAME
   })
 }
 
@@ -77,7 +78,7 @@ async function secretNames(worker) {
   const items = await worker.keyring.items()
   return items
     .filter((item) => Object.values(item.attributes).includes(APP_ID))
-    .map((item) => item.attributes.name)
+    .map((item) => item.attributes.name?.split('@')[0])
     .sort()
 }
 

@@ -227,7 +227,7 @@ describe('doors a local user or a crash could open', () => {
     assert.match(await again.log(), /removed an unfinished snapshot/)
   })
 
-  test('page script can build no worker from a string and compile no WebAssembly', async (t) => {
+  test('page script can build no worker from a string and compile no WebAssembly, in no frame', async (t) => {
     const cleanups = []
     const dir = await runDir(t, cleanups)
     const app = await openApp(worker, dir)
@@ -238,9 +238,21 @@ describe('doors a local user or a crash could open', () => {
       const result = {};
       // the smallest module: magic number and version
       const bytes = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]);
-      const wasm = typeof WebAssembly === 'undefined'
+      const compile = (w) => !w || typeof w.WebAssembly === 'undefined'
         ? Promise.resolve('absent')
-        : WebAssembly.compile(bytes).then(() => 'compiled', () => 'refused');
+        : w.WebAssembly.compile(bytes).then(() => 'compiled', () => 'refused');
+      const wasm = compile(window);
+      // A frame of the page's own origin is a second global with its own WebAssembly.
+      const blank = document.createElement('iframe');
+      document.body.appendChild(blank);
+      const inBlank = compile(window[0]);
+      const written = document.createElement('iframe');
+      written.srcdoc = '<p>x</p>';
+      const inWritten = new Promise((resolve) => {
+        written.onload = () => resolve(compile(written.contentWindow));
+        setTimeout(() => resolve(compile(written.contentWindow)), 2000);
+      });
+      document.body.appendChild(written);
       const worker = new Promise((resolve) => {
         try {
           const url = URL.createObjectURL(new Blob(['postMessage(6 * 7)'], { type: 'text/javascript' }));
@@ -252,8 +264,11 @@ describe('doors a local user or a crash could open', () => {
           resolve('refused');
         }
       });
-      Promise.all([wasm, worker]).then(([w, k]) => done({ wasm: w, worker: k }));`)
+      Promise.all([wasm, inBlank, inWritten, worker]).then(([w, b, f, k]) =>
+        done({ wasm: w, blankFrame: b, writtenFrame: f, worker: k }));`)
     assert.notEqual(outcome.wasm, 'compiled')
+    assert.notEqual(outcome.blankFrame, 'compiled', JSON.stringify(outcome))
+    assert.notEqual(outcome.writtenFrame, 'compiled', JSON.stringify(outcome))
     assert.equal(outcome.worker, 'refused')
   })
 })

@@ -30,10 +30,11 @@ void run(int argc, char** argv) {
     shell::Builder builder(options, argc, argv);
     // The web view's storage sits beside the database, so local storage survives restarts.
     builder.website_data_dir(data.dir / "webview");
-    builder.application_id(application_id_for(data.dir));
+    const std::string identity = application_id_for(data.dir);
+    builder.application_id(identity);
 
     builder.plugin_opener();
-    builder.plugin_credentials();
+    builder.plugin_credentials(shell::system_credentials(identity));
     builder.plugin_updater();
     builder.plugin_process();
     builder.manage(std::make_shared<db::Database>(std::move(connection)));

@@ -2,7 +2,29 @@
 
 #include <fmt/format.h>
 
+#include "json/reader.hpp"
+
 namespace brovika::bridge {
+
+namespace {
+
+// The first member of an object payload whose value does not read on its own; nothing when the
+// payload is no object that reads whole without looking into its strings, or when every value
+// reads (the fault is in the payload's own shape).
+std::optional<std::string> failing_member(std::string_view payload) {
+    json::Reader r(payload);
+    if (!r.begin_object()) return std::nullopt;
+    for (;;) {
+        auto key = r.next_key();
+        if (!key || !*key) return std::nullopt;
+        if (!r.peek()) return std::nullopt;
+        const std::size_t start = r.offset();
+        if (!r.skip_value()) return std::nullopt;
+        if (!json::parse_value(payload.substr(start, r.offset() - start))) return std::move(**key);
+    }
+}
+
+}  // namespace
 
 std::string invalid_args(std::string_view key, std::string_view command, std::string_view detail) {
     return fmt::format("invalid args `{}` for command `{}`: {}", key, command, detail);
@@ -20,7 +42,11 @@ Result<const nlohmann::json*> CallArgs::member(std::string_view key, bool option
                                              command_, key)));
     if (!payload_) {
         auto parsed = json::parse_value(call_.args_json);
-        if (!parsed) return fail(refusal(key, parsed.error()));
+        // A text the page cannot have meant (a lone surrogate) is named by the member it sits
+        // in, not by whichever argument happened to be read first.
+        if (!parsed)
+            return fail(refusal(failing_member(call_.args_json).value_or(std::string(key)),
+                                parsed.error()));
         payload_ = std::move(*parsed);
     }
     const nlohmann::json* found = nullptr;

@@ -149,7 +149,8 @@ std::string mirror_json(const std::vector<db::MirrorRow>& rows) {
 // {first: a, "brovika_event_uuid": b}
 void send_pair(const Call& c, const char* first,
                const Result<std::pair<std::string, std::string>>& r) {
-    if (!r) return c.reject(r.error().message());
+    // The whole chain goes to the log (a full disk says so there); the page gets its outer text.
+    if (!r) return c.fail(r.error());
     json::Writer w;
     w.begin_object().key(first).string(r->first).key("brovika_event_uuid").string(r->second);
     c.resolve(w.end_object().take());
@@ -160,7 +161,7 @@ void send_pair(const Call& c, const char* first,
 void on_outbox_pending(Call& c, db::Database& db) {
     auto events =
         locked(db, [](sqlite3* conn, const db::Stamps&) { return db::outbox_pending(conn); });
-    if (!events) return c.reject(events.error().message());
+    if (!events) return c.fail(events.error());
     c.resolve(outbox_json(*events));
 }
 void on_enqueue_generic(Call& c, db::Database& db, const EnqueueGenericArgs& a) {
@@ -202,7 +203,7 @@ template <db::MirrorTable T>
 void on_list(Call& c, db::Database& db) {
     auto rows =
         locked(db, [](sqlite3* conn, const db::Stamps&) { return db::list_mirror_rows(conn, T); });
-    if (!rows) return c.reject(rows.error().message());
+    if (!rows) return c.fail(rows.error());
     c.resolve(mirror_json(*rows));
 }
 
@@ -219,7 +220,7 @@ void on_upsert(Call& c, db::Database& db, const CloudRowsArgs& a) {
 void on_has_local_data(Call& c, db::Database& db) {
     auto any = locked(
         db, [](sqlite3* conn, const db::Stamps&) { return db::has_local_inventory_data(conn); });
-    if (!any) return c.reject(any.error().message());
+    if (!any) return c.fail(any.error());
     c.resolve(*any ? "true" : "false");
 }
 void on_truncate_all(Call& c, db::Database& db) {
@@ -365,7 +366,7 @@ constexpr Row kRows[] = {
 }  // namespace
 
 void send_event_uuid_reply(const Call& c, const Result<std::string>& event_uuid) {
-    if (!event_uuid) return c.reject(event_uuid.error().message());
+    if (!event_uuid) return c.fail(event_uuid.error());
     json::Writer w;
     w.begin_object().key("brovika_event_uuid").string(*event_uuid).end_object();
     c.resolve(w.take());

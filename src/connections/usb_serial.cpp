@@ -31,30 +31,47 @@ void deliver(const DriverEnv& env, std::string_view event, std::string payload) 
     }
 }
 
-// One reply line: bytes up to a line feed, carriage returns dropped, at most kMaxLine bytes.
-// A time-out after some bytes, the deadline, the stop flag or the end of the stream end the
-// line as it is; any other read failure is the failure's text.
-tl::expected<std::string, std::string> read_reply(platform::SerialPort& port,
-                                                  Clock::time_point deadline,
-                                                  const std::atomic<bool>& stop) {
+// What one READ brought: a whole line, a fragment the time-out or the deadline cut off, or
+// nothing at all.
+struct Reply {
+    std::optional<std::string> line;
+    std::string cut;
+};
+
+// One reply line: bytes up to a line feed, carriage returns dropped. Only a line that ends in
+// its line feed counts: a line past kMaxLine bytes is dropped up to its line feed and the next
+// one is waited for, and whatever a time-out, the deadline, the stop flag or the end of the
+// stream cuts off is a fragment. Any other read failure is the failure's text.
+tl::expected<Reply, std::string> read_reply(platform::SerialPort& port, Clock::time_point deadline,
+                                            const std::atomic<bool>& stop) {
     std::string line;
+    bool overlong = false;
+    const auto cut = [&] {
+        return Reply{std::nullopt, overlong ? std::string("(too long)") : line};
+    };
     while (Clock::now() < deadline && !stop.load()) {
         char byte = 0;
         auto got = port.read(&byte, 1);
         if (!got) {
-            if (got.error().kind == platform::IoKind::timed_out) {
-                if (line.empty()) continue;
-                break;
-            }
-            return tl::unexpected(got.error().text);
+            if (got.error().kind != platform::IoKind::timed_out)
+                return tl::unexpected(got.error().text);
+            if (line.empty() && !overlong) continue;
+            return cut();
         }
-        if (got->end || got->bytes == 0) break;
-        if (byte == '\n') break;
-        if (byte == '\r') continue;
+        if (got->end || got->bytes == 0) return cut();
+        if (byte == '\n') {
+            if (!overlong) return Reply{json::repair_utf8(line), {}};
+            overlong = false;
+            continue;
+        }
+        if (byte == '\r' || overlong) continue;
         line.push_back(byte);
-        if (line.size() >= kMaxLine) break;
+        if (line.size() > kMaxLine) {
+            overlong = true;
+            line.clear();
+        }
     }
-    return json::repair_utf8(line);
+    return cut();
 }
 
 // What one connection keeps between its polls.
@@ -62,6 +79,7 @@ struct Polling {
     const DriverEnv& env;
     Clock::time_point started;  // the first connection's: elapsed time runs on across reconnects
     std::optional<std::pair<float, float>> previous;  // bt and elapsed of the last sample
+    bool cut_logged = false;  // a board that keeps cutting its replies is logged once
 
     void handle(const std::string& line) {
         auto sample = tc4_sample(tc4_reply_values(line));
@@ -92,11 +110,20 @@ struct Polling {
         const auto& t = env.timing;
         while (!stop.load()) {
             const auto poll_start = Clock::now();
+            // Whatever waits now answered an earlier READ, or nothing: the reading shown is
+            // the one this READ asks for.
+            (void)serial.discard_input();
             if (auto wrote = serial.write("READ\n"); !wrote)
                 return "write READ: " + wrote.error().text;
-            auto line = read_reply(serial, Clock::now() + t.poll, stop);
-            if (!line) return "serial read: " + line.error();
-            handle(*line);
+            auto reply = read_reply(serial, Clock::now() + t.poll, stop);
+            if (!reply) return "serial read: " + reply.error();
+            if (reply->line) {
+                handle(*reply->line);
+            } else if (!reply->cut.empty() && !cut_logged) {
+                cut_logged = true;
+                BROVIKA_EVENT(log::Level::Warn, kTarget, "TC4 reply cut short, skipped",
+                              {"line", json::repair_utf8(reply->cut)});
+            }
             const auto spent = Clock::now() - poll_start;
             if (spent < t.poll)
                 driver_pause(t, std::chrono::ceil<std::chrono::milliseconds>(t.poll - spent), stop);
@@ -157,8 +184,8 @@ bool connect_once(const DriverEnv& env, const std::string& port, const std::atom
     auto opened = platform::SerialPort::open(port, settings);
     if (!opened) {
         const std::string text = fmt::format("open {}: {}", port, opened.error().description);
-        BROVIKA_EVENT(log::Level::Warn, kTarget, "usb-serial open failed", {"port", port},
-                      {"error", text});
+        BROVIKA_EVENT(log::Level::Warn, kTarget, "usb-serial open failed",
+                      {"port", log::clipped(port)}, {"error", log::clipped(text)});
         emit_connection_state(env, UsbConnectionState::error, port, text);
         return false;
     }
@@ -168,12 +195,13 @@ bool connect_once(const DriverEnv& env, const std::string& port, const std::atom
     (void)opened->write("UNITS;C\n");
     std::this_thread::sleep_for(t.settle);
     emit_connection_state(env, UsbConnectionState::connected, port, std::nullopt);
-    BROVIKA_EVENT(log::Level::Info, kTarget, "usb-serial roaster connected", {"port", port});
+    BROVIKA_EVENT(log::Level::Info, kTarget, "usb-serial roaster connected",
+                  {"port", log::clipped(port)});
     if (!started) started = Clock::now();
-    Polling polling{env, *started, std::nullopt};
+    Polling polling{env, *started, std::nullopt, false};
     if (auto failure = polling.run(*opened, stop)) {
-        BROVIKA_EVENT(log::Level::Warn, kTarget, "usb-serial session ended", {"port", port},
-                      {"error", *failure});
+        BROVIKA_EVENT(log::Level::Warn, kTarget, "usb-serial session ended",
+                      {"port", log::clipped(port)}, {"error", log::clipped(*failure)});
         emit_connection_state(env, UsbConnectionState::error, port, *failure);
     }
     return true;
@@ -195,7 +223,8 @@ void run_usb_serial_driver(const DriverEnv& env, const std::string& port,
         if (stopped || stop.load()) break;
     }
     emit_connection_state(env, UsbConnectionState::disconnected, port, std::nullopt);
-    BROVIKA_EVENT(log::Level::Info, kTarget, "usb-serial driver stopped", {"port", port});
+    BROVIKA_EVENT(log::Level::Info, kTarget, "usb-serial driver stopped",
+                  {"port", log::clipped(port)});
 }
 
 }  // namespace brovika::connections

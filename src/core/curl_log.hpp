@@ -1,6 +1,6 @@
 #pragma once
 // curl's verbose output as events of target "curl": its informational text at debug, header
-// lines and data sizes at trace. Credentials in headers never reach the log.
+// lines and data sizes at trace. Credentials in headers and URLs never reach the log.
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/log.hpp"
+#include "core/secret_text.hpp"
 
 namespace brovika {
 
@@ -23,24 +24,25 @@ namespace curl_log_detail {
 
 inline constexpr std::string_view kTarget = "curl";
 
-inline bool is_secret_header(std::string_view name) {
-    static constexpr std::array<std::string_view, 6> kSecret = {
-        "authorization", "proxy-authorization", "cookie",
-        "set-cookie",    "x-api-key",           "x-auth-token"};
-    return std::any_of(kSecret.begin(), kSecret.end(), [&](std::string_view s) {
-        return s.size() == name.size() &&
-               std::equal(s.begin(), s.end(), name.begin(), [](char a, char b) {
-                   return a == ((b >= 'A' && b <= 'Z') ? static_cast<char>(b - 'A' + 'a') : b);
-               });
-    });
-}
-
-// One header line as it may be logged: the value of a credential header is masked.
+// One header line as it may be logged: the value of a credential header is masked, and so are
+// the secrets of a URL in any other value or in the request line.
 inline std::string masked_header(std::string_view line) {
     const auto colon = line.find(':');
-    if (colon == std::string_view::npos || !is_secret_header(line.substr(0, colon)))
-        return std::string(line);
-    return std::string(line.substr(0, colon)) + ": [redacted]";
+    const auto space = line.find(' ');
+    if (colon != std::string_view::npos && (space == std::string_view::npos || space > colon)) {
+        const auto name = line.substr(0, colon);
+        if (is_credential_name(name)) return std::string(name) + ": [redacted]";
+        return std::string(name) + ":" + mask_url_secrets(line.substr(colon + 1));
+    }
+    // "GET /path?token=... HTTP/1.1", "HTTP/1.1 200 OK": each word on its own.
+    std::string out;
+    for (std::size_t pos = 0; pos <= line.size();) {
+        const auto end = std::min(line.find(' ', pos), line.size());
+        if (pos > 0) out.push_back(' ');
+        out += mask_url_secrets(line.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return out;
 }
 
 // Emits one event per non-empty line of a block that curl hands over.

@@ -204,6 +204,13 @@ bool color_from_env(const char* no_color) {
 
 std::string quoted(std::string_view text) { return json::debug_quoted(text); }
 
+std::string clipped(std::string_view text, std::size_t max_chars) {
+    // A character takes at most four bytes: nothing past that is looked at.
+    std::string kept = json::utf8_prefix(text.substr(0, max_chars * 4), max_chars);
+    if (kept.size() >= text.size()) return kept;
+    return kept + fmt::format("… ({} more bytes)", text.size() - kept.size());
+}
+
 std::string format_line(std::chrono::system_clock::time_point time, Level level,
                         std::string_view target, std::string_view message,
                         std::span<const Field> fields, bool color) {

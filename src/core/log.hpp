@@ -41,6 +41,11 @@ void event(Level level, std::string_view target, std::string_view message,
 // escaped).
 std::string quoted(std::string_view text);
 
+// Text the page supplied, cut for a log line: its first `max_chars` characters and how many were
+// left out, so a huge value cannot make huge lines at every retry.
+inline constexpr std::size_t kLoggedTextChars = 300;
+std::string clipped(std::string_view text, std::size_t max_chars = kLoggedTextChars);
+
 // One directive of a filter. The bare level has the empty target, which every target begins with.
 struct Directive {
     std::string target;

@@ -56,11 +56,26 @@ std::int64_t mtime_ms(const struct stat& st) {
 // Text of a SQLite result code, for failures that happen on a connection we cannot ask.
 Error sqlite_code_error(int rc) { return Error(sqlite3_errstr(rc)); }
 
+// Opens a snapshot to read, as a file nobody changes: SQLite then takes no lock and makes no
+// -wal or -shm file beside it, whatever journal mode the file's header asks for.
+int open_snapshot(const fs::path& snapshot, sqlite3** out, int flags = 0) {
+    std::string uri = "file:";
+    for (const char c : snapshot.native()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    uri += "?immutable=1";
+    return sqlite3_open_v2(uri.c_str(), out, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | flags,
+                           nullptr);
+}
+
 // Copies the snapshot file into the live connection through the online backup interface, 100
 // pages a step, allowing up to two busy steps over the whole copy.
 Result<void> copy_into(sqlite3* live, const fs::path& snapshot) {
     sqlite3* src = nullptr;
-    const int rc = sqlite3_open_v2(snapshot.c_str(), &src, SQLITE_OPEN_READONLY, nullptr);
+    const int rc = open_snapshot(snapshot, &src);
     Connection source(src);
     if (rc != SQLITE_OK) return fail(sqlite_error(src));
     sqlite3_backup* backup = sqlite3_backup_init(live, "main", src, "main");
@@ -140,8 +155,7 @@ std::string_view backup_reason(std::string_view asked) {
 // fails here before anything else is done with it.
 Result<void> check_snapshot(const fs::path& snapshot) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(snapshot.c_str(), &raw,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int rc = open_snapshot(snapshot, &raw, SQLITE_OPEN_NOFOLLOW);
     Connection conn(raw);
     if (rc != SQLITE_OK) return fail(sqlite_error(raw));
     auto check = Statement::prepare(raw, "PRAGMA quick_check");

@@ -282,10 +282,9 @@ NetworkConfig default_network_config();
 HardwareProfile clone_hardware_profile(const HardwareProfile& profile);
 std::vector<ModbusRegister> clone_modbus_registers(const std::vector<ModbusRegister>& registers);
 
-// Blanks what a shared profile file must not carry: the auth token and the values of headers
-// that carry credentials. Names stay, so the user sees which values to fill in again.
+// Blanks what a shared profile file must not carry: the auth token, the values of headers that
+// carry credentials, and the URL's user-info and credential query values. Names stay, so the
+// user sees which values to fill in again.
 void redact_profile_secrets(HardwareProfile& profile);
-// Whether a header name (before its first colon, blanks trimmed) carries a credential.
-bool is_credential_header(std::string_view name);
 
 }  // namespace brovika::hardware

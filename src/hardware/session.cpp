@@ -174,8 +174,9 @@ void report_hardware_error(const SessionEnv& env, SessionDiagnostics& diagnostic
     w.key("detail").string(error.message);
     w.end_object();
     env.emit("hardware:error", w.take());
+    // The message may hold what the page put in the profile (a host, a port name).
     BROVIKA_EVENT(log::Level::Warn, kTarget, "hardware error",
-                  {"code", std::string(enum_name(error.code))}, {"error", display});
+                  {"code", std::string(enum_name(error.code))}, {"error", log::clipped(display)});
 }
 
 void emit_hardware_status(const SessionEnv& env, std::string_view connector, SessionState state,
@@ -211,7 +212,7 @@ public:
             const HardwareError e{HardwareErrorCode::missing_driver,
                                   std::string(name_) + " driver is not available in this build"};
             report_hardware_error(env_, diag_, e);
-            emit_hardware_status(env_, name_, SessionState::error, format_hardware_error(e));
+            ended(e);
             return;
         }
         tick_ = new_tick_state(profile_, env_.now());
@@ -250,8 +251,7 @@ private:
             report_hardware_error(env_, diag_, opened.error());
             ++attempts;
             if (!profile_.reconnect.enabled || attempts > profile_.reconnect.max_attempts - 1U) {
-                emit_hardware_status(env_, name_, SessionState::error,
-                                     format_hardware_error(opened.error()));
+                ended(opened.error());
                 return Next::end;
             }
             if (sleep_unless_stopped(env_, stop_, reconnect_delay(profile_.reconnect, attempts)))
@@ -275,6 +275,13 @@ private:
             if (!read) {
                 const HardwareError& e = read.error();
                 report_hardware_error(env_, diag_, e);
+                if (e.busy) {
+                    // The device asked to be asked again later: the link is fine.
+                    if (sleep_unless_stopped(env_, stop_,
+                                             reconnect_delay(profile_.reconnect, ++busy_)))
+                        return Next::stop;
+                    continue;
+                }
                 if (skips_bad_message(profile_.connector, e.code)) {
                     // counted and reported; the next message may be fine
                 } else if (reconnects_after_read(e.code) && profile_.reconnect.enabled) {
@@ -287,8 +294,7 @@ private:
                     if (sleep_unless_stopped(env_, stop_, kMinReconnectWait)) return Next::stop;
                     return Next::go;
                 } else {
-                    emit_hardware_status(env_, name_, SessionState::error,
-                                         format_hardware_error(e));
+                    ended(e);
                     connector_->close();
                     return Next::end;
                 }
@@ -298,6 +304,7 @@ private:
             } else {
                 tick(*read);
             }
+            if (read) busy_ = 0;
             if (env_.now() - last_diagnostics_ >= std::chrono::seconds(1)) {
                 DiagnosticsSnapshot snap;
                 {
@@ -343,6 +350,12 @@ private:
         }
     }
 
+    // The session gives up: the record says so, which takes it out of the active ones.
+    void ended(const HardwareError& e) {
+        set_state(diag_, SessionState::error);
+        emit_hardware_status(env_, name_, SessionState::error, format_hardware_error(e));
+    }
+
     void stopped() {
         connector_->close();
         emit_hardware_status(env_, name_, SessionState::idle, std::nullopt);
@@ -360,6 +373,7 @@ private:
     SessionTickState tick_;
     SteadyTime last_diagnostics_{};
     bool first_ = true;
+    std::uint32_t busy_ = 0;  // busy answers in a row
 };
 
 }  // namespace

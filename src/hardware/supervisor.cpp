@@ -136,10 +136,20 @@ DiagnosticsSnapshot HardwareSupervisor::current_diagnostics() const {
 std::optional<ConnectorType> HardwareSupervisor::primary_session_connector() const {
     const auto primary = primary_profile_id();
     if (!primary) return std::nullopt;
-    std::lock_guard lock(sessions_mutex_);
-    auto it = sessions_.find(*primary);
-    if (it == sessions_.end()) return std::nullopt;
-    return it->second.connector;
+    std::optional<ConnectorType> connector;
+    {
+        std::lock_guard lock(sessions_mutex_);
+        auto it = sessions_.find(*primary);
+        if (it == sessions_.end()) return std::nullopt;
+        connector = it->second.connector;
+    }
+    // A session that gave up stays registered until it is stopped, but reads nothing.
+    std::lock_guard lock(diagnostics_mutex_);
+    if (auto it = session_diagnostics_.find(*primary); it != session_diagnostics_.end()) {
+        std::lock_guard record_lock(it->second->mutex);
+        if (it->second->state == session_state_name(SessionState::error)) return std::nullopt;
+    }
+    return connector;
 }
 
 std::optional<HardwareProfile> HardwareSupervisor::primary_profile() const {

@@ -55,6 +55,7 @@ public:
 
     std::optional<std::string> primary_profile_id() const;
     DiagnosticsSnapshot current_diagnostics() const;
+    // The primary session's connector while it runs; nothing once it has ended on an error.
     std::optional<ConnectorType> primary_session_connector() const;
     std::optional<HardwareProfile> primary_profile() const;
     // Primary sessions first, otherwise in the table's order.

@@ -61,6 +61,8 @@ struct EnumNames<HardwareErrorCode> {
 struct HardwareError {
     HardwareErrorCode code = HardwareErrorCode::io;
     std::string message;
+    // The device said it is busy: the same request may succeed later on the same link.
+    bool busy = false;
     bool operator==(const HardwareError&) const = default;
 };
 

@@ -102,7 +102,9 @@ Result<void> App::build(bool opener, bool credentials, bool updater, bool proces
     g_object_unref(data);
     settings_ = create_web_settings();
     register_page_scheme(web_context_, context_.assets);
-    handle_downloads(web_context_, platform::download_dir(), *runtime_, plugins_.download_names);
+    handle_downloads(
+        web_context_, platform::download_dir(), *runtime_, plugins_.download_names,
+        [this](std::string_view event, std::string payload) { emit(event, std::move(payload)); });
 
     content_ = webkit_user_content_manager_new();
     g_signal_connect(content_, "script-message-with-reply-received::ipc",
@@ -121,6 +123,11 @@ Result<void> App::build(bool opener, bool credentials, bool updater, bool proces
                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
     webkit_user_content_manager_add_script(content_, script);
     webkit_user_script_unref(script);
+    WebKitUserScript* frames =
+        webkit_user_script_new(kFrameScript, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content_, frames);
+    webkit_user_script_unref(frames);
 
     if (automation_) {
         // The end-to-end tests may give the port listing a sysfs tree of their own.

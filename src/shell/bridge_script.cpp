@@ -12,6 +12,33 @@ constexpr std::string_view kBridge = R"JS((() => {
   // No code of ours compiles WebAssembly, and this WebKit lets it past the CSP: page script gets
   // no way to it.
   delete window.WebAssembly;
+  // A frame of the page's own origin is a global of its own, with its own WebAssembly. The CSP
+  // lets no frame load anything, but an empty frame still gets a global: the shell's frame
+  // script takes it as that global starts, and a frame's window or document loses it here
+  // whenever page script asks for it, for a frame that script never reached.
+  for (const Frame of [window.HTMLIFrameElement, window.HTMLFrameElement,
+                       window.HTMLObjectElement]) {
+    if (!Frame) continue;
+    for (const name of ['contentWindow', 'contentDocument']) {
+      const described = Object.getOwnPropertyDescriptor(Frame.prototype, name);
+      if (!described || !described.get) continue;
+      const get = described.get;
+      Object.defineProperty(Frame.prototype, name, {
+        configurable: false,
+        enumerable: described.enumerable,
+        get() {
+          const value = get.call(this);
+          const global = name === 'contentWindow' ? value : value && value.defaultView;
+          if (global) {
+            try {
+              delete global.WebAssembly;
+            } catch (e) {}
+          }
+          return value;
+        },
+      });
+    }
+  }
   const handlers = window.webkit && window.webkit.messageHandlers;
   const channel = handlers && handlers.ipc;
   if (!channel) return;

@@ -12,6 +12,10 @@ namespace brovika::shell {
 // `key` must be the hex key from make_invoke_key (it is placed into the source as is).
 std::string bridge_script(std::string_view key, bool intercept_links);
 
+// Injected at the start of every frame's document, the page's empty frames included: no global
+// of the page keeps WebAssembly.
+inline constexpr const char* kFrameScript = "delete window.WebAssembly;";
+
 // The function body that the shell calls (arguments `event` and `payload`, both texts) to
 // deliver one event.
 inline constexpr const char* kDispatchBody =

@@ -38,9 +38,10 @@ public:
     Builder& plugin_opener(OpenerFunctions functions = system_opener());
     // The signed-update plugin, configured from the context's updater settings.
     Builder& plugin_updater();
-    // "plugin:credentials|get" {name}, "|set" {name, secret} and "|delete" {name}: secrets of
-    // the current user, kept in the platform's protected storage.
-    Builder& plugin_credentials(CredentialFunctions functions = system_credentials());
+    // "plugin:credentials|get" {name}, "|set" {name, secret}, "|delete" {name} and "|clear_all":
+    // secrets of the current user for this data folder, kept in the platform's protected
+    // storage.
+    Builder& plugin_credentials(CredentialFunctions functions);
     // "plugin:process|exit" {code} and "plugin:process|restart".
     Builder& plugin_process();
 

@@ -1,11 +1,13 @@
 #include "shell/downloads.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <system_error>
 
 #include "bridge/runtime.hpp"
 #include "core/log.hpp"
+#include "json/writer.hpp"
 #include "platform/files.hpp"
 #include "platform/random.hpp"
 #include "shell/security.hpp"
@@ -44,7 +46,17 @@ std::string numbered_name(const std::string& name, int n) {
     if (n == 0) return name;
     const auto dot = name.rfind('.');
     const auto at = dot == std::string::npos || dot == 0 ? name.size() : dot;
-    return name.substr(0, at) + " (" + std::to_string(n) + ")" + name.substr(at);
+    const std::string number = " (" + std::to_string(n) + ")";
+    std::string stem = name.substr(0, at);
+    const std::string extension = name.substr(at);
+    // The number must fit in a file name too: the stem gives way, on a character boundary.
+    if (stem.size() + number.size() + extension.size() > kMaxName) {
+        const std::size_t room = kMaxName - std::min(kMaxName, number.size() + extension.size());
+        std::size_t cut = std::min(room, stem.size());
+        while (cut > 0 && is_continuation(stem[cut])) --cut;
+        stem.resize(cut);
+    }
+    return stem + number + extension;
 }
 
 Result<fs::path> keep_download(const fs::path& tmp, const fs::path& dir, const std::string& name) {
@@ -91,10 +103,24 @@ struct Download {
     std::optional<fs::path> folder;
     bridge::Runtime* runtime = nullptr;
     std::shared_ptr<DownloadNames> names;
+    DownloadEmit emit;
     fs::path tmp;
     std::string name;
     bool failed = false;
 };
+
+// The page learns that a file it offered was not saved, and why.
+void report_not_saved(const DownloadEmit& emit, const std::string& name, const std::string& why) {
+    BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "download not saved",
+                  {"name", log::quoted(log::clipped(name))}, {"error", log::quoted(why)});
+    if (!emit) return;
+    json::Writer w;
+    w.begin_object();
+    w.key("name").string(name);
+    w.key("error").string(why);
+    w.end_object();
+    emit(kDownloadFailedEvent, w.take());
+}
 
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer data) {
     auto* d = static_cast<Download*>(data);
@@ -120,9 +146,11 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpoin
 }
 
 void on_failed(WebKitDownload*, GError* error, gpointer data) {
-    static_cast<Download*>(data)->failed = true;
-    BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "download failed",
-                  {"error", log::quoted(error ? error->message : "")});
+    auto* d = static_cast<Download*>(data);
+    d->failed = true;
+    // A cancel of ours (no folder, no name for the file) has been handled already.
+    if (d->tmp.empty()) return;
+    report_not_saved(d->emit, d->name, error ? error->message : "the download failed");
 }
 
 void on_finished(WebKitDownload*, gpointer data) {
@@ -135,14 +163,13 @@ void on_finished(WebKitDownload*, gpointer data) {
         });
         return;
     }
-    d->runtime->spawn_blocking([tmp = d->tmp, dir = *d->folder, name = d->name] {
+    d->runtime->spawn_blocking([tmp = d->tmp, dir = *d->folder, name = d->name, emit = d->emit] {
         auto kept = keep_download(tmp, dir, name);
         if (kept)
             BROVIKA_EVENT(log::Level::Info, log::kTargetLib, "download saved",
                           {"path", log::quoted(platform::path_text(*kept))});
         else
-            BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "download not saved",
-                          {"error", log::quoted(kept.error().message())});
+            report_not_saved(emit, name, kept.error().message());
     });
 }
 
@@ -150,12 +177,13 @@ struct Handler {
     std::optional<fs::path> folder;
     bridge::Runtime* runtime;
     std::shared_ptr<DownloadNames> names;
+    DownloadEmit emit;
 };
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer data) {
     auto* h = static_cast<Handler*>(data);
     // Owned by the download's signals until "finished", which every download ends with.
-    auto* d = new Download{h->folder, h->runtime, h->names, {}, {}, false};
+    auto* d = new Download{h->folder, h->runtime, h->names, h->emit, {}, {}, false};
     g_signal_connect(download, "decide-destination", G_CALLBACK(&on_decide_destination), d);
     g_signal_connect(download, "failed", G_CALLBACK(&on_failed), d);
     g_signal_connect(download, "finished", G_CALLBACK(&on_finished), d);
@@ -164,10 +192,11 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer d
 }  // namespace
 
 void handle_downloads(WebKitWebContext* context, std::optional<fs::path> folder,
-                      bridge::Runtime& runtime, std::shared_ptr<DownloadNames> names) {
+                      bridge::Runtime& runtime, std::shared_ptr<DownloadNames> names,
+                      DownloadEmit emit) {
     g_signal_connect_data(
         context, "download-started", G_CALLBACK(&on_download_started),
-        new Handler{std::move(folder), &runtime, std::move(names)},
+        new Handler{std::move(folder), &runtime, std::move(names), std::move(emit)},
         +[](gpointer data, GClosure*) { delete static_cast<Handler*>(data); }, GConnectFlags{});
 }
 

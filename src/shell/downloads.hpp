@@ -4,6 +4,7 @@
 // that is already there.
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ namespace brovika::shell {
 // (cut on a character boundary); nothing left gives "download". Colons stay.
 std::string safe_download_name(std::string_view suggested);
 
-// Candidate n for `name`: the name itself for 0, else "stem (n).ext" with the last extension.
+// Candidate n for `name`: the name itself for 0, else "stem (n).ext" with the last extension,
+// the stem shortened (on a character boundary) so the whole stays within 255 bytes.
 std::string numbered_name(const std::string& name, int n);
 
 // Moves the finished temporary file `tmp` into `dir` under the first free one of
@@ -47,9 +49,15 @@ private:
     std::deque<std::pair<std::string, std::string>> names_;  // the newest few
 };
 
+// Sends an event to the page (any thread): name, JSON payload.
+using DownloadEmit = std::function<void(std::string_view, std::string)>;
+// A file the page offered was not saved: {name, error}.
+inline constexpr std::string_view kDownloadFailedEvent = "download:failed";
+
 // The page's downloads go to `folder` (none: they are refused); the final rename runs on the
-// blocking pool.
+// blocking pool. A download that is not saved is reported through `emit`.
 void handle_downloads(WebKitWebContext* context, std::optional<std::filesystem::path> folder,
-                      bridge::Runtime& runtime, std::shared_ptr<DownloadNames> names);
+                      bridge::Runtime& runtime, std::shared_ptr<DownloadNames> names,
+                      DownloadEmit emit);
 
 }  // namespace brovika::shell

@@ -16,11 +16,22 @@ constexpr std::string_view kTarget = log::kTargetLib;
 // `budget` is what the message may still take; a longer string answers kTooLarge.
 enum class Read { ok, absent, not_string, too_large };
 
+// The string's length in UTF-16 units, as the page counts it, read without converting it.
+std::size_t utf16_length(JSCValue* string) {
+    JSCValue* length = jsc_value_object_get_property(string, "length");
+    const double units = length && jsc_value_is_number(length) ? jsc_value_to_double(length) : 0;
+    if (length) g_object_unref(length);
+    return units > 0 ? static_cast<std::size_t>(units) : 0;
+}
+
 Read string_property(JSCValue* object, const char* name, std::size_t& budget, std::string& out) {
     JSCValue* v = jsc_value_object_get_property(object, name);
     Read r = Read::absent;
     if (v && !jsc_value_is_undefined(v) && !jsc_value_is_null(v)) r = Read::not_string;
-    if (v && jsc_value_is_string(v)) {
+    if (v && jsc_value_is_string(v) && utf16_length(v) > budget) {
+        // Every UTF-16 unit takes at least one byte in UTF-8: too large before it is copied.
+        r = Read::too_large;
+    } else if (v && jsc_value_is_string(v)) {
         GBytes* bytes = jsc_value_to_string_as_bytes(v);
         gsize size = 0;
         const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));

@@ -29,15 +29,19 @@ struct OpenerFunctions {
 // The system handlers of the platform layer.
 OpenerFunctions system_opener();
 
-// The user's protected credential storage, by secret name.
+// The user's protected credential storage, by secret name, for one data folder.
 struct CredentialFunctions {
     std::function<Result<std::optional<std::string>>(const std::string& name)> lookup;
     std::function<Result<void>(const std::string& name, const std::string& secret)> store;
     std::function<Result<void>(const std::string& name)> clear;
+    // Every secret of the folder.
+    std::function<Result<void>()> clear_all;
 };
 
-// The Secret Service of the platform layer.
-CredentialFunctions system_credentials();
+// The Secret Service of the platform layer, holding the secrets of the data folder `folder`
+// (its identity). A secret kept by name alone, from before secrets had a folder, moves into the
+// first folder that asks for it.
+CredentialFunctions system_credentials(std::string folder);
 
 // What the plugins need of the running application; the shell fills it, tests fake it.
 struct PluginHost {

@@ -36,6 +36,8 @@ struct Transfer {
         curl_off_t length = -1;
         curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length > 0 && static_cast<std::uint64_t>(length) > cap) too_large = true;
+        // One buffer of the announced size, so the body is never copied while it grows.
+        if (length > 0 && !too_large) body.reserve(static_cast<std::size_t>(length));
         if (listener && !too_large) {
             DownloadEvent e{DownloadEvent::Kind::started, std::nullopt, 0};
             if (length >= 0) e.content_length = static_cast<std::uint64_t>(length);
@@ -57,6 +59,9 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
         t->too_large = true;
         return 0;  // curl ends the transfer
     }
+    // Growing by doubling could reserve up to twice the cap: the buffer never grows past it.
+    if (t->body.size() + n > t->body.capacity())
+        t->body.reserve(std::min(t->cap, std::max(t->body.capacity() * 2, t->body.size() + n)));
     t->body.append(data, n);
     t->unreported += n;
     if (t->unreported >= kProgressStep) t->flush();
@@ -75,6 +80,36 @@ std::string optional_text(const nlohmann::json& doc, const char* key) {
     if (it == doc.end()) return {};
     if (!it->is_string()) throw std::runtime_error(std::string("`") + key + "` is not a text");
     return it->get<std::string>();
+}
+
+// The version a package's signature vouches for: its trusted comment reads "brovika <version>",
+// optionally followed by a blank and more text.
+std::optional<std::string> signed_update_version(std::string_view trusted_comment) {
+    constexpr std::string_view kPrefix = "brovika ";
+    if (!trusted_comment.starts_with(kPrefix)) return std::nullopt;
+    auto rest = trusted_comment.substr(kPrefix.size());
+    auto version = rest.substr(0, rest.find_first_of(" \t"));
+    if (version.empty()) return std::nullopt;
+    return std::string(version);
+}
+
+// Why a verified package may not be installed, or nothing.
+std::optional<std::string> check_signed_version(std::string_view trusted_comment,
+                                                std::string_view offered,
+                                                std::string_view current) {
+    // The manifest is not signed: only the signed statement says which release the bytes are,
+    // so an older release offered under a newer number is not installed.
+    const auto signed_version = signed_update_version(trusted_comment);
+    if (!signed_version)
+        return "the update's signature names no version (its trusted comment is \"" +
+               std::string(trusted_comment) + "\")";
+    if (parse_version(*signed_version) <= parse_version(current))
+        return "the update is signed as version " + *signed_version +
+               ", which is not newer than the running " + std::string(current);
+    if (parse_version(*signed_version) != parse_version(offered))
+        return "the update is signed as version " + *signed_version + ", not the offered " +
+               std::string(offered);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -144,6 +179,8 @@ Result<std::string> Updater::fetch(const std::string& url, std::size_t cap,
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
                          static_cast<long>(options_.stall_timeout.count()));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(options_.download_timeout.count()));
     } else {
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
                          static_cast<long>(options_.manifest_timeout.count()));
@@ -202,6 +239,8 @@ Result<void> Updater::download(std::string_view version, const DownloadListener&
     downloading_ = false;
     if (!body) return fail(body.error().context("downloading the update"));
     if (!checked) return fail(checked.error().context("the update's signature is not valid"));
+    if (auto refused = check_signed_version(*checked, offer.version, options_.current_version))
+        return fail(std::move(*refused));
     verified_ = std::move(*body);
     listener(DownloadEvent{DownloadEvent::Kind::finished, std::nullopt, 0});
     return {};

@@ -31,6 +31,8 @@ struct UpdaterOptions {
     std::chrono::milliseconds manifest_timeout{30000};
     // A download slower than one byte a second for this long is given up.
     std::chrono::seconds stall_timeout{60};
+    // And so is one that has not ended this long after it began, however it trickles.
+    std::chrono::milliseconds download_timeout{std::chrono::hours(1)};
 };
 
 struct UpdateOffer {

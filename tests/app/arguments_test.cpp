@@ -177,6 +177,20 @@ TEST_F(Arguments, ReadInOrderWithTheBridgeMessages) {
         {"settings_set", R"(["a","b"])",
          "err: invalid args `key` for command `settings_set`: command settings_set missing "
          "required key key"},
+        // a lone surrogate is named by the member it sits in, whichever argument is read first
+        {"settings_set", R"({"key":"a","value":"x\ud800y"})",
+         "err: invalid args `value` for command `settings_set`: unexpected end of hex escape at "
+         "line 1 column 28"},
+        {"settings_set", R"({"key":"a","value":{"deep":["\udc00"]}})",
+         "err: invalid args `value` for command `settings_set`: lone leading surrogate in hex "
+         "escape at line 1 column 35"},
+        {"settings_set", R"({"other":"\ud800","key":"a","value":"b"})",
+         "err: invalid args `other` for command `settings_set`: unexpected end of hex escape at "
+         "line 1 column 17"},
+        // a payload that does not read is still refused at the first argument
+        {"settings_set", R"({"key":"a","value":"b")",
+         "err: invalid args `key` for command `settings_set`: EOF while parsing an object at line "
+         "1 column 22"},
         {"settings_get", "null",
          "err: invalid args `key` for command `settings_get`: command settings_get missing "
          "required key key"},

@@ -110,6 +110,24 @@ TEST(CurlLog, CredentialHeadersAreMasked) {
                                       }));
 }
 
+TEST(CurlLog, UrlSecretsAndEveryCredentialHeaderAreMasked) {
+    Captured::get().take();
+    curl_log_detail::record(CURLINFO_HEADER_OUT,
+                            "GET /api/live?unit=c&access_token=t0k&Signature=s1g HTTP/1.1\r\n"
+                            "X-Device-Password: pw\r\nX-Request-Signature: s1g\r\n\r\n");
+    curl_log_detail::record(CURLINFO_HEADER_IN,
+                            "HTTP/1.1 302 Found\r\nLocation: https://op:pw@h/next?key=k3y&page=2"
+                            "\r\n\r\n");
+    EXPECT_EQ(Captured::get().take(),
+              (std::vector<std::string>{
+                  "TRACE curl: > GET /api/live?unit=c&access_token=***&Signature=*** HTTP/1.1",
+                  "TRACE curl: > X-Device-Password: [redacted]",
+                  "TRACE curl: > X-Request-Signature: [redacted]",
+                  "TRACE curl: < HTTP/1.1 302 Found",
+                  "TRACE curl: < Location: https://***@h/next?key=***&page=2",
+              }));
+}
+
 // One HTTP exchange on 127.0.0.1: the request's token and the response's cookie and body must
 // not reach the log, while curl's own account of the transfer does.
 TEST(CurlLog, ATransferIsLoggedWithoutItsSecrets) {

@@ -2,9 +2,11 @@
 // leaves behind.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "core/log.hpp"
 #include "inventory_support.hpp"
 
 namespace brovika::testing {
@@ -234,6 +236,50 @@ TEST(InventoryFailures, AFailedWriteBackIsSkippedAndTheCompletionStands) {
     EXPECT_EQ(shop.text("SELECT ifnull(id, 'NULL') || sync_status FROM dry_inventory"),
               "NULLpending_push");
     EXPECT_EQ(shop.rows("SELECT COUNT(*) FROM sync_outbox WHERE completed_at IS NOT NULL"), 1);
+}
+
+TEST(InventoryFailures, AFullDiskIsLoggedWithItsCause) {
+    // The subscriber stays installed for the rest of the process: so does what it keeps.
+    struct Kept {
+        std::mutex lock;
+        std::vector<std::string> lines;
+    };
+    static Kept kept;
+    ASSERT_TRUE(log::install(std::make_shared<log::Subscriber>(log::Filter::default_filter(), false,
+                                                               [](std::string_view line) {
+                                                                   std::lock_guard guard(kept.lock);
+                                                                   kept.lines.emplace_back(line);
+                                                               })));
+    Shop shop;
+    stock(shop);
+    // The database may not grow by a page: what a full disk looks like to SQLite.
+    shop.exec("PRAGMA max_page_count = " + shop.text("PRAGMA page_count"));
+    const std::string big = json_text(std::string(64 * 1024, 'x'));
+    const struct {
+        const char* cmd;
+        std::string args;
+    } cases[] = {
+        {"inventory_receive_local", R"({"lotData":)" + big + R"(,"outboxPayload":"{}"})"},
+        {"inventory_lot_writeoff_local",
+         R"({"lotLocalUuid":"L","weightGrams":5,"outboxPayload":)" + big + "}"},
+        {"inventory_suppliers_create_local",
+         R"({"supplierData":)" + big + R"(,"outboxPayload":"{}"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        {
+            std::lock_guard guard(kept.lock);
+            kept.lines.clear();
+        }
+        EXPECT_TRUE(shop.call(c.cmd, c.args).starts_with("err: ")) << c.cmd;
+        std::lock_guard guard(kept.lock);
+        ASSERT_EQ(kept.lines.size(), 1u) << ::testing::PrintToString(kept.lines);
+        EXPECT_NE(kept.lines[0].find("command failed cmd=\"" + std::string(c.cmd) + "\""),
+                  std::string::npos)
+            << kept.lines[0];
+        EXPECT_NE(kept.lines[0].find("database or disk is full"), std::string::npos)
+            << kept.lines[0];
+    }
 }
 
 }  // namespace

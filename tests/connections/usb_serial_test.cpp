@@ -6,10 +6,12 @@
 
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "connections/driver_events.hpp"
 #include "connections/tc4_board.hpp"
+#include "core/log.hpp"
 #include "hardware/pty_pair.hpp"
 #include "platform/serial_port.hpp"
 #include "support/temp_dir.hpp"
@@ -103,6 +105,35 @@ TEST(UsbSerialDriver, SetsCelsiusThenPollsAndSendsEachValidReply) {
                 0.1);
 }
 
+TEST(UsbSerialDriver, OnlyWholeLinesAskedForAreReadings) {
+    // The board's answers to the first READ and then to every later one; the readings the page
+    // gets, in bean temperatures.
+    const std::string overlong(600, 'x');
+    const struct {
+        const char* name;
+        std::string first;
+        std::vector<float> bt;
+    } cases[] = {
+        {"a reply cut short", "0,180,21", {211}},
+        {"lines nobody asked for", "0,200,150\n0,200,90\njunk\njunk\n0,200,91\n", {150, 211}},
+        {"a line too long", overlong + ",0,200,90\n0,200,150\n", {150, 211}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir("brovika-tc4");
+        PtyPair pty(dir.path());
+        Tc4Board board(pty.board(), {c.first, "0,181,211\n"}, true);
+        DriverEvents events;
+        RunningDriver driver(env_for(events), pty.device());
+        const auto all = events.wait_count("sample", c.bt.size());
+        driver.stop();
+        std::vector<float> bt;
+        for (const auto& e : all)
+            if (e.kind == "sample") bt.push_back(e.payload["btC"].get<float>());
+        EXPECT_EQ(bt, c.bt);
+    }
+}
+
 TEST(UsbSerialDriver, ADeviceThatVanishesAndReturnsKeepsTheTimeLine) {
     testing::TempDir dir("brovika-tc4");
     auto pty = std::make_unique<PtyPair>(dir.path());
@@ -176,6 +207,34 @@ TEST(UsbSerialDriver, APortThatDoesNotOpenIsRetriedUntilStoppedInTheBackOff) {
         ASSERT_EQ(kinds(all), (std::vector<std::string>{"connecting", "error", "disconnected"}));
         EXPECT_EQ(all[1].payload,
                   (nlohmann::json{{"kind", "error"}, {"host", c.port}, {"message", c.message}}));
+    }
+}
+
+TEST(UsbSerialDriver, AHugePortNameFromThePageIsCutInTheLog) {
+    // The subscriber stays installed for the rest of the process: so does what it keeps.
+    struct Kept {
+        std::mutex lock;
+        std::vector<std::string> lines;
+    };
+    static Kept kept;
+    ASSERT_TRUE(log::install(std::make_shared<log::Subscriber>(*log::Filter::parse("info"), false,
+                                                               [](std::string_view line) {
+                                                                   std::lock_guard guard(kept.lock);
+                                                                   kept.lines.emplace_back(line);
+                                                               })));
+    const std::string port = "/dev/" + std::string(std::size_t{4} << 20, 'x');
+    DriverEvents events;
+    DriverTiming timing = quick();
+    timing.backoff_unit = 1h;
+    RunningDriver driver(env_for(events, timing), port);
+    events.wait_count("error", 1);
+    driver.stop();
+
+    std::lock_guard guard(kept.lock);
+    ASSERT_EQ(kept.lines.size(), 2u);  // the failed open, the stop
+    for (const auto& line : kept.lines) {
+        EXPECT_LT(line.size(), std::size_t{2000}) << line.substr(0, 200);
+        EXPECT_NE(line.find("more bytes"), std::string::npos) << line.substr(0, 200);
     }
 }
 

@@ -124,6 +124,24 @@ TEST(Restore, DamagedSnapshotIsRefusedBeforeAnySafetySnapshot) {
     }
 }
 
+TEST(Restore, ASnapshotInWalModeLeavesNoJournalFilesBehind) {
+    Plant plant;
+    auto snap = plant.store.take_snapshot(*plant.db, "manual", "ana", std::nullopt).value();
+    {
+        // A snapshot file whose header asks for a write-ahead log, as a copied live file has.
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open((plant.backups / snap.file).c_str(), &raw), SQLITE_OK);
+        Connection wal(raw);
+        must_exec(raw, "PRAGMA journal_mode = WAL");
+    }
+    auto restored = plant.store.restore_backup(*plant.db, snap.file, "ana");
+    ASSERT_TRUE(restored) << restored.error().detailed();
+    for (const auto& item : fs::directory_iterator(plant.backups)) {
+        const auto name = item.path().filename().string();
+        EXPECT_FALSE(name.ends_with("-wal") || name.ends_with("-shm")) << name;
+    }
+}
+
 TEST(Restore, OldSchemaSnapshotIsUsableAtOnce) {
     Plant plant;
     {

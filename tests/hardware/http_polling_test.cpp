@@ -26,7 +26,7 @@ std::string repeat(std::string_view piece, std::size_t times) {
 // The device: every path the tests ask for.
 bool device(const HttpPeer::Request& req, testing::tcp::socket& s) {
     const std::string target(req.target());
-    if (target == "/json")
+    if (target == "/json" || target.starts_with("/json?"))
         return HttpPeer::reply(s, req, http::status::ok, R"({"data": {"bt": 201.5, "et": 250}})");
     if (target == "/text") return HttpPeer::reply(s, req, http::status::ok, repeat("é", 300));
     if (target == "/empty") return HttpPeer::reply(s, req, http::status::ok, "");
@@ -154,6 +154,21 @@ TEST(HttpPolling, HeadersAndBearerToken) {
     p.network.auth_token = "";
     ASSERT_TRUE(create_connector(p)->read());
     EXPECT_EQ(peer.seen().back().headers.count("authorization"), 0U);
+}
+
+TEST(HttpPolling, SecretsOfTheUrlStayOutOfSamplesAndErrors) {
+    HttpPeer peer(device);
+    const std::string authority = "127.0.0.1:" + std::to_string(peer.port());
+    HardwareProfile p = http_profile("http://op:pw@" + authority + "/json?unit=c&token=t0k");
+    const auto samples = create_connector(p)->read();
+    ASSERT_TRUE(samples) << samples.error().message;
+    EXPECT_EQ(peer.seen().back().target, "/json?unit=c&token=t0k") << "sent as written";
+    EXPECT_EQ(samples->front().device_id, "http://***@" + authority + "/json?unit=c&token=***");
+
+    p.network.url = "http://" + authority + "/missing?apiKey=k3y";
+    const auto failed = create_connector(p)->read();
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().message, "HTTP 404 from http://" + authority + "/missing?apiKey=***");
 }
 
 TEST(HttpPolling, Failures) {

@@ -1,7 +1,8 @@
 #pragma once
 // An independent MODBUS device for the tests: libmodbus's server, over TCP on loopback or RTU on
 // one end of a pty pair, answering from its own register tables on a thread of its own. A
-// script may change the tables before a request is answered, or answer with a PDU of its own.
+// script may change the tables before a request is answered, or answer with frames of its own:
+// PDUs it shaped, the server's answer twice, or frames whose header names another request.
 #include <modbus/modbus.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -25,12 +26,23 @@ struct PeerRequest {
     std::uint16_t quantity = 0;
 };
 
+// One frame sent in answer to a request.
+struct PeerFrame {
+    PeerFrame() = default;  // the server's own answer, header and all
+    PeerFrame(std::vector<std::uint8_t> bytes) : pdu(std::move(bytes)) {}  // NOLINT: implicit
+
+    std::vector<std::uint8_t> pdu;
+    std::optional<std::uint16_t> transaction;  // TCP; the request's unless set
+    std::uint16_t protocol = 0;                // TCP
+    std::optional<std::uint8_t> unit;          // the peer's own unless set
+};
+
 class ModbusPeer {
 public:
-    // The request's index from 0, the request and the tables; a PDU to send instead of the
-    // server's own answer, or nothing.
-    using Script = std::function<std::optional<std::vector<std::uint8_t>>(
-        std::size_t, const PeerRequest&, modbus_mapping_t&)>;
+    // The request's index from 0, the request and the tables; the frames to send in answer, in
+    // order; none for the server's own answer.
+    using Script =
+        std::function<std::vector<PeerFrame>(std::size_t, const PeerRequest&, modbus_mapping_t&)>;
 
     static constexpr int kSlave = 7;
 
@@ -117,16 +129,37 @@ private:
                 index = requests_.size();
                 requests_.push_back(r);
             }
-            std::optional<std::vector<std::uint8_t>> own;
-            if (script_) own = script_(index, r, *map_);
-            if (own) {
-                std::vector<std::uint8_t> raw{static_cast<std::uint8_t>(kSlave)};
-                raw.insert(raw.end(), own->begin(), own->end());
-                modbus_send_raw_request(ctx_, raw.data(), static_cast<int>(raw.size()));
-            } else {
-                modbus_reply(ctx_, query.data(), n, map_);
-            }
+            std::vector<PeerFrame> frames;
+            if (script_) frames = script_(index, r, *map_);
+            if (frames.empty()) frames.emplace_back();
+            for (const PeerFrame& f : frames) send(f, r, query.data(), n);
         }
+    }
+
+    void send(const PeerFrame& f, const PeerRequest& r, const std::uint8_t* query, int n) {
+        if (f.pdu.empty()) {
+            modbus_reply(ctx_, query, n, map_);
+            return;
+        }
+        const auto unit = f.unit.value_or(static_cast<std::uint8_t>(kSlave));
+        if (rtu_) {
+            std::vector<std::uint8_t> raw{unit};
+            raw.insert(raw.end(), f.pdu.begin(), f.pdu.end());
+            modbus_send_raw_request(ctx_, raw.data(), static_cast<int>(raw.size()));
+            return;
+        }
+        // libmodbus would number a raw frame itself: the MBAP header is written here.
+        const std::uint16_t tid = f.transaction.value_or(r.transaction);
+        const auto length = static_cast<std::uint16_t>(f.pdu.size() + 1);
+        std::vector<std::uint8_t> adu{static_cast<std::uint8_t>(tid >> 8),
+                                      static_cast<std::uint8_t>(tid & 0xFF),
+                                      static_cast<std::uint8_t>(f.protocol >> 8),
+                                      static_cast<std::uint8_t>(f.protocol & 0xFF),
+                                      static_cast<std::uint8_t>(length >> 8),
+                                      static_cast<std::uint8_t>(length & 0xFF),
+                                      unit};
+        adu.insert(adu.end(), f.pdu.begin(), f.pdu.end());
+        (void)!::send(modbus_get_socket(ctx_), adu.data(), adu.size(), MSG_NOSIGNAL);
     }
 
     Script script_;

@@ -1,15 +1,18 @@
 // The MODBUS connector: the CRC, the reply checks and the decodings as tables, then the
 // connector against libmodbus's server over TCP on loopback and RTU on a socat pty pair, and a
 // hand-played RTU device for replies in pieces, bad CRCs, silence and late answers.
+#include <condition_variable>
 #include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "hardware/connectors/modbus.hpp"
 #include "hardware/connectors/serial_line.hpp"
 #include "hardware/modbus_peer.hpp"
 #include "hardware/pty_pair.hpp"
+#include "hardware/supervisor.hpp"
 #include "support/temp_dir.hpp"
 
 namespace brovika::hardware {
@@ -18,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
 using testing::ModbusPeer;
+using testing::PeerFrame;
 using testing::PeerRequest;
 
 std::string show(const HwResult<std::vector<std::uint16_t>>& r) {
@@ -199,7 +203,7 @@ TEST(ModbusTcp, RepliesTheServerShapesItself) {
     const std::vector<Bytes> pdus = {
         {0x03, 0x02, 0x00, 0x05}, {0x03, 0x02, 0x00, 0x07}, {0x10, 0x00}, {0x03, 0x00}};
     ModbusPeer peer([&](std::size_t i, const PeerRequest&, modbus_mapping_t&) {
-        return std::optional<Bytes>(pdus.at(i));
+        return std::vector<PeerFrame>{{pdus.at(i)}};
     });
     ModbusConnector c(
         tcp_profile(peer.port(),
@@ -214,6 +218,66 @@ TEST(ModbusTcp, RepliesTheServerShapesItself) {
     EXPECT_EQ(show(modbus_transaction(c, RegisterSpace::holding, 0, 1)),
               "[modbus_protocol] unexpected function 0x10");
     EXPECT_EQ(show(modbus_transaction(c, RegisterSpace::holding, 0, 1)), "values: ");
+}
+
+TEST(ModbusTcp, RepliesToOtherRequestsAreDropped) {
+    // Each case answers the first request with a stray frame before (or instead of) the right
+    // one; later requests are answered by the server alone.
+    // A reply of 999 whose header differs from the request's by what `change` sets.
+    const auto stray = [](const PeerRequest& r, const std::function<void(PeerFrame&)>& change) {
+        PeerFrame f(Bytes{0x03, 0x02, 0x03, 0xE7});
+        f.transaction = r.transaction;
+        change(f);
+        return f;
+    };
+    const auto next_transaction = [](PeerFrame& f) {
+        f.transaction = static_cast<std::uint16_t>(*f.transaction + 1);
+    };
+    const struct {
+        const char* name;
+        std::function<std::vector<PeerFrame>(const PeerRequest&)> first;
+        const char* expected;
+    } cases[] = {
+        {"answered twice", [](const PeerRequest&) { return std::vector<PeerFrame>(2); },
+         "values: 2000 | values: 1800 | values: 2000"},
+        {"another transaction",
+         [&](const PeerRequest& r) {
+             return std::vector<PeerFrame>{stray(r, next_transaction), {}};
+         },
+         "values: 2000 | values: 1800 | values: 2000"},
+        {"another protocol",
+         [&](const PeerRequest& r) {
+             return std::vector<PeerFrame>{stray(r, [](PeerFrame& f) { f.protocol = 1; }), {}};
+         },
+         "values: 2000 | values: 1800 | values: 2000"},
+        {"another unit",
+         [&](const PeerRequest& r) {
+             return std::vector<PeerFrame>{
+                 stray(r, [](PeerFrame& f) { f.unit = std::uint8_t{ModbusPeer::kSlave + 1}; }), {}};
+         },
+         "values: 2000 | values: 1800 | values: 2000"},
+        {"only a stray",
+         [&](const PeerRequest& r) { return std::vector<PeerFrame>{stray(r, next_transaction)}; },
+         "[modbus_timeout] modbus tcp hdr: timed out | values: 1800 | values: 2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModbusPeer peer([&](std::size_t i, const PeerRequest& r, modbus_mapping_t&) {
+            return i == 0 ? c.first(r) : std::vector<PeerFrame>{};
+        });
+        peer.tables().tab_registers[10] = 2000;
+        peer.tables().tab_registers[11] = 1800;
+        auto p = tcp_profile(peer.port(), kRegisters);
+        p.timeout_ms = 300;
+        ModbusConnector link(p, true);
+        ASSERT_TRUE(modbus_transport_open(link));
+        std::string seen;
+        for (const int address : {10, 11, 10})
+            seen += (seen.empty() ? "" : " | ") +
+                    show(modbus_transaction(link, RegisterSpace::holding,
+                                            static_cast<std::uint16_t>(address), 1));
+        EXPECT_EQ(seen, c.expected);
+    }
 }
 
 TEST(ModbusTcp, OpenRefusals) {
@@ -420,6 +484,99 @@ TEST_F(ModbusRtu, BadRepliesAndSilence) {
     EXPECT_EQ(ask(), "[modbus_timeout] modbus rtu read: timed out");
     EXPECT_EQ(ask(), "values: 5");
     EXPECT_EQ(ask(), "values: 6");
+}
+
+// A session's events, kept in order, with a wait on a condition over them.
+class SessionEvents {
+public:
+    SessionEnv env() {
+        SessionEnv e;
+        e.emit = [this](std::string_view name, std::string payload) {
+            auto json = nlohmann::json::parse(payload);
+            std::lock_guard lock(mutex_);
+            if (name == "hardware:status")
+                seen_.push_back("status:" + json["state"].get<std::string>());
+            else if (name == "hardware:error")
+                seen_.push_back("error:" + json["detail"].get<std::string>());
+            else if (name == "hardware:samples")
+                seen_.push_back("samples");
+            changed_.notify_all();
+        };
+        return e;
+    }
+    // Until `last` has been seen; a minute means the session never got there.
+    std::vector<std::string> wait_for(const std::string& last) {
+        std::unique_lock lock(mutex_);
+        if (!changed_.wait_for(lock, std::chrono::minutes(1), [&] {
+                return std::find(seen_.begin(), seen_.end(), last) != seen_.end();
+            }))
+            throw std::runtime_error("never saw " + last);
+        return seen_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> seen_;
+};
+
+HardwareProfile session_profile(std::uint16_t port) {
+    auto p = tcp_profile(port, {kRegisters[0]});
+    p.read_interval_ms = 50;
+    p.reconnect.base_delay_ms = 10;
+    p.reconnect.max_delay_ms = 20;
+    return p;
+}
+
+TEST(ModbusSession, ABusyDeviceIsAskedAgain) {
+    // Busy, then acknowledged-but-busy, then readings; whatever comes after the second reading
+    // is an illegal address, which ends the session.
+    ModbusPeer peer([](std::size_t i, const PeerRequest&, modbus_mapping_t&) {
+        const Bytes pdus[] = {{0x83, 0x06}, {0x83, 0x05}};
+        if (i < 2) return std::vector<PeerFrame>{{pdus[i]}};
+        if (i < 4) return std::vector<PeerFrame>{};
+        return std::vector<PeerFrame>{{Bytes{0x83, 0x02}}};
+    });
+    peer.tables().tab_registers[10] = 2000;
+    SessionEvents events;
+    HardwareSupervisor sup(events.env());
+    ASSERT_TRUE(sup.start(session_profile(peer.port()), true));
+    const auto seen = events.wait_for("status:error");
+    EXPECT_EQ(seen, (std::vector<std::string>{"status:connecting", "status:connected",
+                                              "error:exception code 6", "error:exception code 5",
+                                              "samples", "samples", "error:exception code 2",
+                                              "status:error"}));
+}
+
+TEST(ModbusSession, ASessionEndedByAnErrorIsNoLongerActive) {
+    std::uint16_t closed = 0;
+    { closed = ModbusPeer().port(); }
+    ModbusPeer failing([](std::size_t, const PeerRequest&, modbus_mapping_t&) {
+        return std::vector<PeerFrame>{{Bytes{0x83, 0x02}}};
+    });
+    auto refused = session_profile(closed);
+    refused.reconnect.enabled = false;
+    auto missing = session_profile(closed);
+    missing.connector = ConnectorType::ble_gatt;
+    const struct {
+        const char* name;
+        HardwareProfile profile;
+    } cases[] = {
+        {"a reply that ends the session", session_profile(failing.port())},
+        {"an open that is not retried", refused},
+        {"no driver", missing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionEvents events;
+        HardwareSupervisor sup(events.env());
+        ASSERT_TRUE(sup.start(c.profile, true));
+        events.wait_for("status:error");
+        const auto status = nlohmann::json::parse(hardware_status_json(sup));
+        EXPECT_EQ(status["active"], false);
+        EXPECT_TRUE(status["connector"].is_null());
+        EXPECT_EQ(status["diagnostics"]["state"], "error");
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Peers for the MQTT connector: a mosquitto broker on a free loopback port with a generated
-// configuration, a test certificate authority made with openssl, a publisher, and a bare TCP
-// listener that keeps whatever bytes a client sends first.
+// configuration, a test certificate authority made with openssl, a publisher, a bare TCP
+// listener that keeps whatever bytes a client sends first, and a broker played by hand that
+// delivers a burst of messages at the moment the client subscribes.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <mosquitto.h>
@@ -296,5 +297,89 @@ inline std::optional<Connect> parse_connect(const std::string& bytes) {
     if (flags & 0x40U) c.password = text(i);
     return c;
 }
+
+// One MQTT packet of `type` (the first byte) with its remaining length.
+inline std::string mqtt_packet(unsigned char type, const std::string& body) {
+    std::string out(1, static_cast<char>(type));
+    std::size_t n = body.size();
+    do {
+        unsigned char digit = n % 128;
+        n /= 128;
+        if (n > 0) digit |= 0x80;
+        out.push_back(static_cast<char>(digit));
+    } while (n > 0);
+    return out + body;
+}
+
+// A QoS 0 PUBLISH.
+inline std::string mqtt_publish(const std::string& topic, const std::string& payload) {
+    std::string body{static_cast<char>(topic.size() >> 8), static_cast<char>(topic.size() & 0xFF)};
+    return mqtt_packet(0x30, body + topic + payload);
+}
+
+// Accepts one client: CONNACK to its CONNECT, then SUBACK to its SUBSCRIBE followed by every
+// `burst` message in the same write, so they all wait for the client together. Pings are
+// answered; the connection stays until the client hangs up.
+class BurstBroker {
+public:
+    BurstBroker(std::string topic, std::vector<std::string> burst)
+        : listener_(listen_loopback(port_)) {
+        thread_ = std::thread([this, topic = std::move(topic), burst = std::move(burst)] {
+            const int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0) return;
+            std::string in;
+            char buf[4096];
+            while (true) {
+                const ssize_t n = ::read(fd, buf, sizeof buf);
+                if (n <= 0) break;
+                in.append(buf, static_cast<std::size_t>(n));
+                while (auto packet = take_packet(in)) {
+                    std::string out;
+                    const auto type = static_cast<unsigned char>((*packet)[0]) & 0xF0;
+                    if (type == 0x10) out = mqtt_packet(0x20, std::string("\0\0", 2));
+                    if (type == 0xC0) out = mqtt_packet(0xD0, "");
+                    if (type == 0x80) {
+                        // SUBACK for the packet id, granted QoS 0, then the burst.
+                        out = mqtt_packet(0x90, packet->substr(1, 2) + std::string(1, '\0'));
+                        for (const auto& payload : burst) out += mqtt_publish(topic, payload);
+                    }
+                    if (!out.empty()) (void)!::write(fd, out.data(), out.size());
+                }
+            }
+            ::close(fd);
+        });
+    }
+    ~BurstBroker() {
+        ::shutdown(listener_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        ::close(listener_);
+    }
+    BurstBroker(const BurstBroker&) = delete;
+    BurstBroker& operator=(const BurstBroker&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    // The first whole packet of `in`, taken off it: its type byte, then its body (the
+    // remaining length is left out).
+    static std::optional<std::string> take_packet(std::string& in) {
+        std::size_t length = 0, shift = 0, i = 1;
+        for (;; ++i) {
+            if (i >= in.size()) return std::nullopt;
+            const auto b = static_cast<unsigned char>(in[i]);
+            length |= std::size_t{b & 0x7FU} << shift;
+            shift += 7;
+            if ((b & 0x80U) == 0) break;
+        }
+        if (in.size() < i + 1 + length) return std::nullopt;
+        std::string packet = in.substr(0, 1) + in.substr(i + 1, length);
+        in.erase(0, i + 1 + length);
+        return packet;
+    }
+
+    int port_ = 0;
+    int listener_;
+    std::thread thread_;
+};
 
 }  // namespace brovika::hardware::mqtt_peers

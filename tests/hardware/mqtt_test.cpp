@@ -11,6 +11,7 @@
 #include "core/log.hpp"
 #include "hardware/connector.hpp"
 #include "hardware/connectors/mqtt.hpp"
+#include "hardware/device_trial.hpp"
 #include "mqtt_peers.hpp"
 #include "support/temp_dir.hpp"
 
@@ -83,7 +84,7 @@ TEST(MqttOpen, ChecksTheProfileBeforeAnyTraffic) {
     EXPECT_FALSE(connector.last_raw_packet());
 }
 
-TEST(MqttRead, RetainedThenLiveMessagesOneAtATime) {
+TEST(MqttRead, RetainedThenLiveMessages) {
     testing::TempDir dir("brovika-mqtt");
     Broker broker(dir.path(), {});
     const auto profile = mqtt_profile(broker.port());
@@ -102,10 +103,10 @@ TEST(MqttRead, RetainedThenLiveMessagesOneAtATime) {
     EXPECT_EQ((*first)[0].sequence_number, 0u);
     EXPECT_EQ(connector->last_raw_packet(), R"({"data": {"bt": 201.5, "et": 180}})");
 
-    // Two messages waiting: each read takes the next, in order.
+    // Live messages, each read before the next is published.
     publish(broker.port(), profile.network.topic, R"({"data": {"bt": 202}})");
-    publish(broker.port(), profile.network.topic, R"({"data": {"bt": 2000, "et": 181}})");
     const auto second = next_outcome(*connector);
+    publish(broker.port(), profile.network.topic, R"({"data": {"bt": 2000, "et": 181}})");
     const auto third = next_outcome(*connector);
     ASSERT_TRUE(second && third);
     EXPECT_EQ(values_of(*second), std::vector<double>{202.0});
@@ -118,6 +119,19 @@ TEST(MqttRead, RetainedThenLiveMessagesOneAtATime) {
     ASSERT_TRUE(idle);
     EXPECT_TRUE(idle->empty());
     EXPECT_EQ(connector->last_raw_packet(), R"({"data": {"bt": 2000, "et": 181}})");
+}
+
+TEST(MqttRead, MessagesWaitingTogetherAnswerTheNewest) {
+    const std::string topic = "roaster/7/telemetry";
+    BurstBroker broker(topic, {R"({"data": {"bt": 201}})", R"({"data": {"bt": 202}})",
+                               R"({"data": {"bt": 203}})"});
+    MqttConnector connector(mqtt_profile(broker.port(), topic));
+    ASSERT_TRUE(connector.open());
+    const auto newest = next_outcome(connector);
+    ASSERT_TRUE(newest) << newest.error().message;
+    EXPECT_EQ(values_of(*newest), std::vector<double>{203.0});
+    EXPECT_EQ((*newest)[0].sequence_number, 2u) << "the two before it were counted";
+    EXPECT_EQ(connector.last_raw_packet(), R"({"data": {"bt": 203}})");
 }
 
 TEST(MqttRead, PayloadsThatAreNotJsonStillCount) {
@@ -178,6 +192,31 @@ TEST(MqttRead, AnAbsentBrokerFailsTheReadNotTheOpen) {
     ASSERT_FALSE(lost);
     EXPECT_EQ(lost.error().code, HardwareErrorCode::disconnected);
     EXPECT_EQ(lost.error().message.rfind("mqtt: ", 0), 0u) << lost.error().message;
+}
+
+TEST(MqttRead, AnUnreachableBrokerIsReportedOverTlsToo) {
+    testing::TempDir dir("brovika-mqtt");
+    const TestCa ca(dir.path());
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls ? "tls" : "plain");
+        HardwareProfile p = mqtt_profile(free_port());
+        p.network.tls = tls;
+        MqttConnector connector(p, ca.ca_cert.string());
+        ASSERT_TRUE(connector.open());
+        const auto read = next_outcome(connector);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error(),
+                  (HardwareError{HardwareErrorCode::disconnected, "mqtt: Connection refused"}));
+
+        HardwareTestHooks hooks;
+        hooks.make_connector = [&](const HardwareProfile& profile) {
+            return std::make_unique<MqttConnector>(profile, ca.ca_cert.string());
+        };
+        hooks.pause = [](std::chrono::milliseconds) {};
+        const auto tried = run_hardware_test(p, hooks);
+        EXPECT_FALSE(tried.ok);
+        EXPECT_EQ(tried.error, "[disconnected] mqtt: Connection refused");
+    }
 }
 
 TEST(MqttConnect, CredentialsTravelOnlyWithAToken) {

@@ -83,6 +83,7 @@ TEST(ExportCommand, BlanksSecretsAndKeepsEverythingElse) {
     p.network.auth_token = "s3cr3t-token";
     p.network.headers = {"Authorization: Bearer s3cr3t", "Accept: application/json",
                          "X-Api-Key: s3cr3t"};
+    p.network.url = "https://op:s3cr3t@dev.example/live?unit=c&Token=s3cr3t&sig=1#now";
     p.network.client_id = "";
     auto answer = hardware_profile_export(p);
     ASSERT_TRUE(answer);
@@ -94,6 +95,7 @@ TEST(ExportCommand, BlanksSecretsAndKeepsEverythingElse) {
     HardwareProfile want = p;
     want.network.auth_token = "";
     want.network.headers = {"Authorization:", "Accept: application/json", "X-Api-Key:"};
+    want.network.url = "https://dev.example/live?unit=c&Token=&sig=1#now";
     EXPECT_EQ(*back, want);
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using testing::ModbusPeer;
+using testing::PeerFrame;
 using testing::PeerRequest;
 
 struct SteppedClock {
@@ -71,7 +72,7 @@ TEST(RegisterScan, PassesSplitIntoRequestsOf120AndFoldEveryValue) {
     int pass = 0;
     ModbusPeer peer([&](std::size_t, const PeerRequest& r, modbus_mapping_t& t) {
         if (r.address == 5) t.tab_input_registers[5] = pass_values[pass++];
-        return std::optional<Bytes>();
+        return std::vector<PeerFrame>{};
     });
     for (int k = 0; k < 512; ++k) peer.tables().tab_input_registers[k] = static_cast<uint16_t>(k);
     SteppedClock clock;
@@ -98,7 +99,7 @@ TEST(RegisterScan, PassesSplitIntoRequestsOf120AndFoldEveryValue) {
 TEST(RegisterScan, ARegisterNeverDeliveredIsNotChanged) {
     // The device answers two of the three registers asked.
     ModbusPeer peer([](std::size_t, const PeerRequest&, modbus_mapping_t&) {
-        return std::optional<Bytes>(Bytes{0x03, 0x04, 0x00, 0x09, 0x00, 0x08});
+        return std::vector<PeerFrame>{{Bytes{0x03, 0x04, 0x00, 0x09, 0x00, 0x08}}};
     });
     SteppedClock clock;
     auto rows = scan_registers(scan_profile(peer.port()), register_scan_request("holding", 0, 3, 2),
@@ -157,7 +158,7 @@ TEST(RegisterScanCommand, RefusalsAndFailures) {
 
     // An exception in the third pass ends the scan with it and no rows.
     ModbusPeer peer([](std::size_t i, const PeerRequest&, modbus_mapping_t&) {
-        return i == 2 ? std::optional<Bytes>(Bytes{0x83, 0x02}) : std::nullopt;
+        return i == 2 ? std::vector<PeerFrame>{{Bytes{0x83, 0x02}}} : std::vector<PeerFrame>{};
     });
     EXPECT_EQ(error_of(run_command({scan_profile(peer.port()), "holding", 0, 4, 2}, clock)),
               "[modbus_protocol] exception code 2");

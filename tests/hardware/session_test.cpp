@@ -119,7 +119,7 @@ TEST(SessionLoop, GivesUpAfterMaxAttemptsOrWithReconnectOff) {
         EXPECT_EQ(world.times_of("status:connecting"), c.starts);
         EXPECT_EQ(world.names().back(), "status:error");
         EXPECT_EQ(world.events.back().payload["message"], "[port_not_found] no port");
-        EXPECT_EQ(r.snap().state, "connecting");
+        EXPECT_EQ(r.snap().state, "error");
         EXPECT_EQ(r.snap().error_count, static_cast<std::uint64_t>(c.opens));
         EXPECT_EQ(script.closes, 0);
     }
@@ -180,7 +180,7 @@ TEST(SessionLoop, ReadErrors) {
             EXPECT_EQ(r.snap().reconnects, 1u);
         }
         if (c.tail.back() == "status:error") {
-            EXPECT_EQ(r.snap().state, "connected");
+            EXPECT_EQ(r.snap().state, "error");
         }
     }
 }
@@ -254,7 +254,7 @@ TEST(SessionLoop, MissingDriverEndsBeforeOpening) {
     EXPECT_EQ(world.events[1].payload["connector"], "websocket");
     EXPECT_EQ(r.snap().last_error,
               "[missing_driver] websocket driver is not available in this build");
-    EXPECT_EQ(r.snap().state, "idle");
+    EXPECT_EQ(r.snap().state, "error");
     EXPECT_EQ(script.opens_made, 0);
     EXPECT_EQ(script.closes, 0);
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ TEST(WebSocket, RefusalsBeforeAndWithoutAConnection) {
         {"http://127.0.0.1:1/", true, HardwareErrorCode::disconnected,
          "ws connect http://127.0.0.1:1/: unsupported scheme http"},
         {"ws://", true, HardwareErrorCode::disconnected, "ws connect ws://: "},
+        // The URL's secrets stay out of the message, and so out of the status and the log.
+        {"ws://op:pw@" + closed_port.substr(5) + "?unit=c&auth=t0k", true,
+         HardwareErrorCode::disconnected,
+         "ws connect ws://***@" + closed_port.substr(5) + "?unit=c&auth=***: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -101,21 +106,30 @@ TEST(WebSocket, RefusalsBeforeAndWithoutAConnection) {
 }
 
 TEST(WebSocket, TextAndBinaryMessagesThroughTheFieldMap) {
+    // One message at a time: the next goes out when the test is ready for it.
     const std::string long_text(300, 'x');
+    std::counting_semaphore<> ready(0);
     WsPeer peer([&](WsPeer::Stream& ws, int) {
-        send_text(ws, kDoc);
-        send_binary(ws, kDoc);
-        send_text(ws, "hello");
-        send_text(ws, "\xC3\xA9" + long_text);  // é then 299 more characters
-        send_binary(ws, "\xFF{");
-        send_text(ws, kDoc);
+        const std::pair<bool, std::string> messages[] = {
+            {true, kDoc},     {false, kDoc},
+            {true, "hello"},  {true, "\xC3\xA9" + long_text},  // é then 299 more characters
+            {false, "\xFF{"}, {true, kDoc},
+        };
+        for (const auto& [text, body] : messages) {
+            ready.acquire();
+            text ? send_text(ws, body) : send_binary(ws, body);
+        }
         WsPeer::drain(ws);
     });
     auto c = create_connector(ws_profile(peer.url()));
     ASSERT_TRUE(c->open());
     EXPECT_FALSE(c->last_raw_packet());
+    const auto next = [&] {
+        ready.release();
+        return read_next(*c);
+    };
     for (std::uint64_t seq : {0U, 1U}) {
-        const auto samples = read_next(*c);
+        const auto samples = next();
         ASSERT_TRUE(samples) << samples.error().message;
         ASSERT_EQ(samples->size(), 1U);
         const TelemetrySample& s = samples->front();
@@ -134,15 +148,34 @@ TEST(WebSocket, TextAndBinaryMessagesThroughTheFieldMap) {
     };
     for (const auto& [what, raw] : bad) {
         SCOPED_TRACE(what);
-        const auto r = read_next(*c);
+        const auto r = next();
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().code, HardwareErrorCode::parse_error);
         EXPECT_TRUE(r.error().message.starts_with("bad JSON: ")) << r.error().message;
         EXPECT_EQ(c->last_raw_packet(), raw);
     }
-    const auto after = read_next(*c);
+    const auto after = next();
     ASSERT_TRUE(after);
     EXPECT_EQ(after->front().sequence_number, 5U);
+}
+
+TEST(WebSocket, MessagesWaitingTogetherAnswerTheNewest) {
+    std::promise<void> sent;
+    WsPeer peer([&](WsPeer::Stream& ws, int) {
+        for (int bt = 201; bt <= 205; ++bt)
+            send_text(ws, R"({"data": {"bt": )" + std::to_string(bt) + "}}");
+        sent.set_value();
+        WsPeer::drain(ws);
+    });
+    auto c = create_connector(ws_profile(peer.url()));
+    ASSERT_TRUE(c->open());
+    sent.get_future().wait();
+    const auto newest = read_next(*c);
+    ASSERT_TRUE(newest) << newest.error().message;
+    ASSERT_EQ(newest->size(), 1U);
+    EXPECT_EQ(newest->front().value, 205.0);
+    EXPECT_EQ(newest->front().sequence_number, 4U) << "the four before it were counted";
+    EXPECT_EQ(c->last_raw_packet(), R"({"data": {"bt": 205}})");
 }
 
 TEST(WebSocket, InitialMessageOncePerOpen) {

@@ -108,6 +108,51 @@ TEST_F(SecretService, InvalidNamesAreRefusedBeforeTheKeyring) {
     EXPECT_TRUE(platform::is_valid_secret_name("a.b_c-0"));
 }
 
+TEST_F(SecretService, EachDataFolderHasItsOwnSecrets) {
+    constexpr const char* kA = "io.kalvetra.brovika";
+    constexpr const char* kB = "io.kalvetra.brovika.d00c0ffee00c0ffee";
+    const auto in = [](const char* folder) {
+        auto found = platform::lookup_secret("hw.7072", folder);
+        EXPECT_TRUE(found) << found.error().detailed();
+        return found ? *found : std::nullopt;
+    };
+    ASSERT_TRUE(platform::store_secret("hw.7072", "token-of-a", kA));
+    EXPECT_EQ(in(kB), std::nullopt) << "another folder with the same profile id";
+    EXPECT_EQ(lookup("hw.7072"), std::nullopt) << "nor under the name alone";
+    ASSERT_TRUE(platform::store_secret("hw.7072", "token-of-b", kB));
+    ASSERT_TRUE(platform::store_secret("cloud.token", "cloud-of-a", kA));
+    ASSERT_TRUE(platform::store_secret("hw.7072", "kept by name alone"));
+    EXPECT_EQ(in(kA), "token-of-a") << "B's store replaced A's";
+
+    ASSERT_TRUE(platform::clear_secret("hw.7072", kB));
+    EXPECT_EQ(in(kA), "token-of-a");
+
+    // Erasing a folder's secrets leaves the other folders' and those kept by name alone.
+    ASSERT_TRUE(platform::store_secret("hw.7072", "token-of-b", kB));
+    ASSERT_TRUE(platform::clear_folder_secrets(kA));
+    EXPECT_EQ(in(kA), std::nullopt);
+    auto cloud = platform::lookup_secret("cloud.token", kA);
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(*cloud, std::nullopt);
+    EXPECT_EQ(in(kB), "token-of-b");
+    EXPECT_EQ(lookup("hw.7072"), "kept by name alone");
+    ASSERT_TRUE(platform::clear_folder_secrets(kB));
+    ASSERT_TRUE(platform::clear_secret("hw.7072"));
+
+    for (const char* folder : {"a b", "a@b", "tök"}) {
+        EXPECT_FALSE(platform::store_secret("hw.7072", "x", folder)) << folder;
+        EXPECT_FALSE(platform::clear_folder_secrets(folder)) << folder;
+    }
+    EXPECT_FALSE(platform::clear_folder_secrets(""));
+}
+
+TEST_F(SecretService, ASecretWithANulIsRefusedNotCut) {
+    auto stored = platform::store_secret("text", std::string("before\0after", 12));
+    ASSERT_FALSE(stored);
+    EXPECT_EQ(stored.error().message(), "a secret cannot hold a NUL character");
+    EXPECT_EQ(lookup("text"), std::nullopt);
+}
+
 // Its own process (a ctest entry of its own): the Secret Service connection is made once per
 // process, so this must be the first and only call.
 TEST(SecretServiceMissing, EveryCallFailsWithItsContext) {

@@ -46,6 +46,10 @@ TEST(Downloads, NumberedNamesKeepTheExtension) {
     EXPECT_EQ(numbered_name("user:17.kalvetra-hw.json", 0), "user:17.kalvetra-hw.json");
     EXPECT_EQ(numbered_name("user:17.kalvetra-hw.json", 2), "user:17.kalvetra-hw (2).json");
     EXPECT_EQ(numbered_name("notes", 1), "notes (1)");
+    // A name of the full 255 bytes still takes its number: the stem gives way, whole characters.
+    const std::string stem = std::string(245, 'a') + "\xc3\xa9" + "z";  // 248 bytes
+    EXPECT_EQ(numbered_name(stem + ".json", 1), std::string(245, 'a') + " (1).json");
+    EXPECT_EQ(numbered_name(std::string(255, 'b'), 12), std::string(250, 'b') + " (12)");
 }
 
 std::string contents(const fs::path& file) {
@@ -81,6 +85,18 @@ TEST(Downloads, AFinishedDownloadNeverReplacesAFile) {
     int files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
     EXPECT_EQ(files, 3);
+}
+
+TEST(Downloads, ALongNameAlreadyTakenIsSavedUnderAShorterNumberedOne) {
+    const brovika::testing::TempDir dir("brovika-downloads");
+    const std::string name = safe_download_name(std::string(300, 'p') + ".kalvetra-hw.json");
+    ASSERT_EQ(name.size(), 255u);
+    std::ofstream(dir.path() / name) << "mine";
+    auto kept = keep_download(temporary(dir.path(), "new"), dir.path(), name);
+    ASSERT_TRUE(kept) << kept.error().message();
+    EXPECT_EQ(kept->filename().string().size(), 255u);
+    EXPECT_TRUE(kept->filename().string().ends_with(" (1)")) << kept->filename();
+    EXPECT_EQ(contents(*kept), "new");
 }
 
 TEST(Downloads, ADanglingLinkUnderTheNameIsNotFollowed) {

@@ -231,20 +231,23 @@ public:
     }
     std::string origin() const { return "https://127.0.0.1:" + std::to_string(port); }
 
-    // Publishes `package` as version 1.1.41, signed by key `k` over `signed_bytes`.
+    // Publishes `package` as version 1.1.41, signed by key `k` over `signed_bytes` with the
+    // trusted comment `comment`, under `file_name` (a ".trickle" comes at two bytes a second).
     void publish(const std::string& package, const char* k = "a", bool legacy = false,
-                 std::optional<std::string> signed_bytes = std::nullopt) {
+                 std::optional<std::string> signed_bytes = std::nullopt,
+                 const std::string& comment = "brovika 1.1.41",
+                 const std::string& file_name = "brovika-1.1.41") {
         auto file = dir.path() / "to-sign";
         write(file, signed_bytes.value_or(package));
-        auto sig = keys.sign(file, k, legacy);
-        write(served / "apps/downloads/brovika/brovika-1.1.41", package);
+        auto sig = keys.sign(file, k, legacy, comment);
+        write(served / "apps/downloads/brovika" / file_name, package);
         std::string escaped;
         for (char ch : sig) escaped += ch == '\n' ? std::string("\\n") : std::string(1, ch);
         write(served / "apps/downloads/brovika/latest.json",
               R"({"version":"1.1.41","notes":"Faster charts","pub_date":"2025-05-01T12:00:00Z",)"
               R"("platforms":{"linux-x86_64":{"url":")" +
-                  origin() + R"(/apps/downloads/brovika/brovika-1.1.41","signature":")" + escaped +
-                  R"("}}})");
+                  origin() + "/apps/downloads/brovika/" + file_name + R"(","signature":")" +
+                  escaped + R"("}}})");
     }
 
     UpdaterOptions options;
@@ -323,6 +326,20 @@ TEST_F(UpdaterTest, RefusedPackagesLeaveTheProgramAlone) {
          "the update's signature is not valid"},
         {"over the size cap", [](UpdaterTest& t) { t.publish(kNewProgram); }, 16,
          "downloading the update"},
+        // The manifest is not signed; the release's own signed statement of its version is.
+        {"an older release offered as the newer one",
+         [](UpdaterTest& t) { t.publish(kNewProgram, "a", false, {}, "brovika 1.1.39"); }, 1 << 20,
+         "the update is signed as version 1.1.39, which is not newer than the running 1.1.40"},
+        {"the running release again",
+         [](UpdaterTest& t) { t.publish(kNewProgram, "a", false, {}, "brovika 1.1.40 re-signed"); },
+         1 << 20,
+         "the update is signed as version 1.1.40, which is not newer than the running 1.1.40"},
+        {"another release than the one offered",
+         [](UpdaterTest& t) { t.publish(kNewProgram, "a", true, {}, "brovika 1.1.42"); }, 1 << 20,
+         "the update is signed as version 1.1.42, not the offered 1.1.41"},
+        {"a signature that names no version",
+         [](UpdaterTest& t) { t.publish(kNewProgram, "a", false, {}, "release 9.9.9"); }, 1 << 20,
+         "the update's signature names no version (its trusted comment is \"release 9.9.9\")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,6 +358,24 @@ TEST_F(UpdaterTest, RefusedPackagesLeaveTheProgramAlone) {
         EXPECT_FALSE(updater.install());
         EXPECT_EQ(read_text(program), "#!/bin/sh\necho old\n");
     }
+}
+
+TEST_F(UpdaterTest, ADownloadThatNeverEndsIsGivenUpAtItsDeadline) {
+    // Two bytes a second never trips the stall limit; only the whole download's deadline ends it,
+    // and then the next attempt may start.
+    publish(std::string(1 << 20, 'x'), "a", false, {}, "brovika 1.1.41", "brovika-1.1.41.trickle");
+    auto o = options;
+    o.download_timeout = std::chrono::milliseconds(1500);
+    Updater updater(o);
+    ASSERT_TRUE(updater.check());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        auto r = updater.download("1.1.41", [](const DownloadEvent&) {});
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().message(), "downloading the update");
+        EXPECT_EQ(r.error().chain().back(), "Timeout was reached") << r.error().detailed();
+    }
+    EXPECT_EQ(read_text(program), "#!/bin/sh\necho old\n");
 }
 
 TEST_F(UpdaterTest, ChecksRefuseWhatTheBuildDoesNotTrust) {

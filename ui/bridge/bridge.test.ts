@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import {
   appVersion,
+  clearAllSecrets,
   deleteSecret,
   exitProcess,
   getSecret,
@@ -108,6 +109,7 @@ describe('inside the shell', () => {
       'plugin:credentials|delete',
       { name: 'cloud.token' },
     ],
+    ['clearAllSecrets', () => clearAllSecrets(), 'plugin:credentials|clear_all', undefined],
   ])('%s calls the plugin command the shell answers', async (_, call, cmd, args) => {
     const { shell } = installFakeShell()
 

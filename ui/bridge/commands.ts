@@ -216,6 +216,7 @@ export interface PluginCommands {
   'plugin:credentials|get': Command<{ name: string }, string | null>
   'plugin:credentials|set': Command<{ name: string; secret: string }, null>
   'plugin:credentials|delete': Command<{ name: string }, null>
+  'plugin:credentials|clear_all': Command<NoArgs, null>
   /** The newer release on the update host, or null when this version is current. */
   'plugin:updater|check': Command<NoArgs, UpdateOffer | null>
   /** Progress arrives as "updater:download" events. */

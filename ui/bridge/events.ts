@@ -23,6 +23,8 @@ export interface Events {
   'screenshot:saved': string
   /** The failure's text. */
   'screenshot:error': string
+  /** A file the page offered was not saved. */
+  'download:failed': { name: string; error: string }
 
   // the updater plugin
   'updater:download': DownloadEvent

@@ -15,6 +15,7 @@ export type * from './records'
 export {
   appVersion,
   checkUpdate,
+  clearAllSecrets,
   downloadAndInstallUpdate,
   deleteSecret,
   exitProcess,

@@ -49,6 +49,11 @@ export async function deleteSecret(name: string): Promise<void> {
   await invoke('plugin:credentials|delete', { name })
 }
 
+/** Removes every secret of this data folder. */
+export async function clearAllSecrets(): Promise<void> {
+  await invoke('plugin:credentials|clear_all')
+}
+
 /** The newer release on the update host, or null when this version is current. */
 export function checkUpdate(): Promise<UpdateOffer | null> {
   return invoke('plugin:updater|check')

@@ -244,3 +244,26 @@ it('Export offers the profile as a download named by its id', async () => {
   ])
   expect(clicked).toEqual([{ name: 'user:17.kalvetra-hw.json', href: 'blob:x' }])
 })
+
+it('an exported file the shell could not save is said under Export, until the next export', async () => {
+  vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => undefined)
+  vi.stubGlobal(
+    'URL',
+    Object.assign(URL, { createObjectURL: () => 'blob:x', revokeObjectURL: () => undefined }),
+  )
+  const { shell } = await open({
+    mirror: onProfile('simulated', { id: 'user:17' }),
+    commands: { 'plugin:download|name': () => null },
+  })
+  shell?.emit('download:failed', {
+    name: 'user:17.kalvetra-hw.json',
+    error: 'No space left on device',
+  })
+  await flushPromises()
+  expect(text('hw-export-error')).toBe(
+    'user:17.kalvetra-hw.json was not saved: No space left on device',
+  )
+  $('[data-test=hw-export]').click()
+  await flushPromises()
+  expect(has('hw-export-error')).toBe(false)
+})

@@ -1,7 +1,7 @@
-// The secrets of the saved device profiles (API token, credential header values) live in the
-// system's protected credential storage, one entry per profile id, never in the settings table or
-// its local-storage mirror. They are read into memory once, so that reading the profiles stays
-// synchronous.
+// The secrets of the saved device profiles (API token, credential header values, a URL's
+// user-info and credential query values) live in the system's protected credential storage, one
+// entry per profile id, never in the settings table or its local-storage mirror. They are read
+// into memory once, so that reading the profiles stays synchronous.
 import { toRaw } from 'vue'
 import { deleteSecret, getSecret, isInsideShell, setSecret } from '../bridge'
 import type { HardwareProfile } from '../bridge'
@@ -14,6 +14,8 @@ export interface ProfileSecret {
   authToken: string
   /** Whole header texts ("Name: value") by their position in `network.headers`. */
   headers: Record<string, string>
+  /** The whole `network.url` when it holds secrets; the settings keep it blanked. */
+  url?: string
 }
 
 const MAX_NAME = 64
@@ -42,11 +44,44 @@ export function secretName(id: string): string {
   return hashed + hex(bytes).slice(0, MAX_NAME - hashed.length)
 }
 
-/** The same rule the native export applies to header names. */
+/** The same rule the native side applies to header and query parameter names. */
 export function isCredentialHeader(name: string): boolean {
   const n = name.trim().toLowerCase()
-  if (n === 'authorization' || n === 'proxy-authorization' || n === 'cookie') return true
-  return ['token', 'secret', 'key', 'auth'].some((part) => n.includes(part))
+  if (n === 'cookie' || n === 'set-cookie') return true
+  return ['token', 'key', 'secret', 'password', 'auth', 'signature'].some((part) =>
+    n.includes(part),
+  )
+}
+
+/**
+ * The URL without its user-info and with the values of its credential query parameters emptied,
+ * as the native export writes it; everything else stays as written.
+ */
+export function blankUrlSecrets(url: string): string {
+  let rest = 0
+  let out = ''
+  const scheme = url.indexOf('://')
+  if (scheme >= 0) {
+    const start = scheme + 3
+    const stops = ['/', '?', '#'].map((c) => url.indexOf(c, start)).filter((i) => i >= 0)
+    const end = stops.length > 0 ? Math.min(...stops) : url.length
+    const at = url.slice(start, end).lastIndexOf('@')
+    out = url.slice(0, start)
+    rest = at >= 0 ? start + at + 1 : start
+  }
+  const query = url.indexOf('?', rest)
+  if (query < 0) return out + url.slice(rest)
+  out += url.slice(rest, query + 1)
+  const hash = url.indexOf('#', query)
+  const stop = hash < 0 ? url.length : hash
+  const pairs = url.slice(query + 1, stop).split('&')
+  out += pairs
+    .map((pair) => {
+      const eq = pair.indexOf('=')
+      return eq >= 0 && isCredentialHeader(pair.slice(0, eq)) ? pair.slice(0, eq + 1) : pair
+    })
+    .join('&')
+  return out + url.slice(stop)
 }
 
 function headerName(header: string): string | null {
@@ -55,12 +90,12 @@ function headerName(header: string): string | null {
 }
 
 function isEmptySecret(secret: ProfileSecret): boolean {
-  return secret.authToken === '' && Object.keys(secret.headers).length === 0
+  return secret.authToken === '' && Object.keys(secret.headers).length === 0 && !secret.url
 }
 
 /**
  * Splits a profile into what may be stored in clear and its secret. A header keeps its name and
- * loses its value ("Authorization:"), as in an exported file.
+ * loses its value ("Authorization:"), and the URL its secrets, as in an exported file.
  */
 export function splitSecrets(profile: HardwareProfile): {
   clear: HardwareProfile
@@ -84,6 +119,13 @@ export function splitSecrets(profile: HardwareProfile): {
       return `${name}:`
     })
   }
+  if (typeof network.url === 'string') {
+    const blanked = blankUrlSecrets(network.url)
+    if (blanked !== network.url) {
+      secret.url = network.url
+      network.url = blanked
+    }
+  }
   return { clear, secret }
 }
 
@@ -92,6 +134,9 @@ export function mergeSecret(profile: HardwareProfile, secret: ProfileSecret | un
   const network = (profile as Partial<HardwareProfile>).network
   if (secret === undefined || network === undefined || typeof network !== 'object') return
   if (secret.authToken !== '' && !network.authToken) network.authToken = secret.authToken
+  // Only into the URL it was taken from, still blanked.
+  if (secret.url !== undefined && network.url === blankUrlSecrets(secret.url))
+    network.url = secret.url
   if (!Array.isArray(network.headers)) return
   for (const [index, header] of Object.entries(secret.headers)) {
     const at = Number(index)
@@ -110,7 +155,12 @@ function parseSecret(id: string, text: string | null): ProfileSecret | undefined
     const headers: Record<string, string> = {}
     for (const [key, header] of Object.entries(value.headers ?? {}))
       if (typeof header === 'string') headers[key] = header
-    return { authToken: typeof value.authToken === 'string' ? value.authToken : '', headers }
+    const secret: ProfileSecret = {
+      authToken: typeof value.authToken === 'string' ? value.authToken : '',
+      headers,
+    }
+    if (typeof value.url === 'string' && value.url !== '') secret.url = value.url
+    return secret
   } catch {
     return undefined
   }
@@ -148,6 +198,11 @@ registerStoreReset(() => {
 
 export function profileSecret(id: string): ProfileSecret | undefined {
   return secrets.get(id)
+}
+
+/** After the local data was erased: no later profile of the same id finds the old secrets. */
+export function forgetProfileSecrets(): void {
+  secrets.clear()
 }
 
 /** Reads the secrets of the saved profiles once; resolves when they are known. */

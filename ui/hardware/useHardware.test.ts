@@ -5,7 +5,7 @@ import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
 import * as secrets from './profileSecrets'
-import { secretName } from './profileSecrets'
+import { blankUrlSecrets, secretName } from './profileSecrets'
 import { profile } from './testProfiles'
 import * as hardware from './useHardware'
 
@@ -181,6 +181,7 @@ describe('profile secrets', () => {
         ...profile().network,
         authToken: 'tok-123',
         headers: ['Accept: application/json', 'Authorization: Bearer x', 'X-Api-Key: k9'],
+        url: 'https://op:pw-77@dev.example/api/live?unit=c&Signature=s1gn&access_token=at5#now',
       },
     })
 
@@ -190,9 +191,9 @@ describe('profile secrets', () => {
     const stored = first.fake?.settings.get('hardware.profiles') ?? ''
     for (const text of [stored, localStorage.getItem('brovika.hardware.profiles') ?? '']) {
       expect(text).toContain('Accept: application/json')
-      expect(text).not.toContain('tok-123')
-      expect(text).not.toContain('Bearer x')
-      expect(text).not.toContain('k9')
+      expect(text).toContain('https://dev.example/api/live?unit=c&Signature=&access_token=#now')
+      for (const secret of ['tok-123', 'Bearer x', 'k9', 'pw-77', 'op:', 's1gn', 'at5'])
+        expect(text).not.toContain(secret)
     }
     expect(first.hw.loadProfiles()).toEqual([secretProfile()])
 
@@ -234,6 +235,41 @@ describe('profile secrets', () => {
     await hw.saveProfiles([secretProfile()])
     await hw.saveProfiles([profile({ id: 'user:5' })])
     expect(fake?.secrets.has(secrets.secretName('user:5'))).toBe(false)
+  })
+})
+
+describe('URL secrets', () => {
+  it.each([
+    ['user-info', 'wss://u:p@gw.local:8443/live', 'wss://gw.local:8443/live'],
+    [
+      'credential query values, any case',
+      'http://h/a?Token=1&apiKey=2&PASSWORD=3&x=4',
+      'http://h/a?Token=&apiKey=&PASSWORD=&x=4',
+    ],
+    ['an @ after the authority', 'http://h/a@b?q=mail@x', 'http://h/a@b?q=mail@x'],
+    ['no scheme', 'h/a?auth=9', 'h/a?auth='],
+    ['nothing secret', 'http://h:8080/api?unit=c#f', 'http://h:8080/api?unit=c#f'],
+  ])('%s', (_, url, blanked) => {
+    expect(blankUrlSecrets(url)).toBe(blanked)
+  })
+
+  it('a URL stored in clear by an older version moves to protected storage when read', async () => {
+    const url = 'https://dev.example/api/live?key=k-legacy'
+    const legacy = JSON.stringify([
+      profile({ id: 'user:8', network: { ...profile().network, url } }),
+    ])
+    const { hw, secrets, fake } = await page(
+      { settings: { 'hardware.profiles': legacy } },
+      { 'hardware.profiles': legacy },
+    )
+    await secrets.loadProfileSecrets()
+    expect(fake?.secrets.get(secrets.secretName('user:8'))).toContain('k-legacy')
+    for (const text of [
+      fake?.settings.get('hardware.profiles'),
+      localStorage.getItem('brovika.hardware.profiles'),
+    ])
+      expect(text).not.toContain('k-legacy')
+    expect(hw.loadProfiles()[0].network.url).toBe(url)
   })
 })
 

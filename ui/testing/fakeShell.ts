@@ -26,7 +26,11 @@ export function installFakeShell(options: FakeShellOptions = {}) {
     await Promise.resolve()
     const a = (args ?? {}) as Record<string, string>
     // The names the system's credential storage takes, as the native plugin checks them.
-    if (cmd.startsWith('plugin:credentials|') && !/^[a-z0-9._-]{1,64}$/.test(a.name))
+    if (
+      cmd.startsWith('plugin:credentials|') &&
+      cmd !== 'plugin:credentials|clear_all' &&
+      !/^[a-z0-9._-]{1,64}$/.test(a.name)
+    )
       throw new Error('invalid secret name: use 1 to 64 characters of a-z, 0-9, ".", "_" and "-"')
     switch (cmd) {
       case 'settings_all':
@@ -46,6 +50,10 @@ export function installFakeShell(options: FakeShellOptions = {}) {
       case 'plugin:credentials|delete':
         if (fail.secretDelete) throw new Error('the secret service is not available')
         secrets.delete(a.name)
+        return null
+      case 'plugin:credentials|clear_all':
+        if (fail.secretDelete) throw new Error('the secret service is not available')
+        secrets.clear()
         return null
       default: {
         const answer = options.commands?.[cmd]

@@ -9,6 +9,7 @@
 
 #include "core/curl_log.hpp"
 #include "core/log.hpp"
+#include "core/secret_text.hpp"
 #include "hardware/parsers/json_payload.hpp"
 #include "json/utf8.hpp"
 
@@ -210,7 +211,7 @@ HwResult<std::vector<TelemetrySample>> HttpPollingConnector::read() {
         const std::string why = error_text[0] ? std::string(error_text) : curl_easy_strerror(rc);
         if (reply.status >= 400) {
             return hw_fail(HardwareErrorCode::io,
-                           fmt::format("HTTP {} from {}", reply.status, url));
+                           fmt::format("HTTP {} from {}", reply.status, mask_url_secrets(url)));
         }
         if (rc != CURLE_OK) {
             // A reply whose head arrived failed in its body.
@@ -237,7 +238,7 @@ HwResult<std::vector<TelemetrySample>> HttpPollingConnector::read() {
     auto doc = parse_json_payload(text);
     if (!doc) return tl::unexpected(std::move(doc.error()));
     const std::uint64_t s = sequence_++;
-    return map_json_document(profile_, *doc, url, "http_polling", s);
+    return map_json_document(profile_, *doc, mask_url_secrets(url), "http_polling", s);
 }
 
 std::optional<std::string> HttpPollingConnector::last_raw_packet() const {

@@ -113,15 +113,26 @@ HwResult<std::vector<std::uint16_t>> tcp_exchange(int fd, std::uint16_t transact
     const std::string_view bytes(reinterpret_cast<const char*>(request.data()), request.size());
     if (auto sent = platform::write_all(fd, bytes, timeout); !sent)
         return tl::unexpected(hardware_error_from_io("modbus tcp write", sent.error()));
-    std::array<std::uint8_t, 7> header{};
-    if (auto got = read_exact(fd, header.data(), header.size(), timeout, "modbus tcp hdr"); !got)
-        return tl::unexpected(std::move(got.error()));
-    const std::size_t length = static_cast<std::size_t>(header[4] << 8 | header[5]);
-    if (length < 2) return hw_fail(HardwareErrorCode::modbus_protocol, "short MBAP length");
-    std::vector<std::uint8_t> body(length - 1);
-    if (auto got = read_exact(fd, body.data(), body.size(), timeout, "modbus tcp body"); !got)
-        return tl::unexpected(std::move(got.error()));
-    return parse_modbus_response(function, body);
+    // A reply to an earlier request (a late one, or one the device sent twice) or to another
+    // unit is read past: only this request's answer counts, within the one time-out.
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        std::array<std::uint8_t, 7> header{};
+        if (auto got = read_exact(fd, header.data(), header.size(), left_until(deadline),
+                                  "modbus tcp hdr");
+            !got)
+            return tl::unexpected(std::move(got.error()));
+        const std::size_t length = static_cast<std::size_t>(header[4] << 8 | header[5]);
+        if (length < 2) return hw_fail(HardwareErrorCode::modbus_protocol, "short MBAP length");
+        std::vector<std::uint8_t> body(length - 1);
+        if (auto got =
+                read_exact(fd, body.data(), body.size(), left_until(deadline), "modbus tcp body");
+            !got)
+            return tl::unexpected(std::move(got.error()));
+        const bool ours = header[0] == high(transaction) && header[1] == low(transaction) &&
+                          header[2] == 0 && header[3] == 0 && header[6] == unit;
+        if (ours) return parse_modbus_response(function, body);
+    }
 }
 
 }  // namespace
@@ -147,8 +158,13 @@ HwResult<std::vector<std::uint16_t>> parse_modbus_response(std::uint8_t function
         return hw_fail(HardwareErrorCode::modbus_protocol, std::move(message));
     };
     if (pdu.empty()) return protocol("empty PDU");
-    if (pdu[0] == function + 0x80)
-        return protocol(fmt::format("exception code {}", pdu.size() > 1 ? pdu[1] : 0));
+    if (pdu[0] == function + 0x80) {
+        const std::uint8_t code = pdu.size() > 1 ? pdu[1] : 0;
+        auto failure = protocol(fmt::format("exception code {}", code));
+        // Acknowledge (5) and device busy (6): the device is working on something else.
+        failure.value().busy = code == 5 || code == 6;
+        return failure;
+    }
     if (pdu[0] != function) return protocol(fmt::format("unexpected function {:#x}", pdu[0]));
     if (pdu.size() < 2) return protocol("missing byte count");
     const std::size_t count = pdu[1];

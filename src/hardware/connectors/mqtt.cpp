@@ -2,6 +2,7 @@
 
 #include <mosquitto.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -41,6 +42,24 @@ std::size_t packet_bytes(std::size_t remaining) {
     return 1 + length_bytes + remaining;
 }
 
+bool decrypted_waiting(mosquitto* m) {
+    auto* ssl = static_cast<SSL*>(mosquitto_ssl_get(m));
+    return ssl != nullptr && SSL_pending(ssl) > 0;
+}
+
+// Bytes the client has not read yet, already here.
+bool waiting(mosquitto* m) {
+    if (decrypted_waiting(m)) return true;
+    pollfd p{mosquitto_socket(m), POLLIN, 0};
+    return p.fd >= 0 && ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
+}
+
+// The socket of a client that has not connected yet reports its connection gone.
+bool hung_up(mosquitto* m) {
+    pollfd p{mosquitto_socket(m), POLLOUT, 0};
+    return p.fd >= 0 && ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR)) != 0;
+}
+
 }  // namespace
 
 // One libmosquitto client and what its callbacks leave for `read`.
@@ -51,6 +70,7 @@ struct MqttConnector::Client {
     std::string topic;
     bool started = false;
     bool connected = false;
+    int connect_errno = 0;  // the last failure of the connection itself, while connecting
     std::deque<std::string> payloads;  // later messages wait for the following reads
     std::optional<std::string> failure;
 
@@ -87,6 +107,14 @@ struct MqttConnector::Client {
             return;
         }
         c.payloads.emplace_back(static_cast<const char*>(message->payload), payload);
+    }
+
+    // The client keeps no cause of a failed connection: errno right after its calls is it.
+    void note_connect_errno() {
+        const int e = errno;
+        if (e == ECONNREFUSED || e == ECONNRESET || e == ECONNABORTED || e == EHOSTUNREACH ||
+            e == ENETUNREACH || e == ETIMEDOUT)
+            connect_errno = e;
     }
 
     // The client's own notes (packets sent and received), never with the password.
@@ -198,7 +226,8 @@ HwResult<std::vector<TelemetrySample>> MqttConnector::read() {
         client_.reset();
         if (reported_connected_)
             BROVIKA_EVENT(log::Level::Warn, kTarget, "mqtt broker lost",
-                          {"broker", log::quoted(broker_text())}, {"reason", log::quoted(reason)});
+                          {"broker", log::quoted(log::clipped(broker_text()))},
+                          {"reason", log::quoted(reason)});
         reported_connected_ = false;
         return hw_fail(HardwareErrorCode::disconnected, fmt::format("mqtt: {}", reason));
     };
@@ -210,29 +239,44 @@ HwResult<std::vector<TelemetrySample>> MqttConnector::read() {
         if (c.connected && !reported_connected_) {
             reported_connected_ = true;
             BROVIKA_EVENT(log::Level::Info, kTarget, "mqtt broker connected",
-                          {"broker", log::quoted(broker_text())});
+                          {"broker", log::quoted(log::clipped(broker_text()))});
         }
         if (!c.payloads.empty()) break;
         if (c.failure) return fail(*c.failure);
         if (!c.started) {
             c.started = true;
-            step(mosquitto_connect_async(c.handle, c.host.c_str(), c.port, kKeepAliveSeconds));
+            const int rc =
+                mosquitto_connect_async(c.handle, c.host.c_str(), c.port, kKeepAliveSeconds);
+            c.note_connect_errno();
+            step(rc);
             continue;
         }
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) return std::vector<TelemetrySample>{};
         // Records that TLS has decrypted already are not visible to the socket's readiness.
-        auto* ssl = static_cast<SSL*>(mosquitto_ssl_get(c.handle));
-        if (ssl != nullptr && SSL_pending(ssl) > 0) {
+        if (decrypted_waiting(c.handle)) {
             step(mosquitto_loop_read(c.handle, 1));
             continue;
         }
         const auto wait =
             std::min(std::chrono::ceil<std::chrono::milliseconds>(deadline - now), kLongestWait);
         step(mosquitto_loop(c.handle, static_cast<int>(wait.count()), 1));
+        if (!c.connected) {
+            c.note_connect_errno();
+            // Over TLS the client goes on as if connecting on a socket whose connection failed.
+            if (!c.failure && hung_up(c.handle))
+                c.failure = c.connect_errno != 0
+                                ? std::string(std::strerror(c.connect_errno))
+                                : std::string("the connection closed before the broker answered");
+        }
     }
-    std::string payload = std::move(c.payloads.front());
-    c.payloads.pop_front();
+    // A device that publishes faster than it is read is shown as it is now: every message
+    // already here is taken and counted, and only the newest is answered.
+    while (!c.failure && waiting(c.handle) && std::chrono::steady_clock::now() < deadline)
+        step(mosquitto_loop_read(c.handle, 1));
+    sequence_ += c.payloads.size() - 1;
+    std::string payload = std::move(c.payloads.back());
+    c.payloads.clear();
     last_raw_ = json::utf8_prefix(payload, kRawChars);
     const std::uint64_t s = sequence_++;
     return map_json_payload(profile_, json::repair_utf8(payload), "mqtt", s);

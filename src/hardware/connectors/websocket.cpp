@@ -16,6 +16,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include "core/secret_text.hpp"
 #include "hardware/parsers/json_payload.hpp"
 #include "json/utf8.hpp"
 
@@ -185,7 +186,8 @@ HwResult<void> WebSocketConnector::open() {
         return hw_fail(HardwareErrorCode::config, "WebSocket profile has no JSON field map");
     const std::string url = websocket_url(profile_);
     auto refused = [&](std::string_view why) {
-        return hw_fail(HardwareErrorCode::disconnected, fmt::format("ws connect {}: {}", url, why));
+        return hw_fail(HardwareErrorCode::disconnected,
+                       fmt::format("ws connect {}: {}", mask_url_secrets(url), why));
     };
     const auto parsed = parse_ws_url(url);
     if (!parsed) return refused(parsed.error());
@@ -287,28 +289,39 @@ HwResult<std::vector<TelemetrySample>> WebSocketConnector::read() {
     if (!socket_) return hw_fail(HardwareErrorCode::disconnected, "ws socket gone");
     Link& link = *socket_;
     if (link.closed) return hw_fail(HardwareErrorCode::disconnected, "ws closed");
-    if (!link.reading) link.start_read();
+    // A read ended by the connection's end while older messages were taken stays for this one.
+    if (!link.reading && !link.read_error) link.start_read();
     link.control_seen = false;
-    link.run_until([&] { return !link.reading || link.control_seen; },
-                   Clock::now() + device_timeout(profile_));
+    const auto deadline = Clock::now() + device_timeout(profile_);
+    link.run_until([&] { return !link.reading || link.control_seen; }, deadline);
     if (link.reading) {
         // Silence, or a ping or pong: let a pong already due go out.
         link.io.poll();
         if (link.reading) return std::vector<TelemetrySample>{};
     }
-    if (link.read_error) {
-        link.closed = true;
-        if (link.read_error == websocket::error::closed) return std::vector<TelemetrySample>{};
-        return hw_fail(HardwareErrorCode::io,
-                       fmt::format("ws read: {}", link.read_error.message()));
+    // A device that sends faster than it is read is shown as it is now: every message already
+    // here is taken and counted, and only the newest is answered.
+    std::optional<std::pair<std::string, std::uint64_t>> newest;
+    while (!link.reading) {
+        if (link.read_error) {
+            if (newest) break;
+            link.closed = true;
+            if (link.read_error == websocket::error::closed) return std::vector<TelemetrySample>{};
+            return hw_fail(HardwareErrorCode::io,
+                           fmt::format("ws read: {}", link.read_error.message()));
+        }
+        const bool text = link.with([](auto& ws) { return ws.got_text(); });
+        std::string message = beast::buffers_to_string(link.buffer.data());
+        link.buffer.consume(link.buffer.size());
+        if (!text) message = json::repair_utf8(message);
+        newest.emplace(std::move(message), sequence_++);
+        if (Clock::now() >= deadline) break;
+        link.start_read();
+        link.io.restart();
+        link.io.poll();
     }
-    const bool text = link.with([](auto& ws) { return ws.got_text(); });
-    std::string message = beast::buffers_to_string(link.buffer.data());
-    link.buffer.consume(link.buffer.size());
-    if (!text) message = json::repair_utf8(message);
-    last_raw_ = json::utf8_prefix(message, kRawChars);
-    const std::uint64_t s = sequence_++;
-    return map_json_payload(profile_, message, "websocket", s);
+    last_raw_ = json::utf8_prefix(newest->first, kRawChars);
+    return map_json_payload(profile_, newest->first, "websocket", newest->second);
 }
 
 std::optional<std::string> WebSocketConnector::last_raw_packet() const {

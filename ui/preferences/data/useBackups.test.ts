@@ -189,6 +189,33 @@ describe('operations', () => {
     expect(localStorage.getItem('brovika.devToolbar')).toBe('1')
     expect(shell.callsOf('db_reset')).toEqual([{ actor: 'Local operator', force: false }])
   })
+
+  it("a reset takes the folder's secrets along, from the keyring and from the page", async () => {
+    const profiles = JSON.stringify([{ id: 'user:5', network: { authToken: '' } }])
+    const { backups, shell } = freshBackups(
+      { 'hardware.profiles': profiles },
+      {
+        ...backupsFolder().commands,
+        db_reset: () => {
+          shell.settings.clear()
+          return { backup: entry('r.sqlite', 'pre_reset'), tables_cleared: 9 }
+        },
+      },
+    )
+    const secrets = await import('../../hardware/profileSecrets')
+    const name = secrets.secretName('user:5')
+    shell.secrets.set(
+      name,
+      JSON.stringify({ id: 'user:5', authToken: 'device-token', headers: {} }),
+    )
+    shell.secrets.set('cloud.token', 'cloud-token')
+    await secrets.loadProfileSecrets()
+    expect(secrets.profileSecret('user:5')?.authToken).toBe('device-token')
+
+    await backups.reset(false)
+    expect([...shell.secrets.keys()]).toEqual([])
+    expect(secrets.profileSecret('user:5')).toBeUndefined()
+  })
 })
 
 describe('sizes', () => {

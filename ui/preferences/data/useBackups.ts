@@ -1,9 +1,10 @@
 // Database snapshots from the page: the lists shown in Preferences, the operations behind its
 // buttons, and the automatic daily or weekly snapshot taken once per launch.
 import { computed, readonly, ref, shallowRef } from 'vue'
-import { invoke, isInsideShell } from '../../bridge'
+import { clearAllSecrets, invoke, isInsideShell } from '../../bridge'
 import type { BackupEntry, ResetEvent } from '../../bridge'
 import { useConnection } from '../../cloud'
+import { forgetProfileSecrets } from '../../hardware/profileSecrets'
 import { useSettings } from '../../settings/useSettings'
 import { registerStoreReset } from '../../testing/storeResets'
 
@@ -100,6 +101,13 @@ async function reset(force: boolean): Promise<{ tables_cleared: number }> {
   if (!isInsideShell()) return { tables_cleared: 0 }
   return whileBusy(async () => {
     const result = await invoke('db_reset', { actor: actor(), force })
+    // The folder's secrets go with its data: a later profile of the same id starts without them.
+    forgetProfileSecrets()
+    try {
+      await clearAllSecrets()
+    } catch (error) {
+      console.error('[useBackups] removing the secrets of the erased data failed:', error)
+    }
     await settings.reloadFromDatabase()
     await refresh()
     return { tables_cleared: result.tables_cleared }

@@ -47,6 +47,7 @@ export default {
   machineProfile: 'Maschinenprofil',
   duplicate: 'Duplizieren',
   export: 'Exportieren',
+  exportNotSaved: '{name} wurde nicht gespeichert: {reason}',
   import: 'Importieren',
   deviceName: 'Gerätename',
   connectionType: 'Verbindungsart',

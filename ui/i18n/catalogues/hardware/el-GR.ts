@@ -45,6 +45,7 @@ export default {
   machineProfile: 'Προφίλ μηχανής',
   duplicate: 'Αντίγραφο',
   export: 'Εξαγωγή',
+  exportNotSaved: 'Το {name} δεν αποθηκεύτηκε: {reason}',
   import: 'Εισαγωγή',
   deviceName: 'Όνομα συσκευής',
   connectionType: 'Τύπος σύνδεσης',

@@ -43,6 +43,7 @@ export default {
   machineProfile: 'Machine profile',
   duplicate: 'Duplicate',
   export: 'Export',
+  exportNotSaved: '{name} was not saved: {reason}',
   import: 'Import',
   deviceName: 'Device name',
   connectionType: 'Connection type',

@@ -45,6 +45,7 @@ export default {
   machineProfile: 'Perfil de máquina',
   duplicate: 'Duplicar',
   export: 'Exportar',
+  exportNotSaved: 'No se ha guardado {name}: {reason}',
   import: 'Importar',
   deviceName: 'Nombre del dispositivo',
   connectionType: 'Tipo de conexión',

@@ -45,6 +45,7 @@ export default {
   machineProfile: 'Masina profiil',
   duplicate: 'Tee koopia',
   export: 'Ekspordi',
+  exportNotSaved: '{name} jäi salvestamata: {reason}',
   import: 'Impordi',
   deviceName: 'Seadme nimi',
   connectionType: 'Ühenduse tüüp',

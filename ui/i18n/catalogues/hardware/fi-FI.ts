@@ -45,6 +45,7 @@ export default {
   machineProfile: 'Koneprofiili',
   duplicate: 'Monista',
   export: 'Vie',
+  exportNotSaved: '{name} jäi tallentamatta: {reason}',
   import: 'Tuo',
   deviceName: 'Laitteen nimi',
   connectionType: 'Yhteystyyppi',

@@ -45,6 +45,7 @@ export default {
   machineProfile: 'Profil de machine',
   duplicate: 'Dupliquer',
   export: 'Exporter',
+  exportNotSaved: '{name} n’a pas été enregistré : {reason}',
   import: 'Importer',
   deviceName: 'Nom de l’appareil',
   connectionType: 'Type de connexion',

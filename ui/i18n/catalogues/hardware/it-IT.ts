@@ -45,6 +45,7 @@ export default {
   machineProfile: 'Profilo macchina',
   duplicate: 'Duplica',
   export: 'Esporta',
+  exportNotSaved: '{name} non è stato salvato: {reason}',
   import: 'Importa',
   deviceName: 'Nome del dispositivo',
   connectionType: 'Tipo di connessione',

@@ -45,6 +45,7 @@ export default {
   machineProfile: '機器プロファイル',
   duplicate: '複製',
   export: 'エクスポート',
+  exportNotSaved: '{name} を保存できませんでした: {reason}',
   import: 'インポート',
   deviceName: '機器名',
   connectionType: '接続方式',

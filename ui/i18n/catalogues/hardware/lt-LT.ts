@@ -45,6 +45,7 @@ export default {
   machineProfile: 'Mašinos profilis',
   duplicate: 'Dubliuoti',
   export: 'Eksportuoti',
+  exportNotSaved: '{name} neišsaugotas: {reason}',
   import: 'Importuoti',
   deviceName: 'Įrenginio pavadinimas',
   connectionType: 'Ryšio tipas',

@@ -45,6 +45,7 @@ export default {
   machineProfile: 'Iekārtas profils',
   duplicate: 'Dublēt',
   export: 'Eksportēt',
+  exportNotSaved: '{name} netika saglabāts: {reason}',
   import: 'Importēt',
   deviceName: 'Ierīces nosaukums',
   connectionType: 'Savienojuma veids',

@@ -46,6 +46,7 @@ export default {
   machineProfile: 'Machineprofiel',
   duplicate: 'Dupliceren',
   export: 'Exporteren',
+  exportNotSaved: '{name} is niet opgeslagen: {reason}',
   import: 'Importeren',
   deviceName: 'Apparaatnaam',
   connectionType: 'Verbindingstype',

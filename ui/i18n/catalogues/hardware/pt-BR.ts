@@ -45,6 +45,7 @@ export default {
   machineProfile: 'Perfil da máquina',
   duplicate: 'Duplicar',
   export: 'Exportar',
+  exportNotSaved: '{name} não foi salvo: {reason}',
   import: 'Importar',
   deviceName: 'Nome do dispositivo',
   connectionType: 'Tipo de conexão',

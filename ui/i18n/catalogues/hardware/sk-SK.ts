@@ -46,6 +46,7 @@ export default {
   machineProfile: 'Profil stroja',
   duplicate: 'Duplikovať',
   export: 'Exportovať',
+  exportNotSaved: '{name} sa neuložil: {reason}',
   import: 'Importovať',
   deviceName: 'Názov zariadenia',
   connectionType: 'Typ pripojenia',

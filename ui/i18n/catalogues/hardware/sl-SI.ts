@@ -46,6 +46,7 @@ export default {
   machineProfile: 'Profil stroja',
   duplicate: 'Podvoji',
   export: 'Izvozi',
+  exportNotSaved: '{name} ni bil shranjen: {reason}',
   import: 'Uvozi',
   deviceName: 'Ime naprave',
   connectionType: 'Vrsta povezave',
