@@ -33,11 +33,12 @@ json::ReadResult<db::Cell> read_member(CellKind kind, const nlohmann::json& v) {
         case CellKind::num_or_null: {
             auto n = read_num_or_null(v);
             if (!n) return tl::unexpected(std::move(n.error()));
-            if (!*n) return db::Cell();
-            return db::Cell(**n);
+            // Built in place: moving a Cell here trips GCC 12's maybe-uninitialized under ASan.
+            if (!*n) return json::ReadResult<db::Cell>(tl::in_place);
+            return json::ReadResult<db::Cell>(tl::in_place, **n);
         }
     }
-    return db::Cell();
+    return json::ReadResult<db::Cell>(tl::in_place);
 }
 
 void write_cell(json::Writer& w, const db::Cell& cell) {
