@@ -21,11 +21,15 @@ const char* table_name(MirrorTable t) {
     return "beans";
 }
 
+std::string mirror_list_query(MirrorTable table) {
+    return std::string(
+               "SELECT local_uuid, id, data, sync_status, created_at, updated_at, "
+               "deleted_at FROM ") +
+           table_name(table) + " WHERE deleted_at IS NULL ORDER BY created_at DESC";
+}
+
 Result<std::vector<MirrorRow>> list_mirror_rows(sqlite3* conn, MirrorTable table) {
-    auto stmt = Statement::prepare(
-        conn, std::string("SELECT local_uuid, id, data, sync_status, created_at, updated_at, "
-                          "deleted_at FROM ") +
-                  table_name(table) + " WHERE deleted_at IS NULL ORDER BY created_at DESC");
+    auto stmt = Statement::prepare(conn, mirror_list_query(table));
     if (!stmt) return fail(stmt.error().context("preparing list query"));
     std::vector<MirrorRow> out;
     for (bool first = true;; first = false) {

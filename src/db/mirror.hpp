@@ -42,6 +42,8 @@ struct CloudRow {
 
 // Live rows, newest created first.
 Result<std::vector<MirrorRow>> list_mirror_rows(sqlite3* conn, MirrorTable table);
+// The statement list_mirror_rows runs, for measuring it apart from the command.
+std::string mirror_list_query(MirrorTable table);
 
 // Updates the row holding the cloud id, or inserts it under a new local uuid; "synced" either way.
 Result<void> upsert_mirror_row(sqlite3* conn, const Stamps& s, MirrorTable table,

@@ -35,11 +35,14 @@ Result<void> enqueue_outbox_event(sqlite3* conn, std::string_view event_uuid,
     return {};
 }
 
+std::string_view outbox_pending_query() {
+    return "SELECT event_uuid, event_type, payload, local_uuid, created_at, attempts, last_error, "
+           "completed_at, result FROM sync_outbox WHERE completed_at IS NULL ORDER BY created_at "
+           "ASC";
+}
+
 Result<std::vector<OutboxEvent>> outbox_pending(sqlite3* conn) {
-    auto stmt = Statement::prepare(
-        conn,
-        "SELECT event_uuid, event_type, payload, local_uuid, created_at, attempts, last_error, "
-        "completed_at, result FROM sync_outbox WHERE completed_at IS NULL ORDER BY created_at ASC");
+    auto stmt = Statement::prepare(conn, outbox_pending_query());
     if (!stmt) return fail(stmt.error().context("preparing outbox query"));
     std::vector<OutboxEvent> out;
     for (bool first = true;; first = false) {

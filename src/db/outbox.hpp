@@ -41,6 +41,8 @@ Result<void> enqueue_outbox_event(sqlite3* conn, std::string_view event_uuid,
 
 // Queued events, oldest first.
 Result<std::vector<OutboxEvent>> outbox_pending(sqlite3* conn);
+// The statement outbox_pending runs, for measuring it apart from the command.
+std::string_view outbox_pending_query();
 
 // Queues an event of any type for the page; the new event uuid.
 Result<std::string> enqueue_generic_event(sqlite3* conn, const Stamps& s,

@@ -33,6 +33,8 @@ std::span<const ColumnSpec> roast_detail_columns();
 
 // Newest first; failures carry SQLite's or the reader's own message only.
 Result<std::vector<CellRow>> list_roasts(sqlite3* conn);
+// The statement list_roasts runs, for measuring it apart from the command.
+std::string_view roast_list_query();
 Result<std::optional<CellRow>> get_roast(sqlite3* conn, std::string_view local_uuid);
 
 }  // namespace brovika::db

@@ -333,10 +333,14 @@ Result<std::optional<LocalScheduleRow>> find_local_schedule(sqlite3* conn, std::
     return row;
 }
 
+std::string unsynced_schedules_query() {
+    return std::string(kColumns) + "FROM schedules WHERE id IS NULL ORDER BY created_at ASC";
+}
+
+std::string reservation_count_query() { return std::string("SELECT COUNT(*) ") + kReservations; }
+
 Result<std::vector<LocalScheduleRow>> list_unsynced_schedules(sqlite3* conn) {
-    auto stmt = Statement::prepare(conn, std::string(kColumns) +
-                                             "FROM schedules WHERE id IS NULL ORDER BY "
-                                             "created_at ASC");
+    auto stmt = Statement::prepare(conn, unsynced_schedules_query());
     if (!stmt) return fail(stmt.error().context("preparing schedules query"));
     std::vector<LocalScheduleRow> rows;
     int rc;

@@ -65,6 +65,11 @@ Result<std::optional<LocalScheduleRow>> find_local_schedule(sqlite3* conn, std::
 
 // Rows without a cloud id, oldest first.
 Result<std::vector<LocalScheduleRow>> list_unsynced_schedules(sqlite3* conn);
+// The statement list_unsynced_schedules runs, and the one count of a schedule's reservations
+// (?1 its ledger pattern) that every reservation and release makes: the ledger scan. For
+// measuring them apart from the commands.
+std::string unsynced_schedules_query();
+std::string reservation_count_query();
 
 // The cloud id of the row; nullopt for no row or no id yet.
 Result<std::optional<std::int64_t>> find_schedule_cloud_id(sqlite3* conn,
