@@ -267,6 +267,12 @@ constexpr const char* kFollowUps[] = {
     "ALTER TABLE schedules ADD COLUMN operator_name_snapshot TEXT",
     "ALTER TABLE schedules ADD COLUMN roast_profile_name_snapshot TEXT",
     "ALTER TABLE schedules ADD COLUMN batch_number TEXT",
+    // Every column of the roast list, led by its order: the list reads this index alone and
+    // never walks the record text's overflow pages, which stand before these columns in a row.
+    "CREATE INDEX IF NOT EXISTS idx_roasts_list ON roasts(created_at DESC, local_uuid, "
+    "brovika_event_uuid, roast_schedule_id, schedule_local_num, bean_name, profile_name, "
+    "machine_name, operator_name, batch_number, total_seconds, green_weight_kg, "
+    "roasted_weight_kg, weight_loss_pct, started_at, dropped_at)",
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "db/roasts.hpp"
 #include "db/sqlite.hpp"
 #include "support.hpp"
 
@@ -315,6 +316,25 @@ TEST(Migrations, OldSchedulesAndRoastsGainTheirLaterColumns) {
     std::sort(fresh.begin(), fresh.end());
     EXPECT_TRUE(upgraded == fresh) << "- new file, + upgraded file, sorted:\n"
                                    << line_diff(fresh, upgraded);
+}
+
+// The roast list takes its rows in the order it answers them from an index alone, without a sort
+// and never touching the record texts. A schema change that loses the index, or a list statement
+// that stops matching it, fails here.
+TEST(Migrations, ListsReadTheirOrderFromAnIndex) {
+    Blank b;
+    ASSERT_TRUE(run_migrations(b.conn));
+    auto plan = [&](const std::string& sql) {
+        std::vector<std::string> steps;
+        for (const auto& r : rows(b.conn, "EXPLAIN QUERY PLAN " + sql)) steps.push_back(*r[3]);
+        return joined(steps);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(roast_list_query()),
+         "SCAN roasts USING COVERING INDEX idx_roasts_list, CORRELATED SCALAR SUBQUERY 1, "
+         "SEARCH s USING INDEX sqlite_autoindex_schedules_2 (local_num=?)"},
+    };
+    for (const auto& [sql, want] : cases) EXPECT_EQ(plan(sql), want) << sql;
 }
 
 TEST(Migrations, FailuresNameTheirBatch) {
