@@ -23,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "db/profiles.hpp"
 #include "db/roasts.hpp"
 #include "json/writer.hpp"
 #include "support/floor.hpp"
@@ -191,10 +192,11 @@ std::string rows_args(int from, int n, int version, MakeRow make) {
     return json{{"rows", std::move(rows)}}.dump();
 }
 
-// 100 new rows per call, the same 100 again, then every row in one call, then the list.
+// 100 new rows per call, the same 100 again, then every row in one call, then the list beside
+// its own statement `query` on a second connection.
 template <class MakeRow>
-void upserts_and_list(brovika::bench::RouterBench& bench, const std::string& name, int rows,
-                      MakeRow make) {
+void upserts_and_list(brovika::bench::RouterBench& bench, const std::filesystem::path& file,
+                      const std::string& name, const std::string& query, int rows, MakeRow make) {
     const int per_call = 100;
     const std::string upsert = name + "_upsert";
     std::vector<double> ms;
@@ -218,7 +220,9 @@ void upserts_and_list(brovika::bench::RouterBench& bench, const std::string& nam
         reply = text.size();
         ms.push_back(t);
     }
-    report((name + "_list at " + std::to_string(rows) + " rows").c_str(), ms);
+    const brovika::bench::SecondConnection floor(file);
+    brovika::bench::report_floor(name + "_list at " + std::to_string(rows) + " rows", ms,
+                                 floor.select_runs(query, static_cast<int>(ms.size())));
     std::printf("  reply %.2f MB\n", static_cast<double>(reply) / 1e6);
 }
 
@@ -301,8 +305,10 @@ int main(int argc, char** argv) {
                 bench.call("roasts_get", json{{"localUuid", uuid(4, any(pick))}}.dump()).second);
         report(("roasts_get, random of " + std::to_string(rows)).c_str(), ms);
 
-        upserts_and_list(bench, "coffee_profiles", rows, profile_row);
-        upserts_and_list(bench, "cuppings", rows, cupping_row);
+        upserts_and_list(bench, file, "coffee_profiles", brovika::db::coffee_profile_list_query(),
+                         rows, profile_row);
+        upserts_and_list(bench, file, "cuppings", brovika::db::cupping_list_query(), rows,
+                         cupping_row);
     }
     // measured with the connection closed, so the write-ahead log is folded in where it can be
     std::printf("database file %.1f MB\n",

@@ -5,7 +5,8 @@
 // runs it. Prints p50 and p99 per step beside its floor: one scan of the ledger (the count of a
 // schedule's reservations) on a second connection, the least any of these writes reads. The
 // growth from each size to the next stands beside the linear one. The list of unsynced schedules
-// stands beside its own SELECT on the second connection.
+// (its rows read, and the command through the router) stands beside its own SELECT on the second
+// connection.
 //
 //   build/bench/schedules/schedules_bench [ledger rows, default 100000, at most 100000]
 //                                         [unsynced schedules, default 10000]
@@ -23,6 +24,7 @@
 #include "db/sqlite.hpp"
 #include "db/stamps.hpp"
 #include "support/floor.hpp"
+#include "support/router_bench.hpp"
 
 namespace {
 
@@ -142,18 +144,24 @@ int main(int argc, char** argv) {
                 if (!row) return brovika::fail(row.error());
                 return {};
             });
+        // The rows read, then the whole command through the router with its answer written.
         std::vector<double> list;
         std::size_t listed = 0;
         for (int i = 0; i < 50; ++i)
             list.push_back(timed(db, [&](sqlite3* c) -> brovika::Result<void> {
-                auto rows = brovika::db::list_unsynced_schedules(c);
-                if (!rows) return brovika::fail(rows.error());
-                listed = rows->size();
-                return {};
+                listed = 0;
+                return brovika::db::visit_unsynced_schedules(
+                    c, [&](const brovika::db::LocalScheduleRow&) { ++listed; });
             }));
+        const auto rows_floor = floor.select_runs(brovika::db::unsynced_schedules_query(), 50);
+        brovika::bench::report_floor("unsynced schedules read, " + std::to_string(listed) + " rows",
+                                     list, rows_floor);
+        list.clear();
+        brovika::bench::RouterBench router(dir / "brovika.sqlite");
+        for (int i = 0; i < 50; ++i)
+            list.push_back(router.call("schedules_list_unsynced", "null").second);
         brovika::bench::report_floor(
-            "schedules_list_unsynced at " + std::to_string(listed) + " rows", list,
-            floor.select_runs(brovika::db::unsynced_schedules_query(), 50));
+            "schedules_list_unsynced at " + std::to_string(listed) + " rows", list, rows_floor);
     }
     fs::remove_all(dir);
     return 0;

@@ -16,6 +16,16 @@ std::string json_string(std::string_view text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+ListText::ListText(std::atomic<std::size_t>& last) : last_(last), writer_(text_) {
+    const std::size_t size = last.load(std::memory_order_relaxed);
+    text_.reserve(size + size / 8);  // room for a list that grew a little
+}
+
+std::string ListText::take() {
+    last_.store(text_.size(), std::memory_order_relaxed);
+    return std::move(text_);
+}
+
 Result<void> read_arguments(const Row& row, const shell::Invoke& call, void* record) {
     shell::CallArgs args(row.name, call);
     for (const ArgSpec& spec : row.args) {

@@ -141,8 +141,8 @@ std::string_view roast_list_query() {
            "created_at FROM roasts ORDER BY created_at DESC";
 }
 
-Result<std::vector<CellRow>> list_roasts(sqlite3* conn) {
-    return query_cells(conn, roast_list_query(), kList, {});
+Result<void> visit_roasts(sqlite3* conn, const CellRowVisit& visit) {
+    return visit_cells(conn, roast_list_query(), kList, {}, visit);
 }
 
 Result<std::optional<CellRow>> get_roast(sqlite3* conn, std::string_view local_uuid) {

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "db/mirror.hpp"
+#include "db/outbox.hpp"
 #include "db/roasts.hpp"
 #include "db/sqlite.hpp"
 #include "support.hpp"
@@ -318,9 +320,9 @@ TEST(Migrations, OldSchedulesAndRoastsGainTheirLaterColumns) {
                                    << line_diff(fresh, upgraded);
 }
 
-// The roast list takes its rows in the order it answers them from an index alone, without a sort
-// and never touching the record texts. A schema change that loses the index, or a list statement
-// that stops matching it, fails here.
+// Every list takes its rows in the order it answers them from an index, without a sort, and the
+// roast list from its index alone, never touching the record texts. A schema change that loses
+// one of these indexes, or a list statement that stops matching its index, fails here.
 TEST(Migrations, ListsReadTheirOrderFromAnIndex) {
     Blank b;
     ASSERT_TRUE(run_migrations(b.conn));
@@ -333,6 +335,16 @@ TEST(Migrations, ListsReadTheirOrderFromAnIndex) {
         {std::string(roast_list_query()),
          "SCAN roasts USING COVERING INDEX idx_roasts_list, CORRELATED SCALAR SUBQUERY 1, "
          "SEARCH s USING INDEX sqlite_autoindex_schedules_2 (local_num=?)"},
+        {mirror_list_query(MirrorTable::beans),
+         "SEARCH beans USING INDEX idx_beans_live (deleted_at=?)"},
+        {mirror_list_query(MirrorTable::suppliers),
+         "SEARCH suppliers USING INDEX idx_suppliers_live (deleted_at=?)"},
+        {mirror_list_query(MirrorTable::warehouse_locations),
+         "SEARCH warehouse_locations USING INDEX idx_warehouse_live (deleted_at=?)"},
+        {mirror_list_query(MirrorTable::dry_inventory),
+         "SEARCH dry_inventory USING INDEX idx_dry_inv_live (deleted_at=?)"},
+        {std::string(outbox_pending_query()),
+         "SEARCH sync_outbox USING INDEX idx_outbox_pending (completed_at=?)"},
     };
     for (const auto& [sql, want] : cases) EXPECT_EQ(plan(sql), want) << sql;
 }
