@@ -13,7 +13,9 @@ json::ReadResult<commands::CloudId> ArgTraits<commands::CloudId>::read(const nlo
 namespace brovika::commands {
 
 std::string json_string(std::string_view text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string out;
+    json::append_string(out, text);
+    return out;
 }
 
 ListText::ListText(std::atomic<std::size_t>& last) : last_(last), writer_(text_) {

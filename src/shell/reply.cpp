@@ -3,9 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
-#include "core/log.hpp"
 #include "shell/main_loop.hpp"
 
 namespace brovika::shell {
@@ -37,14 +34,6 @@ void send_answer(PendingReply& pending, const Answer& answer) {
 
 }  // namespace
 
-Answer checked_answer(Answer answer) {
-    if (answer.ok && !nlohmann::json::accept(answer.text)) {
-        BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "command answered invalid JSON");
-        return Answer{false, kInvalidJsonMessage};
-    }
-    return answer;
-}
-
 Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* js) {
     auto pending = std::make_shared<PendingReply>(reply, js);
     return Responder([pending](Answer answer) mutable {
@@ -55,7 +44,7 @@ Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* js) {
             std::shared_ptr<PendingReply> pending;
             Answer answer;
         };
-        auto* job = new Job{std::move(pending), checked_answer(std::move(answer))};
+        auto* job = new Job{std::move(pending), std::move(answer)};
         g_main_context_invoke_full(
             nullptr, G_PRIORITY_DEFAULT,
             [](gpointer p) -> gboolean {
