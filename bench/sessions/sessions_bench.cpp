@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -95,9 +96,9 @@ int main(int argc, char** argv) {
         const auto real = std::chrono::duration<double>(Clock::now() - origin);
         return origin + std::chrono::duration_cast<Clock::duration>(real * speed);
     };
-    env.sleep = [speed](std::chrono::milliseconds d) {
-        std::this_thread::sleep_for(
-            std::chrono::duration<double, std::milli>(static_cast<double>(d.count()) / speed));
+    env.wait = [speed](const StopFlag& stop, std::chrono::milliseconds d) {
+        stop.wait_for(std::chrono::milliseconds(
+            std::max<std::int64_t>(1, std::llround(static_cast<double>(d.count()) / speed))));
     };
     std::atomic<long> events{0};
     env.emit = [&](std::string_view name, std::string) {

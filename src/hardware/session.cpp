@@ -15,7 +15,6 @@ namespace brovika::hardware {
 namespace {
 
 constexpr std::string_view kTarget = "kalvetra_brovika_lib::hardware";
-constexpr auto kStep = std::chrono::milliseconds(50);
 constexpr auto kMinPeriod = std::chrono::milliseconds(50);
 // A peer that fails at once must not spin the thread or flood the page.
 constexpr auto kMinReconnectWait = std::chrono::milliseconds(250);
@@ -136,15 +135,27 @@ std::string diagnostics_json(const DiagnosticsSnapshot& snapshot) {
     return w.take();
 }
 
-bool sleep_unless_stopped(const SessionEnv& env, const std::atomic<bool>& stop,
+void StopFlag::set() {
+    {
+        std::lock_guard lock(mutex_);
+        set_.store(true);
+    }
+    changed_.notify_all();
+}
+
+bool StopFlag::wait_for(std::chrono::milliseconds d) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, d, [this] { return set_.load(); });
+}
+
+bool sleep_unless_stopped(const SessionEnv& env, const StopFlag& stop,
                           std::chrono::milliseconds duration) {
     const auto start = env.now();
     for (;;) {
         const auto spent = env.now() - start;
-        if (spent >= duration) return stop.load();
-        if (stop.load()) return true;
-        // The last step sleeps only what is left, so a period of 51 ms stays 51 ms.
-        env.sleep(std::min(kStep, std::chrono::ceil<std::chrono::milliseconds>(duration - spent)));
+        if (spent >= duration) return stop.is_set();
+        if (stop.is_set()) return true;
+        env.wait(stop, std::chrono::ceil<std::chrono::milliseconds>(duration - spent));
     }
 }
 
@@ -193,7 +204,7 @@ namespace {
 
 class SessionLoop {
 public:
-    SessionLoop(const SessionEnv& env, HardwareProfile profile, std::atomic<bool>& stop,
+    SessionLoop(const SessionEnv& env, HardwareProfile profile, const StopFlag& stop,
                 SessionDiagnostics& diagnostics, bool primary)
         : env_(env),
           profile_(std::move(profile)),
@@ -215,7 +226,7 @@ public:
             return;
         }
         tick_ = new_tick_state(profile_, env_.now());
-        if (stop_.load()) return stopped();
+        if (stop_.is_set()) return stopped();
         for (;;) {
             switch (connect()) {
                 case Next::stop:
@@ -256,7 +267,7 @@ private:
             }
             if (sleep_unless_stopped(env_, stop_, reconnect_delay(profile_.reconnect, attempts)))
                 return Next::end;  // stopped while waiting: no close, no status
-            if (stop_.load()) return Next::stop;
+            if (stop_.is_set()) return Next::stop;
         }
         if (!first_) {
             std::lock_guard lock(diag_.mutex);
@@ -265,7 +276,7 @@ private:
         emit_hardware_status(env_, name_, SessionState::connected, std::nullopt);
         set_state(diag_, SessionState::connected);
         last_diagnostics_ = env_.now();
-        return stop_.load() ? Next::stop : Next::go;
+        return stop_.is_set() ? Next::stop : Next::go;
     }
 
     Next poll() {
@@ -283,7 +294,7 @@ private:
                                          format_hardware_error(e));
                     set_state(diag_, SessionState::disconnected);
                     first_ = false;
-                    if (stop_.load()) return Next::stop;
+                    if (stop_.is_set()) return Next::stop;
                     if (sleep_unless_stopped(env_, stop_, kMinReconnectWait)) return Next::stop;
                     return Next::go;
                 } else {
@@ -312,7 +323,7 @@ private:
                 sleep_unless_stopped(env_, stop_,
                                      std::chrono::ceil<std::chrono::milliseconds>(period_ - spent)))
                 return Next::stop;
-            if (stop_.load()) return Next::stop;
+            if (stop_.is_set()) return Next::stop;
         }
     }
 
@@ -351,7 +362,7 @@ private:
 
     const SessionEnv& env_;
     HardwareProfile profile_;
-    std::atomic<bool>& stop_;
+    const StopFlag& stop_;
     SessionDiagnostics& diag_;
     bool primary_;
     std::string_view name_;
@@ -365,7 +376,7 @@ private:
 }  // namespace
 
 void run_hardware_session(const SessionEnv& env, HardwareProfile profile,
-                          std::shared_ptr<std::atomic<bool>> stop,
+                          std::shared_ptr<StopFlag> stop,
                           std::shared_ptr<SessionDiagnostics> diagnostics, bool primary) {
     SessionLoop(env, std::move(profile), *stop, *diagnostics, primary).run();
 }

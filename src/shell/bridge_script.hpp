@@ -12,9 +12,10 @@ namespace brovika::shell {
 // `key` must be the hex key from make_invoke_key (it is placed into the source as is).
 std::string bridge_script(std::string_view key, bool intercept_links);
 
-// The function body that the shell calls (arguments `event` and `payload`, both texts) to
-// deliver one event.
+// The function body that the shell calls to deliver a batch of events: its arguments are
+// `events`, an object whose members "0", "1", ... hold the texts name, payload (JSON), name,
+// payload, ..., oldest first, and `count`, the number of texts.
 inline constexpr const char* kDispatchBody =
-    "const d = window.__BROVIKA_DISPATCH__; if (typeof d === 'function') d(event, payload);";
+    "const d = window.__BROVIKA_DISPATCH__; if (typeof d === 'function') d(events, count);";
 
 }  // namespace brovika::shell
