@@ -143,20 +143,22 @@ void StopFlag::set() {
     changed_.notify_all();
 }
 
-bool StopFlag::wait_for(std::chrono::milliseconds d) const {
+bool StopFlag::wait_until(SteadyTime deadline) const {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, d, [this] { return set_.load(); });
+    return changed_.wait_until(lock, deadline, [this] { return set_.load(); });
+}
+
+bool sleep_until_unless_stopped(const SessionEnv& env, const StopFlag& stop, SteadyTime deadline) {
+    for (;;) {
+        if (env.now() >= deadline) return stop.is_set();
+        if (stop.is_set()) return true;
+        env.wait(stop, deadline);
+    }
 }
 
 bool sleep_unless_stopped(const SessionEnv& env, const StopFlag& stop,
                           std::chrono::milliseconds duration) {
-    const auto start = env.now();
-    for (;;) {
-        const auto spent = env.now() - start;
-        if (spent >= duration) return stop.is_set();
-        if (stop.is_set()) return true;
-        env.wait(stop, std::chrono::ceil<std::chrono::milliseconds>(duration - spent));
-    }
+    return sleep_until_unless_stopped(env, stop, env.now() + duration);
 }
 
 std::chrono::milliseconds reconnect_delay(const ReconnectPolicy& policy, std::uint32_t counter) {
@@ -279,9 +281,20 @@ private:
         return stop_.is_set() ? Next::stop : Next::go;
     }
 
+    // When the first read after a connect is due: the next multiple of the period on the
+    // monotonic clock. Each later read is due one period after the one before, so sessions of one
+    // period (or of its multiples) read in the same instant and their events reach the page in
+    // one delivery, and every delivery wakes the page whatever it carries.
+    SteadyTime first_read_due() const {
+        const auto p = std::chrono::duration_cast<SteadyTime::duration>(period_);
+        const auto since = env_.now().time_since_epoch();
+        return SteadyTime((since + p - SteadyTime::duration(1)) / p * p);
+    }
+
     Next poll() {
+        SteadyTime due = first_read_due();
         for (;;) {
-            const auto tick_start = env_.now();
+            if (sleep_until_unless_stopped(env_, stop_, due)) return Next::stop;
             auto read = connector_->read();
             if (!read) {
                 const HardwareError& e = read.error();
@@ -318,11 +331,11 @@ private:
                 env_.emit("hardware:diagnostics", diagnostics_json(snap));
                 last_diagnostics_ = env_.now();
             }
-            const auto spent = env_.now() - tick_start;
-            if (spent < period_ &&
-                sleep_unless_stopped(env_, stop_,
-                                     std::chrono::ceil<std::chrono::milliseconds>(period_ - spent)))
-                return Next::stop;
+            // The next read one period after this one was due, or at once when the tick took
+            // longer than that. Counting from when it was due rather than when it began keeps
+            // the wake-up delays from adding up.
+            due += period_;
+            if (const auto now = env_.now(); due < now) due = now;
             if (stop_.is_set()) return Next::stop;
         }
     }

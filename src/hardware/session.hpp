@@ -80,8 +80,9 @@ class StopFlag {
 public:
     void set();
     bool is_set() const { return set_.load(); }
-    // Returns when the flag is set or `d` has passed (or spuriously, rarely); whether it is set.
-    bool wait_for(std::chrono::milliseconds d) const;
+    // Returns when the flag is set or `deadline` has come (or spuriously, rarely); whether it is
+    // set.
+    bool wait_until(SteadyTime deadline) const;
 
 private:
     std::atomic<bool> set_{false};
@@ -93,14 +94,15 @@ struct SessionEnv {
     EventSink emit = [](std::string_view, std::string) {};
     ConnectorFactory connect = create_connector;
     std::function<SteadyTime()> now = [] { return std::chrono::steady_clock::now(); };
-    // Waits up to the time given, returning early once the flag is set.
-    std::function<void(const StopFlag&, std::chrono::milliseconds)> wait =
-        [](const StopFlag& stop, std::chrono::milliseconds d) { stop.wait_for(d); };
+    // Waits until the time given on `now`'s clock, returning early once the flag is set.
+    std::function<void(const StopFlag&, SteadyTime)> wait =
+        [](const StopFlag& stop, SteadyTime deadline) { stop.wait_until(deadline); };
     std::function<std::int64_t()> wall_ms;  // now_ms when empty
 };
 
-// Waits `duration` in as few waits as the clock allows (one, unless woken early); true as soon as
+// Waits until `deadline`, or `duration` from now, in one wait unless woken early; true as soon as
 // the flag is seen set, else the flag's value once the time is up.
+bool sleep_until_unless_stopped(const SessionEnv& env, const StopFlag& stop, SteadyTime deadline);
 bool sleep_unless_stopped(const SessionEnv& env, const StopFlag& stop,
                           std::chrono::milliseconds duration);
 

@@ -97,13 +97,14 @@ public:
             return std::make_unique<ScriptedConnector>(script_);
         };
         e.now = [this] { return now_; };
-        e.wait = [this](const hardware::StopFlag&, std::chrono::milliseconds d) {
-            waits.push_back(d.count());
-            if (stop_ && stop_at_ms_ <= elapsed_ms() + d.count()) {
+        e.wait = [this](const hardware::StopFlag&, hardware::SteadyTime deadline) {
+            const auto until = ms_of(deadline);
+            waits.push_back(until - elapsed_ms());
+            if (stop_ && stop_at_ms_ <= until) {
                 now_ = origin_ + std::chrono::milliseconds(std::max(stop_at_ms_, elapsed_ms()));
                 std::exchange(stop_, nullptr)->set();
             } else {
-                now_ += d;
+                now_ = deadline;
             }
             if (on_sleep) on_sleep(elapsed_ms());
         };
@@ -111,9 +112,7 @@ public:
         return e;
     }
 
-    std::int64_t elapsed_ms() const {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(now_ - origin_).count();
-    }
+    std::int64_t elapsed_ms() const { return ms_of(now_); }
     void advance(std::chrono::milliseconds d) { now_ += d; }
     void stop_at(std::int64_t at_ms, std::shared_ptr<hardware::StopFlag> stop) {
         stop_at_ms_ = at_ms;
@@ -142,6 +141,10 @@ public:
     std::function<void(std::int64_t)> on_sleep;
 
 private:
+    std::int64_t ms_of(hardware::SteadyTime t) const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(t - origin_).count();
+    }
+
     Script& script_;
     std::shared_ptr<hardware::StopFlag> stop_;
     std::int64_t stop_at_ms_ = 0;

@@ -83,14 +83,15 @@ TEST(SessionLoop, ConnectTicksAndStopDuringARead) {
 
 // The flag wakes a session in the middle of its wait, on its own thread, however long the wait.
 TEST(StopFlag, WakesAWaitingThread) {
+    const auto far = std::chrono::steady_clock::now() + std::chrono::hours(24);
     StopFlag flag;
     bool woke = false;
-    std::thread waiter([&] { woke = flag.wait_for(std::chrono::hours(24)); });
+    std::thread waiter([&] { woke = flag.wait_until(far); });
     flag.set();
     waiter.join();
     EXPECT_TRUE(woke);
-    EXPECT_TRUE(flag.wait_for(std::chrono::hours(24)));  // set already: no wait at all
-    EXPECT_FALSE(StopFlag().wait_for(0ms));
+    EXPECT_TRUE(flag.wait_until(far));  // set already: no wait at all
+    EXPECT_FALSE(StopFlag().wait_until(std::chrono::steady_clock::now()));
 }
 
 TEST(SessionLoop, CurableOpenErrorsBackOffWithTheDefaults) {
@@ -284,8 +285,26 @@ TEST(SessionLoop, PeriodHasAFloorAndPacketsKeepWholeCharacters) {
         auto profile = bt_profile();
         profile.read_interval_ms = static_cast<std::uint64_t>(interval);
         const auto r = run(world, script, profile);
-        EXPECT_EQ(world.times_of("hardware:samples"), (std::vector<std::int64_t>{0, period}));
+        const auto reads = world.times_of("hardware:samples");
+        ASSERT_EQ(reads.size(), 2u);
+        EXPECT_EQ(reads[1] - reads[0], period);
         EXPECT_EQ(r.snap().last_packet.size(), 100u + 140u * 2u);
+    }
+}
+
+// Reads fall on the multiples of the period on the monotonic clock (the fake one starts on them),
+// so sessions of one period read together however far apart they connected.
+TEST(SessionLoop, ReadsFallOnTheMultiplesOfThePeriod) {
+    for (int connected_at : {0, 20, 999}) {
+        SCOPED_TRACE(connected_at);
+        Script script;
+        script.reads = {std::vector{sample("bt", 1)}, std::vector{sample("bt", 2)}};
+        FakeWorld world(script);
+        world.advance(std::chrono::milliseconds(connected_at));
+        run(world, script, bt_profile());
+        const std::int64_t first = connected_at == 0 ? 0 : 1000;
+        EXPECT_EQ(world.times_of("hardware:samples"),
+                  (std::vector<std::int64_t>{first, first + 1000}));
     }
 }
 
