@@ -216,8 +216,8 @@ void upserts_and_list(brovika::bench::RouterBench& bench, const std::filesystem:
     ms.clear();
     std::size_t reply = 0;
     for (int i = 0; i < 20; ++i) {
-        auto [text, t] = bench.call(name + "_list", "null");
-        reply = text.size();
+        auto [size, t] = bench.call_list(name + "_list");
+        reply = size;
         ms.push_back(t);
     }
     const brovika::bench::SecondConnection floor(file);
@@ -286,8 +286,8 @@ int main(int argc, char** argv) {
         std::size_t list_bytes = 0;
         double spent = 0;
         for (int i = 0; i < 20 && (i < 5 || spent < 20000); ++i) {
-            auto [text, t] = bench.call("roasts_list", "null");
-            list_bytes = text.size();
+            auto [size, t] = bench.call_list("roasts_list");
+            list_bytes = size;
             ms.push_back(t);
             spent += t;
         }

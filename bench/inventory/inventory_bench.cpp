@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
 
         ms.clear();
         for (int i = 0; i < 50; ++i)
-            ms.push_back(bench.call("inventory_dry_inventory_list", "null").second);
+            ms.push_back(bench.call_list("inventory_dry_inventory_list").second);
         const auto lots = brovika::db::mirror_list_query(brovika::db::MirrorTable::dry_inventory);
         brovika::bench::report_floor("dry_inventory_list at " + std::to_string(rows) + " rows", ms,
                                      floor.select_runs(lots, 50));
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         }
         ms.clear();
         for (int i = 0; i < 50; ++i)
-            ms.push_back(bench.call("inventory_outbox_pending", "null").second);
+            ms.push_back(bench.call_list("inventory_outbox_pending").second);
         brovika::bench::report_floor("outbox_pending at " + std::to_string(rows) + " events", ms,
                                      floor.select_runs(brovika::db::outbox_pending_query(), 50));
 

@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
         list.clear();
         brovika::bench::RouterBench router(dir / "brovika.sqlite");
         for (int i = 0; i < 50; ++i)
-            list.push_back(router.call("schedules_list_unsynced", "null").second);
+            list.push_back(router.call_list("schedules_list_unsynced").second);
         brovika::bench::report_floor(
             "schedules_list_unsynced at " + std::to_string(listed) + " rows", list, rows_floor);
     }

@@ -16,6 +16,7 @@
 
 #include "app/router.hpp"
 #include "db/database.hpp"
+#include "shell/answer_buffer.hpp"
 #include "shell/invoke.hpp"
 #include "shell/runtime.hpp"
 #include "shell/state.hpp"
@@ -80,6 +81,16 @@ public:
             std::exit(1);
         }
         return {std::move(answer->text), ms};
+    }
+
+    // A list without arguments, called as the window calls it: its text is given back once
+    // read, as the shell gives a sent answer's text back (shell/answer_buffer.hpp). The text's
+    // size and the call's time.
+    std::pair<std::size_t, double> call_list(const std::string& cmd) {
+        auto [text, ms] = call(cmd, "null");
+        const std::size_t size = text.size();
+        shell::keep_answer_buffer(std::move(text));
+        return {size, ms};
     }
 
 private:

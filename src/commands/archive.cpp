@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "commands/inventory.hpp"
+#include "commands/list_text.hpp"
 #include "db/profiles.hpp"
 #include "db/roasts.hpp"
 #include "json/messages.hpp"

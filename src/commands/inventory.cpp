@@ -1,5 +1,6 @@
 #include "commands/inventory.hpp"
 
+#include "commands/list_text.hpp"
 #include "db/greens.hpp"
 #include "db/lots.hpp"
 #include "json/messages.hpp"

@@ -1,5 +1,7 @@
 #include "commands/row.hpp"
 
+#include "json/writer.hpp"
+
 namespace brovika::shell {
 
 json::ReadResult<commands::CloudId> ArgTraits<commands::CloudId>::read(const nlohmann::json& v) {
@@ -16,16 +18,6 @@ std::string json_string(std::string_view text) {
     std::string out;
     json::append_string(out, text);
     return out;
-}
-
-ListText::ListText(std::atomic<std::size_t>& last) : last_(last), writer_(text_) {
-    const std::size_t size = last.load(std::memory_order_relaxed);
-    text_.reserve(size + size / 8);  // room for a list that grew a little
-}
-
-std::string ListText::take() {
-    last_.store(text_.size(), std::memory_order_relaxed);
-    return std::move(text_);
 }
 
 Result<void> read_arguments(const Row& row, const shell::Invoke& call, void* record) {

@@ -13,7 +13,6 @@
 // type comes from its member (std::optional<T> makes it optional). The application's router
 // merges the areas' rows into one lookup.
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,7 +28,6 @@
 #include "core/error.hpp"
 #include "db/database.hpp"
 #include "json/error.hpp"
-#include "json/writer.hpp"
 #include "shell/args.hpp"
 #include "shell/invoke.hpp"
 #include "shell/state.hpp"
@@ -156,25 +154,6 @@ private:
 
 // A text as a JSON string literal; ill-formed UTF-8 is replaced, never refused.
 std::string json_string(std::string_view text);
-
-// The text of a list answer, written through writer(). It starts as large as the same list's
-// answer was last time (`last`, one per list), so a long list is written into one buffer rather
-// than through a chain of doublings, each a copy into fresh memory.
-class ListText {
-public:
-    explicit ListText(std::atomic<std::size_t>& last);
-    ListText(const ListText&) = delete;
-    ListText& operator=(const ListText&) = delete;
-
-    json::Writer& writer() { return writer_; }
-    // The text; its size is remembered for the next answer of the list.
-    std::string take();
-
-private:
-    std::atomic<std::size_t>& last_;
-    std::string text_;
-    json::Writer writer_;
-};
 
 // Reads the row's arguments, in the row's order, into `record`, which must be of the row's
 // record type. The first refusal is the text the call is rejected with.

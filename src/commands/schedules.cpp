@@ -1,6 +1,7 @@
 #include "commands/schedules.hpp"
 
 #include "commands/inventory.hpp"
+#include "commands/list_text.hpp"
 #include "commands/settings.hpp"
 #include "json/messages.hpp"
 #include "json/value.hpp"

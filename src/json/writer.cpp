@@ -94,7 +94,6 @@ bool needs_look(std::uint64_t v) {
 }  // namespace
 
 void append_string(std::string& out, std::string_view text) {
-    out.reserve(out.size() + text.size() + 2);
     out += '"';
     const char* const begin = text.data();
     const std::size_t size = text.size();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "shell/answer_buffer.hpp"
 #include "shell/main_loop.hpp"
 
 namespace brovika::shell {
@@ -49,7 +50,10 @@ Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* js) {
             nullptr, G_PRIORITY_DEFAULT,
             [](gpointer p) -> gboolean {
                 auto* j = static_cast<Job*>(p);
-                guard_task("answer", [j] { send_answer(*j->pending, j->answer); });
+                guard_task("answer", [j] {
+                    send_answer(*j->pending, j->answer);
+                    keep_answer_buffer(std::move(j->answer.text));
+                });
                 return G_SOURCE_REMOVE;
             },
             job, [](gpointer p) { delete static_cast<Job*>(p); });
