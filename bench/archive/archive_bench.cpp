@@ -1,13 +1,17 @@
 // How do the roast archive, the coffee profiles and the cuppings hold up at plant scale? A
 // database in a temporary folder receives every call through the real router, on the database
-// strand, with JSON arguments: roasts of 900 samples each are stored, listed and read back, and
-// pulled profiles and cuppings are written and listed. Prints p50 and p99 per step, the size of
-// the roast list's reply and of the database file.
+// strand, with JSON arguments: roasts of `samples` samples each are stored, listed and read back,
+// and pulled profiles and cuppings are written and listed. Prints p50 and p99 per step, the size
+// of the roast list's reply and of the database file. Beside the roast list stands its floor: the
+// same SELECT on a second connection over a copy of the table that holds the summary columns
+// only (no record text), in a file of its own.
 //
-//   build/bench/archive/archive_bench [roasts and rows, default 10000]
+//   build/bench/archive/archive_bench [roasts and rows, default 10000, at most 100000]
+//                                     [samples per roast, default 900]
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +23,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "db/profiles.hpp"
+#include "db/roasts.hpp"
+#include "json/writer.hpp"
+#include "support/floor.hpp"
 #include "support/router_bench.hpp"
 
 namespace {
@@ -26,7 +34,6 @@ namespace {
 using brovika::bench::report;
 using nlohmann::json;
 
-constexpr int kSamples = 900;
 constexpr std::int64_t kEpochMs = 1741939200000;  // 2025-03-14T08:00:00Z
 
 std::string uuid(int kind, int n) {
@@ -47,69 +54,85 @@ std::string iso(std::int64_t ms) {
 double tenth(double v) { return std::round(v * 10.0) / 10.0; }
 
 // A finished roast's record shaped like the one the roast page stores: one sample a second from
-// a minute before charge, so 900 samples reach drop at 839 s.
-std::string roast_record(int n) {
-    const int drop = kSamples - 61;
+// a minute before charge (900 samples reach drop at 839 s), written straight as text since a
+// tree of 7,200 samples per roast would take longer to build than the bench takes to run.
+std::string roast_record(int n, int samples_per_roast) {
+    const int drop = std::max(1, samples_per_roast - 61);
     const std::int64_t start = kEpochMs + std::int64_t{n} * 3600000;
-    json samples = json::array();
-    for (int i = 0; i < kSamples; ++i) {
+    brovika::json::Writer w;
+    w.begin_object();
+    w.key("brovika_event_uuid").string(uuid(1, n));
+    w.key("instance_uuid").string("0d9e8f7a-6b5c-4d3e-8f2a-1b0c9d8e7f6a");
+    w.key("live_session_uuid").string(uuid(1, n));
+    w.key("roast_schedule_id").i64(1000 + n);
+    w.key("schedule_local_num").null();
+    w.key("dry_inventory_id").i64(n % 97);
+    w.key("bean_id").i64(n % 31);
+    w.key("roast_profile_id").i64(n % 13);
+    w.key("target").begin_object();
+    w.key("kind").string("profile").key("localUuid").string(uuid(2, n % 13));
+    w.key("name").string("House espresso").end_object();
+    w.key("operator_user_id").null();
+    w.key("started_at").string(iso(start));
+    w.key("dropped_at").string(iso(start + std::int64_t{drop} * 1000));
+    w.key("total_seconds").i64(drop);
+    w.key("dry_end_seconds").f64(240.5);
+    w.key("first_crack_start_seconds").i64(600);
+    w.key("first_crack_end_seconds").f64(660.25);
+    w.key("drop_seconds").i64(drop);
+    w.key("development_ratio").f64(0.285);
+    w.key("green_weight_kg").i64(12);
+    w.key("roasted_weight_kg").f64(10.2);
+    w.key("weight_loss_pct").i64(15);
+    w.key("agtron_whole").i64(85);
+    w.key("agtron_ground").null();
+    w.key("samples").begin_array();
+    for (int i = 0; i < samples_per_roast; ++i) {
         const int t = i - 60;
         const double bt = t < 0 ? 180.0 + 0.01 * i : 95.0 + 120.0 * (1.0 - std::exp(-t / 300.0));
-        json s = {{"t", t},
-                  {"bt", tenth(bt + 0.1 * (n % 7))},
-                  {"et", tenth(bt + 25.0)},
-                  {"ror", t < 30 ? json() : json(tenth(20.0 * std::exp(-t / 300.0)))},
-                  {"gas", t < 300 ? 40 : 35},
-                  {"fan", t < 300 ? 30 : 45},
-                  {"drum", 60},
-                  {"inlet", tenth(bt + 60.0)},
-                  {"stack", tenth(bt - 10.0)}};
-        samples.push_back(std::move(s));
+        w.begin_object();
+        w.key("t").i64(t);
+        w.key("bt").f64(tenth(bt + 0.1 * (n % 7)));
+        w.key("et").f64(tenth(bt + 25.0));
+        w.key("ror");
+        if (t < 30)
+            w.null();
+        else
+            w.f64(tenth(20.0 * std::exp(-t / 300.0)));
+        w.key("gas").i64(t < 300 ? 40 : 35);
+        w.key("fan").i64(t < 300 ? 30 : 45);
+        w.key("drum").i64(60);
+        w.key("inlet").f64(tenth(bt + 60.0));
+        w.key("stack").f64(tenth(bt - 10.0));
+        w.end_object();
     }
-    auto event = [&](const char* type, double seconds) {
-        return json{{"type", type},
-                    {"time_seconds", seconds},
-                    {"timestamp_ms", start + static_cast<std::int64_t>(seconds * 1000.0)}};
-    };
-    json record = {
-        {"brovika_event_uuid", uuid(1, n)},
-        {"instance_uuid", "0d9e8f7a-6b5c-4d3e-8f2a-1b0c9d8e7f6a"},
-        {"live_session_uuid", uuid(1, n)},
-        {"roast_schedule_id", 1000 + n},
-        {"schedule_local_num", nullptr},
-        {"dry_inventory_id", n % 97},
-        {"bean_id", n % 31},
-        {"roast_profile_id", n % 13},
-        {"target",
-         {{"kind", "profile"}, {"localUuid", uuid(2, n % 13)}, {"name", "House espresso"}}},
-        {"operator_user_id", nullptr},
-        {"started_at", iso(start)},
-        {"dropped_at", iso(start + drop * 1000)},
-        {"total_seconds", drop},
-        {"dry_end_seconds", 240.5},
-        {"first_crack_start_seconds", 600},
-        {"first_crack_end_seconds", 660.25},
-        {"drop_seconds", drop},
-        {"development_ratio", 0.285},
-        {"green_weight_kg", 12},
-        {"roasted_weight_kg", 10.2},
-        {"weight_loss_pct", 15},
-        {"agtron_whole", 85},
-        {"agtron_ground", nullptr},
-        {"samples", std::move(samples)},
-        {"setpoints", json::array({{{"t", 0}, {"gas", 40}, {"fan", 30}, {"drum", 60}},
-                                   {{"t", 300}, {"gas", 35}, {"fan", 45}, {"drum", 60}}})},
-        {"events", json::array({event("charge", 0), event("dryEnd", 240.5),
-                                event("firstCrackStart", 600), event("drop", drop)})},
-        {"meta",
-         {{"bean_name", "Huila Supremo " + std::to_string(n % 31)},
-          {"profile_name", "House espresso"},
-          {"machine_name", "Drum 15"},
-          {"operator_name", "Ana"},
-          {"batch_number", "B-" + std::to_string(n)},
-          {"notes", "even colour"},
-          {"target_name", "House espresso"}}}};
-    return record.dump();
+    w.end_array();
+    w.key("setpoints").begin_array();
+    for (int t : {0, 300}) {
+        w.begin_object().key("t").i64(t).key("gas").i64(t ? 35 : 40);
+        w.key("fan").i64(t ? 45 : 30).key("drum").i64(60).end_object();
+    }
+    w.end_array();
+    w.key("events").begin_array();
+    const std::pair<const char*, double> events[] = {
+        {"charge", 0}, {"dryEnd", 240.5}, {"firstCrackStart", 600}, {"drop", drop}};
+    for (const auto& [type, seconds] : events) {
+        w.begin_object().key("type").string(type).key("time_seconds").f64(seconds);
+        w.key("timestamp_ms").i64(start + static_cast<std::int64_t>(seconds * 1000.0));
+        w.end_object();
+    }
+    w.end_array();
+    w.key("meta").begin_object();
+    w.key("bean_name").string("Huila Supremo " + std::to_string(n % 31));
+    w.key("profile_name").string("House espresso");
+    w.key("machine_name").string("Drum 15");
+    w.key("operator_name").string("Ana");
+    w.key("batch_number").string("B-" + std::to_string(n));
+    w.key("notes").string("even colour");
+    w.key("target_name").string("House espresso");
+    w.end_object();
+    w.end_object();
+    return w.take();
 }
 
 // A pulled coffee profile row with a ten-point curve.
@@ -169,10 +192,11 @@ std::string rows_args(int from, int n, int version, MakeRow make) {
     return json{{"rows", std::move(rows)}}.dump();
 }
 
-// 100 new rows per call, the same 100 again, then every row in one call, then the list.
+// 100 new rows per call, the same 100 again, then every row in one call, then the list beside
+// its own statement `query` on a second connection.
 template <class MakeRow>
-void upserts_and_list(brovika::bench::RouterBench& bench, const std::string& name, int rows,
-                      MakeRow make) {
+void upserts_and_list(brovika::bench::RouterBench& bench, const std::filesystem::path& file,
+                      const std::string& name, const std::string& query, int rows, MakeRow make) {
     const int per_call = 100;
     const std::string upsert = name + "_upsert";
     std::vector<double> ms;
@@ -192,45 +216,86 @@ void upserts_and_list(brovika::bench::RouterBench& bench, const std::string& nam
     ms.clear();
     std::size_t reply = 0;
     for (int i = 0; i < 20; ++i) {
-        auto [text, t] = bench.call(name + "_list", "null");
-        reply = text.size();
+        auto [size, t] = bench.call_list(name + "_list");
+        reply = size;
         ms.push_back(t);
     }
-    report((name + "_list at " + std::to_string(rows) + " rows").c_str(), ms);
+    const brovika::bench::SecondConnection floor(file);
+    brovika::bench::report_floor(name + "_list at " + std::to_string(rows) + " rows", ms,
+                                 floor.select_runs(query, static_cast<int>(ms.size())));
     std::printf("  reply %.2f MB\n", static_cast<double>(reply) / 1e6);
+}
+
+// The list's floor: the same statement over a copy of the roasts that keeps the summary columns
+// only, with the schedules it looks local numbers up in, in a database file of its own.
+std::vector<double> summary_floor(const std::filesystem::path& dir,
+                                  const std::filesystem::path& file, int runs) {
+    const brovika::bench::SecondConnection floor(dir / "summary.sqlite");
+    floor.exec("PRAGMA journal_mode = WAL");
+    floor.exec("ATTACH DATABASE '" + file.string() + "' AS src");
+    floor.exec(
+        "CREATE TABLE roasts AS SELECT local_uuid, brovika_event_uuid, roast_schedule_id, "
+        "bean_name, profile_name, machine_name, operator_name, batch_number, total_seconds, "
+        "green_weight_kg, roasted_weight_kg, weight_loss_pct, started_at, dropped_at, created_at, "
+        "schedule_local_num FROM src.roasts");
+    floor.exec("CREATE TABLE schedules AS SELECT local_num, id FROM src.schedules");
+    floor.exec("DETACH DATABASE src");
+    floor.exec("CREATE UNIQUE INDEX s_local_num ON schedules(local_num)");
+    floor.exec("CREATE INDEX r_created ON roasts(created_at DESC)");
+    (void)floor.select_ms(brovika::db::roast_list_query());  // warm, like the command's runs
+    return floor.select_runs(brovika::db::roast_list_query(), runs);
+}
+
+// The plan SQLite picks for the list on the program's own database.
+void print_plan(const std::filesystem::path& file) {
+    const brovika::bench::SecondConnection conn(file);
+    const std::string sql = "EXPLAIN QUERY PLAN " + std::string(brovika::db::roast_list_query());
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(conn.get(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        std::printf("  plan: %s\n", reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
+    sqlite3_finalize(stmt);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rows = argc > 1 ? std::max(100, atoi(argv[1])) : 10000;
+    const int rows = brovika::bench::size_argument(argc, argv, 1, 10000);
+    const int samples = argc > 2 ? std::max(1, atoi(argv[2])) : 900;
     const brovika::bench::TempFolder dir("brovika-archive-bench");
     const auto file = dir.path() / "brovika.sqlite";
+    std::printf("%d roasts of %d samples\n", rows, samples);
     {
         brovika::bench::RouterBench bench(file);
 
         std::vector<double> ms;
         std::size_t record_bytes = 0;
         for (int n = 0; n < rows; ++n) {
-            const std::string record = roast_record(n);
+            std::string record = roast_record(n, samples);
             record_bytes = record.size();
-            ms.push_back(bench
-                             .call("roasts_insert",
-                                   json{{"localUuid", uuid(4, n)}, {"payloadJson", record}}.dump())
-                             .second);
+            std::string args = "{\"localUuid\":\"" + uuid(4, n) + "\",\"payloadJson\":";
+            brovika::json::append_string(args, record);
+            args += '}';
+            ms.push_back(bench.call("roasts_insert", std::move(args)).second);
         }
-        report(("roasts_insert, " + std::to_string(kSamples) + "-sample records").c_str(), ms);
+        report(("roasts_insert, " + std::to_string(samples) + "-sample records").c_str(), ms);
         std::printf("  record %.1f kB\n", static_cast<double>(record_bytes) / 1e3);
 
+        // At least 5 calls, more while they take under 20 s in all.
         ms.clear();
         std::size_t list_bytes = 0;
-        for (int i = 0; i < 20; ++i) {
-            auto [text, t] = bench.call("roasts_list", "null");
-            list_bytes = text.size();
+        double spent = 0;
+        for (int i = 0; i < 20 && (i < 5 || spent < 20000); ++i) {
+            auto [size, t] = bench.call_list("roasts_list");
+            list_bytes = size;
             ms.push_back(t);
+            spent += t;
         }
-        report(("roasts_list at " + std::to_string(rows) + " roasts").c_str(), ms);
+        const auto floor = summary_floor(dir.path(), file, static_cast<int>(ms.size()));
+        brovika::bench::report_floor("roasts_list at " + std::to_string(rows) + " roasts", ms,
+                                     floor);
         std::printf("  reply %.2f MB\n", static_cast<double>(list_bytes) / 1e6);
+        print_plan(file);
 
         ms.clear();
         std::mt19937 pick(21);
@@ -240,8 +305,10 @@ int main(int argc, char** argv) {
                 bench.call("roasts_get", json{{"localUuid", uuid(4, any(pick))}}.dump()).second);
         report(("roasts_get, random of " + std::to_string(rows)).c_str(), ms);
 
-        upserts_and_list(bench, "coffee_profiles", rows, profile_row);
-        upserts_and_list(bench, "cuppings", rows, cupping_row);
+        upserts_and_list(bench, file, "coffee_profiles", brovika::db::coffee_profile_list_query(),
+                         rows, profile_row);
+        upserts_and_list(bench, file, "cuppings", brovika::db::cupping_list_query(), rows,
+                         cupping_row);
     }
     // measured with the connection closed, so the write-ahead log is folded in where it can be
     std::printf("database file %.1f MB\n",

@@ -2,11 +2,19 @@
 // program is driven by the end-to-end harness, so WebDriver only starts it and collects the
 // timings) and times the calls with performance.now() (see LOOP for how).
 //
+// Beside them stands the floor of the stack, measured in the same run on the same display: the
+// same loop in the page of a bare WebKitGTK window (bench/bridge/bare_echo.cpp) whose native side
+// answers each script message at once with a text of the asked size. The ratio of a command's p50
+// to the echo's p50 of the same answer size is the figure that carries over between machines.
+//
 //   node bench/bridge/run.mjs          (from the repository; e2e/node_modules must be installed)
 //
-// BROVIKA_BINARY overrides build/src/brovika; N_SMALL and N_LARGE set the call counts. Writes
+// BROVIKA_BINARY overrides build/src/brovika, BROVIKA_BARE_ECHO the echo (default
+// build/bench/bridge/bridge_bare_echo); N_SMALL and N_LARGE set the call counts. Writes
 // bench/out/bridge.json.
+import { spawn } from 'node:child_process'
 import fs from 'node:fs'
+import os from 'node:os'
 import path from 'node:path'
 import { fileURLToPath } from 'node:url'
 import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
@@ -16,6 +24,13 @@ const root = path.resolve(here, '../..')
 const N_SMALL = Number(process.env.N_SMALL || 2000)
 const N_LARGE = Number(process.env.N_LARGE || 50)
 const MIB = 1 << 20
+const bareEcho = path.resolve(
+  process.env.BROVIKA_BARE_ECHO ||
+    path.join(
+      process.env.BROVIKA_BUILD_DIR || path.join(root, 'build'),
+      'bench/bridge/bridge_bare_echo',
+    ),
+)
 
 // Runs inside the page. `fill` names an argument that the page fills with `size` ASCII bytes,
 // so the big value never crosses WebDriver.
@@ -57,52 +72,172 @@ return (async () => {
   return { totalMs, latencies, spinsPerMs };
 })();`
 
+// `floor` names the echo case each command is compared with.
 const cases = [
-  { name: 'plugin:app|version (shell only)', cmd: 'plugin:app|version', args: null, n: N_SMALL },
-  { name: 'settings_get, small value', cmd: 'settings_get', args: { key: 'bench.small' }, n: N_SMALL },
-  { name: 'settings_set, 1 MiB value in', cmd: 'settings_set', args: { key: 'bench.big' }, fill: 'value', size: MIB, n: N_LARGE },
-  { name: 'settings_get, 1 MiB value out', cmd: 'settings_get', args: { key: 'bench.big' }, n: N_LARGE },
+  {
+    name: 'plugin:app|version (shell only)',
+    cmd: 'plugin:app|version',
+    args: null,
+    n: N_SMALL,
+    floor: 'small',
+  },
+  {
+    name: 'settings_get, small value',
+    cmd: 'settings_get',
+    args: { key: 'bench.small' },
+    n: N_SMALL,
+    floor: 'small',
+  },
+  {
+    name: 'settings_set, 1 MiB value in',
+    cmd: 'settings_set',
+    args: { key: 'bench.big' },
+    fill: 'value',
+    size: MIB,
+    n: N_LARGE,
+    floor: 'in',
+  },
+  {
+    name: 'settings_get, 1 MiB value out',
+    cmd: 'settings_get',
+    args: { key: 'bench.big' },
+    n: N_LARGE,
+    floor: 'out',
+  },
 ]
+const echoCases = [
+  { key: 'small', name: 'bare echo, small answer', args: { size: 2 }, n: N_SMALL },
+  {
+    key: 'in',
+    name: 'bare echo, 1 MiB message in',
+    args: { size: 2 },
+    fill: 'value',
+    size: MIB,
+    n: N_LARGE,
+  },
+  { key: 'out', name: 'bare echo, 1 MiB answer out', args: { size: MIB }, n: N_LARGE },
+]
+
+// The echo's page: LOOP with invoke posting to the echo handler, every case in turn, the results
+// posted to "done".
+function echoPage() {
+  const runs = echoCases.map((c) => [
+    c.key,
+    [c.key, c.args, c.fill ?? null, c.size ?? 0, c.n, Math.max(5, Math.floor(c.n / 20))],
+  ])
+  return `<!doctype html><meta charset="utf-8"><script>
+window.__BROVIKA__ = { invoke: (cmd, args) => window.webkit.messageHandlers.echo.postMessage(args) };
+const loop = function () { ${LOOP} };
+(async () => {
+  const out = {};
+  for (const [key, args] of ${JSON.stringify(runs)}) out[key] = await loop.apply(null, args);
+  window.webkit.messageHandlers.done.postMessage(JSON.stringify(out));
+})();
+</script>`
+}
+
+// Runs the echo window on the worker's display; its results by case key.
+async function runEcho(display) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'brovika-bridge-echo-'))
+  try {
+    const page = path.join(dir, 'echo.html')
+    fs.writeFileSync(page, echoPage())
+    const env = {
+      ...process.env,
+      DISPLAY: display,
+      GDK_BACKEND: 'x11',
+      NO_AT_BRIDGE: '1',
+      HOME: dir,
+      XDG_CACHE_HOME: path.join(dir, 'cache'),
+      XDG_DATA_HOME: path.join(dir, 'data'),
+    }
+    delete env.WAYLAND_DISPLAY
+    const child = spawn(bareEcho, [page], { env, stdio: ['ignore', 'pipe', 'pipe'] })
+    let out = ''
+    let err = ''
+    child.stdout.on('data', (d) => (out += d))
+    child.stderr.on('data', (d) => (err += d))
+    const code = await new Promise((resolve) => child.once('exit', resolve))
+    if (code !== 0 || !out.trim())
+      throw new Error(`the bare echo ended with ${code}: ${err.slice(-2000)}`)
+    return JSON.parse(out.trim().split('\n').at(-1))
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true })
+  }
+}
 
 function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)]
 }
 
+function summary(name, n, run) {
+  const sorted = [...run.latencies].sort((a, b) => a - b)
+  return {
+    name,
+    calls: n,
+    perSecond: (n / run.totalMs) * 1000,
+    backToBackMs: run.totalMs / n,
+    meanMs: run.latencies.reduce((a, b) => a + b, 0) / n,
+    p50Ms: percentile(sorted, 50),
+    p95Ms: percentile(sorted, 95),
+    p99Ms: percentile(sorted, 99),
+    maxMs: sorted.at(-1),
+  }
+}
+
+function print(r, floor) {
+  const beside = floor
+    ? `  floor p50 ${floor.p50Ms.toFixed(3)} ms  x${(r.p50Ms / floor.p50Ms).toFixed(2)}`
+    : ''
+  console.log(
+    `${r.name.padEnd(34)} ${String(r.calls).padStart(5)} calls  back to back ${r.perSecond.toFixed(0).padStart(5)}/s ` +
+      `(${r.backToBackMs.toFixed(3)} ms each); isolated: mean ${r.meanMs.toFixed(3)} ms  p50 ${r.p50Ms.toFixed(3)} ms  p95 ${r.p95Ms.toFixed(3)} ms  p99 ${r.p99Ms.toFixed(3)} ms  max ${r.maxMs.toFixed(3)} ms${beside}`,
+  )
+}
+
+if (!fs.existsSync(bareEcho)) {
+  console.error(`no bare echo at ${bareEcho}: build it first (scripts/build)`)
+  process.exit(1)
+}
 const worker = await startWorker()
 const dir = await makeRunDir()
 const results = []
+const floors = {}
 let app
 try {
+  const echo = await runEcho(worker.display)
+  for (const c of echoCases) {
+    floors[c.key] = summary(c.name, c.n, echo[c.key])
+    print(floors[c.key])
+    results.push(floors[c.key])
+  }
   app = await openApp(worker, dir, { timeouts: { pageLoad: 5000, script: 600000, implicit: 0 } })
   const small = await app.invoke('settings_set', { key: 'bench.small', value: 'on' })
-  if (!small.ok) console.log(`settings_set refused (${small.error}); the settings cases will be skipped`)
+  if (!small.ok)
+    console.log(`settings_set refused (${small.error}); the settings cases will be skipped`)
   for (const c of cases) {
     if (c.cmd.startsWith('settings_') && !small.ok) continue
     const warmup = Math.max(5, Math.floor(c.n / 20))
     let run
     try {
-      run = await app.driver.executeScript(LOOP, c.cmd, c.args, c.fill ?? null, c.size ?? 0, c.n, warmup)
+      run = await app.driver.executeScript(
+        LOOP,
+        c.cmd,
+        c.args,
+        c.fill ?? null,
+        c.size ?? 0,
+        c.n,
+        warmup,
+      )
     } catch (e) {
       console.log(`${c.name}: failed: ${e.message}`)
       continue
     }
-    const sorted = [...run.latencies].sort((a, b) => a - b)
-    const r = {
-      name: c.name,
-      calls: c.n,
-      perSecond: (c.n / run.totalMs) * 1000,
-      backToBackMs: run.totalMs / c.n,
-      meanMs: run.latencies.reduce((a, b) => a + b, 0) / c.n,
-      p50Ms: percentile(sorted, 50),
-      p95Ms: percentile(sorted, 95),
-      p99Ms: percentile(sorted, 99),
-      maxMs: sorted.at(-1),
-    }
+    const r = summary(c.name, c.n, run)
+    const floor = floors[c.floor]
+    if (floor) r.floorP50Ms = floor.p50Ms
     results.push(r)
-    console.log(
-      `${r.name.padEnd(34)} ${String(r.calls).padStart(5)} calls  back to back ${r.perSecond.toFixed(0).padStart(5)}/s ` +
-        `(${r.backToBackMs.toFixed(3)} ms each); isolated: mean ${r.meanMs.toFixed(3)} ms  p50 ${r.p50Ms.toFixed(3)} ms  p95 ${r.p95Ms.toFixed(3)} ms  p99 ${r.p99Ms.toFixed(3)} ms  max ${r.maxMs.toFixed(3)} ms`,
-    )
+    print(r, floor)
   }
 } finally {
   await app?.dispose()

@@ -1,14 +1,18 @@
 // How long do the inventory commands take at plant scale? A database in a temporary folder
 // receives its calls through the real router, on the database strand, with JSON arguments, and
-// the time from sending a call to its answer is taken per call. Prints p50 and p99 per step.
+// the time from sending a call to its answer is taken per call. Prints p50 and p99 per step; the
+// lists stand beside their floor, their own SELECT on a second connection.
 //
-//   build/bench/inventory/inventory_bench [rows, default 10000]
+//   build/bench/inventory/inventory_bench [rows, default 10000, at most 100000]
 #include <stdlib.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "db/mirror.hpp"
+#include "db/outbox.hpp"
+#include "support/floor.hpp"
 #include "support/router_bench.hpp"
 
 namespace {
@@ -32,11 +36,13 @@ std::string lot_rows(int from, int n, int version) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rows = argc > 1 ? std::max(100, atoi(argv[1])) : 10000;
+    const int rows = brovika::bench::size_argument(argc, argv, 1, 10000);
     const int per_call = 100;
     const brovika::bench::TempFolder dir("brovika-inventory-bench");
     {
-        brovika::bench::RouterBench bench(dir.path() / "brovika.sqlite");
+        const auto file = dir.path() / "brovika.sqlite";
+        brovika::bench::RouterBench bench(file);
+        const brovika::bench::SecondConnection floor(file);
 
         std::vector<double> ms;
         for (int from = 1; from <= rows; from += per_call)
@@ -54,8 +60,10 @@ int main(int argc, char** argv) {
 
         ms.clear();
         for (int i = 0; i < 50; ++i)
-            ms.push_back(bench.call("inventory_dry_inventory_list", "null").second);
-        report(("dry_inventory_list at " + std::to_string(rows) + " rows").c_str(), ms);
+            ms.push_back(bench.call_list("inventory_dry_inventory_list").second);
+        const auto lots = brovika::db::mirror_list_query(brovika::db::MirrorTable::dry_inventory);
+        brovika::bench::report_floor("dry_inventory_list at " + std::to_string(rows) + " rows", ms,
+                                     floor.select_runs(lots, 50));
 
         // one queued receipt per lot, made here, then the rest of the outbox as generic events
         std::vector<std::string> events;
@@ -69,8 +77,9 @@ int main(int argc, char** argv) {
         }
         ms.clear();
         for (int i = 0; i < 50; ++i)
-            ms.push_back(bench.call("inventory_outbox_pending", "null").second);
-        report(("outbox_pending at " + std::to_string(rows) + " events").c_str(), ms);
+            ms.push_back(bench.call_list("inventory_outbox_pending").second);
+        brovika::bench::report_floor("outbox_pending at " + std::to_string(rows) + " events", ms,
+                                     floor.select_runs(brovika::db::outbox_pending_query(), 50));
 
         ms.clear();
         for (int i = 0; i < 1000; ++i) {

@@ -1,9 +1,15 @@
 // How long do local schedule writes take as the green ledger grows? Creation with a reservation
 // and cancellation with its release each scan the whole ledger with LIKE patterns. A database in
-// a temporary folder is filled with ledger rows of other schedules, then each write is timed
-// under the database lock, as a command runs it. Prints p50 and p99 per step.
+// a temporary folder is filled with ledger rows of other schedules to a hundredth, a tenth and
+// the whole of the given size, then each write is timed under the database lock, as a command
+// runs it. Prints p50 and p99 per step beside its floor: one scan of the ledger (the count of a
+// schedule's reservations) on a second connection, the least any of these writes reads. The
+// growth from each size to the next stands beside the linear one. The list of unsynced schedules
+// (its rows read, and the command through the router) stands beside its own SELECT on the second
+// connection.
 //
-//   build/bench/schedules/schedules_bench
+//   build/bench/schedules/schedules_bench [ledger rows, default 100000, at most 100000]
+//                                         [unsynced schedules, default 10000]
 #include <stdlib.h>
 
 #include <algorithm>
@@ -17,21 +23,14 @@
 #include "db/schedules.hpp"
 #include "db/sqlite.hpp"
 #include "db/stamps.hpp"
+#include "support/floor.hpp"
+#include "support/router_bench.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using brovika::db::Database;
-
-void report(const std::string& step, std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) {
-        return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))];
-    };
-    std::printf("%-52s calls %5zu   p50 %9.3f ms   p99 %9.3f ms\n", step.c_str(), ms.size(),
-                at(0.5), at(0.99));
-}
 
 template <class F>
 double timed(Database& db, F&& f) {
@@ -72,7 +71,9 @@ void fill_ledger(Database& db, int from, int rows) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int largest = brovika::bench::size_argument(argc, argv, 1, 100000, 1000);
+    const int unsynced = brovika::bench::size_argument(argc, argv, 2, 10000);
     char tmpl[] = "/tmp/brovika-schedules-bench-XXXXXX";
     if (!mkdtemp(tmpl)) return 1;
     const fs::path dir = tmpl;
@@ -80,6 +81,8 @@ int main() {
         auto conn = brovika::db::open_database_file(dir / "brovika.sqlite");
         if (!conn) return 1;
         Database db(std::move(*conn));
+        const brovika::bench::SecondConnection floor(dir / "brovika.sqlite");
+        const std::string scan = brovika::db::reservation_count_query();
         const auto& s = brovika::db::stamps();
         (void)db.with_lock([](sqlite3* c) -> brovika::Result<void> {
             must(c,
@@ -94,16 +97,20 @@ int main() {
         input.scheduled_date = "2024-05-01";
 
         int filled = 0;
-        for (int ledger : {1000, 10000, 100000}) {
+        double last_create = 0, last_cancel = 0;
+        for (int ledger : {largest / 100, largest / 10, largest}) {
             fill_ledger(db, filled, ledger);
+            const int before = filled;
             filled = ledger;
             std::vector<double> create, cancel;
+            std::string pattern;
             for (int i = 0; i < 100; ++i) {
                 std::int64_t num = 0;
                 create.push_back(timed(db, [&](sqlite3* c) -> brovika::Result<void> {
                     auto row = brovika::db::create_local_schedule(c, s, input, "{}");
                     if (!row) return brovika::fail(row.error());
                     num = row->local_num;
+                    pattern = brovika::db::schedule_ledger_pattern(row->local_uuid);
                     return {};
                 }));
                 cancel.push_back(timed(db, [&](sqlite3* c) -> brovika::Result<void> {
@@ -112,33 +119,49 @@ int main() {
                     return {};
                 }));
             }
+            const auto scans = floor.select_runs(scan, 100, &pattern);
             const std::string at = " (ledger " + std::to_string(ledger) + " rows)";
-            report("create with reservation" + at, create);
-            report("cancel with release" + at, cancel);
+            brovika::bench::report_floor("create with reservation" + at, create, scans);
+            brovika::bench::report_floor("cancel with release" + at, cancel, scans);
+            const double c1 = brovika::bench::median(create), c2 = brovika::bench::median(cancel);
+            if (before > 0)
+                std::printf("  growth from %d rows: create x%.1f, cancel x%.1f, linear x%.1f\n",
+                            before, c1 / last_create, c2 / last_cancel,
+                            static_cast<double>(ledger) / before);
+            last_create = c1;
+            last_cancel = c2;
         }
 
-        // Unsynced schedules up to 10,000.
+        // Unsynced schedules up to the second size.
         (void)db.with_lock([](sqlite3* c) -> brovika::Result<void> {
             must(c, "DELETE FROM inventory_transactions; DELETE FROM sync_outbox");
             return {};
         });
         input.dry_inventory_local_uuid.reset();
-        for (int i = 0; i < 10000 - 300; ++i)
+        for (int i = 0; i < unsynced - 300; ++i)
             (void)timed(db, [&](sqlite3* c) -> brovika::Result<void> {
                 auto row = brovika::db::create_local_schedule(c, s, input, "{}");
                 if (!row) return brovika::fail(row.error());
                 return {};
             });
+        // The rows read, then the whole command through the router with its answer written.
         std::vector<double> list;
         std::size_t listed = 0;
         for (int i = 0; i < 50; ++i)
             list.push_back(timed(db, [&](sqlite3* c) -> brovika::Result<void> {
-                auto rows = brovika::db::list_unsynced_schedules(c);
-                if (!rows) return brovika::fail(rows.error());
-                listed = rows->size();
-                return {};
+                listed = 0;
+                return brovika::db::visit_unsynced_schedules(
+                    c, [&](const brovika::db::LocalScheduleRow&) { ++listed; });
             }));
-        report("schedules_list_unsynced at " + std::to_string(listed) + " rows", list);
+        const auto rows_floor = floor.select_runs(brovika::db::unsynced_schedules_query(), 50);
+        brovika::bench::report_floor("unsynced schedules read, " + std::to_string(listed) + " rows",
+                                     list, rows_floor);
+        list.clear();
+        brovika::bench::RouterBench router(dir / "brovika.sqlite");
+        for (int i = 0; i < 50; ++i)
+            list.push_back(router.call_list("schedules_list_unsynced").second);
+        brovika::bench::report_floor(
+            "schedules_list_unsynced at " + std::to_string(listed) + " rows", list, rows_floor);
     }
     fs::remove_all(dir);
     return 0;

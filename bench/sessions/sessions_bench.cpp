@@ -95,9 +95,10 @@ int main(int argc, char** argv) {
         const auto real = std::chrono::duration<double>(Clock::now() - origin);
         return origin + std::chrono::duration_cast<Clock::duration>(real * speed);
     };
-    env.sleep = [speed](std::chrono::milliseconds d) {
-        std::this_thread::sleep_for(
-            std::chrono::duration<double, std::milli>(static_cast<double>(d.count()) / speed));
+    // A deadline on the simulated clock, waited for on the real one.
+    env.wait = [origin, speed](const StopFlag& stop, SteadyTime deadline) {
+        const auto real = std::chrono::duration<double>(deadline - origin) / speed;
+        stop.wait_until(origin + std::chrono::duration_cast<Clock::duration>(real));
     };
     std::atomic<long> events{0};
     env.emit = [&](std::string_view name, std::string) {

@@ -13,9 +13,14 @@
 // creates its database, as on a first launch), spawns the program as a user would (no
 // automation), and grabs the root window with xwd back to back. A frame counts as the painted
 // page once it matches the settled screen (the same picture for SETTLE_MS); the figure is the end
-// of the first such grab, an upper bound that is at most one grab interval late. The memory is
-// RSS and PSS per process (the program and its WebKit child processes) once the screen has
-// settled; PSS counts each shared page once across the processes, so its sum is the honest total.
+// of the first such grab, an upper bound that is at most one grab interval late. A screen that
+// holds one colour is no page: a blank window that holds still (a loaded machine can keep a white
+// page up for seconds) never counts as settled, and a run whose screen is still blank when it
+// gives up fails. The memory is RSS, PSS and private memory per process (the program and its
+// WebKit child processes) once the screen has settled. PSS counts each shared page once across
+// the processes, so its sum is the honest total of this run, but it also moves with whatever
+// else maps the same libraries (other WebKit programs on the machine); the private memory, which
+// only these processes hold, does not.
 import { spawn } from 'node:child_process'
 import fs from 'node:fs'
 import os from 'node:os'
@@ -26,8 +31,16 @@ const here = path.dirname(fileURLToPath(import.meta.url))
 const root = path.resolve(here, '../..')
 const build = process.env.BROVIKA_BUILD_DIR || path.join(root, 'build')
 const programs = [
-  { name: 'bare', binary: path.resolve(process.env.BROVIKA_BARE_BINARY || path.join(build, 'bench/startup/startup_bare_window')) },
-  { name: 'ours', binary: path.resolve(process.env.BROVIKA_BINARY || path.join(build, 'src/brovika')) },
+  {
+    name: 'bare',
+    binary: path.resolve(
+      process.env.BROVIKA_BARE_BINARY || path.join(build, 'bench/startup/startup_bare_window'),
+    ),
+  },
+  {
+    name: 'ours',
+    binary: path.resolve(process.env.BROVIKA_BINARY || path.join(build, 'src/brovika')),
+  },
 ]
 const runs = Number(process.env.RUNS || 5)
 const dropCaches = process.argv.includes('--drop-caches')
@@ -44,14 +57,21 @@ const GIVE_UP_MS = 30000
 const STEP = 8
 // Pixels that may still differ from the settled screen (a blinking caret, anti-aliasing).
 const TOLERANCE = 0.002
+// A screen counts as blank when fewer pixels than this share differ from its commonest colour:
+// the bare window's one heading alone is several times more.
+const BLANK = 0.0002
 
 const now = () => Number(process.hrtime.bigint()) / 1e6
 
 function startXvfb() {
   return new Promise((resolve, reject) => {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${WIDTH}x${HEIGHT}x24`, '-nolisten', 'tcp'], {
-      stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
-    })
+    const xvfb = spawn(
+      'Xvfb',
+      ['-displayfd', '3', '-screen', '0', `${WIDTH}x${HEIGHT}x24`, '-nolisten', 'tcp'],
+      {
+        stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
+      },
+    )
     let out = ''
     xvfb.stdio[3].on('data', (d) => {
       out += d
@@ -84,6 +104,26 @@ function thumbnail(xwd) {
   return Uint32Array.from(out)
 }
 
+// Whether the whole grab (every pixel, not the thumbnail) shows one colour, give or take BLANK.
+function blank(xwd) {
+  const word = (i) => xwd.readUInt32BE(i * 4)
+  const width = word(4)
+  const height = word(5)
+  const bpp = word(11) / 8
+  const bytesPerLine = word(12)
+  const start = word(0) + word(19) * 12
+  const counts = new Map()
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const at = start + y * bytesPerLine + x * bpp
+      const c = bpp === 4 ? xwd.readUInt32LE(at) & 0xffffff : xwd.readUIntLE(at, bpp)
+      counts.set(c, (counts.get(c) ?? 0) + 1)
+    }
+  }
+  const commonest = Math.max(...counts.values())
+  return (width * height - commonest) / (width * height) < BLANK
+}
+
 function differing(a, b) {
   let n = 0
   for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) n++
@@ -99,7 +139,9 @@ function grabOnce(display) {
     xwd.stderr.on('data', (d) => (stderr += d))
     xwd.once('error', reject)
     xwd.once('close', (code) =>
-      code === 0 ? resolve(Buffer.concat(chunks)) : reject(new Error(`xwd exited with ${code}: ${stderr.trim()}`)),
+      code === 0
+        ? resolve(Buffer.concat(chunks))
+        : reject(new Error(`xwd exited with ${code}: ${stderr.trim()}`)),
     )
   })
 }
@@ -140,23 +182,32 @@ function memory(pid) {
   for (const p of descendants(pid)) {
     try {
       const rollup = fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8')
-      const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(rollup)?.[1] ?? 0)
+      const field = (name) =>
+        Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(rollup)?.[1] ?? 0)
       // The main process by role, so both programs' rows line up.
       const name = p === pid ? 'main' : fs.readFileSync(`/proc/${p}/comm`, 'utf8').trim()
-      processes.push({ pid: p, name, rssKiB: field('Rss'), pssKiB: field('Pss') })
+      processes.push({
+        pid: p,
+        name,
+        rssKiB: field('Rss'),
+        pssKiB: field('Pss'),
+        privateKiB: field('Private_Clean') + field('Private_Dirty'),
+      })
     } catch {
       // gone meanwhile
     }
   }
   const sum = (k) => processes.reduce((s, p) => s + p[k], 0)
-  return { processes, rssKiB: sum('rssKiB'), pssKiB: sum('pssKiB') }
+  return { processes, rssKiB: sum('rssKiB'), pssKiB: sum('pssKiB'), privateKiB: sum('privateKiB') }
 }
 
 // Runs ours once through the end-to-end harness as a user would on a first day and keeps its
 // data folder (the HOME the harness gives it) for the returning runs to copy.
+// Answers the run folder; its home is the template, and the caller removes the folder.
 async function earlierSession(binary) {
   process.env.BROVIKA_BINARY = binary
-  const { startWorker, makeRunDir, openApp } = await import('../../e2e/support/harness.mjs')
+  const { startWorker, makeRunDir, openApp, removeRunDir } =
+    await import('../../e2e/support/harness.mjs')
   const worker = await startWorker()
   const dir = await makeRunDir()
   try {
@@ -166,11 +217,17 @@ async function earlierSession(binary) {
     await app.click('[data-test=use-offline]')
     await app.shown('[data-test=page-title]')
     await app.close()
+  } catch (e) {
+    await removeRunDir(dir)
+    throw e
   } finally {
     await worker.stop()
   }
-  return path.join(dir, 'home')
+  return dir
 }
+
+// A run that ends without a settled page: counted as failed, and the bench goes on.
+class BlankRun extends Error {}
 
 async function once(binary, template) {
   if (dropCaches) fs.writeFileSync('/proc/sys/vm/drop_caches', '3\n')
@@ -203,22 +260,30 @@ async function once(binary, template) {
     let exited = null
     app.once('exit', (code, signal) => (exited = signal ?? code))
     let stableSince = null
+    let stillBlank = false
     for (;;) {
-      const image = thumbnail(await grab(xvfb.display))
+      const xwd = await grab(xvfb.display)
+      const image = thumbnail(xwd)
       const t = now() - t0
-      if (exited !== null) throw new Error(`the program exited (${exited}) before its page settled:\n${output()}`)
+      if (exited !== null)
+        throw new Error(`the program exited (${exited}) before its page settled:\n${output()}`)
       const last = frames.at(-1)
       if (last && differing(last.image, image) === 0 && differing(image, empty) > 0) {
         stableSince ??= last.t
         if (t - stableSince >= SETTLE_MS) {
-          frames.push({ t, image })
-          break
+          stillBlank = blank(xwd)
+          if (!stillBlank) {
+            frames.push({ t, image })
+            break
+          }
         }
       } else {
         stableSince = null
+        stillBlank = false
       }
       frames.push({ t, image })
-      if (t > GIVE_UP_MS) throw new Error('the screen did not settle')
+      if (t > GIVE_UP_MS)
+        throw new BlankRun(stillBlank ? 'the page stayed blank' : 'the screen did not settle')
     }
     const settled = frames.at(-1).image
     const painted = frames.find((f) => differing(f.image, settled) <= TOLERANCE)
@@ -255,25 +320,62 @@ for (const p of programs) {
     process.exit(1)
   }
 }
-const templates = { ours: returning ? await earlierSession(programs[1].binary) : undefined }
+const earlier = returning ? await earlierSession(programs[1].binary) : undefined
+const templates = { ours: earlier ? path.join(earlier, 'home') : undefined }
 const results = Object.fromEntries(programs.map((p) => [p.name, []]))
-for (let i = 0; i < runs; i++) {
-  for (const p of programs) {
-    const r = await once(p.binary, templates[p.name])
-    results[p.name].push(r)
-    console.log(
-      `run ${i + 1} ${p.name.padEnd(4)}: window ${r.windowMs.toFixed(0)} ms, page painted ${r.paintedMs.toFixed(0)} ms ` +
-        `(grab every ${r.grabMs.toFixed(0)} ms), RSS ${mib(r.memory.rssKiB)} MiB, PSS ${mib(r.memory.pssKiB)} MiB`,
-    )
+const failed = Object.fromEntries(programs.map((p) => [p.name, 0]))
+try {
+  for (let i = 0; i < runs; i++) {
+    for (const p of programs) {
+      let r
+      try {
+        r = await once(p.binary, templates[p.name])
+      } catch (e) {
+        if (!(e instanceof BlankRun)) throw e
+        failed[p.name]++
+        console.log(`run ${i + 1} ${p.name.padEnd(4)}: failed: ${e.message} after ${GIVE_UP_MS} ms`)
+        continue
+      }
+      results[p.name].push(r)
+      console.log(
+        `run ${i + 1} ${p.name.padEnd(4)}: window ${r.windowMs.toFixed(0)} ms, page painted ${r.paintedMs.toFixed(0)} ms ` +
+          `(grab every ${r.grabMs.toFixed(0)} ms), RSS ${mib(r.memory.rssKiB)} MiB, PSS ${mib(r.memory.pssKiB)} MiB, ` +
+          `private ${mib(r.memory.privateKiB)} MiB`,
+      )
+    }
+  }
+} finally {
+  if (earlier) {
+    const { removeRunDir } = await import('../../e2e/support/harness.mjs')
+    await removeRunDir(earlier)
+  }
+}
+for (const p of programs) {
+  if (results[p.name].length === 0) {
+    console.error(`every run of ${p.name} failed`)
+    process.exit(1)
   }
 }
 
-// Per-process figures: each process kind's PSS summed within a run, then the median over runs.
+// Per-process figures: each process kind's PSS (and private memory) summed within a run, then
+// the median over runs.
 function summarise(rs) {
   const kinds = [...new Set(rs.flatMap((r) => r.memory.processes.map((p) => p.name)))]
-  const perProcessPssMiB = Object.fromEntries(
-    kinds.map((k) => [k, mib(median(rs.map((r) => r.memory.processes.filter((p) => p.name === k).reduce((s, p) => s + p.pssKiB, 0))))]),
-  )
+  const perKind = (field) =>
+    Object.fromEntries(
+      kinds.map((k) => [
+        k,
+        mib(
+          median(
+            rs.map((r) =>
+              r.memory.processes.filter((p) => p.name === k).reduce((s, p) => s + p[field], 0),
+            ),
+          ),
+        ),
+      ]),
+    )
+  const perProcessPssMiB = perKind('pssKiB')
+  const perProcessPrivateMiB = perKind('privateKiB')
   return {
     paintedMsMedian: ms(median(rs.map((r) => r.paintedMs))),
     paintedMsMin: ms(Math.min(...rs.map((r) => r.paintedMs))),
@@ -282,38 +384,91 @@ function summarise(rs) {
     grabMsMedian: ms(median(rs.map((r) => r.grabMs))),
     rssMiBMedian: mib(median(rs.map((r) => r.memory.rssKiB))),
     pssMiBMedian: mib(median(rs.map((r) => r.memory.pssKiB))),
+    privateMiBMedian: mib(median(rs.map((r) => r.memory.privateKiB))),
     perProcessPssMiB,
+    perProcessPrivateMiB,
+    runsFailed: 0,
   }
 }
-const summary = Object.fromEntries(programs.map((p) => [p.name, summarise(results[p.name])]))
+const summary = Object.fromEntries(
+  programs.map((p) => [p.name, { ...summarise(results[p.name]), runsFailed: failed[p.name] }]),
+)
 const { bare, ours } = summary
 const ratios = {
   paintedMs: ratio(ours.paintedMsMedian, bare.paintedMsMedian),
   windowMs: ratio(ours.windowMsMedian, bare.windowMsMedian),
   pss: ratio(ours.pssMiBMedian, bare.pssMiBMedian),
   rss: ratio(ours.rssMiBMedian, bare.rssMiBMedian),
+  private: ratio(ours.privateMiBMedian, bare.privateMiBMedian),
 }
 
-const kinds = [...new Set([...Object.keys(bare.perProcessPssMiB), ...Object.keys(ours.perProcessPssMiB)])]
+const kinds = [
+  ...new Set([...Object.keys(bare.perProcessPssMiB), ...Object.keys(ours.perProcessPssMiB)]),
+]
 const rows = [
-  ['page painted, ms', bare.paintedMsMedian.toFixed(0), ours.paintedMsMedian.toFixed(0), ratios.paintedMs],
-  ['  min-max, ms', `${bare.paintedMsMin.toFixed(0)}-${bare.paintedMsMax.toFixed(0)}`, `${ours.paintedMsMin.toFixed(0)}-${ours.paintedMsMax.toFixed(0)}`, ''],
-  ['window shown, ms', bare.windowMsMedian.toFixed(0), ours.windowMsMedian.toFixed(0), ratios.windowMs],
+  [
+    'page painted, ms',
+    bare.paintedMsMedian.toFixed(0),
+    ours.paintedMsMedian.toFixed(0),
+    ratios.paintedMs,
+  ],
+  [
+    '  min-max, ms',
+    `${bare.paintedMsMin.toFixed(0)}-${bare.paintedMsMax.toFixed(0)}`,
+    `${ours.paintedMsMin.toFixed(0)}-${ours.paintedMsMax.toFixed(0)}`,
+    '',
+  ],
+  [
+    'window shown, ms',
+    bare.windowMsMedian.toFixed(0),
+    ours.windowMsMedian.toFixed(0),
+    ratios.windowMs,
+  ],
   ['PSS total, MiB', bare.pssMiBMedian, ours.pssMiBMedian, ratios.pss],
-  ...kinds.map((k) => [`  PSS ${k}, MiB`, bare.perProcessPssMiB[k] ?? '-', ours.perProcessPssMiB[k] ?? '-', bare.perProcessPssMiB[k] && ours.perProcessPssMiB[k] ? ratio(ours.perProcessPssMiB[k], bare.perProcessPssMiB[k]) : '']),
+  ...kinds.map((k) => [
+    `  PSS ${k}, MiB`,
+    bare.perProcessPssMiB[k] ?? '-',
+    ours.perProcessPssMiB[k] ?? '-',
+    bare.perProcessPssMiB[k] && ours.perProcessPssMiB[k]
+      ? ratio(ours.perProcessPssMiB[k], bare.perProcessPssMiB[k])
+      : '',
+  ]),
+  ['private total, MiB', bare.privateMiBMedian, ours.privateMiBMedian, ratios.private],
+  ...kinds.map((k) => [
+    `  private ${k}, MiB`,
+    bare.perProcessPrivateMiB[k] ?? '-',
+    ours.perProcessPrivateMiB[k] ?? '-',
+    bare.perProcessPrivateMiB[k] && ours.perProcessPrivateMiB[k]
+      ? ratio(ours.perProcessPrivateMiB[k], bare.perProcessPrivateMiB[k])
+      : '',
+  ]),
   ['RSS total, MiB', bare.rssMiBMedian, ours.rssMiBMedian, ratios.rss],
   ['grab interval, ms', bare.grabMsMedian.toFixed(0), ours.grabMsMedian.toFixed(0), ''],
+  ['runs failed (blank page)', bare.runsFailed, ours.runsFailed, ''],
 ]
 const widths = [30, 10, 10, 11]
-const cell = (c) => (typeof c === 'number' && !Number.isInteger(c) ? c.toFixed(c < 10 ? 2 : 1) : String(c))
-const line = (cells) => cells.map((c, i) => (i === 0 ? String(c).padEnd(widths[i]) : cell(c).padStart(widths[i]))).join('')
-console.log(`\nmedians of ${runs} runs each${returning ? ', ours returning (Schedule)' : ', first start'}${dropCaches ? ' (page cache dropped before each)' : ''}:`)
+const cell = (c) =>
+  typeof c === 'number' && !Number.isInteger(c) ? c.toFixed(c < 10 ? 2 : 1) : String(c)
+const line = (cells) =>
+  cells
+    .map((c, i) => (i === 0 ? String(c).padEnd(widths[i]) : cell(c).padStart(widths[i])))
+    .join('')
+console.log(
+  `\nmedians of the runs that settled (${runs} each)${returning ? ', ours returning (Schedule)' : ', first start'}${dropCaches ? ' (page cache dropped before each)' : ''}:`,
+)
 console.log(line(['', 'bare', 'ours', 'ours/bare']))
 for (const r of rows) console.log(line(r))
 
 const outDir = path.join(root, 'bench/out')
 fs.mkdirSync(outDir, { recursive: true })
-const flat = (rs) => rs.map(({ memory: m, ...r }) => ({ ...r, rssKiB: m.rssKiB, pssKiB: m.pssKiB, processes: m.processes }))
+const flat = (rs) =>
+  rs.map(({ memory: m, ...r }) => ({
+    ...r,
+    rssKiB: m.rssKiB,
+    pssKiB: m.pssKiB,
+    privateKiB: m.privateKiB,
+    processes: m.processes,
+  }))
 fs.writeFileSync(
   path.join(outDir, returning ? 'startup-returning.json' : 'startup.json'),
   `${JSON.stringify({ runs, returning, cachesDropped: dropCaches, ratios, summary, results: Object.fromEntries(programs.map((p) => [p.name, flat(results[p.name])])) }, null, 2)}\n`,

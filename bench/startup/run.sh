@@ -2,8 +2,9 @@
 # Cold start to the first painted page and resident memory (the program plus its WebKit
 # processes) of the program and of a bare GTK + WebKitGTK window showing one heading (the floor of
 # this stack), measured side by side under a private Xvfb: bare, ours, bare, ours ... RUNS times
-# each. Prints the medians and ours/bare ratios (paint time, PSS); read the ratios, not the
-# milliseconds, when comparing machines. See measure.mjs for the method.
+# each. Prints the medians and ours/bare ratios (paint time, PSS, private memory, RSS); read the
+# ratios, not the milliseconds, when comparing machines. A run whose screen stays blank fails and
+# is left out of the medians. See measure.mjs for the method.
 #
 #   bench/startup/run.sh [--drop-caches] [--returning]
 #                                             RUNS=5 by default. Both programs come from
@@ -15,7 +16,8 @@
 #                                             data folder of an earlier session (beta notice
 #                                             confirmed, offline: Schedule), an everyday start;
 #                                             needs the end-to-end suite's packages (e2e/).
-#                                             Writes startup-returning.json instead.
+#                                             The earlier session's folder is removed at the
+#                                             end. Writes startup-returning.json instead.
 # Needs Xvfb and xwd (Debian: xvfb, x11-apps) and Node. Writes bench/out/startup.json.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

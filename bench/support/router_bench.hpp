@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/router.hpp"
+#include "bridge/answer_buffer.hpp"
 #include "bridge/invoke.hpp"
 #include "bridge/runtime.hpp"
 #include "bridge/state.hpp"
@@ -80,6 +81,16 @@ public:
             std::exit(1);
         }
         return {std::move(answer->text), ms};
+    }
+
+    // A list without arguments, called as the window calls it: its text is given back once
+    // read, as the shell gives a sent answer's text back (bridge/answer_buffer.hpp). The text's
+    // size and the call's time.
+    std::pair<std::size_t, double> call_list(const std::string& cmd) {
+        auto [text, ms] = call(cmd, "null");
+        const std::size_t size = text.size();
+        bridge::keep_answer_buffer(std::move(text));
+        return {size, ms};
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "bridge/args.hpp"
 #include "commands/cell_json.hpp"
 #include "commands/inventory.hpp"
+#include "commands/list_text.hpp"
 #include "db/profiles.hpp"
 #include "db/roasts.hpp"
 #include "json/value.hpp"
@@ -158,10 +159,20 @@ namespace brovika::commands {
 
 namespace {
 
-void send_rows(const Call& c, const Result<std::vector<db::CellRow>>& rows,
+// A list answer written row by row as the statement reads them, under the lock: no list of
+// rows is ever made.
+using VisitRows = Result<void> (*)(sqlite3*, const db::CellRowVisit&);
+void send_rows(const Call& c, db::Database& db, std::atomic<std::size_t>& last, VisitRows visit,
                std::span<const db::ColumnSpec> keys) {
-    if (!rows) return c.reject(rows.error().message());
-    c.resolve(rows_json(*rows, keys));
+    ListText text(last);
+    json::Writer& w = text.writer();
+    w.begin_array();
+    auto done = db.with_lock([&](sqlite3* conn) {
+        return visit(conn, [&](const db::CellRow& row) { write_row(w, row, keys); });
+    });
+    if (!done) return c.reject(done.error().message());
+    w.end_array();
+    c.resolve(text.take());
 }
 
 // A cupping record that names a member twice is refused like any other misread argument; the
@@ -181,8 +192,8 @@ void on_roasts_insert(Call& c, db::Database& db, const RoastInsertArgs& a) {
     }));
 }
 void on_roasts_list(Call& c, db::Database& db) {
-    send_rows(c, db.with_lock([](sqlite3* conn) { return db::list_roasts(conn); }),
-              db::roast_list_columns());
+    static std::atomic<std::size_t> last{0};
+    send_rows(c, db, last, db::visit_roasts, db::roast_list_columns());
 }
 void on_roasts_get(Call& c, db::Database& db, const RoastGetArgs& a) {
     auto row = db.with_lock([&](sqlite3* conn) { return db::get_roast(conn, a.localUuid); });
@@ -196,8 +207,8 @@ void on_roasts_get(Call& c, db::Database& db, const RoastGetArgs& a) {
 // ---- coffee profiles ----
 
 void on_profiles_list(Call& c, db::Database& db) {
-    send_rows(c, db.with_lock([](sqlite3* conn) { return db::list_coffee_profiles(conn); }),
-              db::coffee_profile_columns());
+    static std::atomic<std::size_t> last{0};
+    send_rows(c, db, last, db::visit_coffee_profiles, db::coffee_profile_columns());
 }
 void on_profiles_upsert(Call& c, db::Database& db, const ProfileRowsArgs& a) {
     std::vector<db::CellRow> rows;
@@ -215,8 +226,8 @@ void on_profiles_create(Call& c, db::Database& db, const ProfileCreateArgs& a) {
 // ---- cuppings ----
 
 void on_cuppings_list(Call& c, db::Database& db) {
-    send_rows(c, db.with_lock([](sqlite3* conn) { return db::list_cuppings(conn); }),
-              db::cupping_columns());
+    static std::atomic<std::size_t> last{0};
+    send_rows(c, db, last, db::visit_cuppings, db::cupping_columns());
 }
 void on_cuppings_upsert(Call& c, db::Database& db, const CuppingRowsArgs& a) {
     if (refuse_repeated_members(c, "rows")) return;

@@ -1,5 +1,6 @@
 #include "commands/inventory.hpp"
 
+#include "commands/list_text.hpp"
 #include "db/greens.hpp"
 #include "db/lots.hpp"
 #include "json/messages.hpp"
@@ -97,53 +98,56 @@ auto locked(db::Database& db, F&& f) {
     return db.with_lock([&](sqlite3* conn) { return f(conn, db::stamps()); });
 }
 
-std::string outbox_json(const std::vector<db::OutboxEvent>& events) {
-    json::Writer w;
-    w.begin_array();
-    for (const auto& e : events) {
-        w.begin_object();
-        w.key("event_uuid").string(e.event_uuid);
-        w.key("event_type").string(e.event_type);
-        w.key("payload").string(e.payload);
-        w.key("local_uuid");
-        w.optional(e.local_uuid);
-        w.key("created_at").i64(e.created_at);
-        w.key("attempts").i64(e.attempts);
-        w.key("last_error");
-        w.optional(e.last_error);
-        w.key("completed_at");
-        w.optional(e.completed_at);
-        w.key("result");
-        w.optional(e.result);
-        w.end_object();
-    }
-    w.end_array();
-    return w.take();
+void write_event(json::Writer& w, const db::OutboxEventView& e) {
+    w.begin_object();
+    w.key("event_uuid").string(e.event_uuid);
+    w.key("event_type").string(e.event_type);
+    w.key("payload").string(e.payload);
+    w.key("local_uuid");
+    w.optional(e.local_uuid);
+    w.key("created_at").i64(e.created_at);
+    w.key("attempts").i64(e.attempts);
+    w.key("last_error");
+    w.optional(e.last_error);
+    w.key("completed_at");
+    w.optional(e.completed_at);
+    w.key("result");
+    w.optional(e.result);
+    w.end_object();
 }
 
-std::string mirror_json(const std::vector<db::MirrorRow>& rows) {
-    json::Writer w;
+void write_mirror_row(json::Writer& w, const db::MirrorRowView& r) {
+    w.begin_object();
+    w.key("local_uuid").string(r.local_uuid);
+    w.key("id");
+    if (const auto* n = std::get_if<std::int64_t>(&r.id))
+        w.i64(*n);
+    else if (const auto* s = std::get_if<std::string_view>(&r.id))
+        w.string(*s);
+    else
+        w.null();
+    w.key("data").string(r.data);
+    w.key("sync_status").string(r.sync_status);
+    w.key("created_at").i64(r.created_at);
+    w.key("updated_at").i64(r.updated_at);
+    w.key("deleted_at");
+    w.optional(r.deleted_at);
+    w.end_object();
+}
+
+// A list answer written row by row as the statement reads them, under the lock: the rows are
+// never copied out of SQLite. `visit` runs the query and hands each row to its callback.
+template <class Visit, class Write>
+void send_list(const Call& c, db::Database& db, std::atomic<std::size_t>& last, Visit visit,
+               Write write) {
+    ListText text(last);
+    json::Writer& w = text.writer();
     w.begin_array();
-    for (const auto& r : rows) {
-        w.begin_object();
-        w.key("local_uuid").string(r.local_uuid);
-        w.key("id");
-        if (const auto* n = std::get_if<std::int64_t>(&r.id))
-            w.i64(*n);
-        else if (const auto* s = std::get_if<std::string>(&r.id))
-            w.string(*s);
-        else
-            w.null();
-        w.key("data").string(r.data);
-        w.key("sync_status").string(r.sync_status);
-        w.key("created_at").i64(r.created_at);
-        w.key("updated_at").i64(r.updated_at);
-        w.key("deleted_at");
-        w.optional(r.deleted_at);
-        w.end_object();
-    }
+    auto done = db.with_lock(
+        [&](sqlite3* conn) { return visit(conn, [&](const auto& row) { write(w, row); }); });
+    if (!done) return c.fail(done.error());
     w.end_array();
-    return w.take();
+    c.resolve(text.take());
 }
 
 // {first: a, "brovika_event_uuid": b}
@@ -159,10 +163,11 @@ void send_pair(const Call& c, const char* first,
 // ---- sync outbox ----
 
 void on_outbox_pending(Call& c, db::Database& db) {
-    auto events =
-        locked(db, [](sqlite3* conn, const db::Stamps&) { return db::outbox_pending(conn); });
-    if (!events) return c.fail(events.error());
-    c.resolve(outbox_json(*events));
+    static std::atomic<std::size_t> last{0};
+    send_list(
+        c, db, last,
+        [](sqlite3* conn, const auto& each) { return db::visit_pending_events(conn, each); },
+        write_event);
 }
 void on_enqueue_generic(Call& c, db::Database& db, const EnqueueGenericArgs& a) {
     send_event_uuid_reply(c, locked(db, [&](sqlite3* conn, const db::Stamps& s) {
@@ -201,10 +206,11 @@ void on_outbox_discard_one(Call& c, db::Database& db, const EventUuidArgs& a) {
 
 template <db::MirrorTable T>
 void on_list(Call& c, db::Database& db) {
-    auto rows =
-        locked(db, [](sqlite3* conn, const db::Stamps&) { return db::list_mirror_rows(conn, T); });
-    if (!rows) return c.fail(rows.error());
-    c.resolve(mirror_json(*rows));
+    static std::atomic<std::size_t> last{0};
+    send_list(
+        c, db, last,
+        [](sqlite3* conn, const auto& each) { return db::visit_mirror_rows(conn, T, each); },
+        write_mirror_row);
 }
 
 // Row by row in the order given; the first failure ends the call and keeps the rows before it.

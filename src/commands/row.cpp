@@ -1,5 +1,7 @@
 #include "commands/row.hpp"
 
+#include "json/writer.hpp"
+
 namespace brovika::bridge {
 
 json::ReadResult<commands::CloudId> ArgTraits<commands::CloudId>::read(const nlohmann::json& v) {
@@ -13,7 +15,9 @@ json::ReadResult<commands::CloudId> ArgTraits<commands::CloudId>::read(const nlo
 namespace brovika::commands {
 
 std::string json_string(std::string_view text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string out;
+    json::append_string(out, text);
+    return out;
 }
 
 Result<void> read_arguments(const Row& row, const bridge::Invoke& call, void* record) {

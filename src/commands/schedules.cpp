@@ -1,6 +1,7 @@
 #include "commands/schedules.hpp"
 
 #include "commands/inventory.hpp"
+#include "commands/list_text.hpp"
 #include "commands/settings.hpp"
 #include "json/messages.hpp"
 #include "json/value.hpp"
@@ -129,13 +130,19 @@ void write_schedule_row(json::Writer& w, const db::LocalScheduleRow& r) {
 
 namespace {
 
+// Written row by row as the statement reads them, under the lock: no list of rows is made.
 void on_list_unsynced(Call& c, db::Database& db) {
-    auto rows = db.with_lock([](sqlite3* conn) { return db::list_unsynced_schedules(conn); });
-    if (!rows) return c.reject(rows.error().message());
-    json::Writer w;
+    static std::atomic<std::size_t> last{0};
+    ListText text(last);
+    json::Writer& w = text.writer();
     w.begin_array();
-    for (const auto& row : *rows) write_schedule_row(w, row);
-    c.resolve(w.end_array().take());
+    auto done = db.with_lock([&](sqlite3* conn) {
+        return db::visit_unsynced_schedules(
+            conn, [&](const db::LocalScheduleRow& row) { write_schedule_row(w, row); });
+    });
+    if (!done) return c.reject(done.error().message());
+    w.end_array();
+    c.resolve(text.take());
 }
 
 void on_create(Call& c, db::Database& db, const CreateScheduleArgs& a) {

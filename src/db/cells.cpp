@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "db/columns.hpp"
 #include "db/sqlite.hpp"
 
 namespace brovika::db {
@@ -39,61 +38,74 @@ const char* storage_name(int type) {
 
 }  // namespace
 
-Result<CellRow> read_cells(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns) {
-    CellRow row;
-    row.reserve(columns.size());
+Result<void> read_cells_into(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns,
+                             CellRow& row) {
+    row.resize(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int c = static_cast<int>(i);
         const int type = sqlite3_column_type(stmt, c);
         const ColumnSpec& spec = columns[i];
+        Cell& cell = row[i];
         if (type == SQLITE_NULL && spec.nullable) {
-            row.emplace_back();
+            cell = std::monostate();
             continue;
         }
         bool ok = false;
         switch (spec.kind) {
             case ColumnKind::text:
                 ok = type == SQLITE_TEXT;
-                if (ok) row.emplace_back(column_string(stmt, c));
+                if (ok) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
+                    if (auto* s = std::get_if<std::string>(&cell))
+                        s->assign(text, size);
+                    else
+                        cell.emplace<std::string>(text, size);
+                }
                 break;
             case ColumnKind::integer:
             case ColumnKind::boolean:
                 ok = type == SQLITE_INTEGER;
                 if (ok && spec.kind == ColumnKind::boolean)
-                    row.emplace_back(sqlite3_column_int64(stmt, c) != 0);
+                    cell = sqlite3_column_int64(stmt, c) != 0;
                 else if (ok)
-                    row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(stmt, c)));
+                    cell = static_cast<std::int64_t>(sqlite3_column_int64(stmt, c));
                 break;
             case ColumnKind::real:
                 ok = type == SQLITE_FLOAT || type == SQLITE_INTEGER;
-                if (ok) row.emplace_back(sqlite3_column_double(stmt, c));
+                if (ok) cell = sqlite3_column_double(stmt, c);
                 break;
         }
         if (!ok)
             return fail(fmt::format("Invalid column type {} at index: {}, name: {}",
                                     storage_name(type), i, spec.name));
     }
+    return {};
+}
+
+Result<CellRow> read_cells(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns) {
+    CellRow row;
+    if (auto r = read_cells_into(stmt, columns, row); !r) return fail(r.error());
     return row;
 }
 
-Result<std::vector<CellRow>> query_cells(sqlite3* conn, std::string_view sql,
-                                         std::span<const ColumnSpec> columns,
-                                         const QueryTexts& texts) {
+Result<void> visit_cells(sqlite3* conn, std::string_view sql, std::span<const ColumnSpec> columns,
+                         const QueryTexts& texts, const CellRowVisit& visit) {
     auto in = [](Error e, std::string_view context) {
         return context.empty() ? e : e.context(std::string(context));
     };
     auto stmt = Statement::prepare(conn, sql);
     if (!stmt) return fail(in(stmt.error(), texts.prepare));
-    std::vector<CellRow> rows;
+    CellRow row;
     for (;;) {
         const int rc = stmt->step();
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) return fail(in(sqlite_error(conn), texts.step));
-        auto row = read_cells(stmt->get(), columns);
-        if (!row) return fail(in(row.error(), texts.step));
-        rows.push_back(std::move(*row));
+        if (auto r = read_cells_into(stmt->get(), columns, row); !r)
+            return fail(in(r.error(), texts.step));
+        visit(row);
     }
-    return rows;
+    return {};
 }
 
 }  // namespace brovika::db

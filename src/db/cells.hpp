@@ -2,6 +2,7 @@
 // Rows as lists of typed cells: what the archive, coffee profile and cupping tables bind and
 // read, column by column, without a struct per table.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ void bind_cell(sqlite3_stmt* stmt, int index, const Cell& cell);
 // Reads the stepped row strictly: TEXT as text, INTEGER as integer (or boolean), REAL columns
 // also take INTEGER values; NULL only where allowed. The failure names the column.
 Result<CellRow> read_cells(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns);
+// The same into `row`, whose texts keep their buffers from the row read before.
+Result<void> read_cells_into(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns, CellRow& row);
 
 // Where a query's failures are reported: preparing, binding (never with no parameters) and
 // stepping or reading a row. Empty texts pass SQLite's own message on unchanged.
@@ -40,9 +43,10 @@ struct QueryTexts {
     std::string_view step;
 };
 
-// Every row of a parameterless query.
-Result<std::vector<CellRow>> query_cells(sqlite3* conn, std::string_view sql,
-                                         std::span<const ColumnSpec> columns,
-                                         const QueryTexts& texts);
+// Every row of a parameterless query, handed to `visit` as it is read. The row is one buffer
+// read into again for the next, so it is valid only during its visit.
+using CellRowVisit = std::function<void(const CellRow&)>;
+Result<void> visit_cells(sqlite3* conn, std::string_view sql, std::span<const ColumnSpec> columns,
+                         const QueryTexts& texts, const CellRowVisit& visit);
 
 }  // namespace brovika::db

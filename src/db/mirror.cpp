@@ -21,31 +21,37 @@ const char* table_name(MirrorTable t) {
     return "beans";
 }
 
-Result<std::vector<MirrorRow>> list_mirror_rows(sqlite3* conn, MirrorTable table) {
-    auto stmt = Statement::prepare(
-        conn, std::string("SELECT local_uuid, id, data, sync_status, created_at, updated_at, "
-                          "deleted_at FROM ") +
-                  table_name(table) + " WHERE deleted_at IS NULL ORDER BY created_at DESC");
+std::string mirror_list_query(MirrorTable table) {
+    return std::string(
+               "SELECT local_uuid, id, data, sync_status, created_at, updated_at, "
+               "deleted_at FROM ") +
+           table_name(table) + " WHERE deleted_at IS NULL ORDER BY created_at DESC";
+}
+
+Result<void> visit_mirror_rows(sqlite3* conn, MirrorTable table,
+                               const std::function<void(const MirrorRowView&)>& visit) {
+    auto stmt = Statement::prepare(conn, mirror_list_query(table));
     if (!stmt) return fail(stmt.error().context("preparing list query"));
-    std::vector<MirrorRow> out;
+    MirrorRowView r;
     for (bool first = true;; first = false) {
         const int rc = stmt->step();
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW)
             return fail(sqlite_error(conn).context(first ? "running list query" : "mapping row"));
         sqlite3_stmt* s = stmt->get();
-        MirrorRow r;
         if (column_is(s, 1, SQLITE_INTEGER))
             r.id = sqlite3_column_int64(s, 1);
         else if (column_is(s, 1, SQLITE_TEXT))
-            r.id = column_string(s, 1);
+            r.id = column_view(s, 1);
+        else
+            r.id = std::monostate();
         if (!read_text(s, 0, r.local_uuid) || !read_text(s, 2, r.data) ||
             !read_text(s, 3, r.sync_status) || !read_int(s, 4, r.created_at) ||
             !read_int(s, 5, r.updated_at) || !read_int(s, 6, r.deleted_at))
             return fail(Error("invalid column type").context("mapping row"));
-        out.push_back(std::move(r));
+        visit(r);
     }
-    return out;
+    return {};
 }
 
 Result<void> upsert_mirror_row(sqlite3* conn, const Stamps& s, MirrorTable table,

@@ -32,13 +32,17 @@ Result<void> enqueue_outbox_event(sqlite3* conn, std::string_view event_uuid,
     return {};
 }
 
-Result<std::vector<OutboxEvent>> outbox_pending(sqlite3* conn) {
-    auto stmt = Statement::prepare(
-        conn,
-        "SELECT event_uuid, event_type, payload, local_uuid, created_at, attempts, last_error, "
-        "completed_at, result FROM sync_outbox WHERE completed_at IS NULL ORDER BY created_at ASC");
+std::string_view outbox_pending_query() {
+    return "SELECT event_uuid, event_type, payload, local_uuid, created_at, attempts, last_error, "
+           "completed_at, result FROM sync_outbox WHERE completed_at IS NULL ORDER BY created_at "
+           "ASC";
+}
+
+Result<void> visit_pending_events(sqlite3* conn,
+                                  const std::function<void(const OutboxEventView&)>& visit) {
+    auto stmt = Statement::prepare(conn, outbox_pending_query());
     if (!stmt) return fail(stmt.error().context("preparing outbox query"));
-    std::vector<OutboxEvent> out;
+    OutboxEventView e;
     for (bool first = true;; first = false) {
         const int rc = stmt->step();
         if (rc == SQLITE_DONE) break;
@@ -46,16 +50,15 @@ Result<std::vector<OutboxEvent>> outbox_pending(sqlite3* conn) {
             return fail(
                 sqlite_error(conn).context(first ? "running outbox query" : "mapping outbox row"));
         sqlite3_stmt* s = stmt->get();
-        OutboxEvent e;
         if (!read_text(s, 0, e.event_uuid) || !read_text(s, 1, e.event_type) ||
             !read_text(s, 2, e.payload) || !read_text(s, 3, e.local_uuid) ||
             !read_int(s, 4, e.created_at) || !read_int(s, 5, e.attempts) ||
             !read_text(s, 6, e.last_error) || !read_int(s, 7, e.completed_at) ||
             !read_text(s, 8, e.result))
             return fail(Error("invalid column type").context("mapping outbox row"));
-        out.push_back(std::move(e));
+        visit(e);
     }
-    return out;
+    return {};
 }
 
 Result<std::string> enqueue_generic_event(sqlite3* conn, const Stamps& s,

@@ -141,12 +141,14 @@ Result<CreatedRow> create_local(sqlite3* conn, const Stamps& s, const char* inse
 
 std::span<const ColumnSpec> coffee_profile_columns() { return kProfile; }
 
-Result<std::vector<CellRow>> list_coffee_profiles(sqlite3* conn) {
-    return query_cells(conn,
-                       "SELECT " + column_list(kProfile) +
-                           " FROM coffee_profiles WHERE deleted_at IS NULL ORDER BY name COLLATE "
-                           "NOCASE",
-                       kProfile, {"preparing coffee_profiles list", "mapping coffee_profile row"});
+std::string coffee_profile_list_query() {
+    return "SELECT " + column_list(kProfile) +
+           " FROM coffee_profiles WHERE deleted_at IS NULL ORDER BY name COLLATE NOCASE";
+}
+
+Result<void> visit_coffee_profiles(sqlite3* conn, const CellRowVisit& visit) {
+    return visit_cells(conn, coffee_profile_list_query(), kProfile,
+                       {"preparing coffee_profiles list", "mapping coffee_profile row"}, visit);
 }
 
 Result<void> upsert_coffee_profiles(sqlite3* conn, const Stamps& s, std::span<const CellRow> rows) {
@@ -212,12 +214,14 @@ Result<CreatedRow> create_local_coffee_profile(sqlite3* conn, const Stamps& s, c
 
 std::span<const ColumnSpec> cupping_columns() { return kCupping; }
 
-Result<std::vector<CellRow>> list_cuppings(sqlite3* conn) {
-    return query_cells(conn,
-                       "SELECT " + column_list(kCupping) +
-                           " FROM cuppings WHERE deleted_at IS NULL ORDER BY cupping_date DESC, "
-                           "id DESC",
-                       kCupping, {"preparing cuppings list", "mapping cupping row"});
+std::string cupping_list_query() {
+    return "SELECT " + column_list(kCupping) +
+           " FROM cuppings WHERE deleted_at IS NULL ORDER BY cupping_date DESC, id DESC";
+}
+
+Result<void> visit_cuppings(sqlite3* conn, const CellRowVisit& visit) {
+    return visit_cells(conn, cupping_list_query(), kCupping,
+                       {"preparing cuppings list", "mapping cupping row"}, visit);
 }
 
 Result<void> upsert_cuppings(sqlite3* conn, const Stamps& s, std::span<const CellRow> rows) {

@@ -3,6 +3,7 @@
 // arrive as cells in their record's member order (see each function); every function runs on a
 // connection its caller holds locked.
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +21,10 @@ namespace brovika::db {
 // The 21 columns in table order, keyed by column name.
 std::span<const ColumnSpec> coffee_profile_columns();
 
-// Live profiles by name, ASCII case folded.
-Result<std::vector<CellRow>> list_coffee_profiles(sqlite3* conn);
+// Live profiles by name, ASCII case folded, each handed to `visit` as it is read (see
+// visit_cells). The statement, for measuring it apart from the command.
+Result<void> visit_coffee_profiles(sqlite3* conn, const CellRowVisit& visit);
+std::string coffee_profile_list_query();
 
 // Pulled rows, 19 cells each: id, brovika_event_uuid, name, description, is_active, the three
 // temperatures and weight, the two times, loss, the two colours, the three JSON texts,
@@ -39,8 +42,10 @@ Result<CreatedRow> create_local_coffee_profile(sqlite3* conn, const Stamps& s, c
 // The 31 columns in table order, keyed by column name.
 std::span<const ColumnSpec> cupping_columns();
 
-// Live cuppings by date, then cloud id, newest first; undated last.
-Result<std::vector<CellRow>> list_cuppings(sqlite3* conn);
+// Live cuppings by date, then cloud id, newest first, undated last; each handed to `visit` as it
+// is read (see visit_cells). The statement, for measuring it apart from the command.
+Result<void> visit_cuppings(sqlite3* conn, const CellRowVisit& visit);
+std::string cupping_list_query();
 
 // Pulled rows, 27 cells each: id, the 22 mirrored members from roast_schedule_id to notes
 // (without schedule_local_uuid), flavor_descriptors, created_at, updated_at, deleted_at.

@@ -132,16 +132,17 @@ constexpr std::array<ColumnSpec, 11> kDetail = {{
 std::span<const ColumnSpec> roast_list_columns() { return kList; }
 std::span<const ColumnSpec> roast_detail_columns() { return kDetail; }
 
-Result<std::vector<CellRow>> list_roasts(sqlite3* conn) {
+std::string_view roast_list_query() {
     // A local schedule's number gives way to its cloud id once the schedule is synced.
-    return query_cells(
-        conn,
-        "SELECT local_uuid, brovika_event_uuid, COALESCE(roast_schedule_id, (SELECT s.id FROM "
-        "schedules s WHERE s.local_num = roasts.schedule_local_num), schedule_local_num), "
-        "bean_name, profile_name, machine_name, operator_name, batch_number, total_seconds, "
-        "green_weight_kg, roasted_weight_kg, weight_loss_pct, started_at, dropped_at, created_at "
-        "FROM roasts ORDER BY created_at DESC",
-        kList, {});
+    return "SELECT local_uuid, brovika_event_uuid, COALESCE(roast_schedule_id, (SELECT s.id FROM "
+           "schedules s WHERE s.local_num = roasts.schedule_local_num), schedule_local_num), "
+           "bean_name, profile_name, machine_name, operator_name, batch_number, total_seconds, "
+           "green_weight_kg, roasted_weight_kg, weight_loss_pct, started_at, dropped_at, "
+           "created_at FROM roasts ORDER BY created_at DESC";
+}
+
+Result<void> visit_roasts(sqlite3* conn, const CellRowVisit& visit) {
+    return visit_cells(conn, roast_list_query(), kList, {}, visit);
 }
 
 Result<std::optional<CellRow>> get_roast(sqlite3* conn, std::string_view local_uuid) {

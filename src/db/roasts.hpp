@@ -31,8 +31,11 @@ Result<void> insert_roast(sqlite3* conn, const Stamps& s, std::string_view local
 std::span<const ColumnSpec> roast_list_columns();
 std::span<const ColumnSpec> roast_detail_columns();
 
-// Newest first; failures carry SQLite's or the reader's own message only.
-Result<std::vector<CellRow>> list_roasts(sqlite3* conn);
+// Newest first, each row handed to `visit` as it is read (see visit_cells); failures carry
+// SQLite's or the reader's own message only.
+Result<void> visit_roasts(sqlite3* conn, const CellRowVisit& visit);
+// The statement visit_roasts runs, for measuring it apart from the command.
+std::string_view roast_list_query();
 Result<std::optional<CellRow>> get_roast(sqlite3* conn, std::string_view local_uuid);
 
 }  // namespace brovika::db

@@ -297,19 +297,25 @@ Result<std::optional<LocalScheduleRow>> find_local_schedule(sqlite3* conn, std::
     return found;
 }
 
-Result<std::vector<LocalScheduleRow>> list_unsynced_schedules(sqlite3* conn) {
-    auto stmt = Statement::prepare(conn, std::string(kColumns) +
-                                             "FROM schedules WHERE id IS NULL ORDER BY "
-                                             "created_at ASC");
+std::string unsynced_schedules_query() {
+    return std::string(kColumns) + "FROM schedules WHERE id IS NULL ORDER BY created_at ASC";
+}
+
+std::string reservation_count_query() { return std::string("SELECT COUNT(*) ") + kReservations; }
+
+Result<void> visit_unsynced_schedules(sqlite3* conn,
+                                      const std::function<void(const LocalScheduleRow&)>& visit) {
+    auto stmt = Statement::prepare(conn, unsynced_schedules_query());
     if (!stmt) return fail(stmt.error().context("preparing schedules query"));
-    std::vector<LocalScheduleRow> rows;
+    LocalScheduleRow row;
     int rc;
     while ((rc = stmt->step()) == SQLITE_ROW) {
-        if (!read_row(stmt->get(), rows.emplace_back()))
+        if (!read_row(stmt->get(), row))
             return fail(Error("invalid column type").context("mapping schedule row"));
+        visit(row);
     }
     if (rc != SQLITE_DONE) return fail(sqlite_error(conn).context("running schedules query"));
-    return rows;
+    return {};
 }
 
 Result<std::optional<std::int64_t>> find_schedule_cloud_id(sqlite3* conn,

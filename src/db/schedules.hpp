@@ -3,6 +3,7 @@
 // reservation, weighing, status, weigh-in, cancellation with the release of the green, and the
 // target curves keyed by schedule. Each function runs on a connection its caller holds locked.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,8 +64,15 @@ Result<std::int64_t> allocate_local_num(sqlite3* conn);
 
 Result<std::optional<LocalScheduleRow>> find_local_schedule(sqlite3* conn, std::int64_t local_num);
 
-// Rows without a cloud id, oldest first.
-Result<std::vector<LocalScheduleRow>> list_unsynced_schedules(sqlite3* conn);
+// Rows without a cloud id, oldest first, each handed to `visit` as it is read into one row that
+// the next is read into again: valid only during its visit.
+Result<void> visit_unsynced_schedules(sqlite3* conn,
+                                      const std::function<void(const LocalScheduleRow&)>& visit);
+// The statement visit_unsynced_schedules runs, and the one count of a schedule's reservations
+// (?1 its ledger pattern) that every reservation and release makes: the ledger scan. For
+// measuring them apart from the commands.
+std::string unsynced_schedules_query();
+std::string reservation_count_query();
 
 // The cloud id of the row; nullopt for no row or no id yet.
 Result<std::optional<std::int64_t>> find_schedule_cloud_id(sqlite3* conn,

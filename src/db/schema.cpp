@@ -53,6 +53,7 @@ CREATE TABLE IF NOT EXISTS beans (
 );
 CREATE INDEX IF NOT EXISTS idx_beans_sync ON beans(sync_status);
 CREATE INDEX IF NOT EXISTS idx_beans_deleted ON beans(deleted_at);
+CREATE INDEX IF NOT EXISTS idx_beans_live ON beans(deleted_at, created_at);
 
 CREATE TABLE IF NOT EXISTS warehouse_locations (
     local_uuid TEXT PRIMARY KEY,
@@ -63,6 +64,7 @@ CREATE TABLE IF NOT EXISTS warehouse_locations (
     updated_at INTEGER NOT NULL,
     deleted_at INTEGER
 );
+CREATE INDEX IF NOT EXISTS idx_warehouse_live ON warehouse_locations(deleted_at, created_at);
 
 CREATE TABLE IF NOT EXISTS dry_inventory (
     local_uuid TEXT PRIMARY KEY,
@@ -75,6 +77,7 @@ CREATE TABLE IF NOT EXISTS dry_inventory (
 );
 CREATE INDEX IF NOT EXISTS idx_dry_inv_sync ON dry_inventory(sync_status);
 CREATE INDEX IF NOT EXISTS idx_dry_inv_deleted ON dry_inventory(deleted_at);
+CREATE INDEX IF NOT EXISTS idx_dry_inv_live ON dry_inventory(deleted_at, created_at);
 
 CREATE TABLE IF NOT EXISTS suppliers (
     local_uuid TEXT PRIMARY KEY,
@@ -86,6 +89,7 @@ CREATE TABLE IF NOT EXISTS suppliers (
     deleted_at INTEGER
 );
 CREATE INDEX IF NOT EXISTS idx_suppliers_sync ON suppliers(sync_status);
+CREATE INDEX IF NOT EXISTS idx_suppliers_live ON suppliers(deleted_at, created_at);
 
 CREATE TABLE IF NOT EXISTS bean_purchases (
     local_uuid TEXT PRIMARY KEY,
@@ -267,6 +271,12 @@ constexpr const char* kFollowUps[] = {
     "ALTER TABLE schedules ADD COLUMN operator_name_snapshot TEXT",
     "ALTER TABLE schedules ADD COLUMN roast_profile_name_snapshot TEXT",
     "ALTER TABLE schedules ADD COLUMN batch_number TEXT",
+    // Every column of the roast list, led by its order: the list reads this index alone and
+    // never walks the record text's overflow pages, which stand before these columns in a row.
+    "CREATE INDEX IF NOT EXISTS idx_roasts_list ON roasts(created_at DESC, local_uuid, "
+    "brovika_event_uuid, roast_schedule_id, schedule_local_num, bean_name, profile_name, "
+    "machine_name, operator_name, batch_number, total_seconds, green_weight_kg, "
+    "roasted_weight_kg, weight_loss_pct, started_at, dropped_at)",
 };
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace brovika::hardware {
 namespace {
 
 constexpr std::string_view kTarget = "kalvetra_brovika_lib::hardware";
-constexpr auto kStep = std::chrono::milliseconds(50);
 constexpr auto kMinPeriod = std::chrono::milliseconds(50);
 // A peer that fails at once must not spin the thread or flood the page.
 constexpr auto kMinReconnectWait = std::chrono::milliseconds(250);
@@ -136,16 +135,30 @@ std::string diagnostics_json(const DiagnosticsSnapshot& snapshot) {
     return w.take();
 }
 
-bool sleep_unless_stopped(const SessionEnv& env, const std::atomic<bool>& stop,
-                          std::chrono::milliseconds duration) {
-    const auto start = env.now();
-    for (;;) {
-        const auto spent = env.now() - start;
-        if (spent >= duration) return stop.load();
-        if (stop.load()) return true;
-        // The last step sleeps only what is left, so a period of 51 ms stays 51 ms.
-        env.sleep(std::min(kStep, std::chrono::ceil<std::chrono::milliseconds>(duration - spent)));
+void StopFlag::set() {
+    {
+        std::lock_guard lock(mutex_);
+        set_.store(true);
     }
+    changed_.notify_all();
+}
+
+bool StopFlag::wait_until(SteadyTime deadline) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_until(lock, deadline, [this] { return set_.load(); });
+}
+
+bool sleep_until_unless_stopped(const SessionEnv& env, const StopFlag& stop, SteadyTime deadline) {
+    for (;;) {
+        if (env.now() >= deadline) return stop.is_set();
+        if (stop.is_set()) return true;
+        env.wait(stop, deadline);
+    }
+}
+
+bool sleep_unless_stopped(const SessionEnv& env, const StopFlag& stop,
+                          std::chrono::milliseconds duration) {
+    return sleep_until_unless_stopped(env, stop, env.now() + duration);
 }
 
 std::chrono::milliseconds reconnect_delay(const ReconnectPolicy& policy, std::uint32_t counter) {
@@ -194,7 +207,7 @@ namespace {
 
 class SessionLoop {
 public:
-    SessionLoop(const SessionEnv& env, HardwareProfile profile, std::atomic<bool>& stop,
+    SessionLoop(const SessionEnv& env, HardwareProfile profile, const StopFlag& stop,
                 SessionDiagnostics& diagnostics, bool primary)
         : env_(env),
           profile_(std::move(profile)),
@@ -216,7 +229,7 @@ public:
             return;
         }
         tick_ = new_tick_state(profile_, env_.now());
-        if (stop_.load()) return stopped();
+        if (stop_.is_set()) return stopped();
         for (;;) {
             switch (connect()) {
                 case Next::stop:
@@ -256,7 +269,7 @@ private:
             }
             if (sleep_unless_stopped(env_, stop_, reconnect_delay(profile_.reconnect, attempts)))
                 return Next::end;  // stopped while waiting: no close, no status
-            if (stop_.load()) return Next::stop;
+            if (stop_.is_set()) return Next::stop;
         }
         if (!first_) {
             std::lock_guard lock(diag_.mutex);
@@ -265,12 +278,23 @@ private:
         emit_hardware_status(env_, name_, SessionState::connected, std::nullopt);
         set_state(diag_, SessionState::connected);
         last_diagnostics_ = env_.now();
-        return stop_.load() ? Next::stop : Next::go;
+        return stop_.is_set() ? Next::stop : Next::go;
+    }
+
+    // When the first read after a connect is due: the next multiple of the period on the
+    // monotonic clock. Each later read is due one period after the one before, so sessions of one
+    // period (or of its multiples) read in the same instant and their events reach the page in
+    // one delivery, and every delivery wakes the page whatever it carries.
+    SteadyTime first_read_due() const {
+        const auto p = std::chrono::duration_cast<SteadyTime::duration>(period_);
+        const auto since = env_.now().time_since_epoch();
+        return SteadyTime((since + p - SteadyTime::duration(1)) / p * p);
     }
 
     Next poll() {
+        SteadyTime due = first_read_due();
         for (;;) {
-            const auto tick_start = env_.now();
+            if (sleep_until_unless_stopped(env_, stop_, due)) return Next::stop;
             auto read = connector_->read();
             if (!read) {
                 const HardwareError& e = read.error();
@@ -290,7 +314,7 @@ private:
                                          format_hardware_error(e));
                     set_state(diag_, SessionState::disconnected);
                     first_ = false;
-                    if (stop_.load()) return Next::stop;
+                    if (stop_.is_set()) return Next::stop;
                     if (sleep_unless_stopped(env_, stop_, kMinReconnectWait)) return Next::stop;
                     return Next::go;
                 } else {
@@ -314,12 +338,12 @@ private:
                 env_.emit("hardware:diagnostics", diagnostics_json(snap));
                 last_diagnostics_ = env_.now();
             }
-            const auto spent = env_.now() - tick_start;
-            if (spent < period_ &&
-                sleep_unless_stopped(env_, stop_,
-                                     std::chrono::ceil<std::chrono::milliseconds>(period_ - spent)))
-                return Next::stop;
-            if (stop_.load()) return Next::stop;
+            // The next read one period after this one was due, or at once when the tick took
+            // longer than that. Counting from when it was due rather than when it began keeps
+            // the wake-up delays from adding up.
+            due += period_;
+            if (const auto now = env_.now(); due < now) due = now;
+            if (stop_.is_set()) return Next::stop;
         }
     }
 
@@ -364,7 +388,7 @@ private:
 
     const SessionEnv& env_;
     HardwareProfile profile_;
-    std::atomic<bool>& stop_;
+    const StopFlag& stop_;
     SessionDiagnostics& diag_;
     bool primary_;
     std::string_view name_;
@@ -379,7 +403,7 @@ private:
 }  // namespace
 
 void run_hardware_session(const SessionEnv& env, HardwareProfile profile,
-                          std::shared_ptr<std::atomic<bool>> stop,
+                          std::shared_ptr<StopFlag> stop,
                           std::shared_ptr<SessionDiagnostics> diagnostics, bool primary) {
     SessionLoop(env, std::move(profile), *stop, *diagnostics, primary).run();
 }

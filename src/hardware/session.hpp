@@ -5,6 +5,7 @@
 // SessionEnv, so tests drive it on their own thread with a fake clock.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -73,19 +74,36 @@ struct SessionDiagnostics {
 
 using EventSink = std::function<void(std::string_view event, std::string payload_json)>;
 
+// A session's stop request. Set once, from any thread; a session waiting on it wakes at once, so
+// it can sleep a whole period in one wait instead of looking at the flag every few milliseconds.
+class StopFlag {
+public:
+    void set();
+    bool is_set() const { return set_.load(); }
+    // Returns when the flag is set or `deadline` has come (or spuriously, rarely); whether it is
+    // set.
+    bool wait_until(SteadyTime deadline) const;
+
+private:
+    std::atomic<bool> set_{false};
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+};
+
 struct SessionEnv {
     EventSink emit = [](std::string_view, std::string) {};
     ConnectorFactory connect = create_connector;
     std::function<SteadyTime()> now = [] { return std::chrono::steady_clock::now(); };
-    std::function<void(std::chrono::milliseconds)> sleep = [](std::chrono::milliseconds d) {
-        std::this_thread::sleep_for(d);
-    };
+    // Waits until the time given on `now`'s clock, returning early once the flag is set.
+    std::function<void(const StopFlag&, SteadyTime)> wait =
+        [](const StopFlag& stop, SteadyTime deadline) { stop.wait_until(deadline); };
     std::function<std::int64_t()> wall_ms;  // now_ms when empty
 };
 
-// Waits `duration` in steps of at most 50 ms; true as soon as the flag is seen set, else the
-// flag's value once the time is up.
-bool sleep_unless_stopped(const SessionEnv& env, const std::atomic<bool>& stop,
+// Waits until `deadline`, or `duration` from now, in one wait unless woken early; true as soon as
+// the flag is seen set, else the flag's value once the time is up.
+bool sleep_until_unless_stopped(const SessionEnv& env, const StopFlag& stop, SteadyTime deadline);
+bool sleep_unless_stopped(const SessionEnv& env, const StopFlag& stop,
                           std::chrono::milliseconds duration);
 
 // The wait before open attempt `counter` + 1 of an episode: base × 2^min(counter, 16), capped at
@@ -100,7 +118,7 @@ void emit_hardware_status(const SessionEnv& env, std::string_view connector, Ses
 
 // The thread body; returns when stopped, given up or ended on an error.
 void run_hardware_session(const SessionEnv& env, HardwareProfile profile,
-                          std::shared_ptr<std::atomic<bool>> stop,
+                          std::shared_ptr<StopFlag> stop,
                           std::shared_ptr<SessionDiagnostics> diagnostics, bool primary);
 
 }  // namespace brovika::hardware

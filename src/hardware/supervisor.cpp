@@ -32,7 +32,7 @@ void HardwareSupervisor::stop_session(const std::string& id) {
         }
     }
     if (session) {
-        session->stop->store(true);
+        session->stop->set();
         if (session->thread.joinable()) session->thread.join();
     }
     {
@@ -50,7 +50,7 @@ Result<void> HardwareSupervisor::start(const HardwareProfile& profile, bool prim
     if (primary) {
         if (auto current = primary_profile_id(); current && *current != id) stop_session(*current);
     }
-    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto stop = std::make_shared<StopFlag>();
     auto diagnostics = std::make_shared<SessionDiagnostics>();
     {
         std::lock_guard lock(profiles_mutex_);

@@ -20,7 +20,7 @@ namespace brovika::hardware {
 
 struct HardwareSession {
     std::thread thread;
-    std::shared_ptr<std::atomic<bool>> stop;
+    std::shared_ptr<StopFlag> stop;
     ConnectorType connector = ConnectorType::simulated;
     bool primary = true;
 };

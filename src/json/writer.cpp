@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
+
+#include "json/utf8.hpp"
 
 namespace brovika::json {
 
@@ -76,11 +79,52 @@ void append_float(std::string& out, F v) {
 
 }  // namespace
 
+namespace {
+
+// Whether any of the eight bytes needs a look: below U+0020, the quotation mark, the backslash,
+// or the start of a non-ASCII character.
+bool needs_look(std::uint64_t v) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    const auto zero_in = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+    const std::uint64_t control = (v - kOnes * 0x20) & ~v & kHigh;
+    return ((v & kHigh) | control | zero_in(v ^ (kOnes * '"')) | zero_in(v ^ (kOnes * '\\'))) != 0;
+}
+
+}  // namespace
+
 void append_string(std::string& out, std::string_view text) {
     out += '"';
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
+    const char* const begin = text.data();
+    const std::size_t size = text.size();
+    std::size_t run = 0;  // start of the bytes not yet copied
+    std::size_t i = 0;
+    while (i < size) {
+        // Plain ASCII goes eight bytes a step; long texts are mostly that.
+        if (i + 8 <= size) {
+            std::uint64_t v;
+            std::memcpy(&v, begin + i, 8);
+            if (!needs_look(v)) {
+                i += 8;
+                continue;
+            }
+        }
+        const auto c = static_cast<unsigned char>(begin[i]);
+        if (c >= 0x80) {
+            // Well-formed UTF-8 stays as it is; each ill-formed part becomes one U+FFFD, so the
+            // text written is always valid JSON whatever bytes came in.
+            std::size_t partial;
+            const std::size_t n = utf8_sequence(text, i, partial);
+            if (n) {
+                i += n;
+                continue;
+            }
+            out.append(begin + run, i - run);
+            out += "\xEF\xBF\xBD";
+            i += partial;
+            run = i;
+            continue;
+        }
         const char* esc = nullptr;
         switch (c) {
             case '"':
@@ -105,10 +149,12 @@ void append_string(std::string& out, std::string_view text) {
                 esc = "\\t";
                 break;
             default:
-                if (c >= 0x20) continue;
+                if (c >= 0x20) {
+                    ++i;
+                    continue;
+                }
         }
-        out.append(text, run, i - run);
-        run = i + 1;
+        out.append(begin + run, i - run);
         if (esc) {
             out += esc;
         } else {
@@ -116,8 +162,9 @@ void append_string(std::string& out, std::string_view text) {
             out += kHex[c >> 4];
             out += kHex[c & 0xF];
         }
+        run = ++i;
     }
-    out.append(text, run);
+    out.append(begin + run, size - run);
     out += '"';
 }
 

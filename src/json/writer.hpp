@@ -12,7 +12,9 @@
 namespace brovika::json {
 
 // Appends `text` as a JSON string: quotation mark, backslash and \b \f \n \r \t escaped, other
-// characters below U+0020 as \u00xx, everything else (solidus, U+007F, non-ASCII) unchanged.
+// characters below U+0020 as \u00xx, everything else (solidus, U+007F, non-ASCII) unchanged, but
+// ill-formed UTF-8 repaired as repair_utf8 does. Whatever the bytes, the result is valid JSON, so
+// what a Writer writes needs no second check.
 void append_string(std::string& out, std::string_view text);
 
 // Appends the shortest decimal form that reads back to the same value: plain notation with at
@@ -48,6 +50,7 @@ public:
     Writer& f32(float v);
     // The value, or null when there is none.
     Writer& optional(const std::optional<std::string>& v) { return v ? string(*v) : null(); }
+    Writer& optional(const std::optional<std::string_view>& v) { return v ? string(*v) : null(); }
     Writer& optional(const std::optional<std::int64_t>& v) { return v ? i64(*v) : null(); }
     Writer& optional(const std::optional<double>& v) { return v ? f64(*v) : null(); }
     Writer& optional(const std::optional<float>& v) { return v ? f32(*v) : null(); }

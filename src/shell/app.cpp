@@ -195,18 +195,28 @@ void App::on_ipc(JSCValue* message, WebKitScriptMessageReply* reply) {
 }
 
 void App::emit(std::string_view event, std::string payload_json) {
-    post([this, name = std::string(event), payload = std::move(payload_json)] {
-        if (!view_) return;
-        const char* uri = webkit_web_view_get_uri(view_);
-        if (!uri || !is_trusted_origin(uri)) return;
-        GVariantDict args;
-        g_variant_dict_init(&args, nullptr);
-        g_variant_dict_insert(&args, "event", "s", name.c_str());
-        g_variant_dict_insert(&args, "payload", "s", payload.c_str());
-        webkit_web_view_call_async_javascript_function(view_, kDispatchBody, -1,
-                                                       g_variant_dict_end(&args), nullptr, nullptr,
-                                                       nullptr, nullptr, nullptr);
-    });
+    events_.push(event, std::move(payload_json));
+}
+
+void App::deliver_events(const std::vector<std::string>& batch) {
+    if (!view_) return;
+    const char* uri = webkit_web_view_get_uri(view_);
+    if (!uri || !is_trusted_origin(uri)) return;
+    // Each call wakes the web process, so a busy stream of events costs one call per main-loop
+    // turn rather than one per event. WebKit takes no arrays as arguments, so the texts go as an
+    // object keyed by their positions.
+    GVariantBuilder events;
+    g_variant_builder_init(&events, G_VARIANT_TYPE_VARDICT);
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        g_variant_builder_add(&events, "{sv}", std::to_string(i).c_str(),
+                              g_variant_new_string(batch[i].c_str()));
+    GVariantDict args;
+    g_variant_dict_init(&args, nullptr);
+    g_variant_dict_insert_value(&args, "events", g_variant_builder_end(&events));
+    g_variant_dict_insert(&args, "count", "i", static_cast<gint32>(batch.size()));
+    webkit_web_view_call_async_javascript_function(view_, kDispatchBody, -1,
+                                                   g_variant_dict_end(&args), nullptr, nullptr,
+                                                   nullptr, nullptr, nullptr);
 }
 
 void App::post(std::function<void()> task) { post_to_main(std::move(task)); }

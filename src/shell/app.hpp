@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -24,6 +25,7 @@
 #include "bridge/runtime.hpp"
 #include "bridge/state.hpp"
 #include "shell/context.hpp"
+#include "shell/event_batch.hpp"
 #include "shell/intake.hpp"
 #include "shell/plugins.hpp"
 
@@ -42,9 +44,11 @@ public:
     // Puts `menu_bar` above the view, replacing the previous one.
     void set_menu_bar(GtkWidget* menu_bar);
 
-    // Any thread. Delivers the event to the page's listeners on the main loop; the name and the
-    // payload travel as call arguments, never as script text. Dropped while the view shows no
-    // page of the application. `payload_json` must be JSON (a string payload is a JSON string).
+    // Any thread. Delivers the event to the page's listeners on the main loop, with every other
+    // event queued by then in one call (each listener still gets each event on its own, in
+    // order); names and payloads travel as call arguments, never as script text. Dropped while
+    // the view shows no page of the application. `payload_json` must be JSON (a string payload
+    // is a JSON string).
     void emit(std::string_view event, std::string payload_json);
     // Any thread. Runs `task` on the main loop.
     void post(std::function<void()> task);
@@ -80,6 +84,8 @@ private:
     void create_main_window();
     WebKitWebView* create_secondary_view();
     void on_ipc(JSCValue* message, WebKitScriptMessageReply* reply);
+    // Main thread: one batch of events (name, payload, ...) to the page in one call.
+    void deliver_events(const std::vector<std::string>& batch);
     Error restart();
     void open_external(std::string url);
 
@@ -95,6 +101,7 @@ private:
 
     PluginHost plugins_;
     Intake intake_;
+    EventBatch events_{[this](std::vector<std::string> batch) { deliver_events(batch); }};
     WebKitWebContext* web_context_ = nullptr;
     WebKitSettings* settings_ = nullptr;
     WebKitUserContentManager* content_ = nullptr;

@@ -130,7 +130,7 @@ constexpr std::string_view kBridge = R"JS((() => {
     };
   }
 
-  function dispatch(event, payloadText) {
+  function dispatchOne(event, payloadText) {
     const set = listeners.get(event);
     if (!set || set.size === 0) return;
     let payload;
@@ -155,6 +155,14 @@ constexpr std::string_view kBridge = R"JS((() => {
     configurable: false,
     enumerable: false,
   });
+  // A batch is every event the shell queued since its last delivery: `count` texts keyed by
+  // position, name, payload, name, payload, ...; each event still reaches its listeners on its
+  // own, in order.
+  function dispatch(events, count) {
+    if (events === null || typeof events !== 'object') return;
+    for (let i = 0; i + 1 < count; i += 2) dispatchOne(events[i], events[i + 1]);
+  }
+
   define(window, '__BROVIKA_DISPATCH__', {
     value: dispatch,
     writable: false,

@@ -16,9 +16,10 @@ std::string bridge_script(std::string_view key, bool intercept_links);
 // of the page keeps WebAssembly.
 inline constexpr const char* kFrameScript = "delete window.WebAssembly;";
 
-// The function body that the shell calls (arguments `event` and `payload`, both texts) to
-// deliver one event.
+// The function body that the shell calls to deliver a batch of events: its arguments are
+// `events`, an object whose members "0", "1", ... hold the texts name, payload (JSON), name,
+// payload, ..., oldest first, and `count`, the number of texts.
 inline constexpr const char* kDispatchBody =
-    "const d = window.__BROVIKA_DISPATCH__; if (typeof d === 'function') d(event, payload);";
+    "const d = window.__BROVIKA_DISPATCH__; if (typeof d === 'function') d(events, count);";
 
 }  // namespace brovika::shell

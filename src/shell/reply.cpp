@@ -3,9 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
-#include "core/log.hpp"
+#include "bridge/answer_buffer.hpp"
 #include "shell/main_loop.hpp"
 
 namespace brovika::shell {
@@ -37,14 +35,6 @@ void send_answer(PendingReply& pending, const bridge::Answer& answer) {
 
 }  // namespace
 
-bridge::Answer checked_answer(bridge::Answer answer) {
-    if (answer.ok && !nlohmann::json::accept(answer.text)) {
-        BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "command answered invalid JSON");
-        return bridge::Answer{false, kInvalidJsonMessage};
-    }
-    return answer;
-}
-
 bridge::Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* js) {
     auto pending = std::make_shared<PendingReply>(reply, js);
     return bridge::Responder([pending](bridge::Answer answer) mutable {
@@ -55,12 +45,15 @@ bridge::Responder reply_responder(WebKitScriptMessageReply* reply, JSCContext* j
             std::shared_ptr<PendingReply> pending;
             bridge::Answer answer;
         };
-        auto* job = new Job{std::move(pending), checked_answer(std::move(answer))};
+        auto* job = new Job{std::move(pending), std::move(answer)};
         g_main_context_invoke_full(
             nullptr, G_PRIORITY_DEFAULT,
             [](gpointer p) -> gboolean {
                 auto* j = static_cast<Job*>(p);
-                guard_task("answer", [j] { send_answer(*j->pending, j->answer); });
+                guard_task("answer", [j] {
+                    send_answer(*j->pending, j->answer);
+                    bridge::keep_answer_buffer(std::move(j->answer.text));
+                });
                 return G_SOURCE_REMOVE;
             },
             job, [](gpointer p) { delete static_cast<Job*>(p); });

@@ -10,6 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "db/mirror.hpp"
+#include "db/outbox.hpp"
+#include "db/roasts.hpp"
 #include "db/sqlite.hpp"
 #include "support.hpp"
 
@@ -315,6 +318,35 @@ TEST(Migrations, OldSchedulesAndRoastsGainTheirLaterColumns) {
     std::sort(fresh.begin(), fresh.end());
     EXPECT_TRUE(upgraded == fresh) << "- new file, + upgraded file, sorted:\n"
                                    << line_diff(fresh, upgraded);
+}
+
+// Every list takes its rows in the order it answers them from an index, without a sort, and the
+// roast list from its index alone, never touching the record texts. A schema change that loses
+// one of these indexes, or a list statement that stops matching its index, fails here.
+TEST(Migrations, ListsReadTheirOrderFromAnIndex) {
+    Blank b;
+    ASSERT_TRUE(run_migrations(b.conn));
+    auto plan = [&](const std::string& sql) {
+        std::vector<std::string> steps;
+        for (const auto& r : rows(b.conn, "EXPLAIN QUERY PLAN " + sql)) steps.push_back(*r[3]);
+        return joined(steps);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(roast_list_query()),
+         "SCAN roasts USING COVERING INDEX idx_roasts_list, CORRELATED SCALAR SUBQUERY 1, "
+         "SEARCH s USING INDEX sqlite_autoindex_schedules_2 (local_num=?)"},
+        {mirror_list_query(MirrorTable::beans),
+         "SEARCH beans USING INDEX idx_beans_live (deleted_at=?)"},
+        {mirror_list_query(MirrorTable::suppliers),
+         "SEARCH suppliers USING INDEX idx_suppliers_live (deleted_at=?)"},
+        {mirror_list_query(MirrorTable::warehouse_locations),
+         "SEARCH warehouse_locations USING INDEX idx_warehouse_live (deleted_at=?)"},
+        {mirror_list_query(MirrorTable::dry_inventory),
+         "SEARCH dry_inventory USING INDEX idx_dry_inv_live (deleted_at=?)"},
+        {std::string(outbox_pending_query()),
+         "SEARCH sync_outbox USING INDEX idx_outbox_pending (completed_at=?)"},
+    };
+    for (const auto& [sql, want] : cases) EXPECT_EQ(plan(sql), want) << sql;
 }
 
 TEST(Migrations, FailuresNameTheirBatch) {

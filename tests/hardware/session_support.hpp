@@ -1,5 +1,5 @@
 #pragma once
-// A scripted connector and a session environment on a fake clock: sleeping moves the clock, so
+// A scripted connector and a session environment on a fake clock: waiting moves the clock, so
 // a session runs on the test's thread in no real time and every wait is exact.
 #include <atomic>
 #include <chrono>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -80,7 +81,9 @@ struct Event {
     nlohmann::json payload;
 };
 
-// The environment on a fake clock; `on_sleep` sees the clock after each step.
+// The environment on a fake clock; `on_sleep` sees the clock after each wait, `waits` holds how
+// long each wait was asked to last, and stop_at() sets a flag at a time within a wait, which
+// then ends at that time, as a real wait wakes when the flag is set.
 class FakeWorld {
 public:
     explicit FakeWorld(Script& script) : script_(script) {}
@@ -94,18 +97,27 @@ public:
             return std::make_unique<ScriptedConnector>(script_);
         };
         e.now = [this] { return now_; };
-        e.sleep = [this](std::chrono::milliseconds d) {
-            now_ += d;
+        e.wait = [this](const hardware::StopFlag&, hardware::SteadyTime deadline) {
+            const auto until = ms_of(deadline);
+            waits.push_back(until - elapsed_ms());
+            if (stop_ && stop_at_ms_ <= until) {
+                now_ = origin_ + std::chrono::milliseconds(std::max(stop_at_ms_, elapsed_ms()));
+                std::exchange(stop_, nullptr)->set();
+            } else {
+                now_ = deadline;
+            }
             if (on_sleep) on_sleep(elapsed_ms());
         };
         e.wall_ms = [this] { return 1'700'000'000'000 + elapsed_ms(); };
         return e;
     }
 
-    std::int64_t elapsed_ms() const {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(now_ - origin_).count();
-    }
+    std::int64_t elapsed_ms() const { return ms_of(now_); }
     void advance(std::chrono::milliseconds d) { now_ += d; }
+    void stop_at(std::int64_t at_ms, std::shared_ptr<hardware::StopFlag> stop) {
+        stop_at_ms_ = at_ms;
+        stop_ = std::move(stop);
+    }
 
     // "status:connecting", "roast:tick", ... in order.
     std::vector<std::string> names() const {
@@ -125,10 +137,17 @@ public:
     }
 
     std::vector<Event> events;
+    std::vector<std::int64_t> waits;
     std::function<void(std::int64_t)> on_sleep;
 
 private:
+    std::int64_t ms_of(hardware::SteadyTime t) const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(t - origin_).count();
+    }
+
     Script& script_;
+    std::shared_ptr<hardware::StopFlag> stop_;
+    std::int64_t stop_at_ms_ = 0;
     hardware::SteadyTime origin_{std::chrono::hours(1)};
     hardware::SteadyTime now_{std::chrono::hours(1)};
 };

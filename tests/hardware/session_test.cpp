@@ -2,6 +2,8 @@
 // curable read errors, and stops at each place the loop looks at its flag.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "hardware/session.hpp"
 #include "session_support.hpp"
 
@@ -22,7 +24,7 @@ HardwareProfile bt_profile() {
 }
 
 struct Session {
-    std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<StopFlag> stop = std::make_shared<StopFlag>();
     std::shared_ptr<SessionDiagnostics> diag = std::make_shared<SessionDiagnostics>();
     DiagnosticsSnapshot snap() const {
         std::lock_guard lock(diag->mutex);
@@ -33,7 +35,7 @@ struct Session {
 // Runs a session to its end; the script's exhaustion stops it unless it says otherwise.
 Session run(FakeWorld& world, Script& script, const HardwareProfile& profile, bool primary = true) {
     Session r;
-    if (!script.on_exhausted) script.on_exhausted = [stop = r.stop] { stop->store(true); };
+    if (!script.on_exhausted) script.on_exhausted = [stop = r.stop] { stop->set(); };
     run_hardware_session(world.env(), profile, r.stop, r.diag, primary);
     return r;
 }
@@ -74,7 +76,22 @@ TEST(SessionLoop, ConnectTicksAndStopDuringARead) {
         EXPECT_EQ(diag["state"], "connected");
         EXPECT_EQ(r.snap().state, "idle");
         EXPECT_EQ(script.closes, 1);
+        // each period is one wait, not a train of short ones
+        EXPECT_EQ(world.waits, (std::vector<std::int64_t>{1000, 1000}));
     }
+}
+
+// The flag wakes a session in the middle of its wait, on its own thread, however long the wait.
+TEST(StopFlag, WakesAWaitingThread) {
+    const auto far = std::chrono::steady_clock::now() + std::chrono::hours(24);
+    StopFlag flag;
+    bool woke = false;
+    std::thread waiter([&] { woke = flag.wait_until(far); });
+    flag.set();
+    waiter.join();
+    EXPECT_TRUE(woke);
+    EXPECT_TRUE(flag.wait_until(far));  // set already: no wait at all
+    EXPECT_FALSE(StopFlag().wait_until(std::chrono::steady_clock::now()));
 }
 
 TEST(SessionLoop, CurableOpenErrorsBackOffWithTheDefaults) {
@@ -207,9 +224,7 @@ TEST(SessionLoop, Stops) {
             script.opens.push_back(tl::unexpected(HardwareError{HardwareErrorCode::io, "x"}));
         FakeWorld world(script);
         Session r;
-        world.on_sleep = [&](std::int64_t at) {
-            if (at >= 1000) r.stop->store(true);
-        };
+        world.stop_at(1000, r.stop);
         run_hardware_session(world.env(), bt_profile(), r.stop, r.diag, true);
         EXPECT_EQ(world.names(), (Names{"status:connecting", "hardware:error"}));
         EXPECT_EQ(world.elapsed_ms(), 1000);
@@ -221,25 +236,23 @@ TEST(SessionLoop, Stops) {
         Script script;
         FakeWorld world(script);
         Session r;
-        r.stop->store(true);
+        r.stop->set();
         run_hardware_session(world.env(), bt_profile(), r.stop, r.diag, true);
         EXPECT_EQ(world.names(), (Names{"status:idle"}));
         EXPECT_EQ(script.closes, 1);
         EXPECT_EQ(script.opens_made, 0);
     }
     {
-        SCOPED_TRACE("during the tick wait: seen within one step");
+        SCOPED_TRACE("during the tick wait: seen at once");
         Script script;
         script.reads = {std::vector{sample("bt", 1)}};
         script.on_exhausted = [] {};
         FakeWorld world(script);
         Session r;
-        world.on_sleep = [&](std::int64_t at) {
-            if (at >= 1020) r.stop->store(true);
-        };
+        world.stop_at(1020, r.stop);
         run_hardware_session(world.env(), bt_profile(), r.stop, r.diag, true);
         EXPECT_EQ(world.names().back(), "status:idle");
-        EXPECT_EQ(world.elapsed_ms(), 1050);
+        EXPECT_EQ(world.elapsed_ms(), 1020);
     }
 }
 
@@ -272,8 +285,26 @@ TEST(SessionLoop, PeriodHasAFloorAndPacketsKeepWholeCharacters) {
         auto profile = bt_profile();
         profile.read_interval_ms = static_cast<std::uint64_t>(interval);
         const auto r = run(world, script, profile);
-        EXPECT_EQ(world.times_of("hardware:samples"), (std::vector<std::int64_t>{0, period}));
+        const auto reads = world.times_of("hardware:samples");
+        ASSERT_EQ(reads.size(), 2u);
+        EXPECT_EQ(reads[1] - reads[0], period);
         EXPECT_EQ(r.snap().last_packet.size(), 100u + 140u * 2u);
+    }
+}
+
+// Reads fall on the multiples of the period on the monotonic clock (the fake one starts on them),
+// so sessions of one period read together however far apart they connected.
+TEST(SessionLoop, ReadsFallOnTheMultiplesOfThePeriod) {
+    for (int connected_at : {0, 20, 999}) {
+        SCOPED_TRACE(connected_at);
+        Script script;
+        script.reads = {std::vector{sample("bt", 1)}, std::vector{sample("bt", 2)}};
+        FakeWorld world(script);
+        world.advance(std::chrono::milliseconds(connected_at));
+        run(world, script, bt_profile());
+        const std::int64_t first = connected_at == 0 ? 0 : 1000;
+        EXPECT_EQ(world.times_of("hardware:samples"),
+                  (std::vector<std::int64_t>{first, first + 1000}));
     }
 }
 

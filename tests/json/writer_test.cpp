@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "json/utf8.hpp"
 #include "json/value.hpp"
 #include "json/writer.hpp"
 
@@ -82,6 +83,52 @@ TEST(JsonWriter, StringEscapes) {
     std::string out;
     append_string(out, "q\"b\\t\tn\nr\rb\bf\fu\x01\x1f\x7f/\xc3\xa9");
     EXPECT_EQ(out, "\"q\\\"b\\\\t\\tn\\nr\\rb\\bf\\fu\\u0001\\u001f\x7f/\xc3\xa9\"");
+}
+
+// The writer's texts leave without a second check, so no input may make one that is not JSON:
+// ill-formed UTF-8 is repaired (one U+FFFD per maximal subpart), and a special byte is seen
+// wherever it falls among the bytes skipped eight at a time.
+TEST(JsonWriter, StringsAreJsonWhateverTheBytes) {
+    const std::string bad = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> repaired[] = {
+        {"\xff", bad},
+        {"a\xc3", "a" + bad},                                    // cut off at the end
+        {"\xe2\x82z", bad + "z"},                                // cut off before an ASCII byte
+        {"\xc0\xaf", bad + bad},                                 // overlong
+        {"\xed\xa0\x80", bad + bad + bad},                       // surrogate
+        {"\xf0\x9f\x98\x80\xf0\x9f", "\xf0\x9f\x98\x80" + bad},  // whole, then cut off
+    };
+    for (const auto& [in, want] : repaired) {
+        std::string out;
+        append_string(out, in);
+        EXPECT_EQ(out, "\"" + want + "\"") << in;
+    }
+
+    const std::pair<std::string, std::string> specials[] = {
+        {"\"", "\\\""},      {"\\", "\\\\"},
+        {"\n", "\\n"},       {std::string(1, '\0'), "\\u0000"},
+        {"\x1f", "\\u001f"}, {"\xc3\xa9", "\xc3\xa9"},
+        {"\xff", bad}};
+    for (std::size_t at = 0; at < 20; ++at) {
+        for (const auto& [c, escaped] : specials) {
+            std::string out;
+            append_string(out, std::string(at, 'a') + c + std::string(19 - at, 'b'));
+            EXPECT_EQ(out, "\"" + std::string(at, 'a') + escaped + std::string(19 - at, 'b') + "\"")
+                << "at " << at;
+        }
+    }
+
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byte(0, 255), length(0, 40);
+    for (int i = 0; i < 2000; ++i) {
+        std::string in(static_cast<std::size_t>(length(random)), '\0');
+        for (char& ch : in) ch = static_cast<char>(byte(random));
+        std::string out;
+        append_string(out, in);
+        auto back = parse_value(out);
+        ASSERT_TRUE(back) << "not JSON: " << out;
+        EXPECT_EQ(back->get<std::string>(), repair_utf8(in));
+    }
 }
 
 TEST(JsonWriter, CompactAndPrettyLayouts) {

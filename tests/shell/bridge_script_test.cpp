@@ -2,6 +2,7 @@
 // WebKit's message handler: what the page can do with window.__BROVIKA__ and what reaches the
 // shell.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <jsc/jsc.h>
@@ -47,14 +48,25 @@ protected:
         return out;
     }
 
-    // Delivers an event the way the shell does: the dispatch body with its two arguments.
-    void emit(const std::string& event, const std::string& payload_json) {
-        std::string code = "(function(event, payload) {" + std::string(kDispatchBody) + "})";
+    // Delivers a batch of events the way the shell does: the dispatch body with the texts
+    // name, payload, name, payload, ... keyed by position, and their number.
+    void deliver(const std::vector<std::string>& events) {
+        JSCValue* texts = jsc_value_new_object(ctx_, nullptr, nullptr);
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            JSCValue* text = jsc_value_new_string(ctx_, events[i].c_str());
+            jsc_value_object_set_property(texts, std::to_string(i).c_str(), text);
+            g_object_unref(text);
+        }
+        std::string code = "(function(events, count) {" + std::string(kDispatchBody) + "})";
         JSCValue* body = jsc_context_evaluate(ctx_, code.c_str(), -1);
-        JSCValue* r = jsc_value_function_call(body, G_TYPE_STRING, event.c_str(), G_TYPE_STRING,
-                                              payload_json.c_str(), G_TYPE_NONE);
+        JSCValue* r = jsc_value_function_call(body, JSC_TYPE_VALUE, texts, G_TYPE_INT,
+                                              static_cast<gint>(events.size()), G_TYPE_NONE);
         g_object_unref(r);
+        g_object_unref(texts);
         g_object_unref(body);
+    }
+    void emit(const std::string& event, const std::string& payload_json) {
+        deliver({event, payload_json});
     }
 
     JSCContext* ctx_ = nullptr;
@@ -167,6 +179,37 @@ TEST_F(Bridge, ListenersGetThePayloadUntilUnlistened) {
     EXPECT_EQ(
         eval("(() => { try { window.__BROVIKA__.listen('x'); } catch (e) { return e.name; } })()"),
         R"("TypeError")");
+}
+
+// A batch of a thousand events, as one busy main-loop turn makes: each listener gets every event
+// of its name on its own, in order, none lost; a listener that stops listening midway misses only
+// the later ones, and a throwing listener or a bad payload stops nothing else.
+TEST_F(Bridge, EveryEventOfABatchReachesItsListenersInOrder) {
+    eval(R"JS(
+      var got = [];
+      var unA = window.__BROVIKA__.listen('a', (p) => {
+        got.push('a' + p.n);
+        if (p.n === 500) unA();
+      });
+      window.__BROVIKA__.listen('a', (p) => got.push('A' + p.n));
+      window.__BROVIKA__.listen('b', (p) => { if (p.n % 100 === 1) throw new Error('bug'); });
+      window.__BROVIKA__.listen('b', (p) => got.push('b' + p.n));
+    )JS");
+    std::vector<std::string> batch;
+    std::string want;
+    for (int n = 0; n < 1000; ++n) {
+        const bool a = n % 2 == 0;
+        batch.push_back(a ? "a" : "b");
+        batch.push_back(n == 777 ? "not json" : R"({"n":)" + std::to_string(n) + "}");
+        if (n == 777) continue;
+        if (a && n <= 500)
+            want += std::string(want.empty() ? "" : ",") + "\"a" + std::to_string(n) + "\"";
+        want += std::string(want.empty() ? "" : ",") + "\"" + (a ? "A" : "b") + std::to_string(n) +
+                "\"";
+    }
+    deliver(batch);
+    EXPECT_EQ(eval("got"), "[" + want + "]");
+    EXPECT_EQ(eval("errors.length"), "11");  // ten throws, one bad payload
 }
 
 TEST(BridgeScript, WithoutTheMessageHandlerItDefinesNothing) {

@@ -8,7 +8,6 @@
 #include <jsc/jsc.h>
 
 #include "shell/intake.hpp"
-#include "shell/reply.hpp"
 
 namespace {
 
@@ -187,30 +186,6 @@ TEST_F(MessageIntake, MessagesOverTheBoundAreRefusedUnparsed) {
         with_key("cmd: 'save_chart_png', bytes: 'A'.repeat(" + std::to_string(room + 1) + ")"));
     EXPECT_EQ(answer.text, "IPC refused: the message is larger than 64 MiB");
     EXPECT_TRUE(handled_.empty());
-}
-
-TEST(CheckedAnswer, OnlyWholeJsonValuesLeaveAsSuccess) {
-    struct Case {
-        Answer in;
-        Answer out;
-    };
-    const Answer invalid{false, kInvalidJsonMessage};
-    const Case cases[] = {
-        {{true, R"({"z":1,"a":[true,null]})"}, {true, R"({"z":1,"a":[true,null]})"}},
-        {{true, "null"}, {true, "null"}},
-        {{true, "\"text\""}, {true, "\"text\""}},
-        {{true, ""}, invalid},
-        {{true, "{\"a\":1} x"}, invalid},
-        {{true, "{'a':1}"}, invalid},
-        {{true, "\"\xff\""}, invalid},
-        {{false, "writing setting"}, {false, "writing setting"}},
-        {{false, "{not json either"}, {false, "{not json either"}},
-    };
-    for (const auto& c : cases) {
-        auto out = checked_answer(c.in);
-        EXPECT_EQ(out.ok, c.out.ok) << c.in.text;
-        EXPECT_EQ(out.text, c.out.text) << c.in.text;
-    }
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "commands/list_text.hpp"
+
+#include <utility>
+
+#include "bridge/answer_buffer.hpp"
+
+namespace brovika::commands {
+
+ListText::ListText(std::atomic<std::size_t>& last)
+    : last_(last),
+      // room for a list that grew a little
+      text_(bridge::answer_buffer(last.load(std::memory_order_relaxed) * 9 / 8)),
+      writer_(text_) {}
+
+std::string ListText::take() {
+    last_.store(text_.size(), std::memory_order_relaxed);
+    return std::move(text_);
+}
+
+}  // namespace brovika::commands
