@@ -22,8 +22,8 @@
 
 extern char** environ;
 
-// The largest block asked of operator new while `watching`: how far a buffer grew. The library's
-// operator delete frees with free(), so it stays.
+// The largest block asked of operator new while `watching`: how far a buffer grew. Its delete is
+// replaced too, so that a sanitizer's allocator sees malloc and free in pairs.
 namespace {
 std::atomic<bool> watching{false};
 std::atomic<std::size_t> largest{0};
@@ -38,6 +38,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
+// g++ cannot see that the new above is malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
