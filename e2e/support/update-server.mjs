@@ -1,6 +1,7 @@
 // A download host for the updater's tests: serves the files of one folder over https on
-// 127.0.0.1 with the given certificate, each with its Content-Length. Files may change between
-// requests; a file whose name ends in ".trickle" comes at two bytes a second. Used by the native tests (as a program) and the end-to-end tests (imported).
+// 127.0.0.1 with the given certificate, each with its Content-Length except a file whose name ends
+// in ".chunked". Files may change between requests; a file whose name ends in ".trickle" comes at
+// two bytes a second. Used by the native tests (as a program) and the end-to-end tests (imported).
 //
 //   node update-server.mjs DIR CERT KEY     prints the port on a line of its own, then serves
 import fs from 'node:fs'
@@ -29,7 +30,7 @@ export async function startUpdateServer({ dir, cert, key, slowMs = 0 }) {
       }
       const body = fs.readFileSync(file)
       res.writeHead(200, {
-        'Content-Length': body.length,
+        ...(file.endsWith('.chunked') ? {} : { 'Content-Length': body.length }),
         'Content-Type': 'application/octet-stream',
       })
       if (file.endsWith('.trickle')) {

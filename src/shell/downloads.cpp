@@ -164,12 +164,7 @@ void on_finished(WebKitDownload*, gpointer data) {
         return;
     }
     d->runtime->spawn_blocking([tmp = d->tmp, dir = *d->folder, name = d->name, emit = d->emit] {
-        auto kept = keep_download(tmp, dir, name);
-        if (kept)
-            BROVIKA_EVENT(log::Level::Info, log::kTargetLib, "download saved",
-                          {"path", log::quoted(platform::path_text(*kept))});
-        else
-            report_not_saved(emit, name, kept.error().message());
+        (void)save_download(tmp, dir, name, emit);
     });
 }
 
@@ -190,6 +185,17 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer d
 }
 
 }  // namespace
+
+Result<fs::path> save_download(const fs::path& tmp, const fs::path& dir, const std::string& name,
+                               const DownloadEmit& emit) {
+    auto kept = keep_download(tmp, dir, name);
+    if (kept)
+        BROVIKA_EVENT(log::Level::Info, log::kTargetLib, "download saved",
+                      {"path", log::quoted(platform::path_text(*kept))});
+    else
+        report_not_saved(emit, name, kept.error().message());
+    return kept;
+}
 
 void handle_downloads(WebKitWebContext* context, std::optional<fs::path> folder,
                       bridge::Runtime& runtime, std::shared_ptr<DownloadNames> names,

@@ -36,6 +36,16 @@ Result<std::filesystem::path> keep_download(const std::filesystem::path& tmp,
                                             const std::filesystem::path& dir,
                                             const std::string& name);
 
+// Sends an event to the page (any thread): name, JSON payload.
+using DownloadEmit = std::function<void(std::string_view, std::string)>;
+// A file the page offered was not saved: {name, error}.
+inline constexpr std::string_view kDownloadFailedEvent = "download:failed";
+
+// keep_download, and a file that could not be kept is reported to the page through `emit`.
+Result<std::filesystem::path> save_download(const std::filesystem::path& tmp,
+                                            const std::filesystem::path& dir,
+                                            const std::string& name, const DownloadEmit& emit);
+
 // The names the page gives the files it offers: WebKit changes a suggested name (a colon becomes
 // "_"), so the page names its blob here first. Used on the main thread only.
 class DownloadNames {
@@ -48,11 +58,6 @@ public:
 private:
     std::deque<std::pair<std::string, std::string>> names_;  // the newest few
 };
-
-// Sends an event to the page (any thread): name, JSON payload.
-using DownloadEmit = std::function<void(std::string_view, std::string)>;
-// A file the page offered was not saved: {name, error}.
-inline constexpr std::string_view kDownloadFailedEvent = "download:failed";
 
 // The page's downloads go to `folder` (none: they are refused); the final rename runs on the
 // blocking pool. A download that is not saved is reported through `emit`.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kTarget = log::kTargetLib;
 
+std::size_t copied = 0;
+
 // A member that is a string, with its whole length (NULs included); nullopt for anything else.
 // `budget` is what the message may still take; a longer string answers kTooLarge.
 enum class Read { ok, absent, not_string, too_large };
@@ -35,6 +37,7 @@ Read string_property(JSCValue* object, const char* name, std::size_t& budget, st
         GBytes* bytes = jsc_value_to_string_as_bytes(v);
         gsize size = 0;
         const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+        copied += size;
         if (size > budget) {
             r = Read::too_large;
         } else {
@@ -97,6 +100,8 @@ void take_message(const Intake& intake, JSCValue* message, const char* page_uri,
     }
     dispatch_call(intake, call);
 }
+
+std::size_t copied_page_bytes() { return copied; }
 
 void dispatch_call(const Intake& intake, bridge::Invoke& call) {
     const std::string name = call.cmd;

@@ -38,4 +38,8 @@ void take_message(const Intake& intake, JSCValue* message, const char* page_uri,
 // Hands a call on by its name, as above.
 void dispatch_call(const Intake& intake, bridge::Invoke& call);
 
+// Bytes of the page's text copied so far (main thread): a message refused for its size adds none
+// of the member that passed the bound.
+std::size_t copied_page_bytes();
+
 }  // namespace brovika::shell

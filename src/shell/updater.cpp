@@ -59,9 +59,14 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
         t->too_large = true;
         return 0;  // curl ends the transfer
     }
-    // Growing by doubling could reserve up to twice the cap: the buffer never grows past it.
-    if (t->body.size() + n > t->body.capacity())
-        t->body.reserve(std::min(t->cap, std::max(t->body.capacity() * 2, t->body.size() + n)));
+    // Growing by doubling could reserve up to twice the cap: the buffer never grows past it. A
+    // string's reserve() may itself double what it is asked for, so the new buffer starts empty.
+    if (t->body.size() + n > t->body.capacity()) {
+        std::string grown;
+        grown.reserve(std::min(t->cap, std::max(t->body.capacity() * 2, t->body.size() + n)));
+        grown.append(t->body);
+        t->body.swap(grown);
+    }
     t->body.append(data, n);
     t->unreported += n;
     if (t->unreported >= kProgressStep) t->flush();

@@ -210,18 +210,52 @@ TEST(UsbSerialDriver, APortThatDoesNotOpenIsRetriedUntilStoppedInTheBackOff) {
     }
 }
 
+// The log's lines from now on. The subscriber stays installed for the rest of the process: so
+// does what it keeps.
+struct KeptLog {
+    std::mutex lock;
+    std::vector<std::string> lines;
+
+    std::vector<std::string> with(std::string_view text) {
+        std::lock_guard guard(lock);
+        std::vector<std::string> out;
+        for (const auto& line : lines)
+            if (line.find(text) != std::string::npos) out.push_back(line);
+        return out;
+    }
+};
+KeptLog& kept_log() {
+    static KeptLog kept;
+    static const bool installed = log::install(std::make_shared<log::Subscriber>(
+        *log::Filter::parse("info"), false, [](std::string_view line) {
+            std::lock_guard guard(kept.lock);
+            kept.lines.emplace_back(line);
+        }));
+    EXPECT_TRUE(installed);
+    std::lock_guard guard(kept.lock);
+    kept.lines.clear();
+    return kept;
+}
+
+TEST(UsbSerialDriver, AReplyCutShortIsSkippedAndLoggedOnce) {
+    KeptLog& kept = kept_log();
+    testing::TempDir dir("brovika-tc4");
+    PtyPair pty(dir.path());
+    Tc4Board board(pty.board(), {"0,180,21", "0,180,21", "0,180,21", "0,181,211\n"}, true);
+    DriverEvents events;
+    RunningDriver driver(env_for(events), pty.device());
+    const auto all = events.wait_count("sample", 1);
+    driver.stop();
+    for (const auto& e : all) {
+        if (e.kind == "sample") {
+            EXPECT_EQ(e.payload["btC"].get<float>(), 211.0F);
+        }
+    }
+    EXPECT_EQ(kept.with("TC4 reply cut short").size(), 1u);
+}
+
 TEST(UsbSerialDriver, AHugePortNameFromThePageIsCutInTheLog) {
-    // The subscriber stays installed for the rest of the process: so does what it keeps.
-    struct Kept {
-        std::mutex lock;
-        std::vector<std::string> lines;
-    };
-    static Kept kept;
-    ASSERT_TRUE(log::install(std::make_shared<log::Subscriber>(*log::Filter::parse("info"), false,
-                                                               [](std::string_view line) {
-                                                                   std::lock_guard guard(kept.lock);
-                                                                   kept.lines.emplace_back(line);
-                                                               })));
+    KeptLog& kept = kept_log();
     const std::string port = "/dev/" + std::string(std::size_t{4} << 20, 'x');
     DriverEvents events;
     DriverTiming timing = quick();

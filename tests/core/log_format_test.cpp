@@ -65,6 +65,35 @@ TEST(FormatLine, ControlCharactersNeverBreakTheLine) {
               "raw=a\\nb text=\"x\\\"\\n\\u{1b}\"\n");
 }
 
+TEST(Clipped, KeepsWholeCharactersAndSaysHowManyBytesWentMissing) {
+    const std::string e_acute = "\xc3\xa9", clef = "\xf0\x9d\x84\x9e";  // 2 and 4 bytes
+    std::string acutes, clefs;
+    for (int i = 0; i < 5; ++i) {
+        acutes += e_acute;
+        clefs += clef;
+    }
+    const struct {
+        std::string text;
+        std::size_t max;
+        std::string expected;
+    } cases[] = {
+        {"", 3, ""},
+        {"abc", 3, "abc"},
+        {"abcd", 3, "abc\u2026 (1 more bytes)"},
+        // characters, not bytes: no character is split
+        {acutes, 5, acutes},
+        {acutes, 3, e_acute + e_acute + e_acute + "\u2026 (4 more bytes)"},
+        {clefs, 2, clef + clef + "\u2026 (12 more bytes)"},
+        {"a" + clef + "b", 2, "a" + clef + "\u2026 (1 more bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(clipped(c.text, c.max), c.expected);
+    }
+    const std::string huge(std::size_t{4} << 20, 'x');
+    EXPECT_EQ(clipped(huge), std::string(kLoggedTextChars, 'x') + "\u2026 (4194004 more bytes)");
+}
+
 TEST(Subscriber, WritesOnlyWhatItsFilterLetsThrough) {
     std::vector<std::string> lines;
     const Subscriber sub(

@@ -2,8 +2,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/temp_dir.hpp"
 
@@ -116,6 +119,29 @@ TEST(Downloads, AFailedMoveRemovesTheTemporary) {
     auto kept = keep_download(tmp, dir.path() / "missing-folder", "x.json");
     EXPECT_FALSE(kept);
     EXPECT_FALSE(fs::exists(tmp));
+}
+
+TEST(Downloads, AFileNotSavedIsReportedToThePageWithItsNameAndCause) {
+    const brovika::testing::TempDir dir("brovika-downloads");
+    const std::string name = "user:17 \"roaster\" caf\xc3\xa9.json";
+    std::vector<std::pair<std::string, std::string>> sent;
+    const DownloadEmit emit = [&](std::string_view event, std::string payload) {
+        sent.emplace_back(event, std::move(payload));
+    };
+
+    auto kept = save_download(temporary(dir.path(), "data"), dir.path(), name, emit);
+    ASSERT_TRUE(kept) << kept.error().message();
+    EXPECT_TRUE(sent.empty()) << "a saved file is not reported";
+
+    const fs::path tmp = temporary(dir.path(), "data");
+    auto lost = save_download(tmp, dir.path() / "gone", name, emit);
+    ASSERT_FALSE(lost);
+    EXPECT_FALSE(fs::exists(tmp));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, "download:failed");
+    const auto payload = nlohmann::json::parse(sent[0].second);
+    EXPECT_EQ(payload, (nlohmann::json{{"name", name}, {"error", lost.error().message()}}));
+    EXPECT_FALSE(lost.error().message().empty());
 }
 
 }  // namespace

@@ -155,8 +155,9 @@ TEST_F(MessageIntake, BytesArriveDecoded) {
 }
 
 // The bound counts every string of the message before anything is parsed: a message of exactly
-// 64 MiB reaches its handler, one byte more is refused and reaches nothing.
-TEST_F(MessageIntake, MessagesOverTheBoundAreRefusedUnparsed) {
+// 64 MiB reaches its handler, one byte more is refused and reaches nothing. The member that passes
+// the bound is refused from its length: none of its text is copied out of the page.
+TEST_F(MessageIntake, MessagesOverTheBoundAreRefusedUnparsedAndUncopied) {
     const std::size_t fixed = kKey.size() + std::string("settings_set").size();
     const std::size_t room = kMaxMessageBytes - fixed;
     for (const std::size_t extra : {std::size_t{0}, std::size_t{1}}) {
@@ -170,22 +171,28 @@ TEST_F(MessageIntake, MessagesOverTheBoundAreRefusedUnparsed) {
         // a JSON string literal that fills the room exactly, plus `extra`
         const std::string code = with_key("cmd: 'settings_set', args: '\"' + 'x'.repeat(" +
                                           std::to_string(room - 2 + extra) + ") + '\"'");
+        const std::size_t before = copied_page_bytes();
         auto answer = send(code);
+        const std::size_t copied = copied_page_bytes() - before;
         if (extra == 0) {
             EXPECT_TRUE(answer.ok) << answer.text;
             EXPECT_EQ(handled_, std::vector<std::string>{std::to_string(room)});
+            EXPECT_EQ(copied, kMaxMessageBytes);
         } else {
             EXPECT_FALSE(answer.ok);
             EXPECT_EQ(answer.text, "IPC refused: the message is larger than 64 MiB");
             EXPECT_TRUE(handled_.empty());
+            EXPECT_EQ(copied, fixed) << "only the key and the name";
         }
     }
     // bytes count as well
     handled_.clear();
+    const std::size_t before = copied_page_bytes();
     auto answer = send(
         with_key("cmd: 'save_chart_png', bytes: 'A'.repeat(" + std::to_string(room + 1) + ")"));
     EXPECT_EQ(answer.text, "IPC refused: the message is larger than 64 MiB");
     EXPECT_TRUE(handled_.empty());
+    EXPECT_EQ(copied_page_bytes() - before, kKey.size() + std::string("save_chart_png").size());
 }
 
 }  // namespace

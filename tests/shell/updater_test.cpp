@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,29 @@
 #include "support/temp_dir.hpp"
 
 extern char** environ;
+
+// The largest block asked of operator new while `watching`: how far a buffer grew. Its delete is
+// replaced too, so that a sanitizer's allocator sees malloc and free in pairs.
+namespace {
+std::atomic<bool> watching{false};
+std::atomic<std::size_t> largest{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (watching.load(std::memory_order_relaxed)) {
+        std::size_t seen = largest.load(std::memory_order_relaxed);
+        while (size > seen && !largest.compare_exchange_weak(seen, size)) {
+        }
+    }
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// g++ cannot see that the new above is malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -375,6 +401,39 @@ TEST_F(UpdaterTest, ADownloadThatNeverEndsIsGivenUpAtItsDeadline) {
         EXPECT_EQ(r.error().message(), "downloading the update");
         EXPECT_EQ(r.error().chain().back(), "Timeout was reached") << r.error().detailed();
     }
+    EXPECT_EQ(read_text(program), "#!/bin/sh\necho old\n");
+}
+
+TEST_F(UpdaterTest, APackageOfNoAnnouncedLengthIsRefusedAtTheCapWithoutGrowingPastIt) {
+    // Sent in chunks with no length: the cap is met while the body arrives. Not a power of two, so
+    // a buffer left to double would pass it before the body does.
+    const std::size_t cap = 768 * 1024;
+    publish(std::string(2 * cap, 'x'), "a", false, {}, "brovika 1.1.41", "brovika-1.1.41.chunked");
+    auto o = options;
+    o.max_package_bytes = cap;
+    Updater updater(o);
+    ASSERT_TRUE(updater.check());
+    std::vector<DownloadEvent> events;
+    std::uint64_t received = 0;
+    largest = 0;
+    watching = true;
+    auto r = updater.download("1.1.41", [&](const DownloadEvent& e) {
+        events.push_back(e);
+        received += e.chunk_length;
+    });
+    watching = false;
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message(), "downloading the update");
+    EXPECT_EQ(r.error().chain().back(), "the download is larger than 786432 bytes")
+        << r.error().detailed();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().kind, DownloadEvent::Kind::started);
+    EXPECT_EQ(events.front().content_length, std::nullopt);
+    EXPECT_LE(received, cap);
+    EXPECT_GT(received, cap / 2);
+    // The string's terminating NUL is the one byte past the cap.
+    EXPECT_LE(largest.load(), cap + 1);
+    EXPECT_FALSE(updater.install());
     EXPECT_EQ(read_text(program), "#!/bin/sh\necho old\n");
 }
 
