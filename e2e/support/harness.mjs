@@ -444,10 +444,17 @@ class AppSession {
     }
   }
 
-  /** The program's process and the processes below it (its WebKit processes). */
+  /**
+   * The program's process and the processes below it (its WebKit processes), and the wrapper
+   * that started it, which writes the exit status once the program has ended.
+   */
   async processes() {
     const pid = await this.pid()
-    return pid && alive(pid) ? [pid, ...descendants(pid)] : []
+    const launcher = Number(await readIfThere(path.join(this.runDir, 'launcher.pid')))
+    return [
+      ...(launcher && alive(launcher) ? [launcher] : []),
+      ...(pid && alive(pid) ? [pid, ...descendants(pid)] : []),
+    ]
   }
 
   /** Closes the window as a user would and resolves with the exit status. */

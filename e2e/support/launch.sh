@@ -5,7 +5,8 @@
 #   launch.sh --e2e-dir DIR [program arguments...]
 #
 # DIR/home becomes HOME with the XDG folders under it; DIR/app.log gets the program's output,
-# DIR/app.pid its process id and DIR/exit-status its exit status (written whole, last). The
+# DIR/app.pid its process id, DIR/launcher.pid this wrapper's while it runs, and DIR/exit-status
+# the program's exit status (written whole, last). The
 # program is BROVIKA_BINARY, else build/src/brovika of this checkout.
 set -u
 
@@ -53,6 +54,9 @@ rm -f "$run_dir/exit-status"
 setpriv --pdeathsig KILL -- "$binary" "${args[@]}" >>"$run_dir/app.log" 2>&1 &
 child=$!
 echo "$child" >"$run_dir/app.pid"
+# This wrapper writes the exit status after the program has gone: a test waits for it too, so a
+# late write cannot land on the next start in the same folder.
+echo "$$" >"$run_dir/launcher.pid"
 trap 'kill -TERM "$child" 2>/dev/null' TERM INT HUP
 
 # A trapped signal ends wait early, so wait again until the program is gone; bash keeps the
@@ -63,4 +67,5 @@ status=$?
 
 echo "$status" >"$run_dir/exit-status.tmp"
 mv -f "$run_dir/exit-status.tmp" "$run_dir/exit-status"
+rm -f "$run_dir/launcher.pid"
 exit "$status"
