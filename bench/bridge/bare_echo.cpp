@@ -14,6 +14,8 @@
 #include <map>
 #include <string>
 
+#include "support/bare_page.hpp"
+
 namespace {
 
 std::map<long, std::string> answers;  // by size, made once
@@ -35,15 +37,6 @@ gboolean on_echo(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessa
     return TRUE;
 }
 
-void on_done(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer) {
-    JSCValue* v = webkit_javascript_result_get_js_value(result);
-    char* text = jsc_value_to_string(v);
-    std::printf("%s\n", text);
-    std::fflush(stdout);
-    g_free(text);
-    gtk_main_quit();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,7 +50,8 @@ int main(int argc, char** argv) {
                      nullptr);
     webkit_user_content_manager_register_script_message_handler_with_reply(content, "echo",
                                                                            nullptr);
-    g_signal_connect(content, "script-message-received::done", G_CALLBACK(on_done), nullptr);
+    g_signal_connect(content, "script-message-received::done",
+                     G_CALLBACK(&brovika::bench::print_result_and_quit), nullptr);
     webkit_user_content_manager_register_script_message_handler(content, "done");
 
     auto* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);

@@ -17,7 +17,13 @@ import fs from 'node:fs'
 import os from 'node:os'
 import path from 'node:path'
 import { fileURLToPath } from 'node:url'
-import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
+import {
+  displayEnv,
+  makeRunDir,
+  openApp,
+  removeRunDir,
+  startWorker,
+} from '../../e2e/support/harness.mjs'
 
 const here = path.dirname(fileURLToPath(import.meta.url))
 const root = path.resolve(here, '../..')
@@ -143,15 +149,11 @@ async function runEcho(display) {
     const page = path.join(dir, 'echo.html')
     fs.writeFileSync(page, echoPage())
     const env = {
-      ...process.env,
-      DISPLAY: display,
-      GDK_BACKEND: 'x11',
-      NO_AT_BRIDGE: '1',
+      ...displayEnv(display),
       HOME: dir,
       XDG_CACHE_HOME: path.join(dir, 'cache'),
       XDG_DATA_HOME: path.join(dir, 'data'),
     }
-    delete env.WAYLAND_DISPLAY
     const child = spawn(bareEcho, [page], { env, stdio: ['ignore', 'pipe', 'pipe'] })
     let out = ''
     let err = ''

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/bare_page.hpp"
+
 namespace {
 
 WebKitWebView* view = nullptr;
@@ -68,15 +70,6 @@ void source(int index, int period_ms, std::size_t payload_bytes) {
     }
 }
 
-void on_done(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer) {
-    JSCValue* v = webkit_javascript_result_get_js_value(result);
-    char* text = jsc_value_to_string(v);
-    std::printf("%s\n", text);
-    std::fflush(stdout);
-    g_free(text);
-    gtk_main_quit();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,7 +83,8 @@ int main(int argc, char** argv) {
     const std::size_t bytes = static_cast<std::size_t>(std::atol(argv[4]));
 
     auto* content = webkit_user_content_manager_new();
-    g_signal_connect(content, "script-message-received::done", G_CALLBACK(on_done), nullptr);
+    g_signal_connect(content, "script-message-received::done",
+                     G_CALLBACK(&brovika::bench::print_result_and_quit), nullptr);
     webkit_user_content_manager_register_script_message_handler(content, "done");
     auto* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_default_size(GTK_WINDOW(window), 1280, 800);

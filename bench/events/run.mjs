@@ -23,6 +23,7 @@ import path from 'node:path'
 import { fileURLToPath } from 'node:url'
 import {
   descendants,
+  displayEnv,
   makeRunDir,
   openApp,
   removeRunDir,
@@ -175,15 +176,11 @@ setTimeout(() => {
 </script>`,
     )
     const env = {
-      ...process.env,
-      DISPLAY: display,
-      GDK_BACKEND: 'x11',
-      NO_AT_BRIDGE: '1',
+      ...displayEnv(display),
       HOME: dir,
       XDG_CACHE_HOME: path.join(dir, 'cache'),
       XDG_DATA_HOME: path.join(dir, 'data'),
     }
-    delete env.WAYLAND_DISPLAY
     const pad = Math.max(0, payloadBytes - 40)
     const child = spawn(barePush, [page, String(SESSIONS), String(PERIOD_MS), String(pad)], {
       env,
