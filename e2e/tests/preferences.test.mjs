@@ -142,7 +142,13 @@ describe('preferences, backups and help', () => {
     assert.match(done, /^Done\. \d+ table\(s\) cleared and rebuilt empty\.$/)
     await app.click('[data-test=reset-close]')
 
-    assert.deepEqual(await app.invoke('settings_all'), { ok: true, value: {} })
+    // Nothing from before the reset stays; the page may have written its new install id by now.
+    const left = await app.invoke('settings_all')
+    assert.equal(left.ok, true)
+    assert.deepEqual(
+      Object.keys(left.value).filter((key) => key !== 'telemetry.install_id'),
+      [],
+    )
     await waitUntil(
       app,
       'the settings store forgets the old unit',
