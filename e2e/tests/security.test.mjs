@@ -246,20 +246,26 @@ describe('doors a local user or a crash could open', () => {
       const blank = document.createElement('iframe');
       document.body.appendChild(blank);
       const inBlank = compile(window[0]);
+      // A frame whose document the script writes itself; a srcdoc frame is refused by the
+      // frame policy without any event to wait for.
       const written = document.createElement('iframe');
-      written.srcdoc = '<p>x</p>';
-      const inWritten = new Promise((resolve) => {
-        written.onload = () => resolve(compile(written.contentWindow));
-        setTimeout(() => resolve(compile(written.contentWindow)), 2000);
-      });
       document.body.appendChild(written);
+      written.contentDocument.open();
+      written.contentDocument.write('<p>x</p>');
+      written.contentDocument.close();
+      const inWritten = compile(written.contentWindow);
+      // A refused worker may say so only through the policy's report, so that ends it too.
+      const refused = new Promise((resolve) =>
+        document.addEventListener('securitypolicyviolation', (e) => {
+          if (e.effectiveDirective === 'worker-src') resolve();
+        }));
       const worker = new Promise((resolve) => {
+        refused.then(() => resolve('refused'));
         try {
           const url = URL.createObjectURL(new Blob(['postMessage(6 * 7)'], { type: 'text/javascript' }));
           const w = new Worker(url);
           w.onmessage = () => resolve('ran');
           w.onerror = () => resolve('refused');
-          setTimeout(() => resolve('refused'), 2000);
         } catch (e) {
           resolve('refused');
         }
