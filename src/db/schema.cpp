@@ -1,5 +1,7 @@
 #include "db/schema.hpp"
 
+#include <string>
+
 #include "db/sqlite.hpp"
 
 namespace brovika::db {
@@ -286,6 +288,13 @@ Result<void> run_migrations(sqlite3* conn) {
     if (auto r = exec(conn, kScheduleTargets); !r)
         return fail(r.error().context("creating schedule_targets"));
     for (const char* sql : kFollowUps) (void)exec(conn, sql);
+    // Built over the rows already there when a file first gets it.
+    const std::string ledger =
+        "CREATE INDEX IF NOT EXISTS idx_inv_tx_schedule ON "
+        "inventory_transactions(" +
+        std::string(kLedgerSchedule) + ")";
+    if (auto r = exec(conn, ledger.c_str()); !r)
+        return fail(r.error().context("indexing the ledger"));
     return {};
 }
 
