@@ -175,6 +175,7 @@ CREATE TABLE IF NOT EXISTS coffee_profiles (
 CREATE INDEX IF NOT EXISTS idx_cp_sync ON coffee_profiles(sync_status);
 CREATE INDEX IF NOT EXISTS idx_cp_deleted ON coffee_profiles(deleted_at);
 CREATE INDEX IF NOT EXISTS idx_cp_active ON coffee_profiles(is_active);
+CREATE INDEX IF NOT EXISTS idx_cp_list ON coffee_profiles(deleted_at, name COLLATE NOCASE);
 
 CREATE TABLE IF NOT EXISTS cuppings (
     local_uuid TEXT PRIMARY KEY,
@@ -214,6 +215,7 @@ CREATE INDEX IF NOT EXISTS idx_cup_deleted ON cuppings(deleted_at);
 CREATE INDEX IF NOT EXISTS idx_cup_schedule ON cuppings(roast_schedule_id);
 CREATE INDEX IF NOT EXISTS idx_cup_schedule_local ON cuppings(schedule_local_uuid);
 CREATE INDEX IF NOT EXISTS idx_cup_date ON cuppings(cupping_date DESC);
+CREATE INDEX IF NOT EXISTS idx_cup_list ON cuppings(deleted_at, cupping_date DESC, id DESC);
 
 CREATE TABLE IF NOT EXISTS roasts (
     local_uuid TEXT PRIMARY KEY,

@@ -12,6 +12,7 @@
 
 #include "db/mirror.hpp"
 #include "db/outbox.hpp"
+#include "db/profiles.hpp"
 #include "db/roasts.hpp"
 #include "db/schedules.hpp"
 #include "db/sqlite.hpp"
@@ -346,6 +347,9 @@ TEST(Migrations, ListsReadTheirOrderFromAnIndex) {
          "SEARCH dry_inventory USING INDEX idx_dry_inv_live (deleted_at=?)"},
         {std::string(outbox_pending_query()),
          "SEARCH sync_outbox USING INDEX idx_outbox_pending (completed_at=?)"},
+        {coffee_profile_list_query(),
+         "SEARCH coffee_profiles USING INDEX idx_cp_list (deleted_at=?)"},
+        {cupping_list_query(), "SEARCH cuppings USING INDEX idx_cup_list (deleted_at=?)"},
     };
     for (const auto& [sql, want] : cases) EXPECT_EQ(plan(sql), want) << sql;
 }
