@@ -1,12 +1,12 @@
 // How long do local schedule writes take as the green ledger grows? Creation with a reservation
-// and cancellation with its release each scan the whole ledger with LIKE patterns. A database in
-// a temporary folder is filled with ledger rows of other schedules to a hundredth, a tenth and
+// and cancellation with its release each look a schedule's ledger rows up. A database in a
+// temporary folder is filled with ledger rows of other schedules to a hundredth, a tenth and
 // the whole of the given size, then each write is timed under the database lock, as a command
-// runs it. Prints p50 and p99 per step beside its floor: one scan of the ledger (the count of a
-// schedule's reservations) on a second connection, the least any of these writes reads. The
-// growth from each size to the next stands beside the linear one. The list of unsynced schedules
-// (its rows read, and the command through the router) stands beside its own SELECT on the second
-// connection.
+// runs it. Prints p50 and p99 per step beside its floor: one lookup in the ledger (the count of
+// a schedule's reservations, the same statement) on a second connection, the least any of these
+// writes reads. The growth from each size to the next stands beside the linear one. The list of
+// unsynced schedules (its rows read, and the command through the router) stands beside its own
+// SELECT on the second connection.
 //
 //   build/bench/schedules/schedules_bench [ledger rows, default 100000, at most 100000]
 //                                         [unsynced schedules, default 10000]
@@ -69,6 +69,30 @@ void fill_ledger(Database& db, int from, int rows) {
     });
 }
 
+// Runs of the reservation count for one schedule on the second connection: ?1 its uuid, ?2 its
+// pattern, as the writes bind them.
+std::vector<double> count_runs(const brovika::bench::SecondConnection& conn, const std::string& sql,
+                               const std::string& uuid, const std::string& pattern, int runs) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(conn.get(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(conn.get()));
+            std::exit(1);
+        }
+        sqlite3_bind_text(stmt, 1, uuid.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 2, pattern.c_str(), -1, SQLITE_STATIC);
+        if (sqlite3_step(stmt) != SQLITE_ROW || sqlite3_column_int64(stmt, 0) != 1) {
+            std::fprintf(stderr, "the floor's count found no reservation\n");
+            std::exit(1);
+        }
+        sqlite3_finalize(stmt);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return ms;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,13 +127,14 @@ int main(int argc, char** argv) {
             const int before = filled;
             filled = ledger;
             std::vector<double> create, cancel;
-            std::string pattern;
+            std::string uuid, pattern;
             for (int i = 0; i < 100; ++i) {
                 std::int64_t num = 0;
                 create.push_back(timed(db, [&](sqlite3* c) -> brovika::Result<void> {
                     auto row = brovika::db::create_local_schedule(c, s, input, "{}");
                     if (!row) return brovika::fail(row.error());
                     num = row->local_num;
+                    uuid = row->local_uuid;
                     pattern = brovika::db::schedule_ledger_pattern(row->local_uuid);
                     return {};
                 }));
@@ -119,7 +144,7 @@ int main(int argc, char** argv) {
                     return {};
                 }));
             }
-            const auto scans = floor.select_runs(scan, 100, &pattern);
+            const auto scans = count_runs(floor, scan, uuid, pattern, 100);
             const std::string at = " (ledger " + std::to_string(ledger) + " rows)";
             brovika::bench::report_floor("create with reservation" + at, create, scans);
             brovika::bench::report_floor("cancel with release" + at, cancel, scans);

@@ -168,7 +168,7 @@ void send_rows(const Call& c, db::Database& db, std::atomic<std::size_t>& last, 
     json::Writer& w = text.writer();
     w.begin_array();
     auto done = db.with_lock([&](sqlite3* conn) {
-        return visit(conn, [&](const db::CellRow& row) { write_row(w, row, keys); });
+        return visit(conn, [&](const db::CellViewRow& row) { write_row(w, row, keys); });
     });
     if (!done) return c.reject(done.error().message());
     w.end_array();

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "json/messages.hpp"
 #include "json/value.hpp"
@@ -41,17 +43,34 @@ json::ReadResult<db::Cell> read_member(CellKind kind, const nlohmann::json& v) {
     return json::ReadResult<db::Cell>(tl::in_place);
 }
 
-void write_cell(json::Writer& w, const db::Cell& cell) {
-    if (const auto* i = std::get_if<std::int64_t>(&cell))
-        w.i64(*i);
-    else if (const auto* d = std::get_if<double>(&cell))
-        w.f64(*d);
-    else if (const auto* s = std::get_if<std::string>(&cell))
-        w.string(*s);
-    else if (const auto* b = std::get_if<bool>(&cell))
-        w.boolean(*b);
-    else
-        w.null();
+// A cell or a view of one.
+template <class Cell>
+void write_cell(json::Writer& w, const Cell& cell) {
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>)
+                w.null();
+            else if constexpr (std::is_same_v<V, std::int64_t>)
+                w.i64(v);
+            else if constexpr (std::is_same_v<V, double>)
+                w.f64(v);
+            else if constexpr (std::is_same_v<V, bool>)
+                w.boolean(v);
+            else
+                w.string(v);
+        },
+        cell);
+}
+
+template <class Row>
+void write_cells(json::Writer& w, const Row& row, std::span<const db::ColumnSpec> columns) {
+    w.begin_object();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        w.key(columns[i].name);
+        write_cell(w, row[i]);
+    }
+    w.end_object();
 }
 
 }  // namespace
@@ -106,12 +125,11 @@ json::ReadResult<std::optional<std::int64_t>> read_num_or_null(const nlohmann::j
 }
 
 void write_row(json::Writer& w, const db::CellRow& row, std::span<const db::ColumnSpec> columns) {
-    w.begin_object();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        w.key(columns[i].name);
-        write_cell(w, row[i]);
-    }
-    w.end_object();
+    write_cells(w, row, columns);
+}
+void write_row(json::Writer& w, const db::CellViewRow& row,
+               std::span<const db::ColumnSpec> columns) {
+    write_cells(w, row, columns);
 }
 
 std::string rows_json(std::span<const db::CellRow> rows, std::span<const db::ColumnSpec> columns) {

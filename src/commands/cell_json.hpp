@@ -45,8 +45,11 @@ json::ReadResult<std::vector<db::CellRow>> read_records(const nlohmann::json& v,
 // saturated; null or a non-finite value gives none; anything else is refused.
 json::ReadResult<std::optional<std::int64_t>> read_num_or_null(const nlohmann::json& v);
 
-// A row as an object under the columns' names, and rows as an array of such objects.
+// A row as an object under the columns' names (read or viewed), and rows as an array of such
+// objects.
 void write_row(json::Writer& w, const db::CellRow& row, std::span<const db::ColumnSpec> columns);
+void write_row(json::Writer& w, const db::CellViewRow& row,
+               std::span<const db::ColumnSpec> columns);
 std::string rows_json(std::span<const db::CellRow> rows, std::span<const db::ColumnSpec> columns);
 
 }  // namespace brovika::commands

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "db/columns.hpp"
 #include "db/sqlite.hpp"
 
 namespace brovika::db {
@@ -36,16 +37,23 @@ const char* storage_name(int type) {
     }
 }
 
-}  // namespace
+// A text into a kept cell, in the buffer it has.
+void put_text(Cell& cell, std::string_view text) {
+    if (auto* s = std::get_if<std::string>(&cell))
+        s->assign(text);
+    else
+        cell.emplace<std::string>(text);
+}
+void put_text(CellView& cell, std::string_view text) { cell = text; }
 
-Result<void> read_cells_into(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns,
-                             CellRow& row) {
+template <class Row>
+Result<void> read_row(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns, Row& row) {
     row.resize(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int c = static_cast<int>(i);
         const int type = sqlite3_column_type(stmt, c);
         const ColumnSpec& spec = columns[i];
-        Cell& cell = row[i];
+        auto& cell = row[i];
         if (type == SQLITE_NULL && spec.nullable) {
             cell = std::monostate();
             continue;
@@ -54,14 +62,7 @@ Result<void> read_cells_into(sqlite3_stmt* stmt, std::span<const ColumnSpec> col
         switch (spec.kind) {
             case ColumnKind::text:
                 ok = type == SQLITE_TEXT;
-                if (ok) {
-                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-                    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
-                    if (auto* s = std::get_if<std::string>(&cell))
-                        s->assign(text, size);
-                    else
-                        cell.emplace<std::string>(text, size);
-                }
+                if (ok) put_text(cell, column_view(stmt, c));
                 break;
             case ColumnKind::integer:
             case ColumnKind::boolean:
@@ -83,6 +84,18 @@ Result<void> read_cells_into(sqlite3_stmt* stmt, std::span<const ColumnSpec> col
     return {};
 }
 
+}  // namespace
+
+Result<void> read_cells_into(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns,
+                             CellRow& row) {
+    return read_row(stmt, columns, row);
+}
+
+Result<void> read_cells_into(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns,
+                             CellViewRow& row) {
+    return read_row(stmt, columns, row);
+}
+
 Result<CellRow> read_cells(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns) {
     CellRow row;
     if (auto r = read_cells_into(stmt, columns, row); !r) return fail(r.error());
@@ -96,7 +109,7 @@ Result<void> visit_cells(sqlite3* conn, std::string_view sql, std::span<const Co
     };
     auto stmt = Statement::prepare(conn, sql);
     if (!stmt) return fail(in(stmt.error(), texts.prepare));
-    CellRow row;
+    CellViewRow row;
     for (;;) {
         const int rc = stmt->step();
         if (rc == SQLITE_DONE) break;

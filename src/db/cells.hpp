@@ -18,6 +18,10 @@ namespace brovika::db {
 // NULL, INTEGER, REAL, TEXT, or an INTEGER column read as a boolean.
 using Cell = std::variant<std::monostate, std::int64_t, double, std::string, bool>;
 using CellRow = std::vector<Cell>;
+// The same read from a stepped row without a copy: a text is SQLite's own, valid until the
+// statement steps on or ends.
+using CellView = std::variant<std::monostate, std::int64_t, double, std::string_view, bool>;
+using CellViewRow = std::vector<CellView>;
 
 enum class ColumnKind : std::uint8_t { text, integer, real, boolean };
 
@@ -35,6 +39,9 @@ void bind_cell(sqlite3_stmt* stmt, int index, const Cell& cell);
 Result<CellRow> read_cells(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns);
 // The same into `row`, whose texts keep their buffers from the row read before.
 Result<void> read_cells_into(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns, CellRow& row);
+// The same as views of the statement's texts.
+Result<void> read_cells_into(sqlite3_stmt* stmt, std::span<const ColumnSpec> columns,
+                             CellViewRow& row);
 
 // Where a query's failures are reported: preparing, binding (never with no parameters) and
 // stepping or reading a row. Empty texts pass SQLite's own message on unchanged.
@@ -43,9 +50,10 @@ struct QueryTexts {
     std::string_view step;
 };
 
-// Every row of a parameterless query, handed to `visit` as it is read. The row is one buffer
-// read into again for the next, so it is valid only during its visit.
-using CellRowVisit = std::function<void(const CellRow&)>;
+// Every row of a parameterless query, handed to `visit` as it is read. The row views the
+// statement's own texts and is read into again for the next, so it is valid only during its
+// visit: a list is written from it without copying a text.
+using CellRowVisit = std::function<void(const CellViewRow&)>;
 Result<void> visit_cells(sqlite3* conn, std::string_view sql, std::span<const ColumnSpec> columns,
                          const QueryTexts& texts, const CellRowVisit& visit);
 

@@ -11,6 +11,7 @@
 #include "db/data_object.hpp"
 #include "db/lots.hpp"
 #include "db/outbox.hpp"
+#include "db/schema.hpp"
 #include "db/sqlite.hpp"
 #include "json/value.hpp"
 #include "json/writer.hpp"
@@ -26,10 +27,13 @@ constexpr const char* kColumns =
     "roast_profile_name_snapshot, batch_number, sync_status, weight_state, actual_green_kg, "
     "roast_status, actual_roasted_kg, created_at ";
 
-constexpr const char* kReservations =
-    "FROM inventory_transactions WHERE data LIKE '%roast_scheduled%' AND data LIKE ?1";
-constexpr const char* kReleases =
-    "FROM inventory_transactions WHERE data LIKE '%roast_unscheduled%' AND data LIKE ?1";
+// A schedule's ledger rows of one type: found through the ledger's index on the schedule they
+// name (?1), then held to the LIKE pattern (?2) that has always matched their text.
+const std::string kReservations = "FROM inventory_transactions WHERE " +
+                                  std::string(kLedgerSchedule) +
+                                  " = ?1 AND data LIKE '%roast_scheduled%' AND data LIKE ?2";
+const std::string kReleases = "FROM inventory_transactions WHERE " + std::string(kLedgerSchedule) +
+                              " = ?1 AND data LIKE '%roast_unscheduled%' AND data LIKE ?2";
 
 // REAL, or an INTEGER widened.
 bool read_f64(sqlite3_stmt* stmt, int i, double& out) {
@@ -67,10 +71,11 @@ std::int64_t ledger_grams(double grams) {
     return static_cast<std::int64_t>(grams);
 }
 
-Result<std::int64_t> count_rows(sqlite3* conn, const char* where, std::string_view pattern) {
-    auto stmt = Statement::prepare(conn, std::string("SELECT COUNT(*) ") + where);
+Result<std::int64_t> count_rows(sqlite3* conn, const std::string& where,
+                                std::string_view schedule_uuid, std::string_view pattern) {
+    auto stmt = Statement::prepare(conn, "SELECT COUNT(*) " + where);
     if (!stmt) return fail(stmt.error());
-    stmt->bind(1, pattern);
+    stmt->bind(1, schedule_uuid).bind(2, pattern);
     if (stmt->step() != SQLITE_ROW) return fail(sqlite_error(conn));
     return stmt->column_int64(0);
 }
@@ -192,9 +197,9 @@ Result<void> release_green(sqlite3* conn, const Stamps& s, const std::string& sc
                            std::int64_t now) {
     std::vector<std::string> texts;
     {
-        auto stmt = Statement::prepare(conn, std::string("SELECT data ") + kReservations);
+        auto stmt = Statement::prepare(conn, "SELECT data " + kReservations);
         if (!stmt) return fail(stmt.error().context("preparing roast_scheduled lookup"));
-        stmt->bind(1, schedule_ledger_pattern(schedule_uuid));
+        stmt->bind(1, schedule_uuid).bind(2, schedule_ledger_pattern(schedule_uuid));
         int rc;
         while ((rc = stmt->step()) == SQLITE_ROW)
             if (auto text = stmt->column_text(0)) texts.push_back(std::move(*text));
@@ -213,9 +218,9 @@ Result<void> release_green(sqlite3* conn, const Stamps& s, const std::string& sc
         const double grams = weight->get<double>();
 
         const std::string pattern = schedule_lot_ledger_pattern(lot_uuid, schedule_uuid);
-        auto reserved = count_rows(conn, kReservations, pattern);
+        auto reserved = count_rows(conn, kReservations, schedule_uuid, pattern);
         if (!reserved) return fail(reserved.error().context("checking roast_scheduled ledger"));
-        auto released = count_rows(conn, kReleases, pattern);
+        auto released = count_rows(conn, kReleases, schedule_uuid, pattern);
         if (!released) return fail(released.error().context("checking roast_unscheduled ledger"));
         if (*reserved == 0 || *released != 0) continue;
 
@@ -301,7 +306,7 @@ std::string unsynced_schedules_query() {
     return std::string(kColumns) + "FROM schedules WHERE id IS NULL ORDER BY created_at ASC";
 }
 
-std::string reservation_count_query() { return std::string("SELECT COUNT(*) ") + kReservations; }
+std::string reservation_count_query() { return "SELECT COUNT(*) " + kReservations; }
 
 Result<void> visit_unsynced_schedules(sqlite3* conn,
                                       const std::function<void(const LocalScheduleRow&)>& visit) {
@@ -395,7 +400,8 @@ Result<LocalScheduleRow> create_local_schedule(sqlite3* conn, const Stamps& s,
     const bool reserve = in.dry_inventory_local_uuid && !in.dry_inventory_local_uuid->empty() &&
                          in.green_weight_kg > 0;
     if (reserve) {
-        auto existing = count_rows(conn, kReservations, schedule_ledger_pattern(row.local_uuid));
+        auto existing = count_rows(conn, kReservations, row.local_uuid,
+                                   schedule_ledger_pattern(row.local_uuid));
         if (!existing)
             return fail(existing.error().context("checking existing roast_scheduled ledger"));
         if (*existing == 0) {

@@ -69,8 +69,8 @@ Result<std::optional<LocalScheduleRow>> find_local_schedule(sqlite3* conn, std::
 Result<void> visit_unsynced_schedules(sqlite3* conn,
                                       const std::function<void(const LocalScheduleRow&)>& visit);
 // The statement visit_unsynced_schedules runs, and the one count of a schedule's reservations
-// (?1 its ledger pattern) that every reservation and release makes: the ledger scan. For
-// measuring them apart from the commands.
+// (?1 its local uuid, ?2 its ledger pattern) that every reservation and release makes: the
+// ledger lookup. For measuring them apart from the commands.
 std::string unsynced_schedules_query();
 std::string reservation_count_query();
 

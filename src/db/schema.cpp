@@ -1,5 +1,7 @@
 #include "db/schema.hpp"
 
+#include <string>
+
 #include "db/sqlite.hpp"
 
 namespace brovika::db {
@@ -173,6 +175,7 @@ CREATE TABLE IF NOT EXISTS coffee_profiles (
 CREATE INDEX IF NOT EXISTS idx_cp_sync ON coffee_profiles(sync_status);
 CREATE INDEX IF NOT EXISTS idx_cp_deleted ON coffee_profiles(deleted_at);
 CREATE INDEX IF NOT EXISTS idx_cp_active ON coffee_profiles(is_active);
+CREATE INDEX IF NOT EXISTS idx_cp_list ON coffee_profiles(deleted_at, name COLLATE NOCASE);
 
 CREATE TABLE IF NOT EXISTS cuppings (
     local_uuid TEXT PRIMARY KEY,
@@ -212,6 +215,7 @@ CREATE INDEX IF NOT EXISTS idx_cup_deleted ON cuppings(deleted_at);
 CREATE INDEX IF NOT EXISTS idx_cup_schedule ON cuppings(roast_schedule_id);
 CREATE INDEX IF NOT EXISTS idx_cup_schedule_local ON cuppings(schedule_local_uuid);
 CREATE INDEX IF NOT EXISTS idx_cup_date ON cuppings(cupping_date DESC);
+CREATE INDEX IF NOT EXISTS idx_cup_list ON cuppings(deleted_at, cupping_date DESC, id DESC);
 
 CREATE TABLE IF NOT EXISTS roasts (
     local_uuid TEXT PRIMARY KEY,
@@ -286,6 +290,13 @@ Result<void> run_migrations(sqlite3* conn) {
     if (auto r = exec(conn, kScheduleTargets); !r)
         return fail(r.error().context("creating schedule_targets"));
     for (const char* sql : kFollowUps) (void)exec(conn, sql);
+    // Built over the rows already there when a file first gets it.
+    const std::string ledger =
+        "CREATE INDEX IF NOT EXISTS idx_inv_tx_schedule ON "
+        "inventory_transactions(" +
+        std::string(kLedgerSchedule) + ")";
+    if (auto r = exec(conn, ledger.c_str()); !r)
+        return fail(r.error().context("indexing the ledger"));
     return {};
 }
 

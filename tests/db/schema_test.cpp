@@ -12,7 +12,9 @@
 
 #include "db/mirror.hpp"
 #include "db/outbox.hpp"
+#include "db/profiles.hpp"
 #include "db/roasts.hpp"
+#include "db/schedules.hpp"
 #include "db/sqlite.hpp"
 #include "support.hpp"
 
@@ -345,8 +347,61 @@ TEST(Migrations, ListsReadTheirOrderFromAnIndex) {
          "SEARCH dry_inventory USING INDEX idx_dry_inv_live (deleted_at=?)"},
         {std::string(outbox_pending_query()),
          "SEARCH sync_outbox USING INDEX idx_outbox_pending (completed_at=?)"},
+        {coffee_profile_list_query(),
+         "SEARCH coffee_profiles USING INDEX idx_cp_list (deleted_at=?)"},
+        {cupping_list_query(), "SEARCH cuppings USING INDEX idx_cup_list (deleted_at=?)"},
     };
     for (const auto& [sql, want] : cases) EXPECT_EQ(plan(sql), want) << sql;
+}
+
+// The ledger of a file from before its schedule index: the index is built over the rows already
+// there, so a reservation written then is found by the lookup that reads the index (and only
+// that schedule's), and a text that is not JSON neither stops the migration nor, later, a write.
+TEST(Migrations, OldLedgerRowsAreFoundThroughTheScheduleIndex) {
+    Blank b;
+    must_exec(b.conn,
+              "CREATE TABLE inventory_transactions (local_uuid TEXT PRIMARY KEY, id INTEGER "
+              "UNIQUE, data TEXT NOT NULL, brovika_event_uuid TEXT UNIQUE, sync_status TEXT NOT "
+              "NULL DEFAULT 'local_only', created_at INTEGER NOT NULL);"
+              "INSERT INTO inventory_transactions(local_uuid, data, created_at) VALUES "
+              "('t1', '" +
+                  schedule_ledger_text("roast_scheduled", "A", "s1", 5000) +
+                  "', 1), "
+                  "('t2', '" +
+                  schedule_ledger_text("roast_unscheduled", "A", "s1", 5000) +
+                  "', 2), "
+                  "('t3', '" +
+                  schedule_ledger_text("roast_scheduled", "B", "s2", 700) +
+                  "', 3), "
+                  "('t4', '{\"type\":\"receive\",\"brovika_local_lot_uuid\":\"A\"}', 4), "
+                  "('t5', 'roast_scheduled \"schedule_local_uuid\":\"s1\" not json', 5)");
+    ASSERT_TRUE(run_migrations(b.conn));
+
+    auto reserved = [&](const std::string& uuid) {
+        auto stmt = Statement::prepare(b.conn, reservation_count_query());
+        EXPECT_TRUE(stmt);
+        stmt->bind(1, uuid).bind(2, schedule_ledger_pattern(uuid));
+        EXPECT_EQ(stmt->step(), SQLITE_ROW);
+        return stmt->column_int64(0);
+    };
+    EXPECT_EQ(reserved("s1"), 1);
+    EXPECT_EQ(reserved("s2"), 1);
+    EXPECT_EQ(reserved("s3"), 0);
+    must_exec(b.conn,
+              "INSERT INTO inventory_transactions(local_uuid, data, created_at) VALUES "
+              "('t6', 'not json', 6), ('t7', '[1]', 7), ('t8', '{\"schedule_local_uuid\":2}', 8)");
+    EXPECT_EQ(count(b.conn, "SELECT COUNT(*) FROM inventory_transactions"), 8);
+}
+
+// Every reservation and release looks its schedule's rows up through the ledger's index; a
+// lookup that stops spelling the index's expression would scan the whole ledger each time.
+TEST(Migrations, LedgerLookupReadsTheScheduleIndex) {
+    Blank b;
+    ASSERT_TRUE(run_migrations(b.conn));
+    const auto plan = rows(b.conn, "EXPLAIN QUERY PLAN " + reservation_count_query());
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(*plan[0][3],
+              "SEARCH inventory_transactions USING INDEX idx_inv_tx_schedule (<expr>=?)");
 }
 
 TEST(Migrations, FailuresNameTheirBatch) {
@@ -368,6 +423,13 @@ TEST(Migrations, FailuresNameTheirBatch) {
         auto r = run_migrations(b.conn);
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().message(), "creating schedule_targets");
+    }
+    {
+        Blank b;
+        must_exec(b.conn, "CREATE TABLE idx_inv_tx_schedule (x)");
+        auto r = run_migrations(b.conn);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().message(), "indexing the ledger");
     }
 }
 
