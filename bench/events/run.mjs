@@ -8,9 +8,10 @@
 // The latency is taken in the page: each "hardware:samples" and "roast:tick" listener call
 // subtracts the reading's own wall-clock stamp (taken when the read returned) from Date.now().
 // Both are whole milliseconds, so each figure is good to a millisecond. Beside it, in the same
-// run on the same display, stands a bare push (bench/events/bare_push.cpp): a GTK window whose
+// run on the same display, stand two bare pushes (bench/events/bare_push.cpp): a GTK window whose
 // threads make stamped lines of the same size at the same rate and hand each to the page with one
-// call of its own, measured the same way.
+// call of its own; and the same window batching the way the program does (threads reading in the
+// same instant, one call per main-loop turn): what WebKitGTK itself costs at that many calls.
 //
 //   node bench/events/run.mjs           (from the repository; e2e/node_modules must be installed)
 //
@@ -119,9 +120,20 @@ async function runOurs(worker) {
     await app.confirmBetaNotice()
     await app.click('[data-test=use-offline]')
     await app.shown('[data-test=page-title]')
+    // The page's hardware store listens as it does once a profile is active.
     await app.driver.executeScript(`
-      window.__latencies = []; window.__bytes = []; window.__keep = false;
-      const keep = (stamp) => { if (window.__keep) window.__latencies.push(Date.now() - stamp); };
+      window.__BROVIKA_E2E__.useHardware();
+      window.__latencies = []; window.__bytes = []; window.__keep = false; window.__calls = 0;
+      // Listeners called by one call from the shell run in one task: a microtask marks its end.
+      let inCall = false;
+      const keep = (stamp) => {
+        if (!window.__keep) return;
+        window.__latencies.push(Date.now() - stamp);
+        if (inCall) return;
+        inCall = true;
+        window.__calls++;
+        queueMicrotask(() => (inCall = false));
+      };
       window.__BROVIKA__.listen('roast:tick', (p) => keep(p.timestampMs));
       window.__BROVIKA__.listen('hardware:samples', (p) => {
         if (!p.length) return;
@@ -137,8 +149,8 @@ async function runOurs(worker) {
     await app.driver.executeScript('window.__keep = true')
     const pid = await app.pid()
     const cpu = await cpuShare(pid, SECONDS, 'hw:')
-    const { latencies, bytes } = await app.driver.executeScript(
-      'window.__keep = false; return { latencies: window.__latencies, bytes: window.__bytes }',
+    const { latencies, bytes, calls } = await app.driver.executeScript(
+      'window.__keep = false; return { latencies: window.__latencies, bytes: window.__bytes, calls: window.__calls }',
     )
     await app.call('hardware_stop')
     await app.close()
@@ -147,6 +159,7 @@ async function runOurs(worker) {
       cpu,
       latency: percentiles(latencies),
       eventsPerSecond: latencies.length / SECONDS,
+      callsPerSecond: calls / SECONDS,
       payloadBytes: percentiles(bytes).p50,
     }
   } finally {
@@ -155,7 +168,7 @@ async function runOurs(worker) {
   }
 }
 
-async function runBare(display, payloadBytes) {
+async function runBare(display, payloadBytes, mode) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'brovika-events-bare-'))
   try {
     const page = path.join(dir, 'push.html')
@@ -164,14 +177,21 @@ async function runBare(display, payloadBytes) {
       `<!doctype html><meta charset="utf-8"><script>
 const latencies = [];
 let keep = false;
+let calls = 0;
+let inCall = false;
 window.__DELIVER__ = (event, payload) => {
   const p = JSON.parse(payload);
-  if (keep) latencies.push(Date.now() - p.timestampMs);
+  if (!keep) return;
+  latencies.push(Date.now() - p.timestampMs);
+  if (inCall) return;
+  inCall = true;
+  calls++;
+  queueMicrotask(() => (inCall = false));
 };
 setTimeout(() => (keep = true), ${WARMUP * 1000});
 setTimeout(() => {
   keep = false;
-  window.webkit.messageHandlers.done.postMessage(JSON.stringify(latencies));
+  window.webkit.messageHandlers.done.postMessage(JSON.stringify({ latencies, calls }));
 }, ${(WARMUP + SECONDS) * 1000 + 500});
 </script>`,
     )
@@ -182,7 +202,7 @@ setTimeout(() => {
       XDG_DATA_HOME: path.join(dir, 'data'),
     }
     const pad = Math.max(0, payloadBytes - 40)
-    const child = spawn(barePush, [page, String(SESSIONS), String(PERIOD_MS), String(pad)], {
+    const child = spawn(barePush, [page, String(SESSIONS), String(PERIOD_MS), String(pad), mode], {
       env,
       stdio: ['ignore', 'pipe', 'pipe'],
     })
@@ -196,8 +216,13 @@ setTimeout(() => {
     const code = await exited
     if (code !== 0 || !out.trim())
       throw new Error(`the bare push ended with ${code}: ${err.slice(-2000)}`)
-    const latencies = JSON.parse(out.trim().split('\n').at(-1))
-    return { cpu, latency: percentiles(latencies), eventsPerSecond: latencies.length / SECONDS }
+    const { latencies, calls } = JSON.parse(out.trim().split('\n').at(-1))
+    return {
+      cpu,
+      latency: percentiles(latencies),
+      eventsPerSecond: latencies.length / SECONDS,
+      callsPerSecond: calls / SECONDS,
+    }
   } finally {
     fs.rmSync(dir, { recursive: true, force: true })
   }
@@ -210,9 +235,11 @@ if (!fs.existsSync(barePush)) {
 const worker = await startWorker()
 let ours
 let bare
+let batched
 try {
   ours = await runOurs(worker)
-  bare = await runBare(worker.display, ours.payloadBytes)
+  bare = await runBare(worker.display, ours.payloadBytes, 'single')
+  batched = await runBare(worker.display, ours.payloadBytes, 'batched')
 } finally {
   await worker.stop()
 }
@@ -222,15 +249,21 @@ console.log(
   `${SESSIONS} simulator sessions reading every ${PERIOD_MS} ms, ${SECONDS} s after ${WARMUP} s of warm-up`,
 )
 console.log(
-  `  events kept by the page: ours ${ours.eventsPerSecond.toFixed(0)}/s, bare push ${bare.eventsPerSecond.toFixed(0)}/s (${ours.payloadBytes} bytes each)`,
+  `  events kept by the page: ours ${ours.eventsPerSecond.toFixed(0)}/s, bare push ${bare.eventsPerSecond.toFixed(0)}/s, batched ${batched.eventsPerSecond.toFixed(0)}/s (${ours.payloadBytes} bytes each)`,
 )
-console.log('CPU, % of one core                   ours   floor: sessions alone   bare push')
 console.log(
-  `  every process                  ${pct(ours.cpu.total)}   ${pct(ours.cpu.threads)}  (x${(ours.cpu.total / ours.cpu.threads).toFixed(1)})   ${pct(bare.cpu.total)}`,
+  `  calls into the page carrying them: ours ${ours.callsPerSecond.toFixed(0)}/s, bare push ${bare.callsPerSecond.toFixed(0)}/s, batched ${batched.callsPerSecond.toFixed(0)}/s`,
 )
-for (const name of new Set([...Object.keys(ours.cpu.byName), ...Object.keys(bare.cpu.byName)]))
+console.log(
+  'CPU, % of one core                   ours   floor: sessions alone   bare push  bare batched',
+)
+console.log(
+  `  every process                  ${pct(ours.cpu.total)}   ${pct(ours.cpu.threads)}  (x${(ours.cpu.total / ours.cpu.threads).toFixed(1)})   ${pct(bare.cpu.total)}    ${pct(batched.cpu.total)}`,
+)
+const names = [ours, bare, batched].flatMap((r) => Object.keys(r.cpu.byName))
+for (const name of new Set(names))
   console.log(
-    `    ${name.padEnd(27)}${pct(ours.cpu.byName[name] ?? 0)}                      ${pct(bare.cpu.byName[name] ?? 0)}`,
+    `    ${name.padEnd(27)}${pct(ours.cpu.byName[name] ?? 0)}                      ${pct(bare.cpu.byName[name] ?? 0)}    ${pct(batched.cpu.byName[name] ?? 0)}`,
   )
 console.log('latency, reading to page listener, ms     p50     p95     p99     max')
 const row = (label, l) =>
@@ -239,6 +272,7 @@ const row = (label, l) =>
   )
 row('ours', ours.latency)
 row('floor: bare push', bare.latency)
+row('bare push, batched', batched.latency)
 console.log(
   `  ours / bare at p99: x${(ours.latency.p99 / Math.max(1, bare.latency.p99)).toFixed(2)}`,
 )
@@ -247,5 +281,5 @@ const outDir = path.join(root, 'bench/out')
 fs.mkdirSync(outDir, { recursive: true })
 fs.writeFileSync(
   path.join(outDir, 'events.json'),
-  `${JSON.stringify({ sessions: SESSIONS, periodMs: PERIOD_MS, seconds: SECONDS, ours, bare }, null, 2)}\n`,
+  `${JSON.stringify({ sessions: SESSIONS, periodMs: PERIOD_MS, seconds: SECONDS, ours, bare, batched }, null, 2)}\n`,
 )
