@@ -12,31 +12,15 @@
 // BROVIKA_BINARY overrides build/src/brovika, BROVIKA_BARE_ECHO the echo (default
 // build/bench/bridge/bridge_bare_echo); N_SMALL and N_LARGE set the call counts. Writes
 // bench/out/bridge.json.
-import { spawn } from 'node:child_process'
 import fs from 'node:fs'
-import os from 'node:os'
 import path from 'node:path'
-import { fileURLToPath } from 'node:url'
-import {
-  displayEnv,
-  makeRunDir,
-  openApp,
-  removeRunDir,
-  startWorker,
-} from '../../e2e/support/harness.mjs'
+import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
+import { benchBinary, outDir, percentile, runBareWindow } from '../support/bare_window.mjs'
 
-const here = path.dirname(fileURLToPath(import.meta.url))
-const root = path.resolve(here, '../..')
 const N_SMALL = Number(process.env.N_SMALL || 2000)
 const N_LARGE = Number(process.env.N_LARGE || 50)
 const MIB = 1 << 20
-const bareEcho = path.resolve(
-  process.env.BROVIKA_BARE_ECHO ||
-    path.join(
-      process.env.BROVIKA_BUILD_DIR || path.join(root, 'build'),
-      'bench/bridge/bridge_bare_echo',
-    ),
-)
+const bareEcho = benchBinary('BROVIKA_BARE_ECHO', 'bench/bridge/bridge_bare_echo', 'bare echo')
 
 // Runs inside the page. `fill` names an argument that the page fills with `size` ASCII bytes,
 // so the big value never crosses WebDriver.
@@ -144,32 +128,13 @@ const loop = function () { ${LOOP} };
 
 // Runs the echo window on the worker's display; its results by case key.
 async function runEcho(display) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'brovika-bridge-echo-'))
-  try {
-    const page = path.join(dir, 'echo.html')
-    fs.writeFileSync(page, echoPage())
-    const env = {
-      ...displayEnv(display),
-      HOME: dir,
-      XDG_CACHE_HOME: path.join(dir, 'cache'),
-      XDG_DATA_HOME: path.join(dir, 'data'),
-    }
-    const child = spawn(bareEcho, [page], { env, stdio: ['ignore', 'pipe', 'pipe'] })
-    let out = ''
-    let err = ''
-    child.stdout.on('data', (d) => (out += d))
-    child.stderr.on('data', (d) => (err += d))
-    const code = await new Promise((resolve) => child.once('exit', resolve))
-    if (code !== 0 || !out.trim())
-      throw new Error(`the bare echo ended with ${code}: ${err.slice(-2000)}`)
-    return JSON.parse(out.trim().split('\n').at(-1))
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true })
-  }
-}
-
-function percentile(sorted, p) {
-  return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)]
+  const { result } = await runBareWindow({
+    binary: bareEcho,
+    display,
+    html: echoPage(),
+    what: 'bare echo',
+  })
+  return result
 }
 
 function summary(name, n, run) {
@@ -197,10 +162,6 @@ function print(r, floor) {
   )
 }
 
-if (!fs.existsSync(bareEcho)) {
-  console.error(`no bare echo at ${bareEcho}: build it first (scripts/build)`)
-  process.exit(1)
-}
 const worker = await startWorker()
 const dir = await makeRunDir()
 const results = []
@@ -246,6 +207,5 @@ try {
   await worker.stop()
   await removeRunDir(dir)
 }
-const outDir = path.join(root, 'bench/out')
 fs.mkdirSync(outDir, { recursive: true })
 fs.writeFileSync(path.join(outDir, 'bridge.json'), `${JSON.stringify(results, null, 2)}\n`)

@@ -17,33 +17,23 @@
 //
 // SESSIONS (4), PERIOD_MS (50), SECONDS (20) and WARMUP (3) set the run; BROVIKA_BINARY overrides
 // build/src/brovika, BROVIKA_BARE_PUSH the bare push. Writes bench/out/events.json.
-import { execFileSync, spawn } from 'node:child_process'
+import { execFileSync } from 'node:child_process'
 import fs from 'node:fs'
-import os from 'node:os'
 import path from 'node:path'
-import { fileURLToPath } from 'node:url'
 import {
   descendants,
-  displayEnv,
   makeRunDir,
   openApp,
   removeRunDir,
   startWorker,
 } from '../../e2e/support/harness.mjs'
+import { benchBinary, outDir, percentile, runBareWindow } from '../support/bare_window.mjs'
 
-const here = path.dirname(fileURLToPath(import.meta.url))
-const root = path.resolve(here, '../..')
 const SESSIONS = Number(process.env.SESSIONS || 4)
 const PERIOD_MS = Number(process.env.PERIOD_MS || 50)
 const SECONDS = Number(process.env.SECONDS || 20)
 const WARMUP = Number(process.env.WARMUP || 3)
-const barePush = path.resolve(
-  process.env.BROVIKA_BARE_PUSH ||
-    path.join(
-      process.env.BROVIKA_BUILD_DIR || path.join(root, 'build'),
-      'bench/events/events_bare_push',
-    ),
-)
+const barePush = benchBinary('BROVIKA_BARE_PUSH', 'bench/events/events_bare_push', 'bare push')
 const CLK_TCK = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).trim()) || 100
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
@@ -106,8 +96,7 @@ async function cpuShare(pid, seconds, threads) {
 
 function percentiles(values) {
   const sorted = [...values].sort((a, b) => a - b)
-  const at = (p) =>
-    sorted[Math.min(sorted.length - 1, Math.max(0, Math.ceil((p / 100) * sorted.length) - 1))]
+  const at = (p) => percentile(sorted, p)
   return { n: sorted.length, p50: at(50), p95: at(95), p99: at(99), max: sorted.at(-1) }
 }
 
@@ -169,12 +158,12 @@ async function runOurs(worker) {
 }
 
 async function runBare(display, payloadBytes, mode) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'brovika-events-bare-'))
-  try {
-    const page = path.join(dir, 'push.html')
-    fs.writeFileSync(
-      page,
-      `<!doctype html><meta charset="utf-8"><script>
+  const pad = Math.max(0, payloadBytes - 40)
+  const { result, measured: cpu } = await runBareWindow({
+    binary: barePush,
+    args: [String(SESSIONS), String(PERIOD_MS), String(pad), mode],
+    display,
+    html: `<!doctype html><meta charset="utf-8"><script>
 const latencies = [];
 let keep = false;
 let calls = 0;
@@ -194,44 +183,21 @@ setTimeout(() => {
   window.webkit.messageHandlers.done.postMessage(JSON.stringify({ latencies, calls }));
 }, ${(WARMUP + SECONDS) * 1000 + 500});
 </script>`,
-    )
-    const env = {
-      ...displayEnv(display),
-      HOME: dir,
-      XDG_CACHE_HOME: path.join(dir, 'cache'),
-      XDG_DATA_HOME: path.join(dir, 'data'),
-    }
-    const pad = Math.max(0, payloadBytes - 40)
-    const child = spawn(barePush, [page, String(SESSIONS), String(PERIOD_MS), String(pad), mode], {
-      env,
-      stdio: ['ignore', 'pipe', 'pipe'],
-    })
-    let out = ''
-    let err = ''
-    child.stdout.on('data', (d) => (out += d))
-    child.stderr.on('data', (d) => (err += d))
-    const exited = new Promise((resolve) => child.once('exit', resolve))
-    await sleep(WARMUP * 1000)
-    const cpu = await cpuShare(child.pid, SECONDS)
-    const code = await exited
-    if (code !== 0 || !out.trim())
-      throw new Error(`the bare push ended with ${code}: ${err.slice(-2000)}`)
-    const { latencies, calls } = JSON.parse(out.trim().split('\n').at(-1))
-    return {
-      cpu,
-      latency: percentiles(latencies),
-      eventsPerSecond: latencies.length / SECONDS,
-      callsPerSecond: calls / SECONDS,
-    }
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true })
+    what: 'bare push',
+    during: async (child) => {
+      await sleep(WARMUP * 1000)
+      return cpuShare(child.pid, SECONDS)
+    },
+  })
+  const { latencies, calls } = result
+  return {
+    cpu,
+    latency: percentiles(latencies),
+    eventsPerSecond: latencies.length / SECONDS,
+    callsPerSecond: calls / SECONDS,
   }
 }
 
-if (!fs.existsSync(barePush)) {
-  console.error(`no bare push at ${barePush}: build it first (scripts/build)`)
-  process.exit(1)
-}
 const worker = await startWorker()
 let ours
 let bare
@@ -277,7 +243,6 @@ console.log(
   `  ours / bare at p99: x${(ours.latency.p99 / Math.max(1, bare.latency.p99)).toFixed(2)}`,
 )
 
-const outDir = path.join(root, 'bench/out')
 fs.mkdirSync(outDir, { recursive: true })
 fs.writeFileSync(
   path.join(outDir, 'events.json'),
