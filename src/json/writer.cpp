@@ -93,8 +93,45 @@ bool needs_look(std::uint64_t v) {
 
 }  // namespace
 
+namespace {
+
+// Gathers a text's short pieces (runs between escapes, and the escapes) so that texts dense in
+// quotes, like a JSON document held as text, do not cost two appends per quote.
+class Pieces {
+public:
+    explicit Pieces(std::string& out) : out_(out) {}
+    ~Pieces() { flush(); }
+    Pieces(const Pieces&) = delete;
+    Pieces& operator=(const Pieces&) = delete;
+
+    void add(const char* p, std::size_t n) {
+        if (n > kSize / 4) {
+            flush();
+            out_.append(p, n);
+            return;
+        }
+        if (used_ + n > kSize) flush();
+        std::memcpy(buf_ + used_, p, n);
+        used_ += n;
+    }
+    void add(std::string_view s) { add(s.data(), s.size()); }
+
+private:
+    static constexpr std::size_t kSize = 512;
+    void flush() {
+        out_.append(buf_, used_);
+        used_ = 0;
+    }
+    std::string& out_;
+    char buf_[kSize];
+    std::size_t used_ = 0;
+};
+
+}  // namespace
+
 void append_string(std::string& out, std::string_view text) {
-    out += '"';
+    Pieces pieces(out);
+    pieces.add("\"", 1);
     const char* const begin = text.data();
     const std::size_t size = text.size();
     std::size_t run = 0;  // start of the bytes not yet copied
@@ -119,13 +156,13 @@ void append_string(std::string& out, std::string_view text) {
                 i += n;
                 continue;
             }
-            out.append(begin + run, i - run);
-            out += "\xEF\xBF\xBD";
+            pieces.add(begin + run, i - run);
+            pieces.add("\xEF\xBF\xBD");
             i += partial;
             run = i;
             continue;
         }
-        const char* esc = nullptr;
+        std::string_view esc;
         switch (c) {
             case '"':
                 esc = "\\\"";
@@ -154,18 +191,17 @@ void append_string(std::string& out, std::string_view text) {
                     continue;
                 }
         }
-        out.append(begin + run, i - run);
-        if (esc) {
-            out += esc;
+        pieces.add(begin + run, i - run);
+        if (!esc.empty()) {
+            pieces.add(esc);
         } else {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
+            const char u[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+            pieces.add(u, sizeof u);
         }
         run = ++i;
     }
-    out.append(begin + run, size - run);
-    out += '"';
+    pieces.add(begin + run, size - run);
+    pieces.add("\"", 1);
 }
 
 void append_f64(std::string& out, double v) { append_float(out, v); }
