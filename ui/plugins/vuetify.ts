@@ -1,9 +1,10 @@
 // The one place for Vuetify's icons, component defaults and the two colour themes.
-import '@mdi/font/css/materialdesignicons.css'
 import 'vuetify/styles'
+import { h } from 'vue'
 import { createVuetify } from 'vuetify'
-import type { ThemeDefinition } from 'vuetify'
-import { aliases, mdi } from 'vuetify/iconsets/mdi'
+import type { IconProps, IconSet, ThemeDefinition } from 'vuetify'
+import { aliases, mdi as svg } from 'vuetify/iconsets/mdi-svg'
+import { ICONS } from 'virtual:brovika-icons'
 
 export const DARK_THEME = 'kalvetraDark'
 export const LIGHT_THEME = 'kalvetraLight'
@@ -36,9 +37,23 @@ const kalvetraLight: ThemeDefinition = {
   },
 }
 
+// An "mdi-…" name is drawn from its SVG path; the build put every name the sources use into ICONS.
+// Vuetify's own icons (aliases) are paths already, under the "svg:" set.
+const reported = new Set<string>()
+const mdi: IconSet = {
+  component: (props: IconProps) => {
+    const path = typeof props.icon === 'string' ? ICONS[props.icon] : undefined
+    if (path === undefined && !reported.has(String(props.icon))) {
+      reported.add(String(props.icon))
+      console.warn('[icons] not in the bundle (name it whole in a source):', props.icon)
+    }
+    return h(svg.component, { ...props, icon: path ?? '' })
+  },
+}
+
 export function createAppVuetify() {
   return createVuetify({
-    icons: { defaultSet: 'mdi', aliases, sets: { mdi } },
+    icons: { defaultSet: 'mdi', aliases, sets: { mdi, svg } },
     theme: {
       defaultTheme: DARK_THEME,
       themes: { [DARK_THEME]: kalvetraDark, [LIGHT_THEME]: kalvetraLight },
