@@ -5,6 +5,8 @@
 // content (the tint of an active list item, a tonal chip's underlay), with every opacity on the
 // way applied. Disabled controls are exempt from the levels and are reported apart.
 
+/* global document, getComputedStyle, NodeFilter -- measureInPage runs in the page */
+
 /**
  * Runs in the page; answers { items }, one item per text or graphic measured. Given `look`, a
  * selector, answers instead how strongly that control stands out: its fill against what is around
@@ -14,7 +16,10 @@ function measureInPage(look) {
   const parse = (text) => {
     const m = /rgba?\(([^)]+)\)/.exec(text)
     if (!m) return [0, 0, 0, 0]
-    const [r, g, b, a] = m[1].split(/[ ,/]+/).filter(Boolean).map(Number)
+    const [r, g, b, a] = m[1]
+      .split(/[ ,/]+/)
+      .filter(Boolean)
+      .map(Number)
     return [r, g, b, a === undefined || Number.isNaN(a) ? 1 : a]
   }
   const over = (top, bottom) => {
@@ -35,7 +40,11 @@ function measureInPage(look) {
     return (l1 + 0.05) / (l2 + 0.05)
   }
   const hex = (c) =>
-    '#' + c.slice(0, 3).map((v) => Math.round(v).toString(16).padStart(2, '0')).join('')
+    '#' +
+    c
+      .slice(0, 3)
+      .map((v) => Math.round(v).toString(16).padStart(2, '0'))
+      .join('')
 
   const opacityOf = (el) => {
     let o = 1
@@ -104,7 +113,11 @@ function measureInPage(look) {
         .map((a) => `[${a}=${n.getAttribute(a)}]`)
         .join('')
       const classes = [...n.classList].filter((c) => /^v-[a-z-]+$/.test(c) && !c.includes('--'))
-      tags.push(n.tagName.toLowerCase() + marks + (classes.length ? '.' + classes.slice(0, 2).join('.') : ''))
+      tags.push(
+        n.tagName.toLowerCase() +
+          marks +
+          (classes.length ? '.' + classes.slice(0, 2).join('.') : ''),
+      )
     }
     return tags.reverse().join(' > ')
   }
@@ -162,26 +175,45 @@ function measureInPage(look) {
   }
   for (const input of document.querySelectorAll('input, textarea')) {
     const rect = input.getBoundingClientRect()
-    if (rect.width === 0 || rect.height === 0 || ['checkbox', 'radio', 'color', 'range', 'hidden'].includes(input.type))
+    if (
+      rect.width === 0 ||
+      rect.height === 0 ||
+      ['checkbox', 'radio', 'color', 'range', 'hidden'].includes(input.type)
+    )
       continue
     if (input.value) measure(input, 'text', parse(getComputedStyle(input).color), rect, input.value)
     else if (input.placeholder)
-      measure(input, 'text', parse(getComputedStyle(input, '::placeholder').color), rect, input.placeholder)
+      measure(
+        input,
+        'text',
+        parse(getComputedStyle(input, '::placeholder').color),
+        rect,
+        input.placeholder,
+      )
   }
   // Graphics: icons, and the outline that shows where a field is.
   for (const icon of document.querySelectorAll('.v-icon')) {
     const rect = icon.getBoundingClientRect()
     if (rect.width === 0 || rect.height === 0) continue
-    const name = icon.closest('[aria-label]')?.getAttribute('aria-label') ?? icon.dataset.icon ?? 'icon'
+    const name =
+      icon.closest('[aria-label]')?.getAttribute('aria-label') ?? icon.dataset.icon ?? 'icon'
     measure(icon, 'icon', parse(getComputedStyle(icon).color), rect, name)
   }
-  for (const outline of document.querySelectorAll('.v-field--variant-outlined .v-field__outline__start')) {
+  for (const outline of document.querySelectorAll(
+    '.v-field--variant-outlined .v-field__outline__start',
+  )) {
     const rect = outline.getBoundingClientRect()
     if (rect.width === 0 || rect.height === 0) continue
     const field = outline.closest('.v-field')
     const label = field.querySelector('.v-label')?.textContent.trim() ?? 'field'
     // the border's colour against what is around the field, not inside it
-    measure(field.parentElement, 'outline', parse(getComputedStyle(outline).borderTopColor), rect, label)
+    measure(
+      field.parentElement,
+      'outline',
+      parse(getComputedStyle(outline).borderTopColor),
+      rect,
+      label,
+    )
   }
   return { items }
 }
@@ -218,9 +250,14 @@ export function report(items) {
     }
     screens.set(item.screen, row)
   }
-  const lines = ['| screen | measured | lowest ratio | below AA | disabled (exempt) |', '|---|---|---|---|---|']
+  const lines = [
+    '| screen | measured | lowest ratio | below AA | disabled (exempt) |',
+    '|---|---|---|---|---|',
+  ]
   for (const [screen, row] of screens)
-    lines.push(`| ${screen} | ${row.checked} | ${row.lowest === Infinity ? '-' : row.lowest} | ${row.failed} | ${row.disabled} |`)
+    lines.push(
+      `| ${screen} | ${row.checked} | ${row.lowest === Infinity ? '-' : row.lowest} | ${row.failed} | ${row.disabled} |`,
+    )
   const failed = failures(items)
   lines.push('', failed.length ? 'Below AA:' : 'Nothing below AA.')
   for (const item of failed) lines.push('- ' + describeItem(item))

@@ -73,7 +73,12 @@ export async function setTheme(app, theme) {
 
 export async function setLocale(app, locale) {
   await inPage(app, 'return e2e.setLocale(arguments[0]).then(() => null)', locale)
-  await until(app, `the page in ${locale}`, 'return document.documentElement.lang === arguments[0]', locale)
+  await until(
+    app,
+    `the page in ${locale}`,
+    'return document.documentElement.lang === arguments[0]',
+    locale,
+  )
   await painted(app)
 }
 

@@ -53,7 +53,8 @@ function sourceTexts(dir: string, out: string[] = []): string[] {
     if (entry === 'node_modules' || entry === 'dist' || entry.startsWith('.')) continue
     const full = path.join(dir, entry)
     if (statSync(full).isDirectory()) sourceTexts(full, out)
-    else if (/\.(vue|ts)$/.test(entry) && !/\.test\.ts$/.test(entry)) out.push(readFileSync(full, 'utf8'))
+    else if (/\.(vue|ts)$/.test(entry) && !/\.test\.ts$/.test(entry))
+      out.push(readFileSync(full, 'utf8'))
   }
   return out
 }

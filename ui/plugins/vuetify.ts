@@ -23,12 +23,15 @@ const kalvetraDark: ThemeDefinition = {
   },
 }
 
+// The brand teal is too light to read on white (2.3:1): the light theme's primary is a deeper
+// teal that keeps 4.5:1 as text on the page and on its own tinted active and tonal states, and
+// white text on it as a fill.
 const kalvetraLight: ThemeDefinition = {
   dark: false,
   colors: {
     background: '#fafafa',
     surface: '#ffffff',
-    primary: '#0ec1ab',
+    primary: '#006d61',
     secondary: '#0e9994',
     error: '#dc2626',
     info: '#2563eb',
