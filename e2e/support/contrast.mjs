@@ -5,7 +5,7 @@
 // content (the tint of an active list item, a tonal chip's underlay), with every opacity on the
 // way applied. Disabled controls are exempt from the levels and are reported apart.
 
-/* global document, getComputedStyle, NodeFilter -- measureInPage runs in the page */
+/* global document, getComputedStyle, NodeFilter, innerWidth, innerHeight -- measureInPage runs in the page */
 
 /**
  * Runs in the page; answers { items }, one item per text or graphic measured. Given `look`, a
@@ -99,6 +99,9 @@ function measureInPage(look) {
       if (/(auto|scroll|hidden|clip)/.test(s.overflowX + s.overflowY) && !covers(n, x, y))
         return false
     }
+    // under a dialog or menu (its backdrop included) that is not its own
+    const top = document.elementFromPoint(x, y)?.closest('.v-overlay')
+    if (top && !top.contains(el)) return false
     return el.checkVisibility({ opacityProperty: true, visibilityProperty: true })
   }
   const disabled = (el) =>
@@ -127,10 +130,11 @@ function measureInPage(look) {
     const r = el.getBoundingClientRect()
     const [x, y] = [r.left + 4, r.top + r.height / 2]
     const around = backgroundAt(el.parentElement, x, y)
-    const fill = backgroundAt(el, x, y)
     const label = [...el.querySelectorAll('*')].find((n) =>
       [...n.childNodes].some((c) => c.nodeType === 3 && c.textContent.trim()),
     )
+    // from the label, so the control's own tint and underlay layers count
+    const fill = backgroundAt(label, x, y)
     const c = parse(getComputedStyle(label).color)
     const text = over([c[0], c[1], c[2], c[3] * opacityOf(label)], fill)
     return { fill: ratio(fill, around), text: ratio(text, fill) }

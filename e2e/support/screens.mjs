@@ -101,7 +101,7 @@ export async function goTo(app, destination) {
 
 export async function openPreferences(app, section) {
   if (!(await inPage(app, "return !!document.querySelector('[data-test=preferences-dialog]')")))
-    await app.click('[data-test=open-preferences]')
+    await app.click('[data-test=open-preferences], [aria-label="Preferences"]')
   await app.click(`[data-section=${section}]`)
   await until(
     app,
@@ -122,7 +122,7 @@ export async function closeDialog(app, testId) {
 }
 
 export async function openHelp(app) {
-  await app.click('[data-test=open-help]')
+  await app.click('[data-test=open-help], [aria-label="Help & Guide"]')
   await app.shown('[data-test=help-topic-title]')
   await settled(app)
 }

@@ -70,10 +70,18 @@ describe('a first start', () => {
     })
   })
 
+  // Each test below stands on its own even when the one before failed half-way.
+  async function intoTheFrame(app) {
+    if (await inPage(app, "return !!document.querySelector('[data-test=beta-cta]')"))
+      await app.confirmBetaNotice()
+    if (await inPage(app, "return !!document.querySelector('[data-test=use-offline]')"))
+      await app.click('[data-test=use-offline]')
+    await app.shown('[data-test=page-title]')
+  }
+
   test('Preferences keeps one size and place for every section', async () => {
     const { app } = shared
-    await app.click('[data-test=use-offline]')
-    await app.shown('[data-test=page-title]')
+    await intoTheFrame(app)
     const boxes = new Map()
     for (const section of PREFERENCE_SECTIONS) {
       await openPreferences(app, section)
@@ -96,6 +104,7 @@ describe('a first start', () => {
 
   test('icons are inline SVG paths and no icon font is loaded', async () => {
     const { app } = shared
+    await intoTheFrame(app)
     const icons = await inPage(
       app,
       `return [...document.querySelectorAll('.v-icon')].map((i) => i.querySelector('svg path')?.getAttribute('d') ?? '')`,

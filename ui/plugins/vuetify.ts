@@ -1,5 +1,6 @@
 // The one place for Vuetify's icons, component defaults and the two colour themes.
 import 'vuetify/styles'
+import './contrast.css'
 import { h } from 'vue'
 import { createVuetify } from 'vuetify'
 import type { IconProps, IconSet, ThemeDefinition } from 'vuetify'
@@ -20,6 +21,14 @@ const kalvetraDark: ThemeDefinition = {
     info: '#4f8cff',
     success: '#5fd97e',
     warning: '#ffd166',
+    // Text on a filled colour: whichever of black and white reads at 4.5:1 or more on it (white
+    // is only 2.3:1 to 3.2:1 on these light colours).
+    'on-primary': '#000000',
+    'on-secondary': '#000000',
+    'on-error': '#000000',
+    'on-info': '#000000',
+    'on-success': '#000000',
+    'on-warning': '#000000',
   },
 }
 
@@ -37,7 +46,15 @@ const kalvetraLight: ThemeDefinition = {
     info: '#2563eb',
     success: '#16a34a',
     warning: '#ea580c',
+    'on-primary': '#ffffff',
+    'on-secondary': '#000000',
+    'on-error': '#ffffff',
+    'on-info': '#ffffff',
+    'on-success': '#000000',
+    'on-warning': '#000000',
   },
+  // Labels and hints at Vuetify's 0.6 read at 4.2:1 on white; 0.68 keeps them at 4.5:1 and over.
+  variables: { 'medium-emphasis-opacity': 0.68 },
 }
 
 // An "mdi-…" name is drawn from its SVG path; the build put every name the sources use into ICONS.
