@@ -186,14 +186,13 @@ function measureInPage(look) {
     )
       continue
     if (input.value) measure(input, 'text', parse(getComputedStyle(input).color), rect, input.value)
-    else if (input.placeholder)
-      measure(
-        input,
-        'text',
-        parse(getComputedStyle(input, '::placeholder').color),
-        rect,
-        input.placeholder,
-      )
+    else if (input.placeholder) {
+      // the placeholder's own opacity dims it further than the input's
+      const style = getComputedStyle(input, '::placeholder')
+      const c = parse(style.color)
+      const colour = [c[0], c[1], c[2], c[3] * Number(style.opacity)]
+      measure(input, 'text', colour, rect, input.placeholder)
+    }
   }
   // Graphics: icons, and the outline that shows where a field is.
   for (const icon of document.querySelectorAll('.v-icon')) {

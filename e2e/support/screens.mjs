@@ -55,8 +55,14 @@ const SETTLED = `return !document.querySelector(
   '.dialog-transition-enter-active, .dialog-transition-leave-active,' +
   ' .fade-transition-enter-active, .fade-transition-leave-active')`
 
+// A theme change fades colours over a fraction of a second: what is measured or shot must be the
+// end state.
+const NO_TRANSITION = `return document.getAnimations()
+  .every((a) => !(a instanceof CSSTransition) || a.playState !== 'running')`
+
 export async function settled(app) {
   await until(app, 'transitions end', SETTLED)
+  await until(app, 'colour transitions end', NO_TRANSITION)
   await painted(app)
 }
 
@@ -68,7 +74,7 @@ export async function setTheme(app, theme) {
     "return getComputedStyle(document.querySelector('.v-application')).backgroundColor === arguments[0]",
     BACKGROUND[theme],
   )
-  await painted(app)
+  await settled(app)
 }
 
 export async function setLocale(app, locale) {

@@ -31,6 +31,7 @@ try {
         for (const theme of THEMES) {
           await setTheme(app, theme)
           written.push(await screenshot(app, folder, `${locale}-${name}-${theme}`))
+          console.log(written.at(-1))
         }
       }
       await app.shown('[data-test=beta-cta]')
