@@ -18,3 +18,8 @@ declare module '*.vue' {
   const component: DefineComponent
   export default component
 }
+
+/** The SVG path of every icon the sources name ("mdi-fire"), made by the build (build/icons.ts). */
+declare module 'virtual:brovika-icons' {
+  export const ICONS: Readonly<Record<string, string>>
+}

@@ -4,7 +4,7 @@ import { fileURLToPath } from 'node:url'
 import { defineConfig } from 'vite'
 import vue from '@vitejs/plugin-vue'
 import vuetify from 'vite-plugin-vuetify'
-import { iconFont } from './build/iconFont'
+import { icons } from './build/icons'
 
 // The version has one source, the project() line of the native build. The CMake build passes
 // it in; a build or test run on its own reads that same line.
@@ -34,7 +34,7 @@ export default defineConfig({
   // The shell serves the bundle under app://main/, so asset URLs must stay relative.
   base: './',
   plugins: [
-    iconFont(fileURLToPath(new URL('.', import.meta.url))),
+    icons(fileURLToPath(new URL('.', import.meta.url))),
     vue(),
     vuetify({ autoImport: true }),
   ],

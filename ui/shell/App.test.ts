@@ -229,3 +229,31 @@ describe('start-up', () => {
     expect(page.appMode()).toBe('app')
   })
 })
+
+describe('the beta notice', () => {
+  const field = () =>
+    document.querySelector<HTMLInputElement>('[data-test=connection-string] input')
+
+  it('holds the keyboard until confirmed, then hands it to the connection-string field', async () => {
+    const page = await openPage({})
+    const cta = document.querySelector<HTMLElement>('[data-test=beta-cta]')
+    expect(cta).not.toBeNull()
+    expect(document.activeElement).toBe(cta)
+    // the page behind takes neither focus nor keys
+    expect(document.querySelector('.v-application')?.hasAttribute('inert')).toBe(true)
+    expect(field()?.closest('[inert]')).not.toBeNull()
+
+    cta?.click()
+    await flushPromises()
+    expect(document.querySelector('.v-application')?.hasAttribute('inert')).toBe(false)
+    expect(document.activeElement).toBe(field())
+    expect(page.shell.settings.get('beta.disclaimer_acknowledged')).toBe('1')
+  })
+
+  it('once confirmed it stays away and the field has the focus from the start', async () => {
+    await openPage({ 'beta.disclaimer_acknowledged': '1' })
+    expect(document.querySelector('[data-test=beta-cta]')).toBeNull()
+    expect(document.querySelector('.v-application')?.hasAttribute('inert')).toBe(false)
+    expect(document.activeElement).toBe(field())
+  })
+})

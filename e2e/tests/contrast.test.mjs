@@ -1,0 +1,100 @@
+// Contrast of every screen the program has, in both themes, measured in the rendered page: each
+// visible text against its background at WCAG AA, icons and field outlines at 3:1. Fails naming
+// each element and its ratio, and writes the whole report (BROVIKA_E2E_REPORTS, else the temp
+// folder) for a person to read.
+import assert from 'node:assert/strict'
+import fsp from 'node:fs/promises'
+import os from 'node:os'
+import path from 'node:path'
+import { describe, test } from 'node:test'
+import { sharedApp } from '../support/harness.mjs'
+import {
+  controlLook,
+  describeItem,
+  failures,
+  measureContrast,
+  report,
+} from '../support/contrast.mjs'
+import {
+  closeDialog,
+  DESTINATIONS,
+  openHelp,
+  openPreferences,
+  PREFERENCE_SECTIONS,
+  setTheme,
+  settled,
+} from '../support/screens.mjs'
+
+const THEMES = ['light', 'dark']
+
+describe('contrast', () => {
+  const shared = sharedApp()
+  const items = []
+
+  async function measureBoth(name) {
+    for (const theme of THEMES) {
+      await setTheme(shared.app, theme)
+      items.push(...(await measureContrast(shared.app, `${name} (${theme})`)))
+    }
+  }
+
+  test('every screen in both themes meets AA; a disabled button never stands out more than its enabled self', async (t) => {
+    const { app } = shared
+    await app.shown('[data-test=beta-cta]')
+    await measureBoth('beta notice')
+    await app.confirmBetaNotice()
+    await settled(app)
+    await measureBoth('sign-in')
+
+    // The connect button, disabled while the field is empty, enabled once it holds a link.
+    const looks = {}
+    for (const theme of THEMES) {
+      await setTheme(app, theme)
+      looks[theme] = { disabled: await controlLook(app, '[data-test=connect]') }
+    }
+    await app.driver
+      .findElement({ css: '[data-test=connection-string] input' })
+      .sendKeys('kalvetra://x')
+    await app.driver.wait(() => app.driver.findElement({ css: '[data-test=connect]' }).isEnabled())
+    for (const theme of THEMES) {
+      await setTheme(app, theme)
+      looks[theme].enabled = await controlLook(app, '[data-test=connect]')
+    }
+
+    await app.click('[data-test=use-offline]')
+    await app.shown('[data-test=page-title]')
+    for (const destination of DESTINATIONS) {
+      await app.click(`[data-nav="${destination}"]`)
+      await settled(app)
+      await measureBoth(`destination ${destination}`)
+    }
+    for (const section of PREFERENCE_SECTIONS) {
+      await openPreferences(app, section)
+      if (section === 'hardware') await app.shown('[data-test=hardware-pane]')
+      await measureBoth(`Preferences ${section}`)
+    }
+    await closeDialog(app, 'preferences')
+    await openHelp(app)
+    await measureBoth('Help')
+
+    const dir = process.env.BROVIKA_E2E_REPORTS || os.tmpdir()
+    await fsp.mkdir(dir, { recursive: true })
+    const file = path.join(dir, 'contrast-report.md')
+    const buttonLines = THEMES.map(
+      (theme) =>
+        `- connect button (${theme}): disabled fill ${looks[theme].disabled.fill.toFixed(2)}:1, text ${looks[theme].disabled.text.toFixed(2)}:1; enabled fill ${looks[theme].enabled.fill.toFixed(2)}:1, text ${looks[theme].enabled.text.toFixed(2)}:1`,
+    )
+    await fsp.writeFile(file, report(items) + '\n' + buttonLines.join('\n') + '\n')
+    t.diagnostic(`contrast report: ${file}`)
+
+    const failed = failures(items)
+    assert.deepEqual(failed.map(describeItem), [], `${failed.length} below AA; report: ${file}`)
+    for (const theme of THEMES) {
+      const { disabled, enabled } = looks[theme]
+      assert.ok(
+        disabled.fill <= enabled.fill && disabled.text <= enabled.text,
+        `${theme}: the disabled connect button stands out more than the enabled one: ${buttonLines[THEMES.indexOf(theme)]}`,
+      )
+    }
+  })
+})
