@@ -7,6 +7,7 @@
 #include "app/router.hpp"
 #include "app/setup.hpp"
 #include "app/startup.hpp"
+#include "commands/app_update.hpp"
 #include "core/log.hpp"
 #include "db/backup.hpp"
 #include "db/database.hpp"
@@ -38,6 +39,8 @@ void run(int argc, char** argv) {
     builder.plugin_updater();
     builder.plugin_process();
     builder.manage(std::make_shared<db::Database>(std::move(connection)));
+    builder.manage(std::make_shared<commands::UpdateCheckSource>(
+        commands::update_check_source(options.automation)));
     builder.on_menu_event(handle_menu_event);
     builder.setup(setup_app);
     builder.invoke_handler(invoke_handler);
