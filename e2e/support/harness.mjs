@@ -557,6 +557,21 @@ class AppSession {
     }
   }
 
+  /**
+   * Clicks into the text field `css` and types `text` over whatever it holds. The page selects a
+   * field's text one frame after it takes the focus, which would swallow keys typed in that
+   * frame, so the typing waits for the frame after it.
+   */
+  async typeInto(css, text) {
+    await this.click(css)
+    await this.driver.executeScript(
+      'return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))',
+    )
+    const field = await this.driver.findElement(By.css(css))
+    await this.driver.executeScript('arguments[0].select()', field)
+    await field.sendKeys(text)
+  }
+
   /** A fresh data folder starts with the beta notice over the page; confirms it as a user would. */
   async confirmBetaNotice() {
     await this.click('[data-test=beta-cta]')

@@ -107,28 +107,16 @@ describe('the first screens', () => {
     const result = await withApp(worker, dir, async (app) => {
       await app.shown('[data-test=sign-in]')
       await app.confirmBetaNotice()
-      // Clicked into first, as a user does: the field selects its text on focus one frame later,
-      // which would swallow keys typed in that frame. The notice's backdrop may still be fading.
       const css = '[data-test=connection-string] input'
-      const focus = async () => {
-        await app.click(css)
-        await app.driver.executeScript(
-          'return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))',
-        )
-      }
-      await focus()
+      await app.typeInto(css, 'kalvetra:')
       const field = await app.driver.findElement({ css })
-      await field.sendKeys('kalvetra:')
       assert.equal(await app.driver.findElement({ css: '[data-test=connect]' }).isEnabled(), false)
       await field.sendKeys('//nobody@')
       await app.click('[data-test=connect]')
       await app.shown('[data-test=connect-error]')
 
-      // the field keeps the failed text for correction; the user types over all of it (the
-      // failed connect took the focus away)
-      await focus()
-      await app.driver.executeScript('arguments[0].select()', field)
-      await field.sendKeys(tenant.connectionString())
+      // the field keeps the failed text for correction; the user types over all of it
+      await app.typeInto(css, tenant.connectionString())
       await app.click('[data-test=connect]')
       await app.shown('[data-test=page-title]', 'Schedule')
       await app.shown('[data-test=connection-pill]', tenant.fixtures.tenant.name)
