@@ -26,6 +26,7 @@ import fs from 'node:fs'
 import os from 'node:os'
 import path from 'node:path'
 import { fileURLToPath } from 'node:url'
+import { grabXwd, xwdPixels } from '../../e2e/support/xshot.mjs'
 
 const here = path.dirname(fileURLToPath(import.meta.url))
 const root = path.resolve(here, '../..')
@@ -82,41 +83,20 @@ function startXvfb() {
   })
 }
 
-// xwd: a big-endian header of 25 words (the first is the header's length), the colour map of
-// `ncolors` 12-byte entries, then the pixels, `bytes_per_line` per row.
 function thumbnail(xwd) {
-  const word = (i) => xwd.readUInt32BE(i * 4)
-  const headerSize = word(0)
-  const width = word(4)
-  const height = word(5)
-  const bitsPerPixel = word(11)
-  const bytesPerLine = word(12)
-  const ncolors = word(19)
-  const bpp = bitsPerPixel / 8
-  const start = headerSize + ncolors * 12
+  const { width, height, at } = xwdPixels(xwd)
   const out = []
-  for (let y = 0; y < height; y += STEP) {
-    for (let x = 0; x < width; x += STEP) {
-      const at = start + y * bytesPerLine + x * bpp
-      out.push(bpp === 4 ? xwd.readUInt32LE(at) & 0xffffff : xwd.readUIntLE(at, bpp))
-    }
-  }
+  for (let y = 0; y < height; y += STEP) for (let x = 0; x < width; x += STEP) out.push(at(x, y))
   return Uint32Array.from(out)
 }
 
 // Whether the whole grab (every pixel, not the thumbnail) shows one colour, give or take BLANK.
 function blank(xwd) {
-  const word = (i) => xwd.readUInt32BE(i * 4)
-  const width = word(4)
-  const height = word(5)
-  const bpp = word(11) / 8
-  const bytesPerLine = word(12)
-  const start = word(0) + word(19) * 12
+  const { width, height, at } = xwdPixels(xwd)
   const counts = new Map()
   for (let y = 0; y < height; y++) {
     for (let x = 0; x < width; x++) {
-      const at = start + y * bytesPerLine + x * bpp
-      const c = bpp === 4 ? xwd.readUInt32LE(at) & 0xffffff : xwd.readUIntLE(at, bpp)
+      const c = at(x, y)
       counts.set(c, (counts.get(c) ?? 0) + 1)
     }
   }
@@ -128,34 +108,6 @@ function differing(a, b) {
   let n = 0
   for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) n++
   return n / a.length
-}
-
-function grabOnce(display) {
-  return new Promise((resolve, reject) => {
-    const xwd = spawn('xwd', ['-root', '-silent'], { env: { ...process.env, DISPLAY: display } })
-    const chunks = []
-    let stderr = ''
-    xwd.stdout.on('data', (d) => chunks.push(d))
-    xwd.stderr.on('data', (d) => (stderr += d))
-    xwd.once('error', reject)
-    xwd.once('close', (code) =>
-      code === 0
-        ? resolve(Buffer.concat(chunks))
-        : reject(new Error(`xwd exited with ${code}: ${stderr.trim()}`)),
-    )
-  })
-}
-
-// xwd walks the windows on the screen; one that goes away meanwhile (a start-up window of GTK's)
-// fails the grab with BadWindow, so such a grab is taken again.
-async function grab(display) {
-  for (let attempt = 1; ; attempt++) {
-    try {
-      return await grabOnce(display)
-    } catch (e) {
-      if (attempt === 3 || !/BadWindow/.test(e.message)) throw e
-    }
-  }
 }
 
 function descendants(pid) {
@@ -246,7 +198,7 @@ async function once(binary, template) {
     XDG_PICTURES_DIR: `${home}/Pictures`,
   }
   delete env.WAYLAND_DISPLAY
-  const empty = thumbnail(await grab(xvfb.display))
+  const empty = thumbnail(await grabXwd(xvfb.display))
   const frames = []
   let app
   try {
@@ -262,7 +214,7 @@ async function once(binary, template) {
     let stableSince = null
     let stillBlank = false
     for (;;) {
-      const xwd = await grab(xvfb.display)
+      const xwd = await grabXwd(xvfb.display)
       const image = thumbnail(xwd)
       const t = now() - t0
       if (exited !== null)

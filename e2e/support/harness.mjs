@@ -138,10 +138,12 @@ async function freePort() {
   return port
 }
 
-// Environment the driver, and so the program, inherits: the worker's display and session bus.
-export function displayEnv(display, busAddress) {
+// Environment the driver, and so the program, inherits: the worker's display and session bus,
+// and `extra` (a worker's own locale or input method) over the rest.
+export function displayEnv(display, busAddress, extra = {}) {
   const env = {
     ...process.env,
+    ...extra,
     DISPLAY: display,
     GDK_BACKEND: 'x11',
     NO_AT_BRIDGE: '1',
@@ -153,14 +155,14 @@ export function displayEnv(display, busAddress) {
   return env
 }
 
-async function startDriver(display, busAddress) {
+async function startDriver(display, busAddress, extra) {
   let lastError
   // The free port can be taken between the probe and the driver's bind: try a few.
   for (let attempt = 0; attempt < 3; attempt++) {
     const port = await freePort()
     const driver = track(
       spawn('WebKitWebDriver', [`--port=${port}`, '--replace-on-new-session'], {
-        env: displayEnv(display, busAddress),
+        env: displayEnv(display, busAddress, extra),
         stdio: ['ignore', 'pipe', 'pipe'],
       }),
     )
@@ -265,9 +267,9 @@ export async function waitForEnd(pids, graceMs = EXIT_TIMEOUT_MS) {
 /**
  * Starts this worker's Xvfb, session bus with its keyring, and WebKitWebDriver. Every program the
  * worker starts shares that keyring, so a restarted program finds the credentials the previous
- * run stored; `keyring.items()` lists what it holds.
+ * run stored; `keyring.items()` lists what it holds. `env` is added to the programs' environment.
  */
-export async function startWorker() {
+export async function startWorker({ env } = {}) {
   if (!fs.existsSync(binary)) {
     throw new Error(`no program at ${binary}: build it first (scripts/build) or set BROVIKA_BINARY`)
   }
@@ -282,7 +284,7 @@ export async function startWorker() {
     started.push(() => stopChild(xvfb.process))
     const keyring = await startKeyring({ trackPid })
     started.push(() => keyring.stop())
-    const driver = await startDriver(xvfb.display, keyring.address)
+    const driver = await startDriver(xvfb.display, keyring.address, env)
     started.push(() => stopChild(driver.process))
     return {
       display: xvfb.display,
@@ -553,6 +555,21 @@ class AppSession {
         await new Promise((resolve) => setTimeout(resolve, 50))
       }
     }
+  }
+
+  /**
+   * Clicks into the text field `css` and types `text` over whatever it holds. The page selects a
+   * field's text one frame after it takes the focus, which would swallow keys typed in that
+   * frame, so the typing waits for the frame after it.
+   */
+  async typeInto(css, text) {
+    await this.click(css)
+    await this.driver.executeScript(
+      'return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))',
+    )
+    const field = await this.driver.findElement(By.css(css))
+    await this.driver.executeScript('arguments[0].select()', field)
+    await field.sendKeys(text)
   }
 
   /** A fresh data folder starts with the beta notice over the page; confirms it as a user would. */

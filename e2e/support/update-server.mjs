@@ -4,10 +4,38 @@
 // two bytes a second. Used by the native tests (as a program) and the end-to-end tests (imported).
 //
 //   node update-server.mjs DIR CERT KEY     prints the port on a line of its own, then serves
+import { execFile } from 'node:child_process'
 import fs from 'node:fs'
 import https from 'node:https'
 import path from 'node:path'
 import { fileURLToPath } from 'node:url'
+import { promisify } from 'node:util'
+
+/** A certificate for 127.0.0.1, valid for a day, made with openssl: {cert, key} files in `dir`. */
+export async function makeCertificate(dir) {
+  const cert = path.join(dir, 'cert.pem')
+  const key = path.join(dir, 'key.pem')
+  await promisify(execFile)('openssl', [
+    'req',
+    '-x509',
+    '-newkey',
+    'ec',
+    '-pkeyopt',
+    'ec_paramgen_curve:prime256v1',
+    '-nodes',
+    '-days',
+    '1',
+    '-subj',
+    '/CN=127.0.0.1',
+    '-addext',
+    'subjectAltName=IP:127.0.0.1',
+    '-keyout',
+    key,
+    '-out',
+    cert,
+  ])
+  return { cert, key }
+}
 
 export async function startUpdateServer({ dir, cert, key, slowMs = 0 }) {
   const requests = []

@@ -107,22 +107,16 @@ describe('the first screens', () => {
     const result = await withApp(worker, dir, async (app) => {
       await app.shown('[data-test=sign-in]')
       await app.confirmBetaNotice()
-      const field = await app.driver.findElement({ css: '[data-test=connection-string] input' })
-      // Clicked into first, as a user does: the field selects its text on focus one frame later,
-      // which would swallow keys typed in that frame.
-      await field.click()
-      await app.driver.executeScript(
-        'return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))',
-      )
-      await field.sendKeys('kalvetra:')
+      const css = '[data-test=connection-string] input'
+      await app.typeInto(css, 'kalvetra:')
+      const field = await app.driver.findElement({ css })
       assert.equal(await app.driver.findElement({ css: '[data-test=connect]' }).isEnabled(), false)
       await field.sendKeys('//nobody@')
       await app.click('[data-test=connect]')
       await app.shown('[data-test=connect-error]')
 
       // the field keeps the failed text for correction; the user types over all of it
-      await app.driver.executeScript('arguments[0].select()', field)
-      await field.sendKeys(tenant.connectionString())
+      await app.typeInto(css, tenant.connectionString())
       await app.click('[data-test=connect]')
       await app.shown('[data-test=page-title]', 'Schedule')
       await app.shown('[data-test=connection-pill]', tenant.fixtures.tenant.name)

@@ -162,10 +162,7 @@ describe('a roaster sets up the hardware', () => {
 
   test('the pane opens on the simulator, and Connect device shows its raw data live', async () => {
     await openHardware(app)
-    const choice = await app.driver.executeScript(
-      "return document.querySelector('[data-test=hw-profile-list] .v-select__selection-text')?.textContent.trim()",
-    )
-    assert.equal(choice, 'Simulator')
+    await app.shown('[data-test=hw-profile-list] .v-select__selection-text', 'Simulator')
     await screenshot(app, 'hardware-light')
     await click(app, '[data-test=hw-connect-btn]')
     await waitLive(app)

@@ -136,7 +136,7 @@ describe('preferences, backups and help', () => {
     await app.shown('[data-test=reset-dialog]')
     const confirm = await app.driver.findElement({ css: '[data-test=reset-confirm]' })
     assert.equal(await confirm.isEnabled(), false)
-    await app.driver.findElement({ css: '[data-test=reset-word] input' }).sendKeys(' reset ')
+    await app.typeInto('[data-test=reset-word] input', ' reset ')
     await app.click('[data-test=reset-confirm]')
     const done = await app.shown('[data-test=reset-success]')
     assert.match(done, /^Done\. \d+ table\(s\) cleared and rebuilt empty\.$/)

@@ -8,7 +8,7 @@ import os from 'node:os'
 import path from 'node:path'
 import { after, before, describe, test } from 'node:test'
 import { promisify } from 'node:util'
-import { startUpdateServer } from '../support/update-server.mjs'
+import { makeCertificate, startUpdateServer } from '../support/update-server.mjs'
 
 const run = promisify(execFile)
 const built = path.resolve(
@@ -73,29 +73,11 @@ describe('signed updates from the update banner', () => {
       '-s',
       path.join(dir, 'k.key'),
     ])
-    await run('openssl', [
-      'req',
-      '-x509',
-      '-newkey',
-      'ec',
-      '-pkeyopt',
-      'ec_paramgen_curve:prime256v1',
-      '-nodes',
-      '-days',
-      '1',
-      '-subj',
-      '/CN=127.0.0.1',
-      '-addext',
-      'subjectAltName=IP:127.0.0.1',
-      '-keyout',
-      path.join(dir, 'key.pem'),
-      '-out',
-      path.join(dir, 'cert.pem'),
-    ])
+    const { cert, key } = await makeCertificate(dir)
     server = await startUpdateServer({
       dir: path.join(dir, 'www'),
-      cert: path.join(dir, 'cert.pem'),
-      key: path.join(dir, 'key.pem'),
+      cert,
+      key,
       slowMs: 150,
     })
     // The program reads these only under --automation; the harness passes the copy to the driver.
@@ -104,7 +86,7 @@ describe('signed updates from the update banner', () => {
     process.env.BROVIKA_TEST_UPDATE_PUBKEY = (await fsp.readFile(path.join(dir, 'k.pub'))).toString(
       'base64',
     )
-    process.env.BROVIKA_TEST_UPDATE_CA_FILE = path.join(dir, 'cert.pem')
+    process.env.BROVIKA_TEST_UPDATE_CA_FILE = cert
     harness = await import('../support/harness.mjs')
     worker = await harness.startWorker()
   })

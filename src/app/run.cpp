@@ -1,12 +1,15 @@
 #include "app/run.hpp"
 
 #include <memory>
+#include <string>
 
 #include "app/command_table.hpp"
 #include "app/menu.hpp"
 #include "app/router.hpp"
 #include "app/setup.hpp"
 #include "app/startup.hpp"
+#include "app/theme.hpp"
+#include "commands/app_update.hpp"
 #include "core/log.hpp"
 #include "db/backup.hpp"
 #include "db/database.hpp"
@@ -26,6 +29,8 @@ void run(int argc, char** argv) {
     DataFolder data = claim_data_folder_or_exit();
     db::Connection connection = open_database_or_exit();
     db::BackupStore().remove_leftovers();
+    // Read before the window exists, so its menu bar comes up in the page's theme.
+    std::string theme_mode = stored_theme_mode(connection);
 
     shell::Builder builder(options, argc, argv);
     // The web view's storage sits beside the database, so local storage survives restarts.
@@ -38,9 +43,18 @@ void run(int argc, char** argv) {
     builder.plugin_updater();
     builder.plugin_process();
     builder.manage(std::make_shared<db::Database>(std::move(connection)));
+    builder.manage(std::make_shared<commands::UpdateCheckSource>(
+        commands::update_check_source(options.automation)));
     builder.on_menu_event(handle_menu_event);
-    builder.setup(setup_app);
-    builder.invoke_handler(invoke_handler);
+    builder.setup([theme_mode = std::move(theme_mode)](shell::App& app) {
+        follow_theme_mode(theme_mode);
+        setup_app(app);
+    });
+    builder.invoke_handler([](bridge::Invoke& call) {
+        // Calls arrive on the main thread; the page has chosen the mode by the time it writes it.
+        if (auto mode = theme_mode_written(call)) follow_theme_mode(*mode);
+        return invoke_handler(call);
+    });
     builder.run();
 }
 

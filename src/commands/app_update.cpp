@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <exception>
+#include <memory>
 #include <mutex>
 
 #include "bridge/runtime.hpp"
@@ -103,6 +105,37 @@ FetchOptions default_fetch_options() {
     return options;
 }
 
+namespace {
+
+// The endpoint's scheme and authority with the manifest's path; nullopt for no URL.
+std::optional<std::string> manifest_url_beside(const std::string& endpoint) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, endpoint.c_str(), 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_PATH, std::string(kManifestPath).c_str(), 0) !=
+            CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_QUERY, nullptr, 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_FRAGMENT, nullptr, 0) != CURLUE_OK)
+        return std::nullopt;
+    char* text = nullptr;
+    if (curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) return std::nullopt;
+    std::string out = text;
+    curl_free(text);
+    return out;
+}
+
+}  // namespace
+
+UpdateCheckSource update_check_source(bool automation) {
+    UpdateCheckSource source;
+    if (!automation) return source;
+    const char* endpoint = std::getenv("BROVIKA_TEST_UPDATE_ENDPOINT");
+    if (!endpoint || !*endpoint) return source;
+    if (auto url = manifest_url_beside(endpoint)) source.options.url = std::move(*url);
+    if (const char* ca = std::getenv("BROVIKA_TEST_UPDATE_CA_FILE"); ca && *ca)
+        source.options.ca_file = ca;
+    return source;
+}
+
 std::optional<Manifest> fetch_update_manifest() {
     return fetch_update_manifest(default_fetch_options());
 }
@@ -124,6 +157,7 @@ std::optional<Manifest> fetch_update_manifest(const FetchOptions& options) {
                      static_cast<long>(options.connect_timeout.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    if (!options.ca_file.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.ca_file.c_str());
     static const std::string user_agent = "brovika/" + std::string(kAppVersion);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, user_agent.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &collect_body);
@@ -179,22 +213,26 @@ void check_for_update(const SpawnBlocking& spawn_blocking,
     });
 }
 
-void check_for_update(bridge::Runtime& runtime, std::function<void(Result<UpdateInfo>)> done) {
+void check_for_update(bridge::Runtime& runtime, std::function<void(Result<UpdateInfo>)> done,
+                      FetchOptions options) {
     check_for_update(
         [&runtime](std::function<void()> task) { runtime.spawn_blocking(std::move(task)); },
-        std::move(done));
+        std::move(done), std::move(options));
 }
 
 namespace {
 
-void on_check_for_update(Call& c) {
+void on_check_for_update(Call& c, UpdateCheckSource& source) {
     if (!c.runtime()) return c.reject("no asynchronous runtime");
-    check_for_update(*c.runtime(), [responder = c.responder()](Result<UpdateInfo> info) {
-        if (info)
-            responder.resolve(to_json(*info));
-        else
-            responder.fail(info.error());
-    });
+    check_for_update(
+        *c.runtime(),
+        [responder = c.responder()](Result<UpdateInfo> info) {
+            if (info)
+                responder.resolve(to_json(*info));
+            else
+                responder.fail(info.error());
+        },
+        source.options);
 }
 
 constexpr Row kRows[] = {

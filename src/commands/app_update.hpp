@@ -62,8 +62,22 @@ struct FetchOptions {
     std::chrono::milliseconds deadline{6000};
     std::chrono::milliseconds connect_timeout{30000};
     long max_redirects = 5;
+    std::string ca_file;  // empty: the system's certificate authorities
 };
 FetchOptions default_fetch_options();
+
+// Where check_for_update looks: the build's download host, or under --automation the host of
+// the updater's test endpoint (BROVIKA_TEST_UPDATE_ENDPOINT) with its certificate
+// (BROVIKA_TEST_UPDATE_CA_FILE), so an end-to-end test can publish a manifest.
+struct UpdateCheckSource {
+    FetchOptions options = default_fetch_options();
+};
+UpdateCheckSource update_check_source(bool automation);
+
+template <>
+struct StateKey<UpdateCheckSource> {
+    static constexpr std::string_view value = "upd";
+};
 
 // Blocking. nullopt on any failure: resolution, connection, TLS, the deadline, HTTP status 400
 // or above, more than max_redirects redirects, or an unreadable manifest.
@@ -82,7 +96,8 @@ using SpawnBlocking = std::function<void(std::function<void()>)>;
 void check_for_update(const SpawnBlocking& spawn_blocking,
                       std::function<void(Result<UpdateInfo>)> done,
                       FetchOptions options = default_fetch_options());
-void check_for_update(bridge::Runtime& runtime, std::function<void(Result<UpdateInfo>)> done);
+void check_for_update(bridge::Runtime& runtime, std::function<void(Result<UpdateInfo>)> done,
+                      FetchOptions options = default_fetch_options());
 
 // check_for_update: a task on the runtime; the fetch itself runs on the blocking pool.
 std::span<const Row> app_update_rows();

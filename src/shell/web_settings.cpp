@@ -6,12 +6,14 @@ namespace brovika::shell {
 // against a bare web view. Tried without a measurable gain, so left at WebKit's defaults: the
 // document-viewer cache model, WebGL, media, WebAudio, media stream, encrypted media,
 // MediaSource, WebRTC, the page cache and smooth scrolling.
+//
+// The hardware-acceleration policy stays at WebKit's default too. Without compositing
+// ("never") the view stops showing new frames once a text field takes focus while GTK's input
+// method is XIM: the default under ja_JP, zh_CN and ko_KR, or GTK_IM_MODULE=xim. The page goes
+// on running behind a window that stays white. Compositing saved memory without a GPU, but a
+// window that never paints for those users is no trade.
 WebKitSettings* create_web_settings() {
     auto* settings = webkit_settings_new();
-    // With no GPU (Xvfb) compositing runs on software GL: about 70 MiB more in the web process
-    // and a later first paint. The page, its canvas 2D charts included, draws fine without it.
-    webkit_settings_set_hardware_acceleration_policy(settings,
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     // The inspector is a way into the page for anyone who can reach it; never in the product.
     webkit_settings_set_enable_developer_extras(settings, FALSE);
     return settings;

@@ -56,6 +56,19 @@ WebKitWebView* create_secondary_view(const WindowConfig& config, WebKitWebContex
     return WEBKIT_WEB_VIEW(view);
 }
 
+void prefer_dark_variant(std::optional<bool> dark) {
+    GtkSettings* settings = gtk_settings_get_default();
+    if (!settings) return;
+    static std::optional<gboolean> desktop;
+    if (!desktop) {
+        gboolean chosen = FALSE;
+        g_object_get(settings, "gtk-application-prefer-dark-theme", &chosen, nullptr);
+        desktop = chosen;
+    }
+    const gboolean wanted = dark ? static_cast<gboolean>(*dark) : *desktop;
+    g_object_set(settings, "gtk-application-prefer-dark-theme", wanted, nullptr);
+}
+
 void set_menu_bar(GtkWidget* menu_slot, GtkWidget* menu_bar) {
     GList* children = gtk_container_get_children(GTK_CONTAINER(menu_slot));
     for (GList* c = children; c; c = c->next) gtk_widget_destroy(GTK_WIDGET(c->data));

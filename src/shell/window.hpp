@@ -3,6 +3,8 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <optional>
+
 #include "shell/context.hpp"
 
 namespace brovika::shell {
@@ -24,6 +26,11 @@ MainWindow create_main_window(const WindowConfig& config, WebKitWebContext* cont
 // WebDriver. Shown.
 WebKitWebView* create_secondary_view(const WindowConfig& config, WebKitWebContext* context,
                                      WebKitSettings* settings);
+
+// Main thread. Asks GTK for the dark (true) or light (false) variant of its theme, or with
+// nullopt for the desktop's own choice, as it was before the first call. The web view's
+// "prefers-color-scheme" follows the same setting.
+void prefer_dark_variant(std::optional<bool> dark);
 
 // Puts `menu_bar` (may be nullptr) into the slot, replacing what was there.
 void set_menu_bar(GtkWidget* menu_slot, GtkWidget* menu_bar);

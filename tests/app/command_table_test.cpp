@@ -37,7 +37,7 @@ struct Golden {
 // The bridge's message list.
 constexpr Golden kBridge[] = {
     // application shell
-    {"check_for_update", async, Runs::async, "", "", built},
+    {"check_for_update", async, Runs::async, "upd", "", built},
     {"print_page", sync, Runs::main, "", "", built},
     {"screenshot_permission", sync, Runs::main, "", "prompt:boolean", built},
     {"save_chart_png", sync, Runs::blocking, "", "bytes:bytes", built},

@@ -148,6 +148,44 @@ TEST(ManifestUrl, IsHttpsOnTheDownloadHost) {
     EXPECT_TRUE(url.ends_with("/brovika/latest.json")) << url;
 }
 
+TEST(UpdateCheckSource, TakesTheTestHostOnlyUnderAutomation) {
+    const std::string build_url = brovika::commands::manifest_url();
+    struct Case {
+        bool automation;
+        const char* endpoint;  // nullptr: unset
+        const char* ca_file;
+        std::string url;
+        std::string ca;
+    };
+    const Case cases[] = {
+        // the product never reads the test variables
+        {false, "https://127.0.0.1:8443/apps/latest.json", "/tmp/ca.pem", build_url, ""},
+        {true, nullptr, nullptr, build_url, ""},
+        {true, "", "/tmp/ca.pem", build_url, ""},
+        // the updater's manifest is elsewhere on the same host; query and fragment go
+        {true, "https://127.0.0.1:8443/apps/downloads/brovika/latest.json?v=1#x", "/tmp/ca.pem",
+         "https://127.0.0.1:8443/brovika/latest.json", "/tmp/ca.pem"},
+        {true, "https://127.0.0.1:8443/apps/latest.json", nullptr,
+         "https://127.0.0.1:8443/brovika/latest.json", ""},
+        {true, "not a url", nullptr, build_url, ""},
+    };
+    for (const auto& c : cases) {
+        auto set = [](const char* name, const char* value) {
+            if (value)
+                ::setenv(name, value, 1);
+            else
+                ::unsetenv(name);
+        };
+        set("BROVIKA_TEST_UPDATE_ENDPOINT", c.endpoint);
+        set("BROVIKA_TEST_UPDATE_CA_FILE", c.ca_file);
+        const auto source = brovika::commands::update_check_source(c.automation);
+        EXPECT_EQ(source.options.url, c.url) << (c.endpoint ? c.endpoint : "(unset)");
+        EXPECT_EQ(source.options.ca_file, c.ca) << (c.endpoint ? c.endpoint : "(unset)");
+    }
+    ::unsetenv("BROVIKA_TEST_UPDATE_ENDPOINT");
+    ::unsetenv("BROVIKA_TEST_UPDATE_CA_FILE");
+}
+
 // A small HTTP/1.1 server on 127.0.0.1. Routes answer with a status and body; "/slow" never
 // answers until the server stops; "/hop/N" redirects to "/hop/N-1", and "/hop/0" serves the
 // manifest.
