@@ -18,7 +18,10 @@ std::optional<bool> dark_variant_for(std::string_view mode) {
 }
 
 std::optional<std::string> theme_mode_written(const bridge::Invoke& call) {
-    if (call.cmd != "settings_set") return std::nullopt;
+    // Looked at before parsing: other settings' values can be large, and this runs on the
+    // window's thread.
+    if (call.cmd != "settings_set" || call.args_json.find(kThemeModeKey) == std::string::npos)
+        return std::nullopt;
     const auto args = nlohmann::json::parse(call.args_json, nullptr, false);
     if (!args.is_object()) return std::nullopt;
     const auto key = args.find("key");
