@@ -175,7 +175,7 @@ describe('a roaster sets up the hardware', () => {
     await app.driver.wait(
       () =>
         app.driver.executeScript(
-          "const bg = (s) => getComputedStyle(document.querySelector(s)).backgroundColor; return bg('.frame') === bg('.sidebar .v-list')",
+          "const bg = (s) => getComputedStyle(document.querySelector(s)).backgroundColor; return bg('[data-test=preferences-dialog]') === bg('.sidebar .v-list')",
         ),
       PATIENCE_MS,
     )
