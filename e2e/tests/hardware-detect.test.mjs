@@ -56,7 +56,7 @@ async function offlineApp(t, ports) {
 }
 
 async function setting(app, key) {
-  return (await app.call('settings_get', { key })).value
+  return app.call('settings_get', { key })
 }
 
 describe('auto-detect', () => {
