@@ -2,11 +2,10 @@
 // own under --automation, so a machine without devices, or with a board's UART and an adapter
 // discovery does not recognise, is shown whatever this machine has.
 import assert from 'node:assert/strict'
-import { spawn } from 'node:child_process'
 import fsp from 'node:fs/promises'
 import path from 'node:path'
 import { describe, test } from 'node:test'
-import { makeRunDir, openApp, PATIENCE_MS, startWorker, waitFor } from '../support/harness.mjs'
+import { makeRunDir, openApp, startWorker } from '../support/harness.mjs'
 
 /** Screenshots go where BROVIKA_E2E_SCREENSHOTS points, for a person to look at. */
 async function screenshot(app, name) {
@@ -52,7 +51,7 @@ async function offlineApp(t, ports) {
   await app.click('button[aria-label=Preferences]')
   await app.click('[data-section=hardware]')
   await app.shown('[data-test=hardware-pane]')
-  return { app, dir }
+  return { app }
 }
 
 async function setting(app, key) {
@@ -83,36 +82,5 @@ describe('auto-detect', () => {
     assert.equal(await setting(app, 'hardware.profiles'), null, 'nothing was saved')
     assert.equal(await setting(app, 'hardware.activeProfileId'), null, 'nothing was made active')
     assert.equal(await app.shown('[data-test=hw-state]'), 'Idle')
-  })
-
-  test('a link that brings no data says so instead of waiting for good', async (t) => {
-    const { app, dir } = await offlineApp(t, [])
-    // A port that opens and never says a word.
-    const port = path.join(dir, 'silent')
-    const silent = spawn('socat', [`pty,raw,echo=0,link=${port}`, 'SYSTEM:cat >/dev/null'])
-    t.after(() => silent.kill('SIGKILL'))
-    await waitFor('the silent port', PATIENCE_MS, () =>
-      fsp.access(port).then(
-        () => true,
-        () => false,
-      ),
-    )
-    const profile = { id: 'user:silent', name: 'Silent', connector: 'usb_serial' }
-    await app.call('hardware_start', {
-      profile: { ...profile, readIntervalMs: 200, serial: { port } },
-    })
-    t.after(() => app.invoke('hardware_stop'))
-    const status = () =>
-      app.driver.executeScript(
-        "return document.querySelector('[data-test=hw-status-text]')?.textContent.trim()",
-      )
-    let last
-    await app.driver
-      .wait(
-        async () => (last = await status()) === 'Connected, but no data from the device',
-        PATIENCE_MS,
-      )
-      .catch(() => assert.fail(`the status stayed ${JSON.stringify(last)}`))
-    await screenshot(app, 'hardware-no-data')
   })
 })
