@@ -181,10 +181,9 @@ describe('a roaster sets up the hardware', () => {
       live = await values()
       return live['Bean Temp'] !== atTest['Bean Temp']
     })
-    assert.match(live['Bean Temp'], /^\d+\.\d\d °C$/)
-    for (const [channel, value] of Object.entries(live)) {
-      if (!channel.endsWith('Temp')) assert.doesNotMatch(value, /°/, `${channel}: ${value}`)
-    }
+    // The simulator's channels have no role yet: none of them claims a unit.
+    for (const [channel, value] of Object.entries(live))
+      assert.match(value, /^\d+\.\d\d$/, `${channel}: ${value}`)
     await inPage(app, "return e2e.useThemeMode().setMode('dark')")
     // The dialog's surface fades to the new theme; the picture is taken once it has.
     await app.driver.wait(
