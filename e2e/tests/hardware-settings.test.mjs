@@ -166,10 +166,21 @@ describe('a roaster sets up the hardware', () => {
     await screenshot(app, 'hardware-light')
     await click(app, '[data-test=hw-connect-btn]')
     await waitLive(app)
-    const rows = await app.driver.executeScript(
-      "return [...document.querySelectorAll('[data-test=hw-live] tbody tr')].map((r) => r.cells[0].textContent.trim())",
-    )
-    assert.ok(rows.length >= 2, JSON.stringify(rows))
+    const values = () =>
+      app.driver.executeScript(
+        "return Object.fromEntries([...document.querySelectorAll('[data-test=hw-live] tbody tr')].map((r) => [r.cells[0].textContent.trim(), r.cells[2].textContent.trim()]))",
+      )
+    const atTest = await values()
+    assert.ok(Object.keys(atTest).length >= 2, JSON.stringify(atTest))
+    // The session's samples take the test's place: the simulated bean temperature moves each read.
+    let live = atTest
+    await waitFor('the live bean temperature', PATIENCE_MS, async () => {
+      live = await values()
+      return live['Bean Temp'] !== atTest['Bean Temp']
+    })
+    // The simulator's channels have no role yet: none of them claims a unit.
+    for (const [channel, value] of Object.entries(live))
+      assert.match(value, /^\d+\.\d\d$/, `${channel}: ${value}`)
     await inPage(app, "return e2e.useThemeMode().setMode('dark')")
     // The dialog's surface fades to the new theme; the picture is taken once it has.
     await app.driver.wait(

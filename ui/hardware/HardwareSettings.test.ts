@@ -2,6 +2,7 @@ import { flushPromises } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import 'vuetify/components'
 import type { ConnectorType } from '../bridge'
+import { discoveryCandidate } from '../testing/discoveryCandidate'
 import { removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
@@ -29,6 +30,18 @@ function onProfile(connector: ConnectorType, extra: Partial<ReturnType<typeof pr
   return {
     'hardware.profiles': JSON.stringify([profile({ id: 'user:1', connector, ...extra })]),
     'hardware.activeProfileId': extra.id ?? 'user:1',
+  }
+}
+
+function reading(channelId: string, value: number | null) {
+  return {
+    channelId,
+    channelName: channelId,
+    value,
+    rawValue: value,
+    unit: 'C',
+    metric: channelId === 'x' ? 'custom' : channelId,
+    quality: 'ok',
   }
 }
 
@@ -120,7 +133,66 @@ describe('the connect card', () => {
     buttonNamed('Connect device').click()
     await flushPromises()
     expect(text('hw-alert')).toBe('[modbus_timeout] no reply')
-    expect($('[data-test=hw-live] tbody').textContent).toContain('21.46°F')
+    expect($('[data-test=hw-live] tbody').textContent).toContain('21.46')
+  })
+
+  it('a link that brings no sample within five read intervals says so, until one comes', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
+    const { shell } = await open({ mirror: onProfile('usb_serial', { readIntervalMs: 200 }) })
+    shell?.emit('hardware:status', { state: 'connected', connector: 'UsbSerial', message: null })
+    await flushPromises()
+    vi.advanceTimersByTime(999)
+    await flushPromises()
+    expect(text('hw-status-text')).toBe('Connected, waiting for data…')
+    vi.advanceTimersByTime(1)
+    await flushPromises()
+    expect(text('hw-status-text')).toBe('Connected, but no data from the device')
+    shell?.emit('hardware:diagnostics', { state: 'connected', sampleRateHz: 2 })
+    await flushPromises()
+    expect(text('hw-status-text')).toBe('Live · 2.0 Hz')
+    vi.useRealTimers()
+  })
+
+  it("the test's samples give way to the session's as they arrive", async () => {
+    const { shell } = await open({
+      mirror: { 'units.temperature': 'celsius' },
+      commands: {
+        hardware_test: () => ({
+          ok: true,
+          error: null,
+          errorCode: null,
+          samples: [reading('bt', 177.32)],
+        }),
+      },
+    })
+    buttonNamed('Connect device').click()
+    await flushPromises()
+    expect(text('hw-live')).toContain('177.32 °C')
+    shell?.emit('hardware:samples', [reading('bt', 174.7)])
+    await flushPromises()
+    expect(text('hw-live')).toContain('174.70 °C')
+    expect(text('hw-live')).not.toContain('177.32')
+    shell?.emit('hardware:samples', [reading('bt', 165)])
+    await flushPromises()
+    expect(text('hw-live')).toContain('165.00 °C')
+  })
+
+  it.each<[string, Partial<ReturnType<typeof reading>>, string, string]>([
+    ['a bean temperature in °C', { metric: 'bt', value: 200 }, 'celsius', '200.00 °C'],
+    ['a Fahrenheit profile in °C', { metric: 'et', value: 392, unit: 'F' }, 'celsius', '200.00 °C'],
+    ['°C shown in °F', { metric: 'exhaust', value: 200 }, 'fahrenheit', '392.00 °F'],
+    ['a rate of rise', { metric: 'ror', value: 9, unit: 'F' }, 'celsius', '5.00 °C/m'],
+    ['gas', { metric: 'gas', value: 75 }, 'celsius', '75.00 %'],
+    ['airflow', { metric: 'airflow', value: 40 }, 'fahrenheit', '40.00 %'],
+    ['drum', { metric: 'drum', value: 56 }, 'celsius', '56.00'],
+    ['an unmapped channel', { metric: 'custom', value: 21.456, unit: 'F' }, 'celsius', '21.46'],
+    ['no reading', { metric: 'bt', value: null }, 'celsius', '—'],
+  ])('the value column shows %s', async (_, sample, unit, shown) => {
+    const { shell } = await open({ mirror: { 'units.temperature': unit } })
+    shell?.emit('hardware:samples', [{ ...reading('x', 0), ...sample }])
+    await flushPromises()
+    const cells = document.querySelectorAll('[data-test=hw-live] tbody td')
+    expect(cells[2].textContent.trim()).toBe(shown)
   })
 
   it('while a test runs it says Connecting…, and live it offers Stop', async () => {
@@ -137,6 +209,28 @@ describe('the connect card', () => {
     $('[data-test=hw-stop]').click()
     await flushPromises()
     expect(shell?.callsOf('hardware_stop')).toHaveLength(1)
+  })
+})
+
+describe('the diagnostics card', () => {
+  // Whatever the system's locale, the time follows the language chosen for the page.
+  it.each([
+    ['en-GB', '00:54:38'],
+    ['de-DE', '00:54:38'],
+    ['en-US', '12:54:38 AM'],
+    ['ja-JP', '0:54:38'],
+  ])('in %s the last sample was at %s', async (locale, shown) => {
+    const { shell } = await open({ mirror: { locale } })
+    shell?.emit('hardware:diagnostics', {
+      state: 'connected',
+      sampleRateHz: 1,
+      lastSampleMs: new Date(2026, 0, 2, 0, 54, 38).getTime(),
+    })
+    await flushPromises()
+    const last = [...document.querySelectorAll('[data-test=hw-diag] dd')].map((dd) =>
+      dd.textContent.trim().replace(/\s/g, ' '),
+    )
+    expect(last).toContain(shown)
   })
 })
 
@@ -194,17 +288,26 @@ describe('fields by connection type', () => {
 describe('detection notes', () => {
   it.each([
     [
-      'found devices are named',
+      'a recognised device is named, with the button that connects it',
       [
-        {
-          id: 'usb:1',
-          channel: 'usb_serial',
-          displayName: 'TC4',
-          raw: { serialPort: '/dev/ttyUSB0' },
-        },
+        discoveryCandidate(
+          { id: 'usb:1', displayName: 'TC4', confidence: 'probable' },
+          { serialPort: '/dev/ttyUSB0', usbVid: 0x1a86 },
+        ),
       ],
       'hw-detected',
-      'Found TC4. ',
+      'Found TC4. The connection type and port below have been filled in for you. Press Connect device',
+    ],
+    [
+      'an unrecognised port is offered',
+      [
+        discoveryCandidate(
+          { id: 'usb-serial:/dev/ttyS0', displayName: 'ttyS0' },
+          { serialPort: '/dev/ttyS0' },
+        ),
+      ],
+      'hw-detected-offered',
+      'Found ttyS0, but it is not known as a roasting device, so it was not connected.',
     ],
     [
       'only the simulator warns',

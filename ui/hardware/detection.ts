@@ -23,11 +23,27 @@ export function detectedDevices(candidates: readonly DiscoveryCandidate[]): Disc
   return candidates.filter((c) => c.id !== 'sim:roaster' && !isHiddenPort(candidatePort(c)))
 }
 
-export function detectedNames(candidates: readonly DiscoveryCandidate[]): string {
-  return detectedDevices(candidates)
+/**
+ * Whether plug and play may connect a device without asking: only a USB device that discovery
+ * recognised. A board's own UART or an unrecognised adapter may be anything, and a profile saved
+ * for it would be started at every launch.
+ */
+export function connectsByItself(candidate: DiscoveryCandidate): boolean {
+  if (candidate.confidence !== 'known' && candidate.confidence !== 'probable') return false
+  if (candidate.channel === 'phidget') return true
+  return candidate.channel === 'usb_serial' && !!candidate.raw.usbVid
+}
+
+/** The names of the first three devices, as the detection notes show them. */
+export function namesOf(devices: readonly DiscoveryCandidate[]): string {
+  return devices
     .slice(0, 3)
     .map((c) => c.displayName)
     .join(', ')
+}
+
+export function detectedNames(candidates: readonly DiscoveryCandidate[]): string {
+  return namesOf(detectedDevices(candidates))
 }
 
 export type PortTitle =

@@ -1,8 +1,8 @@
 // Device detection in a hardware pane: the scan behind Detect, and plug and play, which makes a
-// profile for the first device found and starts it.
+// profile for the first recognised USB device found and starts it.
 import { computed, ref, shallowRef } from 'vue'
 import type { DiscoveryCandidate } from '../bridge'
-import { detectedDevices, detectedNames } from './detection'
+import { connectsByItself, detectedDevices, namesOf } from './detection'
 import type { Hardware, useProfileEditing } from './useProfileEditing'
 import { editableCopy, plainCopy } from './useProfileEditing'
 
@@ -31,7 +31,7 @@ export function useDeviceDetection(hw: Hardware, editing: ReturnType<typeof useP
     detecting.value = true
     try {
       await detect()
-      const found = detectedDevices(candidates.value)
+      const found = detectedDevices(candidates.value).filter(connectsByItself)
       const device =
         found.find((c) => c.channel === 'phidget') ?? found.find((c) => c.channel === 'usb_serial')
       if (!device) return
@@ -57,12 +57,17 @@ export function useDeviceDetection(hw: Hardware, editing: ReturnType<typeof useP
     }
   }
 
+  const detected = computed(() => detectedDevices(candidates.value))
+
   return {
     candidates,
     detecting,
     detectionRan,
-    detectedDevices: computed(() => detectedDevices(candidates.value)),
-    detectedNames: computed(() => detectedNames(candidates.value)),
+    detectedDevices: detected,
+    /** Devices plug and play connects by itself. */
+    detectedNames: computed(() => namesOf(detected.value.filter(connectsByItself))),
+    /** Devices it only offers: the user has to choose their port. */
+    offeredNames: computed(() => namesOf(detected.value.filter((c) => !connectsByItself(c)))),
     detectDevices,
     autoDetectAndConnect,
   }

@@ -62,15 +62,17 @@ function sample(channelId: string): TelemetrySample {
   }
 }
 
+// A recognised USB device unless told otherwise.
 function candidate(
   id: string,
   channel: DiscoveryCandidate['channel'],
   port: string | null,
   displayName = id,
+  more: Partial<Pick<DiscoveryCandidate, 'confidence'>> & { usbVid?: number | null } = {},
 ): DiscoveryCandidate {
   return discoveryCandidate(
-    { id, channel, confidence: 'probable', displayName },
-    { serialPort: port },
+    { id, channel, confidence: more.confidence ?? 'probable', displayName },
+    { serialPort: port, usbVid: 'usbVid' in more ? more.usbVid : 0x10c4 },
   )
 }
 
@@ -350,6 +352,66 @@ describe('auto-detect', () => {
     expect(fake.callsOf('hardware_start')).toHaveLength(1)
     expect(fake.callsOf('hardware_test')).toHaveLength(0)
     expect(p.detection.detecting.value).toBe(false)
+  })
+
+  it.each([
+    [
+      "a board's own UART",
+      [
+        candidate('usb-serial:/dev/ttyS0', 'usb_serial', '/dev/ttyS0', 'ttyS0', {
+          confidence: 'unknown',
+          usbVid: null,
+        }),
+      ],
+      'ttyS0',
+    ],
+    [
+      'an unrecognised USB adapter, beside an unknown Phidget',
+      [
+        candidate('usb:9', 'usb_serial', '/dev/ttyUSB0', 'USB device 1234:5678', {
+          confidence: 'unknown',
+          usbVid: 0x1234,
+        }),
+        candidate('phidget:1', 'phidget', null, 'Phidget', { confidence: 'unknown' }),
+      ],
+      'USB device 1234:5678, Phidget',
+    ],
+    [
+      'a port that claims a match but has no USB ids',
+      [candidate('usb:3', 'usb_serial', '/dev/ttyAMA0', 'ttyAMA0', { usbVid: null })],
+      'ttyAMA0',
+    ],
+  ])('%s is offered, not connected', async (_, found, offered) => {
+    const { p, fake } = await pane({ commands: { hardware_discover: () => found } })
+    await p.detection.autoDetectAndConnect()
+    expect([p.detection.detectedNames.value, p.detection.offeredNames.value]).toEqual(['', offered])
+    expect(p.editing.edited.value?.id).toBe('default')
+    expect(fake.settings.has('hardware.profiles')).toBe(false)
+    expect(fake.settings.has('hardware.activeProfileId')).toBe(false)
+    expect(fake.callsOf('hardware_start')).toHaveLength(0)
+  })
+
+  it('a recognised device is taken even when an unknown port comes first', async () => {
+    const { p, fake } = await pane({
+      commands: {
+        hardware_discover: () => [
+          candidate('usb-serial:/dev/ttyS0', 'usb_serial', '/dev/ttyS0', 'ttyS0', {
+            confidence: 'unknown',
+            usbVid: null,
+          }),
+          candidate('usb-serial:/dev/ttyUSB1', 'usb_serial', '/dev/ttyUSB1', 'CP210x', {
+            confidence: 'known',
+          }),
+        ],
+      },
+    })
+    await p.detection.autoDetectAndConnect()
+    expect(p.editing.edited.value?.serial.port).toBe('/dev/ttyUSB1')
+    expect(fake.callsOf('hardware_start')).toHaveLength(1)
+    expect([p.detection.detectedNames.value, p.detection.offeredNames.value]).toEqual([
+      'CP210x',
+      'ttyS0',
+    ])
   })
 
   it('finding only the simulator or hidden ports changes nothing', async () => {

@@ -89,6 +89,8 @@ describe('sign-in', () => {
       (page.wrapper.find('[data-test=connection-string] input').element as HTMLInputElement).value,
     ).toBe('kalvetra://kalvetra_abc@acme.kalvetra.com')
     expect(page.appMode()).toBe('auth')
+    await page.type('kalvetra://kalvetra_abd@acme.kalvetra.com')
+    expect(page.wrapper.find('[data-test=connect-error]').exists()).toBe(false)
   })
 
   it('shows the version under the form', async () => {

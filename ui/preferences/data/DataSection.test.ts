@@ -83,6 +83,52 @@ describe('the backup list', () => {
   })
 })
 
+describe('restore and the folder', () => {
+  it('a restore that succeeded says so, until the next action', async () => {
+    const when = new Date(2026, 2, 4, 17, 5, 9).getTime()
+    const { shell } = await openSection({
+      db_backups_list: () => [{ ...ENTRY, created_at_ms: when }],
+      db_backup_restore: () => ENTRY,
+      settings_all: () => [],
+      db_backup_create: () => ENTRY,
+      db_backups_prune: () => 0,
+    })
+    $('[data-test=backup-restore]').click()
+    await flushPromises()
+    $('[data-test=restore-confirm]').click()
+    await flushPromises()
+    expect(shell?.callsOf('db_backup_restore')).toHaveLength(1)
+    // The page's language here is en-US.
+    expect($('[data-test=backup-restored]').textContent.trim().replace(/\s/g, ' ')).toBe(
+      'Backup restored: the database is as it was on 3/4/2026, 5:05:09 PM. The state before the restore was backed up first.',
+    )
+    $('[data-test=backup-now]').click()
+    await flushPromises()
+    expect(document.querySelector('[data-test=backup-restored]')).toBeNull()
+  })
+
+  it.each([
+    [
+      'names the folder it could not show',
+      () => '/home/ana/.local/share/brovika/backups',
+      'Could not show the folder /home/ana/.local/share/brovika/backups: could not open the backups folder',
+    ],
+    [
+      'without the folder, the reason alone',
+      () => nativeError('no data folder'),
+      'could not open the backups folder',
+    ],
+  ])('Show folder that fails %s', async (_, folder, shown) => {
+    await openSection({
+      db_backups_reveal: () => nativeError('could not open the backups folder'),
+      db_backups_dir_path: folder,
+    })
+    $('[data-test=backup-reveal]').click()
+    await flushPromises()
+    expect($('[data-test=backup-error]').textContent.trim()).toBe(shown)
+  })
+})
+
 describe('the reset dialog', () => {
   it('takes the typed word in any case with blanks around it', async () => {
     const reset = vi.fn(() => ({ backup: ENTRY, tables_cleared: 12 }))

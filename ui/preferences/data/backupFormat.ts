@@ -15,12 +15,6 @@ export function formatSize(bytes: number | null | undefined): string {
   return `${value.toFixed(decimals)} ${UNITS[unit]}`
 }
 
-/** The local date and time written the way the chosen language writes them, or a dash. */
-export function formatWhen(ms: number | null | undefined, locale: string): string {
-  if (!ms) return MISSING
-  return new Date(ms).toLocaleString(locale)
-}
-
 const REASON_KEYS: Readonly<Record<string, string>> = {
   manual: 'backups.reasonManual',
   daily: 'backups.reasonDaily',

@@ -125,6 +125,10 @@ async function revealFolder(): Promise<void> {
   await invoke('db_backups_reveal')
 }
 
+async function folderPath(): Promise<string> {
+  return isInsideShell() ? invoke('db_backups_dir_path') : ''
+}
+
 async function maybeAutoBackup(now: () => number = Date.now): Promise<void> {
   if (!isInsideShell()) return
   const current = schedule.value
@@ -154,6 +158,7 @@ const store = {
   reset,
   deleteBackup,
   revealFolder,
+  folderPath,
   maybeAutoBackup,
 }
 

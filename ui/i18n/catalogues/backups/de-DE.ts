@@ -13,6 +13,7 @@ export default {
   backupNow: 'Jetzt sichern',
   backupNowHint: 'Sofort eine Sicherung anlegen.',
   revealFolder: 'Ordner anzeigen',
+  revealFailed: 'Der Ordner {folder} konnte nicht angezeigt werden: {reason}',
   listTitle: 'Sicherungen',
   emptyTitle: 'Noch keine Sicherungen',
   emptyHint: 'Sicherungen erscheinen hier, sobald die erste angelegt wurde.',
@@ -37,6 +38,8 @@ export default {
     'Alle lokalen Daten löschen und eine leere Datenbank anlegen. Vor dem Löschen wird automatisch eine Sicherung angelegt.',
   resetButton: 'Datenbank zurücksetzen',
   restoreTitle: 'Diese Sicherung wiederherstellen?',
+  restoreSuccess:
+    'Sicherung wiederhergestellt: Die Datenbank ist wieder auf dem Stand vom {when}. Der Stand vor der Wiederherstellung wurde zuvor gesichert.',
   restoreBody:
     'Die aktuelle Datenbank wird durch die gewählte Sicherung ersetzt. Vorher wird eine Sicherung des aktuellen Stands angelegt, sodass Sie dies rückgängig machen können.',
   resetTitle: 'Datenbank zurücksetzen?',

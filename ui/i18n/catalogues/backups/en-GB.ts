@@ -11,6 +11,7 @@ export default {
   backupNow: 'Back up now',
   backupNowHint: 'Create a snapshot immediately.',
   revealFolder: 'Show folder',
+  revealFailed: 'Could not show the folder {folder}: {reason}',
   listTitle: 'Backups',
   emptyTitle: 'No backups yet',
   emptyHint: 'Snapshots will appear here once the first one is taken.',
@@ -35,6 +36,8 @@ export default {
     'Erase all local data and rebuild an empty database. A backup is taken automatically before erasing.',
   resetButton: 'Reset database',
   restoreTitle: 'Restore this backup?',
+  restoreSuccess:
+    'Backup restored: the database is as it was on {when}. The state before the restore was backed up first.',
   restoreBody:
     'This replaces the current database with the selected snapshot. A safety backup of the current state is taken first, so you can undo this.',
   resetTitle: 'Reset the database?',

@@ -13,6 +13,7 @@ export default {
   backupNow: 'Hacer copia ahora',
   backupNowHint: 'Crear una instantánea de inmediato.',
   revealFolder: 'Mostrar carpeta',
+  revealFailed: 'No se pudo mostrar la carpeta {folder}: {reason}',
   listTitle: 'Copias de seguridad',
   emptyTitle: 'Aún no hay copias',
   emptyHint: 'Las instantáneas aparecerán aquí en cuanto se tome la primera.',
@@ -37,6 +38,8 @@ export default {
     'Borra todos los datos locales y crea una base de datos vacía. Antes de borrar se hace una copia automáticamente.',
   resetButton: 'Restablecer la base de datos',
   restoreTitle: '¿Restaurar esta copia?',
+  restoreSuccess:
+    'Copia restaurada: la base de datos está como el {when}. Antes se hizo una copia del estado previo a la restauración.',
   restoreBody:
     'La base de datos actual se sustituye por la instantánea elegida. Antes se hace una copia de seguridad del estado actual, así que puede deshacerlo.',
   resetTitle: '¿Restablecer la base de datos?',

@@ -13,6 +13,7 @@ export default {
   backupNow: 'Varunda kohe',
   backupNowHint: 'Loo hetktõmmis kohe.',
   revealFolder: 'Näita kausta',
+  revealFailed: 'Kausta {folder} ei saanud näidata: {reason}',
   listTitle: 'Varukoopiad',
   emptyTitle: 'Varukoopiaid veel pole',
   emptyHint: 'Hetktõmmised ilmuvad siia, kui esimene on tehtud.',
@@ -37,6 +38,8 @@ export default {
     'Kustuta kõik kohalikud andmed ja loo tühi andmebaas. Enne kustutamist tehakse automaatselt varukoopia.',
   resetButton: 'Lähtesta andmebaas',
   restoreTitle: 'Taastada see varukoopia?',
+  restoreSuccess:
+    'Varukoopia taastatud: andmebaas on sellises seisus nagu {when}. Taastamise-eelne seis varundati enne.',
   restoreBody:
     'Praegune andmebaas asendatakse valitud hetktõmmisega. Esmalt tehakse praegusest olekust turvakoopia, nii et saate selle tagasi võtta.',
   resetTitle: 'Lähtestada andmebaas?',

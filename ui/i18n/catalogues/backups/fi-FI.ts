@@ -13,6 +13,7 @@ export default {
   backupNow: 'Varmuuskopioi nyt',
   backupNowHint: 'Luo tilannevedos heti.',
   revealFolder: 'Näytä kansio',
+  revealFailed: 'Kansiota {folder} ei voitu näyttää: {reason}',
   listTitle: 'Varmuuskopiot',
   emptyTitle: 'Ei vielä varmuuskopioita',
   emptyHint: 'Tilannevedokset näkyvät täällä, kun ensimmäinen on otettu.',
@@ -37,6 +38,8 @@ export default {
     'Poista kaikki paikalliset tiedot ja luo tyhjä tietokanta. Ennen poistoa otetaan automaattisesti varmuuskopio.',
   resetButton: 'Nollaa tietokanta',
   restoreTitle: 'Palautetaanko tämä varmuuskopio?',
+  restoreSuccess:
+    'Varmuuskopio palautettu: tietokanta on sellainen kuin {when}. Palautusta edeltänyt tila varmuuskopioitiin ensin.',
   restoreBody:
     'Nykyinen tietokanta korvataan valitulla tilannevedoksella. Ensin otetaan turvakopio nykytilasta, joten voit perua tämän.',
   resetTitle: 'Nollataanko tietokanta?',

@@ -13,6 +13,7 @@ export default {
   backupNow: 'Sauvegarder maintenant',
   backupNowHint: 'Créer un instantané immédiatement.',
   revealFolder: 'Afficher le dossier',
+  revealFailed: 'Impossible d’afficher le dossier {folder} : {reason}',
   listTitle: 'Sauvegardes',
   emptyTitle: 'Aucune sauvegarde pour l’instant',
   emptyHint: 'Les instantanés apparaîtront ici dès que le premier aura été pris.',
@@ -37,6 +38,8 @@ export default {
     'Effacer toutes les données locales et recréer une base vide. Une sauvegarde est prise automatiquement avant l’effacement.',
   resetButton: 'Réinitialiser la base de données',
   restoreTitle: 'Restaurer cette sauvegarde ?',
+  restoreSuccess:
+    'Sauvegarde restaurée : la base de données est telle qu’au {when}. L’état d’avant la restauration a d’abord été sauvegardé.',
   restoreBody:
     'La base actuelle sera remplacée par l’instantané choisi. Une sauvegarde de sécurité de l’état actuel est prise d’abord, vous pourrez donc annuler.',
   resetTitle: 'Réinitialiser la base de données ?',

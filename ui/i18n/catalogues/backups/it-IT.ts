@@ -13,6 +13,7 @@ export default {
   backupNow: 'Esegui backup ora',
   backupNowHint: 'Crea subito un’istantanea.',
   revealFolder: 'Mostra cartella',
+  revealFailed: 'Impossibile mostrare la cartella {folder}: {reason}',
   listTitle: 'Backup',
   emptyTitle: 'Ancora nessun backup',
   emptyHint: 'Le istantanee compariranno qui dopo la prima.',
@@ -37,6 +38,8 @@ export default {
     'Cancella tutti i dati locali e ricrea un database vuoto. Prima della cancellazione viene eseguito automaticamente un backup.',
   resetButton: 'Azzera database',
   restoreTitle: 'Ripristinare questo backup?',
+  restoreSuccess:
+    'Backup ripristinato: il database è com’era il {when}. Lo stato precedente al ripristino è stato salvato prima.',
   restoreBody:
     'Il database attuale viene sostituito dall’istantanea scelta. Prima viene creato un backup di sicurezza dello stato attuale, così puoi annullare.',
   resetTitle: 'Azzerare il database?',

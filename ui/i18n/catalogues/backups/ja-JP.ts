@@ -13,6 +13,7 @@ export default {
   backupNow: '今すぐバックアップ',
   backupNowHint: 'すぐにスナップショットを作成します。',
   revealFolder: 'フォルダを表示',
+  revealFailed: 'フォルダ {folder} を表示できませんでした: {reason}',
   listTitle: 'バックアップ',
   emptyTitle: 'バックアップはまだありません',
   emptyHint: '最初のスナップショットが作成されると、ここに表示されます。',
@@ -37,6 +38,8 @@ export default {
     'ローカルデータをすべて消去し、空のデータベースを作り直します。消去の前に自動でバックアップが作成されます。',
   resetButton: 'データベースをリセット',
   restoreTitle: 'このバックアップを復元しますか？',
+  restoreSuccess:
+    'バックアップを復元しました。データベースは {when} の状態です。復元前の状態は先にバックアップしてあります。',
   restoreBody:
     '現在のデータベースを選んだスナップショットで置き換えます。先に現在の状態の安全用バックアップを作成するので、元に戻せます。',
   resetTitle: 'データベースをリセットしますか？',

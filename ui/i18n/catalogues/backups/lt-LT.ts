@@ -13,6 +13,7 @@ export default {
   backupNow: 'Kurti kopiją dabar',
   backupNowHint: 'Iškart sukurti momentinę kopiją.',
   revealFolder: 'Rodyti aplanką',
+  revealFailed: 'Nepavyko parodyti aplanko {folder}: {reason}',
   listTitle: 'Atsarginės kopijos',
   emptyTitle: 'Atsarginių kopijų dar nėra',
   emptyHint: 'Momentinės kopijos atsiras čia, kai bus sukurta pirmoji.',
@@ -37,6 +38,8 @@ export default {
     'Ištrinti visus vietinius duomenis ir sukurti tuščią duomenų bazę. Prieš trinant automatiškai sukuriama atsarginė kopija.',
   resetButton: 'Atstatyti duomenų bazę',
   restoreTitle: 'Atkurti šią atsarginę kopiją?',
+  restoreSuccess:
+    'Atsarginė kopija atkurta: duomenų bazė yra tokia, kokia buvo {when}. Būsena prieš atkūrimą pirmiausia išsaugota.',
   restoreBody:
     'Dabartinė duomenų bazė bus pakeista pasirinkta kopija. Pirmiausia sukuriama dabartinės būsenos apsauginė kopija, todėl tai galima atšaukti.',
   resetTitle: 'Atstatyti duomenų bazę?',

@@ -13,6 +13,7 @@ export default {
   backupNow: 'Dublēt tagad',
   backupNowHint: 'Nekavējoties izveidot momentuzņēmumu.',
   revealFolder: 'Rādīt mapi',
+  revealFailed: 'Neizdevās parādīt mapi {folder}: {reason}',
   listTitle: 'Rezerves kopijas',
   emptyTitle: 'Vēl nav rezerves kopiju',
   emptyHint: 'Momentuzņēmumi parādīsies šeit, tiklīdz būs izveidots pirmais.',
@@ -37,6 +38,8 @@ export default {
     'Dzēst visus lokālos datus un izveidot tukšu datubāzi. Pirms dzēšanas automātiski tiek izveidota rezerves kopija.',
   resetButton: 'Atiestatīt datubāzi',
   restoreTitle: 'Atjaunot šo rezerves kopiju?',
+  restoreSuccess:
+    'Rezerves kopija atjaunota: datubāze ir tāda, kāda tā bija {when}. Stāvoklis pirms atjaunošanas vispirms tika saglabāts.',
   restoreBody:
     'Pašreizējā datubāze tiks aizstāta ar izvēlēto momentuzņēmumu. Vispirms tiek izveidota pašreizējā stāvokļa drošības kopija, tāpēc to var atsaukt.',
   resetTitle: 'Atiestatīt datubāzi?',

@@ -13,6 +13,7 @@ export default {
   backupNow: 'Nu back-up maken',
   backupNowHint: 'Direct een momentopname maken.',
   revealFolder: 'Map tonen',
+  revealFailed: 'Kan de map {folder} niet tonen: {reason}',
   listTitle: 'Back-ups',
   emptyTitle: 'Nog geen back-ups',
   emptyHint: 'Momentopnamen verschijnen hier zodra de eerste is gemaakt.',
@@ -37,6 +38,8 @@ export default {
     'Alle lokale gegevens wissen en een lege database aanmaken. Vóór het wissen wordt automatisch een back-up gemaakt.',
   resetButton: 'Database resetten',
   restoreTitle: 'Deze back-up herstellen?',
+  restoreSuccess:
+    'Back-up hersteld: de database is zoals op {when}. De toestand van vóór het herstel is eerst geback-upt.',
   restoreBody:
     'De huidige database wordt vervangen door de gekozen momentopname. Eerst wordt een veiligheidsback-up van de huidige staat gemaakt, zodat u dit ongedaan kunt maken.',
   resetTitle: 'De database resetten?',

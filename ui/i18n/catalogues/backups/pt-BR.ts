@@ -13,6 +13,7 @@ export default {
   backupNow: 'Fazer backup agora',
   backupNowHint: 'Criar uma cópia imediatamente.',
   revealFolder: 'Mostrar pasta',
+  revealFailed: 'Não foi possível mostrar a pasta {folder}: {reason}',
   listTitle: 'Backups',
   emptyTitle: 'Nenhum backup ainda',
   emptyHint: 'As cópias aparecerão aqui assim que a primeira for feita.',
@@ -37,6 +38,8 @@ export default {
     'Apaga todos os dados locais e recria um banco de dados vazio. Um backup é feito automaticamente antes de apagar.',
   resetButton: 'Redefinir banco de dados',
   restoreTitle: 'Restaurar este backup?',
+  restoreSuccess:
+    'Backup restaurado: o banco de dados está como estava em {when}. O estado anterior à restauração foi salvo antes.',
   restoreBody:
     'O banco de dados atual será substituído pela cópia escolhida. Antes é feito um backup de segurança do estado atual, então dá para desfazer.',
   resetTitle: 'Redefinir o banco de dados?',

@@ -13,6 +13,7 @@ export default {
   backupNow: 'Fazer cópia agora',
   backupNowHint: 'Criar uma cópia imediatamente.',
   revealFolder: 'Mostrar pasta',
+  revealFailed: 'Não foi possível mostrar a pasta {folder}: {reason}',
   listTitle: 'Cópias de segurança',
   emptyTitle: 'Ainda sem cópias de segurança',
   emptyHint: 'As cópias aparecerão aqui assim que a primeira for feita.',
@@ -37,6 +38,8 @@ export default {
     'Apaga todos os dados locais e recria um base de dados vazio. É feita uma cópia de segurança automaticamente antes de apagar.',
   resetButton: 'Redefinir base de dados',
   restoreTitle: 'Restaurar esta cópia de segurança?',
+  restoreSuccess:
+    'Cópia de segurança restaurada: a base de dados está como estava em {when}. O estado anterior ao restauro foi guardado primeiro.',
   restoreBody:
     'O base de dados atual será substituído pela cópia escolhida. Antes é feita uma cópia de segurança do estado atual, por isso pode anular.',
   resetTitle: 'Redefinir o base de dados?',

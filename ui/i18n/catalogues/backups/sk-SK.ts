@@ -13,6 +13,7 @@ export default {
   backupNow: 'Zálohovať teraz',
   backupNowHint: 'Vytvoriť snímku okamžite.',
   revealFolder: 'Zobraziť priečinok',
+  revealFailed: 'Priečinok {folder} sa nepodarilo zobraziť: {reason}',
   listTitle: 'Zálohy',
   emptyTitle: 'Zatiaľ žiadne zálohy',
   emptyHint: 'Snímky sa tu zobrazia, keď bude vytvorená prvá.',
@@ -37,6 +38,8 @@ export default {
     'Vymaže všetky lokálne údaje a vytvorí prázdnu databázu. Pred vymazaním sa automaticky vytvorí záloha.',
   resetButton: 'Resetovať databázu',
   restoreTitle: 'Obnoviť túto zálohu?',
+  restoreSuccess:
+    'Záloha obnovená: databáza je v stave z {when}. Stav pred obnovením sa najprv zálohoval.',
   restoreBody:
     'Aktuálna databáza sa nahradí vybranou snímkou. Najprv sa vytvorí bezpečnostná záloha aktuálneho stavu, takže to môžete vrátiť späť.',
   resetTitle: 'Resetovať databázu?',

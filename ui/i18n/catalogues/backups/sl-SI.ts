@@ -13,6 +13,7 @@ export default {
   backupNow: 'Varnostno kopiraj zdaj',
   backupNowHint: 'Takoj ustvari posnetek.',
   revealFolder: 'Pokaži mapo',
+  revealFailed: 'Mape {folder} ni bilo mogoče prikazati: {reason}',
   listTitle: 'Varnostne kopije',
   emptyTitle: 'Še ni varnostnih kopij',
   emptyHint: 'Posnetki se bodo prikazali tukaj, ko bo narejen prvi.',
@@ -37,6 +38,8 @@ export default {
     'Izbriše vse lokalne podatke in ustvari prazno bazo podatkov. Pred brisanjem se samodejno naredi varnostna kopija.',
   resetButton: 'Ponastavi bazo podatkov',
   restoreTitle: 'Obnovim to varnostno kopijo?',
+  restoreSuccess:
+    'Varnostna kopija obnovljena: zbirka podatkov je takšna, kot je bila {when}. Stanje pred obnovitvijo je bilo najprej shranjeno.',
   restoreBody:
     'Trenutna baza podatkov bo zamenjana z izbranim posnetkom. Najprej se naredi varnostna kopija trenutnega stanja, zato lahko to razveljavite.',
   resetTitle: 'Ponastavim bazo podatkov?',

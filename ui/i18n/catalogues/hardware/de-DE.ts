@@ -11,7 +11,9 @@ export default {
   autoConnect: 'Automatisch erkennen und verbinden',
   stop: 'Stopp',
   detectedFilled:
-    '{devices} gefunden. Verbindungsart und Port unten wurden für Sie ausgefüllt. Drücken Sie „Feed starten“ (oder er läuft bereits).',
+    '{devices} gefunden. Verbindungsart und Port unten wurden für Sie ausgefüllt. Drücken Sie „Gerät verbinden“ (oder die Verbindung besteht bereits).',
+  detectedOffered:
+    '{devices} gefunden, aber nicht als Röstgerät erkannt, daher wurde nicht verbunden. Wenn es Ihr Röster ist, stellen Sie die Verbindungsart auf USB / Seriell, wählen Sie den Port unter „Serieller Port“ und drücken Sie „Gerät verbinden“.',
   detectedNone:
     'Noch kein Röstgerät erkannt. Schließen Sie es per USB an und drücken Sie erneut „Automatisch erkennen“, oder wählen Sie es unten von Hand.',
   port: 'Serieller Port',
@@ -53,9 +55,10 @@ export default {
   connectionType: 'Verbindungsart',
   tempUnit: 'Temperatureinheit',
   connectDevice: 'Gerät verbinden',
-  connecting: 'Verbinde…',
+  connecting: 'Wird verbunden…',
   streamingAt: 'Live · {hz} Hz',
-  connectedNoData: 'Verbunden, warte auf Daten…',
+  connectedNoData: 'Verbunden, wartet auf Daten…',
+  connectedSilent: 'Verbunden, aber keine Daten vom Gerät',
   notConnected: 'Nicht verbunden',
   idleReady: 'Bereit zum Verbinden',
   testFailed: 'Keine Verbindung zum Gerät möglich: {reason}',
@@ -128,9 +131,9 @@ export default {
   },
   state: {
     idle: 'Leerlauf',
-    connecting: 'Verbinde',
+    connecting: 'Verbindungsaufbau',
     connected: 'Verbunden',
-    reconnecting: 'Verbinde erneut',
+    reconnecting: 'Neuverbindung',
     disconnected: 'Getrennt',
     error: 'Fehler',
   },

@@ -8,7 +8,9 @@ export default {
   autoConnect: 'Auto-detect & connect',
   stop: 'Stop',
   detectedFilled:
-    'Found {devices}. The connection type and port below have been filled in for you. Press Start feed (or it is already running).',
+    'Found {devices}. The connection type and port below have been filled in for you. Press Connect device (or it is already running).',
+  detectedOffered:
+    'Found {devices}, but it is not known as a roasting device, so it was not connected. If it is your roaster, set the connection type to USB / Serial, choose its port under Serial port and press Connect device.',
   detectedNone:
     'No roasting device detected yet. Plug it in via USB and press Auto-detect again, or pick it manually below.',
   port: 'Serial port',
@@ -52,6 +54,7 @@ export default {
   connecting: 'Connecting…',
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Connected, waiting for data…',
+  connectedSilent: 'Connected, but no data from the device',
   notConnected: 'Not connected',
   idleReady: 'Ready to connect',
   testFailed: 'Could not talk to the device: {reason}',

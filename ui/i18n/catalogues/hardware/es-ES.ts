@@ -10,7 +10,9 @@ export default {
   autoConnect: 'Detectar y conectar',
   stop: 'Detener',
   detectedFilled:
-    'Se ha encontrado {devices}. El tipo de conexión y el puerto de abajo se han rellenado por ti. Pulsa Iniciar lectura (o ya está en marcha).',
+    'Se ha encontrado {devices}. El tipo de conexión y el puerto de abajo se han rellenado por ti. Pulsa Conectar dispositivo (o ya está en marcha).',
+  detectedOffered:
+    'Se ha encontrado {devices}, pero no se reconoce como tostador, así que no se ha conectado. Si es tu tostador, elige el tipo de conexión USB / Serie, selecciona su puerto en Puerto serie y pulsa Conectar dispositivo.',
   detectedNone:
     'Todavía no se ha detectado ninguna tostadora. Conéctala por USB y vuelve a pulsar Detectar, o elígela a mano más abajo.',
   port: 'Puerto serie',
@@ -54,6 +56,7 @@ export default {
   connecting: 'Conectando…',
   streamingAt: 'En directo · {hz} Hz',
   connectedNoData: 'Conectado, esperando datos…',
+  connectedSilent: 'Conectado, pero el dispositivo no envía datos',
   notConnected: 'Sin conexión',
   idleReady: 'Listo para conectar',
   testFailed: 'No se ha podido comunicar con el dispositivo: {reason}',

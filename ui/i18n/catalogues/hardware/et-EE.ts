@@ -10,7 +10,9 @@ export default {
   autoConnect: 'Tuvasta ja ühenda',
   stop: 'Peata',
   detectedFilled:
-    'Leiti {devices}. Allolev ühenduse tüüp ja port on teie eest täidetud. Vajutage Käivita voog (või see juba töötab).',
+    'Leiti {devices}. Allolev ühenduse tüüp ja port on teie eest täidetud. Vajutage Ühenda seade (või see juba töötab).',
+  detectedOffered:
+    'Leiti {devices}, kuid seda ei tunta röstimisseadmena, seega ühendust ei loodud. Kui see on teie röster, valige ühenduse tüübiks USB / Jada, valige selle port jaotises Jadaport ja vajutage Ühenda seade.',
   detectedNone:
     'Röstimisseadet pole veel tuvastatud. Ühendage see USB kaudu ja vajutage uuesti Tuvasta või valige see allpool käsitsi.',
   port: 'Jadaport',
@@ -54,6 +56,7 @@ export default {
   connecting: 'Ühendamine…',
   streamingAt: 'Otse · {hz} Hz',
   connectedNoData: 'Ühendatud, andmete ootamine…',
+  connectedSilent: 'Ühendatud, kuid seade ei saada andmeid',
   notConnected: 'Pole ühendatud',
   idleReady: 'Valmis ühendama',
   testFailed: 'Seadmega ei õnnestunud suhelda: {reason}',

@@ -10,7 +10,9 @@ export default {
   autoConnect: 'Tunnista ja yhdistä',
   stop: 'Pysäytä',
   detectedFilled:
-    'Löytyi {devices}. Yhteystyyppi ja portti alla on täytetty valmiiksi. Paina Käynnistä syöte (tai se on jo käynnissä).',
+    'Löytyi {devices}. Yhteystyyppi ja portti alla on täytetty valmiiksi. Paina Yhdistä laite (tai se on jo käynnissä).',
+  detectedOffered:
+    'Löytyi {devices}, mutta sitä ei tunnisteta paahtolaitteeksi, joten yhteyttä ei muodostettu. Jos se on paahtimesi, valitse yhteystyypiksi USB / Sarja, valitse sen portti kohdasta Sarjaportti ja paina Yhdistä laite.',
   detectedNone:
     'Paahdinta ei ole vielä tunnistettu. Liitä se USB:llä ja paina uudelleen Tunnista, tai valitse se käsin alta.',
   port: 'Sarjaportti',
@@ -54,6 +56,7 @@ export default {
   connecting: 'Yhdistetään…',
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Yhdistetty, odotetaan tietoja…',
+  connectedSilent: 'Yhdistetty, mutta laitteelta ei tule tietoja',
   notConnected: 'Ei yhdistetty',
   idleReady: 'Valmis yhdistämään',
   testFailed: 'Laitteeseen ei saatu yhteyttä: {reason}',

@@ -10,7 +10,9 @@ export default {
   autoConnect: 'Détecter et connecter',
   stop: 'Arrêter',
   detectedFilled:
-    '{devices} trouvé. Le type de connexion et le port ci-dessous ont été remplis pour vous. Appuyez sur Démarrer le flux (ou il tourne déjà).',
+    '{devices} trouvé. Le type de connexion et le port ci-dessous ont été remplis pour vous. Appuyez sur Connecter l’appareil (ou la connexion est déjà active).',
+  detectedOffered:
+    '{devices} trouvé, mais il n’est pas reconnu comme torréfacteur : il n’a donc pas été connecté. S’il s’agit de votre torréfacteur, choisissez le type de connexion USB / Série, sélectionnez son port sous Port série et appuyez sur Connecter l’appareil.',
   detectedNone:
     'Aucun appareil de torréfaction détecté pour l’instant. Branchez-le en USB et appuyez de nouveau sur Détecter, ou choisissez-le manuellement ci-dessous.',
   port: 'Port série',
@@ -54,6 +56,7 @@ export default {
   connecting: 'Connexion…',
   streamingAt: 'En direct · {hz} Hz',
   connectedNoData: 'Connecté, en attente de données…',
+  connectedSilent: 'Connecté, mais aucune donnée de l’appareil',
   notConnected: 'Non connecté',
   idleReady: 'Prêt à se connecter',
   testFailed: 'Impossible de communiquer avec l’appareil : {reason}',

@@ -10,7 +10,9 @@ export default {
   autoConnect: 'Rileva e collega',
   stop: 'Ferma',
   detectedFilled:
-    'Trovato {devices}. Tipo di connessione e porta qui sotto sono stati compilati per te. Premi Avvia flusso (o è già in funzione).',
+    'Trovato {devices}. Tipo di connessione e porta qui sotto sono stati compilati per te. Premi Collega dispositivo (o è già in funzione).',
+  detectedOffered:
+    'Trovato {devices}, ma non è riconosciuto come tostatrice, quindi non è stato collegato. Se è la tua tostatrice, imposta il tipo di connessione su USB / Seriale, scegli la sua porta in Porta seriale e premi Collega dispositivo.',
   detectedNone:
     'Nessuna tostatrice rilevata finora. Collegala via USB e premi di nuovo Rileva, oppure sceglila a mano qui sotto.',
   port: 'Porta seriale',
@@ -54,6 +56,7 @@ export default {
   connecting: 'Connessione…',
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Connesso, in attesa di dati…',
+  connectedSilent: 'Connesso, ma nessun dato dal dispositivo',
   notConnected: 'Non connesso',
   idleReady: 'Pronto alla connessione',
   testFailed: 'Impossibile comunicare con il dispositivo: {reason}',

@@ -10,7 +10,9 @@ export default {
   autoConnect: '自動検出して接続',
   stop: '停止',
   detectedFilled:
-    '{devices} が見つかりました。下の接続方式とポートは入力済みです。「フィード開始」を押してください（すでに動作中の場合もあります）。',
+    '{devices} が見つかりました。下の接続方式とポートは入力済みです。「機器を接続」を押してください（すでに動作中の場合もあります）。',
+  detectedOffered:
+    '{devices} が見つかりましたが、焙煎機として認識できないため接続していません。お使いの焙煎機であれば、接続方式を「USB / シリアル」にし、「シリアルポート」でそのポートを選んで「機器を接続」を押してください。',
   detectedNone:
     '焙煎機はまだ検出されていません。USB で接続してもう一度自動検出を押すか、下で手動で選んでください。',
   port: 'シリアルポート',
@@ -54,6 +56,7 @@ export default {
   connecting: '接続中…',
   streamingAt: 'ライブ · {hz} Hz',
   connectedNoData: '接続済み、データ待ち…',
+  connectedSilent: '接続済みですが、機器からデータが届きません',
   notConnected: '未接続',
   idleReady: '接続できます',
   testFailed: '機器と通信できませんでした: {reason}',

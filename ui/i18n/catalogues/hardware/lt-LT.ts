@@ -10,7 +10,9 @@ export default {
   autoConnect: 'Aptikti ir prijungti',
   stop: 'Stabdyti',
   detectedFilled:
-    'Rastas {devices}. Žemiau esantis ryšio tipas ir prievadas užpildyti už jus. Paspauskite Paleisti srautą (arba jis jau veikia).',
+    'Rastas {devices}. Žemiau esantis ryšio tipas ir prievadas užpildyti už jus. Paspauskite Prijungti įrenginį (arba jis jau veikia).',
+  detectedOffered:
+    'Rastas {devices}, tačiau jis neatpažintas kaip skrudinimo įrenginys, todėl neprijungtas. Jei tai jūsų skrudintuvas, pasirinkite ryšio tipą USB / Nuoseklusis, skiltyje Nuoseklusis prievadas pasirinkite jo prievadą ir paspauskite Prijungti įrenginį.',
   detectedNone:
     'Skrudintuvas dar neaptiktas. Prijunkite jį per USB ir dar kartą paspauskite Aptikti arba pasirinkite jį rankiniu būdu žemiau.',
   port: 'Nuoseklusis prievadas',
@@ -54,6 +56,7 @@ export default {
   connecting: 'Jungiamasi…',
   streamingAt: 'Tiesiogiai · {hz} Hz',
   connectedNoData: 'Prijungta, laukiama duomenų…',
+  connectedSilent: 'Prijungta, bet iš įrenginio negaunama duomenų',
   notConnected: 'Neprijungta',
   idleReady: 'Paruošta prijungti',
   testFailed: 'Nepavyko susisiekti su įrenginiu: {reason}',

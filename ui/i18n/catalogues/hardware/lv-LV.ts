@@ -10,7 +10,9 @@ export default {
   autoConnect: 'Automātiski noteikt un savienot',
   stop: 'Apturēt',
   detectedFilled:
-    'Atrasts {devices}. Zemāk esošais savienojuma veids un ports ir aizpildīti jūsu vietā. Nospiediet Sākt plūsmu (vai tā jau darbojas).',
+    'Atrasts {devices}. Zemāk esošais savienojuma veids un ports ir aizpildīti jūsu vietā. Nospiediet Savienot ierīci (vai tā jau darbojas).',
+  detectedOffered:
+    'Atrasts {devices}, taču tas nav atpazīts kā grauzdēšanas ierīce, tāpēc savienojums netika izveidots. Ja tas ir jūsu grauzdētājs, iestatiet savienojuma veidu USB / Seriālais, sadaļā Seriālais ports izvēlieties tā portu un nospiediet Savienot ierīci.',
   detectedNone:
     'Grauzdētājs vēl nav noteikts. Pievienojiet to ar USB un vēlreiz nospiediet Noteikt vai izvēlieties to manuāli zemāk.',
   port: 'Seriālais ports',
@@ -54,6 +56,7 @@ export default {
   connecting: 'Savieno…',
   streamingAt: 'Tiešraidē · {hz} Hz',
   connectedNoData: 'Savienots, gaida datus…',
+  connectedSilent: 'Savienots, taču no ierīces nav datu',
   notConnected: 'Nav savienots',
   idleReady: 'Gatavs savienot',
   testFailed: 'Neizdevās sazināties ar ierīci: {reason}',

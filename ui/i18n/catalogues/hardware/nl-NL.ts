@@ -10,7 +10,9 @@ export default {
   autoConnect: 'Automatisch herkennen en verbinden',
   stop: 'Stoppen',
   detectedFilled:
-    '{devices} gevonden. Het verbindingstype en de poort hieronder zijn voor u ingevuld. Druk op Feed starten (of hij loopt al).',
+    '{devices} gevonden. Het verbindingstype en de poort hieronder zijn voor u ingevuld. Druk op Apparaat verbinden (of de verbinding loopt al).',
+  detectedOffered:
+    '{devices} gevonden, maar het wordt niet herkend als brander, dus er is geen verbinding gemaakt. Is het uw brander, kies dan verbindingstype USB / Serieel, selecteer de poort onder Seriële poort en druk op Apparaat verbinden.',
   detectedNone:
     'Nog geen brander herkend. Sluit hem via USB aan en druk opnieuw op Herkennen, of kies hem hieronder handmatig.',
   port: 'Seriële poort',
@@ -55,6 +57,7 @@ export default {
   connecting: 'Verbinden…',
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Verbonden, wacht op gegevens…',
+  connectedSilent: 'Verbonden, maar geen gegevens van het apparaat',
   notConnected: 'Niet verbonden',
   idleReady: 'Klaar om te verbinden',
   testFailed: 'Kan niet met het apparaat communiceren: {reason}',

@@ -10,7 +10,9 @@ export default {
   autoConnect: 'Detectar e conectar',
   stop: 'Parar',
   detectedFilled:
-    'Encontrado: {devices}. O tipo de conexão e a porta abaixo foram preenchidos para você. Pressione Iniciar leitura (ou ela já está em andamento).',
+    'Encontrado: {devices}. O tipo de conexão e a porta abaixo foram preenchidos para você. Pressione Conectar dispositivo (ou a conexão já está ativa).',
+  detectedOffered:
+    'Encontrado: {devices}, mas não foi reconhecido como torrador, por isso não foi conectado. Se for o seu torrador, escolha o tipo de conexão USB / Serial, selecione a porta em Porta serial e pressione Conectar dispositivo.',
   detectedNone:
     'Nenhum torrador detectado ainda. Conecte-o via USB e pressione Detectar de novo, ou escolha-o manualmente abaixo.',
   port: 'Porta serial',
@@ -54,6 +56,7 @@ export default {
   connecting: 'Conectando…',
   streamingAt: 'Ao vivo · {hz} Hz',
   connectedNoData: 'Conectado, aguardando dados…',
+  connectedSilent: 'Conectado, mas sem dados do dispositivo',
   notConnected: 'Não conectado',
   idleReady: 'Pronto para conectar',
   testFailed: 'Não foi possível se comunicar com o dispositivo: {reason}',

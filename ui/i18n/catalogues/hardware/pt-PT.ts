@@ -10,7 +10,9 @@ export default {
   autoConnect: 'Detetar e ligar',
   stop: 'Parar',
   detectedFilled:
-    'Encontrado: {devices}. O tipo de ligação e a porta abaixo foram preenchidos por si. Prima Iniciar leitura (ou já está em curso).',
+    'Encontrado: {devices}. O tipo de ligação e a porta abaixo foram preenchidos por si. Prima Ligar dispositivo (ou já está em curso).',
+  detectedOffered:
+    'Encontrado: {devices}, mas não foi reconhecido como torrador, por isso não foi ligado. Se for o seu torrador, escolha o tipo de ligação USB / Série, selecione a porta em Porta série e prima Ligar dispositivo.',
   detectedNone:
     'Ainda não foi detetado nenhum torrador. Ligue-o por USB e prima Detetar novamente, ou escolha-o manualmente abaixo.',
   port: 'Porta série',
@@ -54,6 +56,7 @@ export default {
   connecting: 'A ligar…',
   streamingAt: 'Em direto · {hz} Hz',
   connectedNoData: 'Ligado, a aguardar dados…',
+  connectedSilent: 'Ligado, mas sem dados do dispositivo',
   notConnected: 'Não ligado',
   idleReady: 'Pronto a ligar',
   testFailed: 'Não foi possível comunicar com o dispositivo: {reason}',

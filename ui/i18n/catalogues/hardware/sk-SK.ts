@@ -10,7 +10,9 @@ export default {
   autoConnect: 'Automaticky rozpoznať a pripojiť',
   stop: 'Zastaviť',
   detectedFilled:
-    'Nájdené: {devices}. Typ pripojenia a port nižšie sme vyplnili za vás. Stlačte Spustiť prenos (alebo už beží).',
+    'Nájdené: {devices}. Typ pripojenia a port nižšie sme vyplnili za vás. Stlačte Pripojiť zariadenie (alebo už beží).',
+  detectedOffered:
+    'Nájdené: {devices}, no nie je rozpoznané ako pražiace zariadenie, preto sa nepripojilo. Ak je to váš pražič, nastavte typ pripojenia na USB / Sériové, vyberte jeho port v časti Sériový port a stlačte Pripojiť zariadenie.',
   detectedNone:
     'Zatiaľ nebola rozpoznaná žiadna pražiareň. Pripojte ju cez USB a znova stlačte Rozpoznať, alebo ju vyberte ručne nižšie.',
   port: 'Sériový port',
@@ -55,6 +57,7 @@ export default {
   connecting: 'Pripája sa…',
   streamingAt: 'Naživo · {hz} Hz',
   connectedNoData: 'Pripojené, čaká sa na údaje…',
+  connectedSilent: 'Pripojené, ale zo zariadenia neprichádzajú údaje',
   notConnected: 'Nepripojené',
   idleReady: 'Pripravené na pripojenie',
   testFailed: 'So zariadením sa nepodarilo komunikovať: {reason}',

@@ -10,7 +10,9 @@ export default {
   autoConnect: 'Samodejno zaznaj in poveži',
   stop: 'Ustavi',
   detectedFilled:
-    'Najdeno: {devices}. Vrsta povezave in vrata spodaj so izpolnjeni namesto vas. Pritisnite Zaženi tok (ali pa že teče).',
+    'Najdeno: {devices}. Vrsta povezave in vrata spodaj so izpolnjeni namesto vas. Pritisnite Poveži napravo (ali pa že teče).',
+  detectedOffered:
+    'Najdeno: {devices}, vendar ni prepoznano kot pražilnik, zato ni bilo povezano. Če je to vaš pražilnik, nastavite vrsto povezave na USB / Serijsko, izberite njegova vrata pod Serijska vrata in pritisnite Poveži napravo.',
   detectedNone:
     'Pražilnik še ni zaznan. Priključite ga prek USB in znova pritisnite Zaznaj ali pa ga spodaj izberite ročno.',
   port: 'Serijska vrata',
@@ -55,6 +57,7 @@ export default {
   connecting: 'Povezovanje…',
   streamingAt: 'V živo · {hz} Hz',
   connectedNoData: 'Povezano, čakanje na podatke…',
+  connectedSilent: 'Povezano, vendar naprava ne pošilja podatkov',
   notConnected: 'Ni povezano',
   idleReady: 'Pripravljeno za povezavo',
   testFailed: 'Z napravo ni bilo mogoče komunicirati: {reason}',
