@@ -144,12 +144,14 @@ describe("the window's menu bar in the page's theme", () => {
       await setMode(app, 'dark')
       await waitForMenuBar(app, 'dark')
       await keepWindow(app, 'window-dark')
-      await setMode(app, 'light')
-      await waitForMenuBar(app, 'light')
-      await setMode(app, 'dark')
-      await waitForMenuBar(app, 'dark')
-      await setMode(app, 'auto')
-      await waitForMenuBar(app, 'light')
+      for (const [mode, bar] of [
+        ['light', 'light'],
+        ['dark', 'dark'],
+        ['auto', 'light'],
+      ]) {
+        await setMode(app, mode)
+        await waitForMenuBar(app, bar)
+      }
       await keepWindow(app, 'window-auto-light')
       await setMode(app, 'dark')
       await waitForMenuBar(app, 'dark')

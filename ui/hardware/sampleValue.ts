@@ -1,7 +1,7 @@
 // How the live raw data table shows a channel's value: a sample carries its profile's temperature
 // unit whatever the channel measures, so the unit shown comes from the channel's role.
 import type { Metric, TelemetrySample } from '../bridge'
-import { fahrenheitToCelsius, useUnits } from '../i18n/useUnits'
+import { fahrenheitToCelsius, rorToCelsius, useUnits } from '../i18n/useUnits'
 
 const TEMPERATURES = new Set<Metric>([
   'bt',
@@ -29,9 +29,8 @@ export function sampleValueText(
     const celsius = sample.unit === 'F' ? fahrenheitToCelsius(value) : value
     return units.formatTemp(celsius, { decimals: 2 })
   }
-  // A rate is a difference: no offset between the scales.
   if (metric === 'ror')
-    return units.formatRoR(sample.unit === 'F' ? value / 1.8 : value, { decimals: 2 })
+    return units.formatRoR(sample.unit === 'F' ? rorToCelsius(value) : value, { decimals: 2 })
   if (PERCENTAGES.has(metric)) return `${value.toFixed(2)} %`
   return value.toFixed(2)
 }

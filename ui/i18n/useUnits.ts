@@ -35,6 +35,10 @@ export function rorToFahrenheit(celsiusPerMinute: number): number {
   return celsiusPerMinute * 1.8
 }
 
+export function rorToCelsius(fahrenheitPerMinute: number): number {
+  return fahrenheitPerMinute / 1.8
+}
+
 export function gramsToPounds(grams: number): number {
   return grams / GRAMS_PER_POUND
 }
