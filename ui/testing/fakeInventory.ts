@@ -36,7 +36,10 @@ export function createFakeInventory() {
   /** Command name → the error text it rejects with. */
   const failing = new Map<string, string>()
 
-  function addRow(table: Table, row: Partial<MirrorRow> & { data: unknown }): StoredRow {
+  function addRow(
+    table: Table,
+    row: Partial<Omit<MirrorRow, 'data'>> & { data: unknown },
+  ): StoredRow {
     const now = tick()
     const stored: StoredRow = {
       local_uuid: row.local_uuid ?? uuid(table),
