@@ -15,8 +15,30 @@ import type { InventoryStore } from './useInventory'
 
 const NOW = Date.UTC(2026, 2, 1, 23, 30)
 
+// The realtime notices as the stores register for them, fired by the tests.
+const realtime = vi.hoisted(() => ({
+  tables: new Map<string, (table: string) => void>(),
+  reconnects: [] as (() => void)[],
+}))
+vi.mock('../cloud/useRealtime', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../cloud/useRealtime')>()),
+  useRealtime: () => ({
+    onScheduleChanged: () => () => undefined,
+    onTableChanged: (table: string, callback: (table: string) => void) => {
+      realtime.tables.set(table, callback)
+      return () => realtime.tables.delete(table)
+    },
+    onReconnect: (callback: () => void) => {
+      realtime.reconnects.push(callback)
+      return () => undefined
+    },
+  }),
+}))
+
 beforeEach(() => {
   vi.spyOn(console, 'info').mockImplementation(() => undefined)
+  realtime.tables.clear()
+  realtime.reconnects.length = 0
 })
 afterEach(() => {
   vi.useRealTimers()
@@ -345,6 +367,32 @@ describe('the cloud refresh', () => {
 
     expect(tenant.requests.filter((r) => r.path === '/api/bridge/beans')).toHaveLength(2)
     expect(inventory.beans.value.map((b) => b.data.name)).toEqual(['Late'])
+  })
+  it('pulls again on a change notice of an inventory table or a reconnect, while connected', async () => {
+    const { tenant } = await started()
+    const pulls = () => tenant.requests.filter((r) => r.path === '/api/bridge/greens').length
+    expect(pulls()).toBe(1)
+    expect([...realtime.tables.keys()].sort()).toEqual([
+      'ext_contacts',
+      'ext_kalvetra_beans',
+      'ext_kalvetra_dry_inventory',
+      'ext_kalvetra_warehouse_locations',
+    ])
+
+    tenant.lists.greens = [{ lot_id: 11, bean_id: 1, available_kg: 2 }]
+    realtime.tables.get('ext_kalvetra_dry_inventory')?.('ext_kalvetra_dry_inventory')
+    await flushPromises()
+    expect(pulls()).toBe(2)
+    expect(useInventory().lots.value.map((l) => l.data.weight_balance)).toEqual([2000])
+    for (const reconnected of realtime.reconnects) reconnected()
+    await flushPromises()
+    expect(pulls()).toBe(3)
+
+    await useConnection().signOut()
+    realtime.tables.get('ext_contacts')?.('ext_contacts')
+    for (const reconnected of realtime.reconnects) reconnected()
+    await flushPromises()
+    expect(pulls()).toBe(3)
   })
 })
 
