@@ -3,6 +3,7 @@
 import help from './help/sk-SK.json'
 import backups from './backups/sk-SK'
 import hardware from './hardware/sk-SK'
+import scheduleTexts from './schedule/sk-SK'
 import preferences from './preferences/sk-SK'
 import type { Catalogue } from './types'
 
@@ -154,6 +155,7 @@ const skSK = {
   schedule: {
     title: 'Plán',
     subtitle: 'Dnešné plánované a prebiehajúce praženia',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Praženia',
