@@ -2,6 +2,7 @@ import { createApp } from 'vue'
 import { forwardConsoleToLog } from './bridge'
 import { useConnection, useDevice } from './cloud'
 import { useHardware } from './hardware/useHardware'
+import { useInventory } from './inventory'
 import { createAppVuetify } from './plugins/vuetify'
 import { i18n, prepareI18n, setLocale } from './i18n/i18n'
 import { useSettings } from './settings/useSettings'
@@ -17,6 +18,7 @@ declare global {
       useConnection: typeof useConnection
       useDevice: typeof useDevice
       useHardware: typeof useHardware
+      useInventory: typeof useInventory
       useSettings: typeof useSettings
       setLocale: typeof setLocale
       useThemeMode: typeof useThemeMode
@@ -33,6 +35,7 @@ if (navigator.webdriver) {
     useConnection,
     useDevice,
     useHardware,
+    useInventory,
     useSettings,
     setLocale,
     useThemeMode,
