@@ -403,8 +403,6 @@ export interface CloudRow {
 // Records whose owners are still to come. Named here so that every command has its types;
 // their members arrive with their owners.
 type Unspecified = Record<string, unknown>
-export type LocalScheduleRow = Unspecified
-export type CreateLocalScheduleInput = Unspecified
 export type RoastListRow = Unspecified
 export type RoastDetail = Unspecified
 export type CoffeeProfileRow = Unspecified
@@ -413,6 +411,59 @@ export type LocalCoffeeProfile = Unspecified
 export type CuppingRow = Unspecified
 export type CloudCuppingRow = Unspecified
 export type LocalCupping = Unspecified
+
+/**
+ * One batch made on this installation (`schedules_list_unsynced`, `schedules_create_local`).
+ * `local_num` is negative; `id` is the cloud id once the cloud accepted the batch.
+ */
+export interface LocalScheduleRow {
+  local_uuid: string
+  local_num: number
+  id: number | null
+  brovika_event_uuid: string | null
+  /** The lot's cloud id, or the negative `localIdHash` of a lot the cloud does not know yet. */
+  dry_inventory_id: number
+  bean_name_snapshot: string | null
+  green_weight_kg: number
+  /** YYYY-MM-DD. */
+  scheduled_date: string
+  /** HH:MM. */
+  scheduled_time: string | null
+  roaster_id: number | null
+  assigned_user_id: number | null
+  roast_profile_id: number | null
+  roaster_name_snapshot: string | null
+  operator_name_snapshot: string | null
+  roast_profile_name_snapshot: string | null
+  batch_number: string | null
+  sync_status: string
+  /** "pending" or "weighed_out". */
+  weight_state: string
+  actual_green_kg: number | null
+  /** "planned", "active", "roasted", "completed" or "cancelled". */
+  roast_status: string
+  actual_roasted_kg: number | null
+  /** Unix milliseconds. */
+  created_at: number
+}
+
+/** The `input` of `schedules_create_local`; an absent or null optional member leaves it empty. */
+export interface CreateLocalScheduleInput {
+  dry_inventory_id: number
+  /** The lot row whose weight is reserved; none reserves nothing. */
+  dry_inventory_local_uuid?: string | null
+  bean_name_snapshot?: string | null
+  green_weight_kg: number
+  scheduled_date: string
+  scheduled_time?: string | null
+  roaster_id?: number | null
+  assigned_user_id?: number | null
+  roast_profile_id?: number | null
+  roaster_name_snapshot?: string | null
+  operator_name_snapshot?: string | null
+  roast_profile_name_snapshot?: string | null
+  batch_number?: string | null
+}
 
 /** The answer of `hardware_status`. */
 export interface HardwareStatusResult {

@@ -2,6 +2,7 @@
 import help from './help/de-DE.json'
 import backups from './backups/de-DE'
 import hardware from './hardware/de-DE'
+import scheduleTexts from './schedule/de-DE'
 import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
@@ -129,6 +130,7 @@ const deDE = {
   schedule: {
     title: 'Röstplan',
     subtitle: 'Heute geplante und laufende Röstungen',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Röstungen',

@@ -2,6 +2,7 @@
 import help from './help/el-GR.json'
 import backups from './backups/el-GR'
 import hardware from './hardware/el-GR'
+import scheduleTexts from './schedule/el-GR'
 import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
 import type { Catalogue } from './types'
@@ -155,6 +156,7 @@ const elGR = {
   schedule: {
     title: 'Πρόγραμμα',
     subtitle: 'Τα σημερινά προγραμματισμένα και ενεργά καβουρδίσματα',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Καβουρδίσματα',

@@ -3,6 +3,7 @@
 import help from './help/en-GB.json'
 import backups from './backups/en-GB'
 import hardware from './hardware/en-GB'
+import scheduleTexts from './schedule/en-GB'
 import preferences from './preferences/en-GB'
 import sync from './sync/en-GB'
 
@@ -150,6 +151,7 @@ const enGB = {
   schedule: {
     title: 'Schedule',
     subtitle: "Today's planned and active roasts",
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Roasts',

@@ -2,6 +2,7 @@
 import help from './help/en-US.json'
 import backups from './backups/en-US'
 import hardware from './hardware/en-US'
+import scheduleTexts from './schedule/en-US'
 import preferences from './preferences/en-US'
 import sync from './sync/en-US'
 import type { Catalogue } from './types'
@@ -154,6 +155,7 @@ const enUS = {
   schedule: {
     title: 'Schedule',
     subtitle: "Today's planned and active roasts",
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Roasts',

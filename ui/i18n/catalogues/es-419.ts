@@ -2,6 +2,7 @@
 import help from './help/es-419.json'
 import backups from './backups/es-419'
 import hardware from './hardware/es-419'
+import scheduleTexts from './schedule/es-419'
 import preferences from './preferences/es-419'
 import sync from './sync/es-419'
 import type { CatalogueWithoutFeatures } from './types'
@@ -129,6 +130,7 @@ const es419 = {
   schedule: {
     title: 'Programación',
     subtitle: 'Tuestes planificados y en curso de hoy',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Tuestes',

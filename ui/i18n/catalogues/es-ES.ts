@@ -2,6 +2,7 @@
 import help from './help/es-ES.json'
 import backups from './backups/es-ES'
 import hardware from './hardware/es-ES'
+import scheduleTexts from './schedule/es-ES'
 import preferences from './preferences/es-ES'
 import sync from './sync/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
@@ -129,6 +130,7 @@ const esES = {
   schedule: {
     title: 'Planificación',
     subtitle: 'Tuestes previstos y en curso de hoy',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Tuestes',

@@ -2,6 +2,7 @@
 import help from './help/et-EE.json'
 import backups from './backups/et-EE'
 import hardware from './hardware/et-EE'
+import scheduleTexts from './schedule/et-EE'
 import preferences from './preferences/et-EE'
 import sync from './sync/et-EE'
 import type { Catalogue } from './types'
@@ -154,6 +155,7 @@ const etEE = {
   schedule: {
     title: 'Ajakava',
     subtitle: 'Tänased planeeritud ja käimasolevad röstimised',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Röstimised',

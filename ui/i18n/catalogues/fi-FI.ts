@@ -2,6 +2,7 @@
 import help from './help/fi-FI.json'
 import backups from './backups/fi-FI'
 import hardware from './hardware/fi-FI'
+import scheduleTexts from './schedule/fi-FI'
 import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
 import type { Catalogue } from './types'
@@ -154,6 +155,7 @@ const fiFI = {
   schedule: {
     title: 'Aikataulu',
     subtitle: 'Tämän päivän suunnitellut ja käynnissä olevat paahdot',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Paahdot',

@@ -3,6 +3,7 @@
 import help from './help/fr-FR.json'
 import backups from './backups/fr-FR'
 import hardware from './hardware/fr-FR'
+import scheduleTexts from './schedule/fr-FR'
 import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -130,6 +131,7 @@ const frFR = {
   schedule: {
     title: 'Planning',
     subtitle: 'Torréfactions prévues et en cours aujourd’hui',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Torréfactions',

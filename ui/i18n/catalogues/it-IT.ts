@@ -2,6 +2,7 @@
 import help from './help/it-IT.json'
 import backups from './backups/it-IT'
 import hardware from './hardware/it-IT'
+import scheduleTexts from './schedule/it-IT'
 import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
@@ -129,6 +130,7 @@ const itIT = {
   schedule: {
     title: 'Pianificazione',
     subtitle: 'Tostature di oggi, pianificate e in corso',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Tostature',

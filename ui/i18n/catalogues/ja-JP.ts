@@ -2,6 +2,7 @@
 import help from './help/ja-JP.json'
 import backups from './backups/ja-JP'
 import hardware from './hardware/ja-JP'
+import scheduleTexts from './schedule/ja-JP'
 import preferences from './preferences/ja-JP'
 import sync from './sync/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
@@ -128,6 +129,7 @@ const jaJP = {
   schedule: {
     title: 'スケジュール',
     subtitle: '本日の予定と進行中の焙煎',
+    ...scheduleTexts,
   },
   roasts: {
     title: '焙煎記録',

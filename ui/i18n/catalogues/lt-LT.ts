@@ -2,6 +2,7 @@
 import help from './help/lt-LT.json'
 import backups from './backups/lt-LT'
 import hardware from './hardware/lt-LT'
+import scheduleTexts from './schedule/lt-LT'
 import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
 import type { Catalogue } from './types'
@@ -155,6 +156,7 @@ const ltLT = {
   schedule: {
     title: 'Grafikas',
     subtitle: 'Šiandienos suplanuoti ir vykdomi skrudinimai',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Skrudinimai',

@@ -2,6 +2,7 @@
 import help from './help/lv-LV.json'
 import backups from './backups/lv-LV'
 import hardware from './hardware/lv-LV'
+import scheduleTexts from './schedule/lv-LV'
 import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
 import type { Catalogue } from './types'
@@ -154,6 +155,7 @@ const lvLV = {
   schedule: {
     title: 'Grafiks',
     subtitle: 'Šodienas plānotās un notiekošās grauzdēšanas',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Grauzdējumi',

@@ -2,6 +2,7 @@
 import help from './help/nl-NL.json'
 import backups from './backups/nl-NL'
 import hardware from './hardware/nl-NL'
+import scheduleTexts from './schedule/nl-NL'
 import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
 import type { Catalogue } from './types'
@@ -155,6 +156,7 @@ const nlNL = {
   schedule: {
     title: 'Planning',
     subtitle: 'Geplande en lopende brandingen van vandaag',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Brandingen',

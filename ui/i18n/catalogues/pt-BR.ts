@@ -2,6 +2,7 @@
 import help from './help/pt-BR.json'
 import backups from './backups/pt-BR'
 import hardware from './hardware/pt-BR'
+import scheduleTexts from './schedule/pt-BR'
 import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -128,6 +129,7 @@ const ptBR = {
   schedule: {
     title: 'Programação',
     subtitle: 'Torras planejadas e em andamento hoje',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Torras',

@@ -2,6 +2,7 @@
 import help from './help/pt-PT.json'
 import backups from './backups/pt-PT'
 import hardware from './hardware/pt-PT'
+import scheduleTexts from './schedule/pt-PT'
 import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
 import type { Catalogue } from './types'
@@ -155,6 +156,7 @@ const ptPT = {
   schedule: {
     title: 'Planeamento',
     subtitle: 'Torras planeadas e em curso hoje',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Torras',

@@ -3,6 +3,7 @@
 import help from './help/sk-SK.json'
 import backups from './backups/sk-SK'
 import hardware from './hardware/sk-SK'
+import scheduleTexts from './schedule/sk-SK'
 import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
 import type { Catalogue } from './types'
@@ -156,6 +157,7 @@ const skSK = {
   schedule: {
     title: 'Plán',
     subtitle: 'Dnešné plánované a prebiehajúce praženia',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Praženia',

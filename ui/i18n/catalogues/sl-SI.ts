@@ -3,6 +3,7 @@
 import help from './help/sl-SI.json'
 import backups from './backups/sl-SI'
 import hardware from './hardware/sl-SI'
+import scheduleTexts from './schedule/sl-SI'
 import preferences from './preferences/sl-SI'
 import sync from './sync/sl-SI'
 import type { Catalogue } from './types'
@@ -156,6 +157,7 @@ const slSI = {
   schedule: {
     title: 'Urnik',
     subtitle: 'Današnja načrtovana in aktivna praženja',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Praženja',
