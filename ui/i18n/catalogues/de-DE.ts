@@ -3,6 +3,7 @@ import help from './help/de-DE.json'
 import backups from './backups/de-DE'
 import hardware from './hardware/de-DE'
 import preferences from './preferences/de-DE'
+import devSimulator from './live/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -80,6 +81,7 @@ const deDE = {
     modes: { auth: 'Anmeldung', app: 'App' },
     liveState: 'Live-Status',
     liveStates: { idle: 'Wartet', active: 'Aktiv' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Screenshot gespeichert',

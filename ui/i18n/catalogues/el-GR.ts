@@ -3,6 +3,7 @@ import help from './help/el-GR.json'
 import backups from './backups/el-GR'
 import hardware from './hardware/el-GR'
 import preferences from './preferences/el-GR'
+import devSimulator from './live/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -105,6 +106,7 @@ const elGR = {
     modes: { auth: 'Σύνδεση', app: 'Εφαρμογή' },
     liveState: 'Ζωντανή κατάσταση',
     liveStates: { idle: 'Αναμονή', active: 'Σε εξέλιξη' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Το στιγμιότυπο οθόνης αποθηκεύτηκε',

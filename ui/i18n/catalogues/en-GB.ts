@@ -4,6 +4,7 @@ import help from './help/en-GB.json'
 import backups from './backups/en-GB'
 import hardware from './hardware/en-GB'
 import preferences from './preferences/en-GB'
+import devSimulator from './live/en-GB'
 
 const enGB = {
   app: {
@@ -103,6 +104,7 @@ const enGB = {
     modes: { auth: 'Auth', app: 'App' },
     liveState: 'Live state',
     liveStates: { idle: 'Waiting', active: 'Active' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Screenshot saved',

@@ -3,6 +3,7 @@ import help from './help/en-US.json'
 import backups from './backups/en-US'
 import hardware from './hardware/en-US'
 import preferences from './preferences/en-US'
+import devSimulator from './live/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -103,6 +104,7 @@ const enUS = {
     modes: { auth: 'Auth', app: 'App' },
     liveState: 'Live state',
     liveStates: { idle: 'Waiting', active: 'Active' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Screenshot saved',

@@ -3,6 +3,7 @@ import help from './help/es-419.json'
 import backups from './backups/es-419'
 import hardware from './hardware/es-419'
 import preferences from './preferences/es-419'
+import devSimulator from './live/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
 const es419 = {
@@ -78,6 +79,7 @@ const es419 = {
     modes: { auth: 'Acceso', app: 'App' },
     liveState: 'Estado en vivo',
     liveStates: { idle: 'En espera', active: 'Activo' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Captura de pantalla guardada',

@@ -3,6 +3,7 @@ import help from './help/es-ES.json'
 import backups from './backups/es-ES'
 import hardware from './hardware/es-ES'
 import preferences from './preferences/es-ES'
+import devSimulator from './live/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -78,6 +79,7 @@ const esES = {
     modes: { auth: 'Acceso', app: 'App' },
     liveState: 'Estado en directo',
     liveStates: { idle: 'En espera', active: 'Activo' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Captura de pantalla guardada',

@@ -3,6 +3,7 @@ import help from './help/et-EE.json'
 import backups from './backups/et-EE'
 import hardware from './hardware/et-EE'
 import preferences from './preferences/et-EE'
+import devSimulator from './live/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -102,6 +103,7 @@ const etEE = {
     modes: { auth: 'Sisselogimine', app: 'Rakendus' },
     liveState: 'Reaalaja olek',
     liveStates: { idle: 'Ootel', active: 'Käib' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Kuvatõmmis salvestatud',

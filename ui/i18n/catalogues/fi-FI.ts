@@ -3,6 +3,7 @@ import help from './help/fi-FI.json'
 import backups from './backups/fi-FI'
 import hardware from './hardware/fi-FI'
 import preferences from './preferences/fi-FI'
+import devSimulator from './live/fi-FI'
 import type { Catalogue } from './types'
 
 const fiFI = {
@@ -103,6 +104,7 @@ const fiFI = {
     modes: { auth: 'Kirjautuminen', app: 'Sovellus' },
     liveState: 'Live-tila',
     liveStates: { idle: 'Odottaa', active: 'Käynnissä' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Kuvakaappaus tallennettu',

@@ -4,6 +4,7 @@ import help from './help/fr-FR.json'
 import backups from './backups/fr-FR'
 import hardware from './hardware/fr-FR'
 import preferences from './preferences/fr-FR'
+import devSimulator from './live/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const frFR = {
@@ -79,6 +80,7 @@ const frFR = {
     modes: { auth: 'Connexion', app: 'App' },
     liveState: 'État live',
     liveStates: { idle: 'En attente', active: 'Actif' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Capture d’écran enregistrée',

@@ -3,6 +3,7 @@ import help from './help/it-IT.json'
 import backups from './backups/it-IT'
 import hardware from './hardware/it-IT'
 import preferences from './preferences/it-IT'
+import devSimulator from './live/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -79,6 +80,7 @@ const itIT = {
     modes: { auth: 'Accesso', app: 'App' },
     liveState: 'Stato live',
     liveStates: { idle: 'In attesa', active: 'Attivo' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Screenshot salvato',

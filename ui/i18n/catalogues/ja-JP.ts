@@ -3,6 +3,7 @@ import help from './help/ja-JP.json'
 import backups from './backups/ja-JP'
 import hardware from './hardware/ja-JP'
 import preferences from './preferences/ja-JP'
+import devSimulator from './live/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -80,6 +81,7 @@ const jaJP = {
     modes: { auth: '認証', app: 'アプリ' },
     liveState: 'ライブ状態',
     liveStates: { idle: '待機中', active: '焙煎中' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'スクリーンショットを保存しました',

@@ -3,6 +3,7 @@ import help from './help/lt-LT.json'
 import backups from './backups/lt-LT'
 import hardware from './hardware/lt-LT'
 import preferences from './preferences/lt-LT'
+import devSimulator from './live/lt-LT'
 import type { Catalogue } from './types'
 
 const ltLT = {
@@ -104,6 +105,7 @@ const ltLT = {
     modes: { auth: 'Prisijungimas', app: 'Programa' },
     liveState: 'Tiesioginė būsena',
     liveStates: { idle: 'Laukiama', active: 'Vyksta' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Ekrano kopija išsaugota',

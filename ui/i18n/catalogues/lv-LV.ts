@@ -3,6 +3,7 @@ import help from './help/lv-LV.json'
 import backups from './backups/lv-LV'
 import hardware from './hardware/lv-LV'
 import preferences from './preferences/lv-LV'
+import devSimulator from './live/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -105,6 +106,7 @@ const lvLV = {
     modes: { auth: 'Pieteikšanās', app: 'Lietotne' },
     liveState: 'Tiešraides stāvoklis',
     liveStates: { idle: 'Gaida', active: 'Notiek' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Ekrānuzņēmums saglabāts',

@@ -3,6 +3,7 @@ import help from './help/nl-NL.json'
 import backups from './backups/nl-NL'
 import hardware from './hardware/nl-NL'
 import preferences from './preferences/nl-NL'
+import devSimulator from './live/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -104,6 +105,7 @@ const nlNL = {
     modes: { auth: 'Aanmelden', app: 'App' },
     liveState: 'Live-status',
     liveStates: { idle: 'Wachten', active: 'Actief' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Schermafbeelding opgeslagen',

@@ -3,6 +3,7 @@ import help from './help/pt-BR.json'
 import backups from './backups/pt-BR'
 import hardware from './hardware/pt-BR'
 import preferences from './preferences/pt-BR'
+import devSimulator from './live/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const ptBR = {
@@ -78,6 +79,7 @@ const ptBR = {
     modes: { auth: 'Acesso', app: 'App' },
     liveState: 'Estado ao vivo',
     liveStates: { idle: 'Aguardando', active: 'Ativo' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Captura de tela salva',

@@ -3,6 +3,7 @@ import help from './help/pt-PT.json'
 import backups from './backups/pt-PT'
 import hardware from './hardware/pt-PT'
 import preferences from './preferences/pt-PT'
+import devSimulator from './live/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -104,6 +105,7 @@ const ptPT = {
     modes: { auth: 'Autenticação', app: 'Aplicação' },
     liveState: 'Estado em direto',
     liveStates: { idle: 'A aguardar', active: 'Ativo' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Captura de ecrã guardada',

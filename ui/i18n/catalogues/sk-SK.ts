@@ -4,6 +4,7 @@ import help from './help/sk-SK.json'
 import backups from './backups/sk-SK'
 import hardware from './hardware/sk-SK'
 import preferences from './preferences/sk-SK'
+import devSimulator from './live/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -106,6 +107,7 @@ const skSK = {
     modes: { auth: 'Prihlásenie', app: 'Aplikácia' },
     liveState: 'Stav naživo',
     liveStates: { idle: 'Čaká sa', active: 'Prebieha' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Snímka obrazovky bola uložená',

@@ -4,6 +4,7 @@ import help from './help/sl-SI.json'
 import backups from './backups/sl-SI'
 import hardware from './hardware/sl-SI'
 import preferences from './preferences/sl-SI'
+import devSimulator from './live/sl-SI'
 import type { Catalogue } from './types'
 
 const slSI = {
@@ -105,6 +106,7 @@ const slSI = {
     modes: { auth: 'Prijava', app: 'Aplikacija' },
     liveState: 'Stanje v živo',
     liveStates: { idle: 'Čaka', active: 'Poteka' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Posnetek zaslona je shranjen',
