@@ -81,7 +81,8 @@ export function appendLiveSample(sample: LiveSample): void {
     if (cut > 0) list.splice(0, cut)
   }
   triggerRef(liveSamples)
-  for (const listener of appendListeners) listener(added, list)
+  // A copy: a listener may stop listening (a detector that fired) while the list is walked.
+  for (const listener of appendListeners.slice()) listener(added, list)
 }
 
 /** Calls `listener` after every appended sample, in the task that appended it. */
