@@ -3,12 +3,19 @@ import { forwardConsoleToLog } from './bridge'
 import { useConnection, useDevice } from './cloud'
 import { useHardware } from './hardware/useHardware'
 import { useInventory } from './inventory'
+import { useEventDetection } from './live/eventDetection'
+import { appendLiveSample } from './live/liveSamples'
+import { useChargeAutoStart } from './live/useChargeAutoStart'
+import { useLiveRoast } from './live/useLiveRoast'
+import { useTelemetrySource } from './live/useTelemetrySource'
+import { useUiSimulator } from './live/useUiSimulator'
 import { createAppVuetify } from './plugins/vuetify'
 import { i18n, prepareI18n, setLocale } from './i18n/i18n'
 import { useSettings } from './settings/useSettings'
 import { useUnits } from './i18n/useUnits'
 import App from './shell/App.vue'
 import { installSelectOnFocus } from './shell/selectOnFocus'
+import { useAppMode } from './shell/useAppMode'
 import { useThemeMode } from './shell/useThemeMode'
 
 declare global {
@@ -23,6 +30,13 @@ declare global {
       setLocale: typeof setLocale
       useThemeMode: typeof useThemeMode
       useUnits: typeof useUnits
+      useLiveRoast: typeof useLiveRoast
+      appendLiveSample: typeof appendLiveSample
+      useAppMode: typeof useAppMode
+      useTelemetrySource: typeof useTelemetrySource
+      useUiSimulator: typeof useUiSimulator
+      useEventDetection: typeof useEventDetection
+      useChargeAutoStart: typeof useChargeAutoStart
     }
   }
 }
@@ -40,6 +54,13 @@ if (navigator.webdriver) {
     setLocale,
     useThemeMode,
     useUnits,
+    useLiveRoast,
+    appendLiveSample,
+    useAppMode,
+    useTelemetrySource,
+    useUiSimulator,
+    useEventDetection,
+    useChargeAutoStart,
   }
 }
 

@@ -1,10 +1,21 @@
 // A TC4 board on standard input and output, for socat to put behind a pty: each READ is answered
-// with one reading, the bean temperature rising a degree a time.
+// with one reading. Without arguments the bean temperature rises a degree a time from 150; given
+// a JSON file of bean temperatures (or [air, bean] pairs), it plays them one per READ and then
+// holds the last.
+import fs from 'node:fs'
 import readline from 'node:readline'
 
-let bt = 150
+const file = process.argv[2]
+const curve = file ? JSON.parse(fs.readFileSync(file, 'utf8')) : null
+const reading = (i) => {
+  if (!curve) return [180.2, 150 + i]
+  const point = curve[Math.min(i, curve.length - 1)]
+  return Array.isArray(point) ? point : [point + 30, point]
+}
+
+let reads = 0
 readline.createInterface({ input: process.stdin }).on('line', (line) => {
   if (line.trim() !== 'READ') return
-  process.stdout.write(`20.5,180.2,${bt.toFixed(1)}\r\n`)
-  bt += 1
+  const [et, bt] = reading(reads++)
+  process.stdout.write(`20.5,${et.toFixed(1)},${bt.toFixed(1)}\r\n`)
 })

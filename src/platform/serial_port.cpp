@@ -153,6 +153,10 @@ std::filesystem::path& sysfs_root() {
     static std::filesystem::path root = "/sys";
     return root;
 }
+std::filesystem::path& dev_root() {
+    static std::filesystem::path root = "/dev";
+    return root;
+}
 
 }  // namespace
 
@@ -166,7 +170,18 @@ void set_serial_sysfs_root(std::filesystem::path root) {
     sysfs_root() = std::move(root);
 }
 
-Result<std::vector<SerialPortInfo>> list_serial_ports(const std::filesystem::path& sysfs) {
+std::filesystem::path serial_dev_root() {
+    std::lock_guard hold(sysfs_root_lock);
+    return dev_root();
+}
+
+void set_serial_dev_root(std::filesystem::path root) {
+    std::lock_guard hold(sysfs_root_lock);
+    dev_root() = std::move(root);
+}
+
+Result<std::vector<SerialPortInfo>> list_serial_ports(const std::filesystem::path& sysfs,
+                                                      const std::filesystem::path& dev) {
     namespace fs = std::filesystem;
     const fs::path ttys = sysfs / "class" / "tty";
     std::error_code ec;
@@ -179,7 +194,7 @@ Result<std::vector<SerialPortInfo>> list_serial_ports(const std::filesystem::pat
         const fs::path driver = fs::read_symlink(device / "driver", ec);
         if (!ec && driver.filename() == "serial8250") continue;
         SerialPortInfo info;
-        info.name = "/dev/" + entry.path().filename().string();
+        info.name = (dev / entry.path().filename()).string();
         // The USB device is the nearest folder above the interface that carries the ids.
         fs::path dir = fs::canonical(device, ec);
         for (int up = 0; !ec && up < 4 && dir.has_relative_path(); ++up, dir = dir.parent_path()) {

@@ -105,11 +105,16 @@ struct SerialPortInfo {
 // (the test machine's own UARTs would otherwise show in every detection).
 std::filesystem::path serial_sysfs_root();
 void set_serial_sysfs_root(std::filesystem::path root);
+// The folder the listed ports are named in: /dev, or the end-to-end tests' own, where a pty
+// stand-in can take a USB port's name.
+std::filesystem::path serial_dev_root();
+void set_serial_dev_root(std::filesystem::path root);
 
 // The system's serial ports, by name: every tty with a device behind it, except the legacy
-// 8250 placeholders that stand for no hardware. `sysfs` is the root of /sys (tests pass a tree
-// of their own).
+// 8250 placeholders that stand for no hardware. `sysfs` is the root of /sys and `dev` the
+// folder of the device files (tests pass folders of their own).
 Result<std::vector<SerialPortInfo>> list_serial_ports(
-    const std::filesystem::path& sysfs = serial_sysfs_root());
+    const std::filesystem::path& sysfs = serial_sysfs_root(),
+    const std::filesystem::path& dev = serial_dev_root());
 
 }  // namespace brovika::platform

@@ -133,6 +133,8 @@ Result<void> App::build(bool opener, bool credentials, bool updater, bool proces
         // The end-to-end tests may give the port listing a sysfs tree of their own.
         if (const char* sysfs = std::getenv("BROVIKA_TEST_SYSFS"); sysfs && *sysfs)
             platform::set_serial_sysfs_root(sysfs);
+        if (const char* dev = std::getenv("BROVIKA_TEST_DEV"); dev && *dev)
+            platform::set_serial_dev_root(dev);
         // Remote control through the inspector port: only with the explicit flag.
         enable_automation(web_context_, context_.version,
                           {[this] {

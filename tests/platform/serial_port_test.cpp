@@ -198,6 +198,13 @@ TEST(ListSerialPorts, ReadsUsbIdsAndSkipsPlaceholders) {
     EXPECT_EQ(u.serial_number, std::nullopt);
 
     EXPECT_FALSE(list_serial_ports(sys.path() / "missing"));
+
+    // Another device folder names the same ports in it.
+    auto elsewhere = list_serial_ports(sys.path(), sys.path() / "dev");
+    ASSERT_TRUE(elsewhere) << elsewhere.error().message();
+    ASSERT_EQ(elsewhere->size(), 3u);
+    EXPECT_EQ((*elsewhere)[2].name, (sys.path() / "dev/ttyUSB0").string());
+    EXPECT_EQ((*elsewhere)[2].vid, 0x10c4);
 }
 
 }  // namespace

@@ -32,16 +32,90 @@ export const liveConnectionState = ref<LiveConnectionState>('connecting')
 export const liveConnectionHost = ref<string | null>(null)
 export const liveConnectionMessage = ref<string | null>(null)
 
+// Seconds added to each source's own clock so that the list keeps one time base: a source that
+// restarts its clock (a reconnected board, a new session) or takes over from another goes on
+// where the last sample left off.
+const clockShift = new Map<number, number>()
+// Samples from this elapsed time on survive the length cut: the roast under way keeps its start.
+let protectedFrom: number | null = null
+
+type AppendListener = (sample: LiveSample, samples: readonly LiveSample[]) => void
+const appendListeners: AppendListener[] = []
+
 registerStoreReset(() => {
   liveSamples.value = []
+  clockShift.clear()
+  protectedFrom = null
   setLiveConnection('connecting')
 })
 
+function onTimeBase(sample: LiveSample, last: LiveSample | undefined): LiveSample {
+  let shift = clockShift.get(sample.state) ?? 0
+  if (
+    last !== undefined &&
+    (sample.state !== last.state || sample.elapsedSeconds + shift < last.elapsedSeconds)
+  ) {
+    const gap = Math.max(0, (sample.timestampMs - last.timestampMs) / 1000)
+    shift = last.elapsedSeconds + gap - sample.elapsedSeconds
+    clockShift.set(sample.state, shift)
+  }
+  return shift === 0 ? sample : { ...sample, elapsedSeconds: sample.elapsedSeconds + shift }
+}
+
+/**
+ * Appends one reading on the list's time base, then cuts the list to its length, sparing the
+ * protected samples, and tells the listeners (event detection) of this very sample.
+ */
 export function appendLiveSample(sample: LiveSample): void {
   const list = liveSamples.value
-  list.push(sample)
-  if (list.length > MAX_LIVE_SAMPLES) list.splice(0, list.length - MAX_LIVE_SAMPLES)
+  const added = onTimeBase(sample, list.at(-1))
+  list.push(added)
+  const excess = list.length - MAX_LIVE_SAMPLES
+  if (excess > 0) {
+    let cut = excess
+    if (protectedFrom !== null) {
+      const bound = protectedFrom
+      cut = 0
+      while (cut < excess && list[cut].elapsedSeconds < bound) cut++
+    }
+    if (cut > 0) list.splice(0, cut)
+  }
   triggerRef(liveSamples)
+  // A copy: a listener may stop listening (a detector that fired) while the list is walked.
+  for (const listener of appendListeners.slice()) listener(added, list)
+}
+
+/** Calls `listener` after every appended sample, in the task that appended it. */
+export function onLiveSampleAppended(listener: AppendListener): () => void {
+  appendListeners.push(listener)
+  return () => {
+    const at = appendListeners.indexOf(listener)
+    if (at >= 0) appendListeners.splice(at, 1)
+  }
+}
+
+/** Empties the list and forgets the sources' clock shifts and any protection. */
+export function clearLiveSamples(): void {
+  liveSamples.value = []
+  clockShift.clear()
+  protectedFrom = null
+}
+
+/** Drops the samples before the first one whose elapsed time is at least `seconds`. */
+export function trimLiveSamplesBefore(seconds: number): void {
+  const list = liveSamples.value
+  const first = list.findIndex((s) => s.elapsedSeconds >= seconds)
+  if (first <= 0) return
+  list.splice(0, first)
+  triggerRef(liveSamples)
+}
+
+/**
+ * Keeps every sample from `seconds` (elapsed time) on through the length cut, which then drops
+ * only older ones; null lifts the protection.
+ */
+export function protectLiveSamplesFrom(seconds: number | null): void {
+  protectedFrom = seconds
 }
 
 export function setLiveConnection(

@@ -6,6 +6,7 @@ import { createAppVuetify } from '../plugins/vuetify'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
+import { useEventDetection } from '../live/eventDetection'
 import App from './App.vue'
 import { useAppMode } from './useAppMode'
 
@@ -148,12 +149,16 @@ describe('menu events', () => {
       'menu:check-updates 1',
       'menu:navigate 1',
       'menu:open-preferences 1',
+      'roast:connection 1',
+      'roast:sample 1',
       'screenshot:error 1',
       'screenshot:saved 1',
     ])
     page.wrapper.unmount()
     mounted.splice(0)
-    expect([...page.shell.listeners.values()].every((set) => set.size === 0)).toBe(true)
+    // The live store's own subscriptions last as long as the page, not the window's.
+    const left = [...page.shell.listeners].filter(([, set]) => set.size > 0).map(([e]) => e)
+    expect(left.sort()).toEqual(['roast:connection', 'roast:sample'])
   })
 })
 
@@ -228,7 +233,33 @@ describe('start-up', () => {
     expect(title(page)).toBe('Cuppings')
     expect(page.appMode()).toBe('app')
   })
+
+  it('the board feeds the live store and detection marks its events on any screen', async () => {
+    const page = await openPage({ 'connection.mode': 'offline', 'nav.destination': 'inventory' })
+    const recorded: string[] = []
+    useEventDetection().setSession({
+      events: () => recorded.map((type) => ({ type })),
+      recordEvent: (type) => recorded.push(type),
+    })
+    for (const [t, btC] of [200, 200, 195, 180, 170].entries())
+      page.shell.emit('roast:sample', { ...BOARD_SAMPLE, elapsedSeconds: t, btC })
+    expect(recorded).toEqual(['charge'])
+    expect(title(page)).toBe('Inventory')
+  })
 })
+
+const BOARD_SAMPLE = {
+  timestampMs: 0,
+  etC: 220,
+  rorCPerMin: 0,
+  gasPct: null,
+  fanPct: null,
+  drumRpm: null,
+  inletC: null,
+  stackC: null,
+  damperPct: null,
+  state: 0,
+}
 
 describe('the beta notice', () => {
   const field = () =>

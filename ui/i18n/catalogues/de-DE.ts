@@ -5,6 +5,7 @@ import hardware from './hardware/de-DE'
 import scheduleTexts from './schedule/de-DE'
 import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
+import devSimulator from './live/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -82,6 +83,7 @@ const deDE = {
     modes: { auth: 'Anmeldung', app: 'App' },
     liveState: 'Live-Status',
     liveStates: { idle: 'Wartet', active: 'Aktiv' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Screenshot gespeichert',

@@ -5,6 +5,7 @@ import hardware from './hardware/el-GR'
 import scheduleTexts from './schedule/el-GR'
 import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
+import devSimulator from './live/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -108,6 +109,7 @@ const elGR = {
     modes: { auth: 'Σύνδεση', app: 'Εφαρμογή' },
     liveState: 'Ζωντανή κατάσταση',
     liveStates: { idle: 'Αναμονή', active: 'Σε εξέλιξη' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Το στιγμιότυπο οθόνης αποθηκεύτηκε',

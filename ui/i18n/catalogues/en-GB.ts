@@ -6,6 +6,7 @@ import hardware from './hardware/en-GB'
 import scheduleTexts from './schedule/en-GB'
 import preferences from './preferences/en-GB'
 import sync from './sync/en-GB'
+import devSimulator from './live/en-GB'
 
 const enGB = {
   app: {
@@ -108,6 +109,7 @@ const enGB = {
     modes: { auth: 'Auth', app: 'App' },
     liveState: 'Live state',
     liveStates: { idle: 'Waiting', active: 'Active' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Screenshot saved',

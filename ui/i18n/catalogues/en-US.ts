@@ -5,6 +5,7 @@ import hardware from './hardware/en-US'
 import scheduleTexts from './schedule/en-US'
 import preferences from './preferences/en-US'
 import sync from './sync/en-US'
+import devSimulator from './live/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -108,6 +109,7 @@ const enUS = {
     modes: { auth: 'Auth', app: 'App' },
     liveState: 'Live state',
     liveStates: { idle: 'Waiting', active: 'Active' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Screenshot saved',

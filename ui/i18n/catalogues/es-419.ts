@@ -5,6 +5,7 @@ import hardware from './hardware/es-419'
 import scheduleTexts from './schedule/es-419'
 import preferences from './preferences/es-419'
 import sync from './sync/es-419'
+import devSimulator from './live/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
 const es419 = {
@@ -82,6 +83,7 @@ const es419 = {
     modes: { auth: 'Acceso', app: 'App' },
     liveState: 'Estado en vivo',
     liveStates: { idle: 'En espera', active: 'Activo' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Captura de pantalla guardada',

@@ -5,6 +5,7 @@ import hardware from './hardware/es-ES'
 import scheduleTexts from './schedule/es-ES'
 import preferences from './preferences/es-ES'
 import sync from './sync/es-ES'
+import devSimulator from './live/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -82,6 +83,7 @@ const esES = {
     modes: { auth: 'Acceso', app: 'App' },
     liveState: 'Estado en directo',
     liveStates: { idle: 'En espera', active: 'Activo' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Captura de pantalla guardada',

@@ -5,6 +5,7 @@ import hardware from './hardware/et-EE'
 import scheduleTexts from './schedule/et-EE'
 import preferences from './preferences/et-EE'
 import sync from './sync/et-EE'
+import devSimulator from './live/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -107,6 +108,7 @@ const etEE = {
     modes: { auth: 'Sisselogimine', app: 'Rakendus' },
     liveState: 'Reaalaja olek',
     liveStates: { idle: 'Ootel', active: 'Käib' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Kuvatõmmis salvestatud',

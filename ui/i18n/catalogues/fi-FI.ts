@@ -5,6 +5,7 @@ import hardware from './hardware/fi-FI'
 import scheduleTexts from './schedule/fi-FI'
 import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
+import devSimulator from './live/fi-FI'
 import type { Catalogue } from './types'
 
 const fiFI = {
@@ -108,6 +109,7 @@ const fiFI = {
     modes: { auth: 'Kirjautuminen', app: 'Sovellus' },
     liveState: 'Live-tila',
     liveStates: { idle: 'Odottaa', active: 'Käynnissä' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Kuvakaappaus tallennettu',

@@ -6,6 +6,7 @@ import hardware from './hardware/fr-FR'
 import scheduleTexts from './schedule/fr-FR'
 import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
+import devSimulator from './live/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const frFR = {
@@ -83,6 +84,7 @@ const frFR = {
     modes: { auth: 'Connexion', app: 'App' },
     liveState: 'État live',
     liveStates: { idle: 'En attente', active: 'Actif' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Capture d’écran enregistrée',

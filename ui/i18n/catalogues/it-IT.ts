@@ -5,6 +5,7 @@ import hardware from './hardware/it-IT'
 import scheduleTexts from './schedule/it-IT'
 import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
+import devSimulator from './live/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -82,6 +83,7 @@ const itIT = {
     modes: { auth: 'Accesso', app: 'App' },
     liveState: 'Stato live',
     liveStates: { idle: 'In attesa', active: 'Attivo' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Screenshot salvato',

@@ -5,6 +5,7 @@ import hardware from './hardware/ja-JP'
 import scheduleTexts from './schedule/ja-JP'
 import preferences from './preferences/ja-JP'
 import sync from './sync/ja-JP'
+import devSimulator from './live/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -82,6 +83,7 @@ const jaJP = {
     modes: { auth: '認証', app: 'アプリ' },
     liveState: 'ライブ状態',
     liveStates: { idle: '待機中', active: '焙煎中' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'スクリーンショットを保存しました',

@@ -5,6 +5,7 @@ import hardware from './hardware/lt-LT'
 import scheduleTexts from './schedule/lt-LT'
 import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
+import devSimulator from './live/lt-LT'
 import type { Catalogue } from './types'
 
 const ltLT = {
@@ -108,6 +109,7 @@ const ltLT = {
     modes: { auth: 'Prisijungimas', app: 'Programa' },
     liveState: 'Tiesioginė būsena',
     liveStates: { idle: 'Laukiama', active: 'Vyksta' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Ekrano kopija išsaugota',

@@ -5,6 +5,7 @@ import hardware from './hardware/lv-LV'
 import scheduleTexts from './schedule/lv-LV'
 import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
+import devSimulator from './live/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -108,6 +109,7 @@ const lvLV = {
     modes: { auth: 'Pieteikšanās', app: 'Lietotne' },
     liveState: 'Tiešraides stāvoklis',
     liveStates: { idle: 'Gaida', active: 'Notiek' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Ekrānuzņēmums saglabāts',

@@ -5,6 +5,7 @@ import hardware from './hardware/nl-NL'
 import scheduleTexts from './schedule/nl-NL'
 import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
+import devSimulator from './live/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -108,6 +109,7 @@ const nlNL = {
     modes: { auth: 'Aanmelden', app: 'App' },
     liveState: 'Live-status',
     liveStates: { idle: 'Wachten', active: 'Actief' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Schermafbeelding opgeslagen',

@@ -5,6 +5,7 @@ import hardware from './hardware/pt-BR'
 import scheduleTexts from './schedule/pt-BR'
 import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
+import devSimulator from './live/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const ptBR = {
@@ -82,6 +83,7 @@ const ptBR = {
     modes: { auth: 'Acesso', app: 'App' },
     liveState: 'Estado ao vivo',
     liveStates: { idle: 'Aguardando', active: 'Ativo' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Captura de tela salva',

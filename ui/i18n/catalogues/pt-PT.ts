@@ -5,6 +5,7 @@ import hardware from './hardware/pt-PT'
 import scheduleTexts from './schedule/pt-PT'
 import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
+import devSimulator from './live/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -108,6 +109,7 @@ const ptPT = {
     modes: { auth: 'Autenticação', app: 'Aplicação' },
     liveState: 'Estado em direto',
     liveStates: { idle: 'A aguardar', active: 'Ativo' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Captura de ecrã guardada',

@@ -6,6 +6,7 @@ import hardware from './hardware/sk-SK'
 import scheduleTexts from './schedule/sk-SK'
 import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
+import devSimulator from './live/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -109,6 +110,7 @@ const skSK = {
     modes: { auth: 'Prihlásenie', app: 'Aplikácia' },
     liveState: 'Stav naživo',
     liveStates: { idle: 'Čaká sa', active: 'Prebieha' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Snímka obrazovky bola uložená',

@@ -6,6 +6,7 @@ import hardware from './hardware/sl-SI'
 import scheduleTexts from './schedule/sl-SI'
 import preferences from './preferences/sl-SI'
 import sync from './sync/sl-SI'
+import devSimulator from './live/sl-SI'
 import type { Catalogue } from './types'
 
 const slSI = {
@@ -109,6 +110,7 @@ const slSI = {
     modes: { auth: 'Prijava', app: 'Aplikacija' },
     liveState: 'Stanje v živo',
     liveStates: { idle: 'Čaka', active: 'Poteka' },
+    simulator: devSimulator,
   },
   screenshot: {
     saved: 'Posnetek zaslona je shranjen',
