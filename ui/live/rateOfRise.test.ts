@@ -1,0 +1,165 @@
+import { describe, expect, it } from 'vitest'
+import {
+  causalWeightedSmooth,
+  computeRateOfRise,
+  findTurningPoint,
+  liveRateOfRise,
+  maskBeforeTurningPoint,
+  smoothSeries,
+  turningPointDelaySeconds,
+  zeroPhaseHannSmooth,
+} from './rateOfRise'
+import type { RorSmoothing } from './rateOfRise'
+
+const balanced: RorSmoothing = {
+  deltaSpanSeconds: 15,
+  smoothWindow: 7,
+  live: true,
+  optimalPostRoast: false,
+}
+const raw: RorSmoothing = { ...balanced, smoothWindow: 1 }
+
+function range(from: number, to: number, step = 1): number[] {
+  const out: number[] = []
+  for (let t = from; t <= to; t += step) out.push(t)
+  return out
+}
+
+// Falls from 200 °C to its lowest, 90 °C at 90 s, then rises by 0.5 °C a second.
+const dipTimes = range(0, 400)
+const dipBt = dipTimes.map((t) => (t <= 90 ? 200 - (110 * t) / 90 : 90 + 0.5 * (t - 90)))
+
+describe('rate of rise', () => {
+  it.each([
+    ['no points', [], []],
+    ['one point', [0], [100]],
+    ['two points', [0, 1], [100, 110]],
+  ])('%s give all-zero RoR and no live value', (_, times, bt) => {
+    expect(computeRateOfRise(times, bt, balanced)).toEqual(times.map(() => 0))
+    expect(liveRateOfRise(times, bt, balanced)).toBeNull()
+  })
+
+  it.each([
+    // A lasting step is seen by exactly the N windows that straddle it.
+    ['2 s apart, span 15: N = round(7.5)', 2, 15, 8],
+    ['1 s apart, span 15', 1, 15, 15],
+    ['3 s apart, span 8: N = round(2.67)', 3, 8, 3],
+  ])('%s', (_, step, span, n) => {
+    const times = range(0, 60 * step, step)
+    const bt = times.map((_t, i) => (i < 20 ? 150 : 160))
+    const ror = computeRateOfRise(times, bt, { ...raw, deltaSpanSeconds: span })
+    const seen = ror.flatMap((v, i) => (v !== 0 ? [i] : []))
+    expect(seen).toEqual(range(20, 20 + n - 1))
+  })
+
+  it('a one-sample spike does not move the RoR', () => {
+    const times = range(0, 120)
+    const flat = times.map(() => 180)
+    const spiked = flat.map((v, i) => (i === 60 ? 230 : v))
+    expect(computeRateOfRise(times, spiked, balanced)).toEqual(
+      computeRateOfRise(times, flat, balanced),
+    )
+    const ramp = times.map((t) => 150 + t / 6)
+    const spikedRamp = ramp.map((v, i) => (i === 60 ? v + 40 : v))
+    // Away from the ends, where the filter halves the first and last steps.
+    for (const v of computeRateOfRise(times, spikedRamp, raw).slice(16, -1))
+      expect(v).toBeCloseTo(10, 0)
+  })
+
+  it.each([
+    ['a steep rise', 5, 80],
+    ['a steep fall', -5, -80],
+  ])('%s of %s °C/s is clamped to %s', (_, perSecond, limit) => {
+    const times = range(0, 60)
+    const ror = computeRateOfRise(
+      times,
+      times.map((t) => 200 + perSecond * t),
+      balanced,
+    )
+    expect(new Set(ror)).toEqual(new Set([limit]))
+  })
+
+  it('a missing bean temperature gives 0 where it reaches and leaves the rest alone', () => {
+    const times = range(0, 120)
+    const clean = times.map((t) => 150 + t / 6)
+    const gap = clean.map((v, i) => (i === 80 ? NaN : v))
+    const ror = computeRateOfRise(times, gap, balanced)
+    expect(ror.every(Number.isFinite)).toBe(true)
+    expect(ror[80]).toBe(0)
+    expect(ror.slice(0, 79)).toEqual(computeRateOfRise(times, clean, balanced).slice(0, 79))
+  })
+})
+
+describe('smoothing', () => {
+  it('the causal mean weighs the newest value most and keeps full-window weights at the start', () => {
+    expect(causalWeightedSmooth([6, 0, 0, 0], 3)).toEqual([6, (6 * 2) / 5, 6 / 6, 0])
+    expect(causalWeightedSmooth([1, 5], 1)).toEqual([1, 5])
+  })
+
+  it('the Hann mean is centred: an impulse spreads evenly both ways and keeps its area', () => {
+    const impulse = range(0, 40).map((i) => (i === 20 ? 1 : 0))
+    const out = zeroPhaseHannSmooth(impulse, 7)
+    for (let d = 1; d <= 3; d++) expect(out[20 - d]).toBeCloseTo(out[20 + d], 12)
+    expect(out[20]).toBeGreaterThan(out[19])
+    expect(out.reduce((s, x) => s + x, 0)).toBeCloseTo(1, 12)
+    // Mirrored ends: a constant stays constant to the last value.
+    for (const v of zeroPhaseHannSmooth([5, 5, 5, 5], 7)) expect(v).toBeCloseTo(5, 12)
+    expect(zeroPhaseHannSmooth([1, 9, 1], 2)).toEqual([1, 9, 1])
+  })
+
+  it.each([
+    ['live: causal', true, true, causalWeightedSmooth([0, 0, 9, 0, 0], 5)],
+    ['review without zero-phase: causal', false, false, causalWeightedSmooth([0, 0, 9, 0, 0], 5)],
+    ['review with zero-phase: Hann', false, true, zeroPhaseHannSmooth([0, 0, 9, 0, 0], 5)],
+  ])('smoothSeries, %s', (_, live, optimal, expected) => {
+    expect(smoothSeries([0, 0, 9, 0, 0], 5, live, optimal)).toEqual(expected)
+    expect(smoothSeries([3, 9], 5, live, optimal)).toEqual([3, 9])
+  })
+})
+
+describe('turning point', () => {
+  it('is the lowest point after CHARGE, found once the curve is 1.5 °C above it', () => {
+    expect(findTurningPoint(dipTimes, dipBt)).toBe(90)
+    // Up to 92 s the rise is only 1 °C.
+    expect(findTurningPoint(dipTimes.slice(0, 93), dipBt.slice(0, 93))).toBe(-1)
+    // Pre-roll before CHARGE does not count, however low.
+    expect(findTurningPoint([-20, -10, 0, 10, 20], [50, 40, 150, 140, 142])).toBe(3)
+  })
+
+  it('hides the RoR until the minimum + span + window - 1 seconds (21 s with the default)', () => {
+    expect(turningPointDelaySeconds(balanced)).toBe(21)
+    const ror = computeRateOfRise(dipTimes, dipBt, balanced)
+    const masked = maskBeforeTurningPoint(dipTimes, dipBt, ror, turningPointDelaySeconds(balanced))
+    expect(masked.findIndex((v) => v !== null)).toBe(111)
+    expect(masked.slice(111)).toEqual(ror.slice(111))
+    expect(masked.slice(0, 111).every((v) => v === null)).toBe(true)
+  })
+
+  it.each([
+    ['before the curve has risen 1.5 °C', 92, null],
+    ['after the rise but before the delay', 110, null],
+    ['at minimum + 21 s', 111, 'number'],
+  ])('the live RoR %s', (_, lastSecond, expected) => {
+    const value = liveRateOfRise(
+      dipTimes.slice(0, lastSecond + 1),
+      dipBt.slice(0, lastSecond + 1),
+      balanced,
+    )
+    expect(value === null ? null : typeof value).toBe(expected)
+  })
+
+  it.each([
+    [300, false],
+    [301, true],
+  ])('without a turning point, a curve ending at %s s is shown: %s', (last, shown) => {
+    const times = range(-10, last)
+    const flat = times.map(() => 150)
+    const masked = maskBeforeTurningPoint(
+      times,
+      flat,
+      times.map(() => 4),
+    )
+    expect(masked.slice(0, 10).every((v) => v === null)).toBe(true)
+    expect(masked.slice(10).every((v) => v === (shown ? 4 : null))).toBe(true)
+  })
+})

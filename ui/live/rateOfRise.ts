@@ -1,0 +1,215 @@
+// The rate of rise of the bean temperature, computed here from the bean curve rather than taken
+// from a device, and the turning point before which it means nothing. Everything is °C per
+// minute; the chart converts for display.
+
+export interface RorSmoothing {
+  deltaSpanSeconds: number
+  /** Whole number of samples. */
+  smoothWindow: number
+  /** A live roast: only causal smoothing, the future is unknown. */
+  live: boolean
+  /** Zero-phase smoothing allowed once the roast is over. */
+  optimalPostRoast: boolean
+}
+
+const ROR_LIMIT = 80
+/** Rise above the lowest bean temperature that marks the turn after CHARGE. */
+const TURN_RISE = 1.5
+/** Without a turning point, a curve longer than this is trusted as it is. */
+const NO_TURN_SHOW_AFTER = 300
+
+function median(values: number[]): number {
+  const sorted = [...values].sort((a, b) => a - b)
+  const mid = sorted.length >> 1
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2
+}
+
+// Min/max keep a NaN, so a missing reading reaches the points it touches and no further.
+function median3(a: number, b: number, c: number): number {
+  return Math.max(Math.min(a, b), Math.min(Math.max(a, b), c))
+}
+
+function medianInterval(times: readonly number[]): number {
+  if (times.length < 3) return 1
+  const steps: number[] = []
+  for (let i = 1; i < times.length; i++) {
+    const step = times[i] - times[i - 1]
+    if (step > 0) steps.push(step)
+  }
+  if (steps.length === 0) return 1
+  const m = median(steps)
+  return m > 0 ? m : 1
+}
+
+function despike(values: readonly number[], n: number): number[] {
+  const out = new Array<number>(n)
+  for (let i = 0; i < n; i++) {
+    if (i === 0) out[i] = (values[0] + values[1]) / 2
+    else if (i === n - 1) out[i] = (values[i - 1] + values[i]) / 2
+    else out[i] = median3(values[i - 1], values[i], values[i + 1])
+  }
+  return out
+}
+
+function leastSquaresSlope(t: readonly number[], v: readonly number[], lo: number, hi: number) {
+  const count = hi - lo + 1
+  if (count < 2) return 0
+  let tSum = 0
+  let vSum = 0
+  for (let i = lo; i <= hi; i++) {
+    tSum += t[i]
+    vSum += v[i]
+  }
+  const tMean = tSum / count
+  const vMean = vSum / count
+  let num = 0
+  let den = 0
+  for (let i = lo; i <= hi; i++) {
+    const dt = t[i] - tMean
+    num += dt * (v[i] - vMean)
+    den += dt * dt
+  }
+  if (den === 0) return 0
+  return (num / den) * 60
+}
+
+/** Smoothed rate of rise per sample in °C per minute, clamped to ±80. */
+export function computeRateOfRise(
+  times: readonly number[],
+  bt: readonly number[],
+  smoothing: RorSmoothing,
+): number[] {
+  const n = Math.min(times.length, bt.length)
+  if (n < 3) return new Array<number>(n).fill(0)
+  const span = Math.max(1, Math.round(smoothing.deltaSpanSeconds / medianInterval(times)))
+  const v = despike(bt, n)
+  const raw = new Array<number>(n)
+  for (let u = 1; u < n; u++) {
+    let slope = leastSquaresSlope(times, v, Math.max(0, u - span), u)
+    if (!Number.isFinite(slope)) {
+      const back = u - span
+      const dt = back < 0 ? 0 : times[u] - times[back]
+      slope = dt === 0 ? 0 : (v[u] - v[back]) / (dt / 60)
+    }
+    raw[u] = slope
+  }
+  raw[0] = raw[1]
+  const w = smoothing.smoothWindow
+  const smoothed =
+    w > 1
+      ? !smoothing.live && smoothing.optimalPostRoast
+        ? zeroPhaseHannSmooth(raw, w)
+        : causalWeightedSmooth(raw, w)
+      : raw
+  return smoothed.map((x) =>
+    Number.isFinite(x) ? Math.min(ROR_LIMIT, Math.max(-ROR_LIMIT, x)) : 0,
+  )
+}
+
+/** Linearly weighted mean of the last `window` values; the newest weighs most. */
+export function causalWeightedSmooth(values: readonly number[], window: number): number[] {
+  if (window <= 1 || values.length < 2) return [...values]
+  const out = new Array<number>(values.length)
+  for (let n = 0; n < values.length; n++) {
+    let sum = 0
+    let weights = 0
+    for (let j = Math.max(0, n - window + 1); j <= n; j++) {
+      const weight = window - (n - j)
+      sum += values[j] * weight
+      weights += weight
+    }
+    out[n] = sum / weights
+  }
+  return out
+}
+
+/** Hann-weighted mean centred on each value, over a mirrored extension at both ends. */
+export function zeroPhaseHannSmooth(values: readonly number[], window: number): number[] {
+  const a = values.length
+  if (window <= 2 || a < 2) return [...values]
+  const w = window
+  const extended: number[] = []
+  for (let k = w - 1; k >= 1; k--) extended.push(values[Math.min(k, a - 1)])
+  extended.push(...values)
+  for (let k = a - 2; k >= a - w; k--) extended.push(values[Math.max(k, 0)])
+  const hann = Array.from(
+    { length: w },
+    (_, d) => 0.5 - 0.5 * Math.cos((2 * Math.PI * d) / (w - 1)),
+  )
+  const total = hann.reduce((s, x) => s + x, 0)
+  const weights = hann.map((x) => x / total)
+  const convolved: number[] = []
+  for (let i = 0; i + w <= extended.length; i++) {
+    let sum = 0
+    for (let d = 0; d < w; d++) sum += extended[i + d] * weights[d]
+    convolved.push(sum)
+  }
+  const out = convolved.slice(Math.floor(w / 2), Math.floor(w / 2) + a)
+  return out.length === a ? out : [...values]
+}
+
+/** Zero-phase after the roast when allowed, else causal; fewer than 3 values stay as they are. */
+export function smoothSeries(
+  values: readonly number[],
+  window: number,
+  live: boolean,
+  optimalPostRoast: boolean,
+): number[] {
+  if (values.length < 3) return [...values]
+  return !live && optimalPostRoast
+    ? zeroPhaseHannSmooth(values, window)
+    : causalWeightedSmooth(values, window)
+}
+
+/** Index of the lowest bean temperature after CHARGE, once the curve has risen from it; or -1. */
+export function findTurningPoint(times: readonly number[], bt: readonly number[]): number {
+  const n = Math.min(times.length, bt.length)
+  let lowest = -1
+  for (let i = 0; i < n; i++) {
+    if (times[i] < 0) continue
+    if (lowest < 0 || bt[i] < bt[lowest]) lowest = i
+    else if (bt[i] >= bt[lowest] + TURN_RISE) return lowest
+  }
+  return -1
+}
+
+/** The RoR with the points before the turning point (plus `extraSeconds`) set to null. */
+export function maskBeforeTurningPoint(
+  times: readonly number[],
+  bt: readonly number[],
+  ror: readonly (number | null)[],
+  extraSeconds = 0,
+): (number | null)[] {
+  const turn = findTurningPoint(times, bt)
+  const last = times.length > 0 ? times[times.length - 1] : 0
+  const from = turn >= 0 ? times[turn] + extraSeconds : 0
+  return ror.map((value, i) => {
+    const t = times[i]
+    if (t < 0) return null
+    if (turn >= 0) return i >= turn && t >= from ? value : null
+    return last > NO_TURN_SHOW_AFTER ? value : null
+  })
+}
+
+/** How long after the turning point the smoothed RoR has settled. */
+export function turningPointDelaySeconds(smoothing: RorSmoothing): number {
+  return smoothing.deltaSpanSeconds + Math.max(0, smoothing.smoothWindow - 1)
+}
+
+/** The masked RoR of the newest point, or null. */
+export function liveRateOfRise(
+  times: readonly number[],
+  bt: readonly number[],
+  smoothing: RorSmoothing,
+): number | null {
+  const n = Math.min(times.length, bt.length)
+  if (n < 3) return null
+  const ror = computeRateOfRise(times, bt, smoothing)
+  const masked = maskBeforeTurningPoint(
+    times.slice(0, n),
+    bt.slice(0, n),
+    ror,
+    turningPointDelaySeconds(smoothing),
+  )
+  return masked[n - 1]
+}
