@@ -472,7 +472,7 @@ export interface CoffeeProfileRow {
 
 /** One pulled profile as `coffee_profiles_upsert` reads it; integer targets must be whole. */
 export interface CloudCoffeeProfileRow {
-  id: CloudId
+  id: number
   brovika_event_uuid?: string | null
   name: string
   description?: string | null
