@@ -101,7 +101,7 @@ async function pull(): Promise<void> {
   isLoading.value = true
   syncError.value = null
   try {
-    const reply = await useBridgeClient().request<{ data?: unknown }>(PROFILES_PATH)
+    const reply = await useBridgeClient().request<{ data?: unknown } | null>(PROFILES_PATH)
     if (!reply.ok) return
     const list = reply.data?.data
     if (!Array.isArray(list)) throw new Error('the coffee profile list is not an array')
