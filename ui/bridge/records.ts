@@ -403,14 +403,149 @@ export interface CloudRow {
 // Records whose owners are still to come. Named here so that every command has its types;
 // their members arrive with their owners.
 type Unspecified = Record<string, unknown>
-export type RoastListRow = Unspecified
-export type RoastDetail = Unspecified
-export type CoffeeProfileRow = Unspecified
-export type CloudCoffeeProfileRow = Unspecified
-export type LocalCoffeeProfile = Unspecified
-export type CuppingRow = Unspecified
 export type CloudCuppingRow = Unspecified
 export type LocalCupping = Unspecified
+
+/** One stored roast as `roasts_list` lists it: the copied columns, never the record. */
+export interface RoastListRow {
+  localUuid: string
+  brovikaEventUuid: string | null
+  /** The cloud schedule id, else the synced local schedule's id, else its negative number. */
+  roastScheduleId: number | null
+  beanName: string | null
+  profileName: string | null
+  machineName: string | null
+  operatorName: string | null
+  batchNumber: string | null
+  totalSeconds: number | null
+  greenWeightKg: number | null
+  roastedWeightKg: number | null
+  weightLossPct: number | null
+  startedAt: string | null
+  droppedAt: string | null
+  /** Unix ms of the first insert. */
+  createdAt: number
+}
+
+/** One stored roast with its whole record (`roasts_get`). */
+export interface RoastDetail {
+  localUuid: string
+  brovikaEventUuid: string | null
+  /** The column itself, without the list's fallbacks. */
+  roastScheduleId: number | null
+  /** The roast record's JSON text as stored. */
+  payload: string
+  totalSeconds: number | null
+  greenWeightKg: number | null
+  roastedWeightKg: number | null
+  weightLossPct: number | null
+  startedAt: string | null
+  droppedAt: string | null
+  createdAt: number
+}
+
+/** One live coffee profile (`coffee_profiles_list`), members in table order. */
+export interface CoffeeProfileRow {
+  local_uuid: string
+  id: number | null
+  brovika_event_uuid: string | null
+  name: string
+  description: string | null
+  is_active: boolean
+  default_green_weight: number | null
+  target_charge_temperature: number | null
+  target_drop_temperature: number | null
+  target_development_time_seconds: number | null
+  target_first_crack_time_seconds: number | null
+  target_loss_percent: number | null
+  target_agtron_whole: number | null
+  target_agtron_ground: number | null
+  /** The stored JSON texts, not parsed. */
+  compatible_roaster_ids: string | null
+  curve_points: string | null
+  machine_settings: string | null
+  sync_status: string
+  created_at: number
+  updated_at: number
+  deleted_at: number | null
+}
+
+/** One pulled profile as `coffee_profiles_upsert` reads it; integer targets must be whole. */
+export interface CloudCoffeeProfileRow {
+  id: number
+  brovika_event_uuid?: string | null
+  name: string
+  description?: string | null
+  is_active?: boolean | null
+  default_green_weight?: number | null
+  target_charge_temperature?: number | null
+  target_drop_temperature?: number | null
+  target_development_time_seconds?: number | null
+  target_first_crack_time_seconds?: number | null
+  target_loss_percent?: number | null
+  target_agtron_whole?: number | null
+  target_agtron_ground?: number | null
+  compatible_roaster_ids?: unknown
+  curve_points?: unknown
+  machine_settings?: unknown
+  created_at: number
+  updated_at: number
+  deleted_at?: number | null
+}
+
+/** The `input` of `coffee_profiles_create_local`; the JSON members come as text. */
+export interface LocalCoffeeProfile {
+  name: string
+  description: string | null
+  is_active: boolean
+  default_green_weight: number | null
+  target_charge_temperature: number | null
+  target_drop_temperature: number | null
+  target_development_time_seconds: number | null
+  target_first_crack_time_seconds: number | null
+  target_loss_percent: number | null
+  target_agtron_whole: number | null
+  target_agtron_ground: number | null
+  compatible_roaster_ids: string | null
+  curve_points: string | null
+  machine_settings: string | null
+}
+
+/** One live cupping (`cuppings_list`), members in table order. */
+export interface CuppingRow {
+  local_uuid: string
+  id: number | null
+  brovika_event_uuid: string | null
+  roast_schedule_id: number | null
+  schedule_local_uuid: string | null
+  bean_id: number | null
+  cupper_user_id: number | null
+  coffee_name_snapshot: string | null
+  cupper_name_snapshot: string | null
+  roast_label_snapshot: string | null
+  cupping_date: string | null
+  brew_method: string | null
+  fragrance_aroma: number | null
+  flavor: number | null
+  aftertaste: number | null
+  acidity: number | null
+  body: number | null
+  balance: number | null
+  uniformity: number | null
+  clean_cup: number | null
+  sweetness: number | null
+  overall: number | null
+  total_score: number | null
+  defect_taints: number | null
+  defect_faults: number | null
+  notes: string | null
+  /** JSON text of the descriptor list, not parsed. */
+  flavor_descriptors: string | null
+  sync_status: string
+  created_at: number
+  updated_at: number
+  deleted_at: number | null
+}
 
 /**
  * One batch made on this installation (`schedules_list_unsynced`, `schedules_create_local`).

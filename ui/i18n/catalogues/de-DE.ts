@@ -2,6 +2,8 @@
 import help from './help/de-DE.json'
 import backups from './backups/de-DE'
 import hardware from './hardware/de-DE'
+import roastsTexts from './roasts/de-DE'
+import profilesTexts from './profiles/de-DE'
 import scheduleTexts from './schedule/de-DE'
 import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
@@ -137,7 +139,9 @@ const deDE = {
   roasts: {
     title: 'Röstungen',
     subtitle: 'Archiv abgeschlossener Röstungen',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Lagerbestand',
     subtitle: 'Rohkaffeesäcke auf Lager',
@@ -149,7 +153,9 @@ const deDE = {
   profiles: {
     title: 'Kaffeeprofile',
     subtitle: 'Gespeicherte Röstprofile für die nächsten Röstungen',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Verkostungen aller Kaffees',

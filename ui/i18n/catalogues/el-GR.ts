@@ -2,6 +2,8 @@
 import help from './help/el-GR.json'
 import backups from './backups/el-GR'
 import hardware from './hardware/el-GR'
+import roastsTexts from './roasts/el-GR'
+import profilesTexts from './profiles/el-GR'
 import scheduleTexts from './schedule/el-GR'
 import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
@@ -163,7 +165,9 @@ const elGR = {
   roasts: {
     title: 'Καβουρδίσματα',
     subtitle: 'Αρχείο ολοκληρωμένων καβουρδισμάτων',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Απόθεμα',
     subtitle: 'Σακιά πράσινου καφέ σε απόθεμα',
@@ -175,7 +179,9 @@ const elGR = {
   profiles: {
     title: 'Προφίλ καφέ',
     subtitle: 'Αποθηκευμένα πρότυπα καβουρδίσματος για την επόμενη φορά',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Γευσιγνωσίες',
     subtitle: 'Γευστικές αξιολογήσεις για κάθε καφέ',

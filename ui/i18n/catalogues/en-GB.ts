@@ -3,6 +3,8 @@
 import help from './help/en-GB.json'
 import backups from './backups/en-GB'
 import hardware from './hardware/en-GB'
+import roastsTexts from './roasts/en-GB'
+import profilesTexts from './profiles/en-GB'
 import scheduleTexts from './schedule/en-GB'
 import preferences from './preferences/en-GB'
 import sync from './sync/en-GB'
@@ -158,7 +160,9 @@ const enGB = {
   roasts: {
     title: 'Roasts',
     subtitle: 'Completed run archive',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Inventory',
     subtitle: 'Green coffee bags on hand',
@@ -170,7 +174,9 @@ const enGB = {
   profiles: {
     title: 'Coffee Profiles',
     subtitle: 'Saved roast templates for next time',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',

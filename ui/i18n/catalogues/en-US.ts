@@ -2,6 +2,8 @@
 import help from './help/en-US.json'
 import backups from './backups/en-US'
 import hardware from './hardware/en-US'
+import roastsTexts from './roasts/en-US'
+import profilesTexts from './profiles/en-US'
 import scheduleTexts from './schedule/en-US'
 import preferences from './preferences/en-US'
 import sync from './sync/en-US'
@@ -162,7 +164,9 @@ const enUS = {
   roasts: {
     title: 'Roasts',
     subtitle: 'Completed run archive',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Inventory',
     subtitle: 'Green coffee bags on hand',
@@ -174,7 +178,9 @@ const enUS = {
   profiles: {
     title: 'Coffee Profiles',
     subtitle: 'Saved roast templates for next time',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',

@@ -2,6 +2,8 @@
 import help from './help/es-419.json'
 import backups from './backups/es-419'
 import hardware from './hardware/es-419'
+import roastsTexts from './roasts/es-419'
+import profilesTexts from './profiles/es-419'
 import scheduleTexts from './schedule/es-419'
 import preferences from './preferences/es-419'
 import sync from './sync/es-419'
@@ -137,7 +139,9 @@ const es419 = {
   roasts: {
     title: 'Tuestes',
     subtitle: 'Archivo de tuestes completados',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Inventario',
     subtitle: 'Sacos de café verde en existencia',
@@ -149,7 +153,9 @@ const es419 = {
   profiles: {
     title: 'Perfiles de café',
     subtitle: 'Plantillas de tueste guardadas para la próxima vez',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cataciones',
     subtitle: 'Evaluaciones de catación de todos los cafés',

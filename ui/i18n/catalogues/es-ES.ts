@@ -2,6 +2,8 @@
 import help from './help/es-ES.json'
 import backups from './backups/es-ES'
 import hardware from './hardware/es-ES'
+import roastsTexts from './roasts/es-ES'
+import profilesTexts from './profiles/es-ES'
 import scheduleTexts from './schedule/es-ES'
 import preferences from './preferences/es-ES'
 import sync from './sync/es-ES'
@@ -137,7 +139,9 @@ const esES = {
   roasts: {
     title: 'Tuestes',
     subtitle: 'Archivo de tuestes terminados',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Inventario',
     subtitle: 'Sacos de café verde en almacén',
@@ -149,7 +153,9 @@ const esES = {
   profiles: {
     title: 'Perfiles de café',
     subtitle: 'Plantillas de tueste guardadas para la próxima vez',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Catas',
     subtitle: 'Evaluaciones de cata de todos los cafés',

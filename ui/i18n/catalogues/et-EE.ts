@@ -2,6 +2,8 @@
 import help from './help/et-EE.json'
 import backups from './backups/et-EE'
 import hardware from './hardware/et-EE'
+import roastsTexts from './roasts/et-EE'
+import profilesTexts from './profiles/et-EE'
 import scheduleTexts from './schedule/et-EE'
 import preferences from './preferences/et-EE'
 import sync from './sync/et-EE'
@@ -162,7 +164,9 @@ const etEE = {
   roasts: {
     title: 'Röstimised',
     subtitle: 'Lõpetatud röstimiste arhiiv',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Laoseis',
     subtitle: 'Laos olevad toorkohvikotid',
@@ -174,7 +178,9 @@ const etEE = {
   profiles: {
     title: 'Kohviprofiilid',
     subtitle: 'Salvestatud röstimismallid järgmiseks korraks',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Degusteerimised',
     subtitle: 'Kõigi kohvide maitsehinnangud',

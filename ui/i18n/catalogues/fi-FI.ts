@@ -2,6 +2,8 @@
 import help from './help/fi-FI.json'
 import backups from './backups/fi-FI'
 import hardware from './hardware/fi-FI'
+import roastsTexts from './roasts/fi-FI'
+import profilesTexts from './profiles/fi-FI'
 import scheduleTexts from './schedule/fi-FI'
 import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
@@ -162,7 +164,9 @@ const fiFI = {
   roasts: {
     title: 'Paahdot',
     subtitle: 'Valmiiden paahtojen arkisto',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Varasto',
     subtitle: 'Varastossa olevat raakakahvisäkit',
@@ -174,7 +178,9 @@ const fiFI = {
   profiles: {
     title: 'Kahviprofiilit',
     subtitle: 'Tallennetut paahtopohjat seuraavaa kertaa varten',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Kuppaukset',
     subtitle: 'Kaikkien kahvien maistoarviot',

@@ -3,6 +3,8 @@
 import help from './help/fr-FR.json'
 import backups from './backups/fr-FR'
 import hardware from './hardware/fr-FR'
+import roastsTexts from './roasts/fr-FR'
+import profilesTexts from './profiles/fr-FR'
 import scheduleTexts from './schedule/fr-FR'
 import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
@@ -138,7 +140,9 @@ const frFR = {
   roasts: {
     title: 'Torréfactions',
     subtitle: 'Archives des torréfactions terminées',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Stock',
     subtitle: 'Sacs de café vert en stock',
@@ -150,7 +154,9 @@ const frFR = {
   profiles: {
     title: 'Profils de café',
     subtitle: 'Modèles de torréfaction enregistrés pour la prochaine fois',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Évaluations de dégustation de tous les cafés',

@@ -2,6 +2,8 @@
 import help from './help/it-IT.json'
 import backups from './backups/it-IT'
 import hardware from './hardware/it-IT'
+import roastsTexts from './roasts/it-IT'
+import profilesTexts from './profiles/it-IT'
 import scheduleTexts from './schedule/it-IT'
 import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
@@ -137,7 +139,9 @@ const itIT = {
   roasts: {
     title: 'Tostature',
     subtitle: 'Archivio delle tostature completate',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Magazzino',
     subtitle: 'Sacchi di caffè verde disponibili',
@@ -149,7 +153,9 @@ const itIT = {
   profiles: {
     title: 'Profili caffè',
     subtitle: 'Modelli di tostatura salvati per la prossima volta',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cupping',
     subtitle: 'Valutazioni sensoriali di tutti i caffè',

@@ -2,6 +2,8 @@
 import help from './help/ja-JP.json'
 import backups from './backups/ja-JP'
 import hardware from './hardware/ja-JP'
+import roastsTexts from './roasts/ja-JP'
+import profilesTexts from './profiles/ja-JP'
 import scheduleTexts from './schedule/ja-JP'
 import preferences from './preferences/ja-JP'
 import sync from './sync/ja-JP'
@@ -136,7 +138,9 @@ const jaJP = {
   roasts: {
     title: '焙煎記録',
     subtitle: '完了した焙煎のアーカイブ',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: '在庫',
     subtitle: '在庫にある生豆の袋',
@@ -148,7 +152,9 @@ const jaJP = {
   profiles: {
     title: 'コーヒープロファイル',
     subtitle: '次回のために保存した焙煎テンプレート',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'カッピング',
     subtitle: 'すべてのコーヒーの官能評価',

@@ -2,6 +2,8 @@
 import help from './help/lt-LT.json'
 import backups from './backups/lt-LT'
 import hardware from './hardware/lt-LT'
+import roastsTexts from './roasts/lt-LT'
+import profilesTexts from './profiles/lt-LT'
 import scheduleTexts from './schedule/lt-LT'
 import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
@@ -163,7 +165,9 @@ const ltLT = {
   roasts: {
     title: 'Skrudinimai',
     subtitle: 'Baigtų skrudinimų archyvas',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Atsargos',
     subtitle: 'Turimi žaliosios kavos maišai',
@@ -175,7 +179,9 @@ const ltLT = {
   profiles: {
     title: 'Kavos profiliai',
     subtitle: 'Išsaugoti skrudinimo šablonai kitam kartui',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Degustacijos',
     subtitle: 'Visų kavų degustacijų įvertinimai',

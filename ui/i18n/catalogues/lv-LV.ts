@@ -2,6 +2,8 @@
 import help from './help/lv-LV.json'
 import backups from './backups/lv-LV'
 import hardware from './hardware/lv-LV'
+import roastsTexts from './roasts/lv-LV'
+import profilesTexts from './profiles/lv-LV'
 import scheduleTexts from './schedule/lv-LV'
 import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
@@ -162,7 +164,9 @@ const lvLV = {
   roasts: {
     title: 'Grauzdējumi',
     subtitle: 'Pabeigto grauzdējumu arhīvs',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Krājumi',
     subtitle: 'Zaļās kafijas maisi noliktavā',
@@ -174,7 +178,9 @@ const lvLV = {
   profiles: {
     title: 'Kafijas profili',
     subtitle: 'Saglabātas grauzdēšanas veidnes nākamajai reizei',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Degustācijas',
     subtitle: 'Visu kafiju degustāciju vērtējumi',

@@ -2,6 +2,8 @@
 import help from './help/nl-NL.json'
 import backups from './backups/nl-NL'
 import hardware from './hardware/nl-NL'
+import roastsTexts from './roasts/nl-NL'
+import profilesTexts from './profiles/nl-NL'
 import scheduleTexts from './schedule/nl-NL'
 import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
@@ -163,7 +165,9 @@ const nlNL = {
   roasts: {
     title: 'Brandingen',
     subtitle: 'Archief van voltooide brandingen',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Voorraad',
     subtitle: 'Zakken groene koffie op voorraad',
@@ -175,7 +179,9 @@ const nlNL = {
   profiles: {
     title: 'Koffieprofielen',
     subtitle: 'Opgeslagen brandprofielen voor een volgende keer',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Proefbeoordelingen van alle koffies',

@@ -2,6 +2,8 @@
 import help from './help/pt-BR.json'
 import backups from './backups/pt-BR'
 import hardware from './hardware/pt-BR'
+import roastsTexts from './roasts/pt-BR'
+import profilesTexts from './profiles/pt-BR'
 import scheduleTexts from './schedule/pt-BR'
 import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
@@ -136,7 +138,9 @@ const ptBR = {
   roasts: {
     title: 'Torras',
     subtitle: 'Arquivo de torras concluídas',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Estoque',
     subtitle: 'Sacas de café verde disponíveis',
@@ -148,7 +152,9 @@ const ptBR = {
   profiles: {
     title: 'Perfis de café',
     subtitle: 'Modelos de torra salvos para a próxima vez',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',

@@ -2,6 +2,8 @@
 import help from './help/pt-PT.json'
 import backups from './backups/pt-PT'
 import hardware from './hardware/pt-PT'
+import roastsTexts from './roasts/pt-PT'
+import profilesTexts from './profiles/pt-PT'
 import scheduleTexts from './schedule/pt-PT'
 import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
@@ -163,7 +165,9 @@ const ptPT = {
   roasts: {
     title: 'Torras',
     subtitle: 'Arquivo de torras concluídas',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Inventário',
     subtitle: 'Sacos de café verde em stock',
@@ -175,7 +179,9 @@ const ptPT = {
   profiles: {
     title: 'Perfis de café',
     subtitle: 'Modelos de torra guardados para a próxima vez',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',

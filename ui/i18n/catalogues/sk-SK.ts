@@ -3,6 +3,8 @@
 import help from './help/sk-SK.json'
 import backups from './backups/sk-SK'
 import hardware from './hardware/sk-SK'
+import roastsTexts from './roasts/sk-SK'
+import profilesTexts from './profiles/sk-SK'
 import scheduleTexts from './schedule/sk-SK'
 import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
@@ -164,7 +166,9 @@ const skSK = {
   roasts: {
     title: 'Praženia',
     subtitle: 'Archív dokončených pražení',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Zásoby',
     subtitle: 'Vrecia zelenej kávy na sklade',
@@ -176,7 +180,9 @@ const skSK = {
   profiles: {
     title: 'Profily kávy',
     subtitle: 'Uložené šablóny praženia na ďalšie použitie',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Degustácie',
     subtitle: 'Chuťové hodnotenia všetkých káv',
