@@ -1,6 +1,7 @@
 // Greek.
 import help from './help/el-GR.json'
 import backups from './backups/el-GR'
+import analysis from './analysis/el-GR'
 import hardware from './hardware/el-GR'
 import preferences from './preferences/el-GR'
 import type { Catalogue } from './types'
@@ -179,6 +180,7 @@ const elGR = {
     subtitle: 'Ζωντανή αγορά πράσινου καφέ στο Kalvetra',
   },
   hardware,
+  ...analysis,
 } satisfies Catalogue
 
 export default elGR

@@ -1,6 +1,7 @@
 // English (US): en-GB with US spelling and the serial comma.
 import help from './help/en-US.json'
 import backups from './backups/en-US'
+import analysis from './analysis/en-US'
 import hardware from './hardware/en-US'
 import preferences from './preferences/en-US'
 import type { Catalogue } from './types'
@@ -176,6 +177,7 @@ const enUS = {
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
   hardware,
+  ...analysis,
 } satisfies Catalogue
 
 export default enUS

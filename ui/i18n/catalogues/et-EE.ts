@@ -1,6 +1,7 @@
 // Estonian.
 import help from './help/et-EE.json'
 import backups from './backups/et-EE'
+import analysis from './analysis/et-EE'
 import hardware from './hardware/et-EE'
 import preferences from './preferences/et-EE'
 import type { Catalogue } from './types'
@@ -176,6 +177,7 @@ const etEE = {
     subtitle: 'Kalvetra toorkohvi turuplats reaalajas',
   },
   hardware,
+  ...analysis,
 } satisfies Catalogue
 
 export default etEE

@@ -1,6 +1,7 @@
 // Dutch (Netherlands).
 import help from './help/nl-NL.json'
 import backups from './backups/nl-NL'
+import analysis from './analysis/nl-NL'
 import hardware from './hardware/nl-NL'
 import preferences from './preferences/nl-NL'
 import type { Catalogue } from './types'
@@ -178,6 +179,7 @@ const nlNL = {
     subtitle: 'Live marktplaats voor groene koffie op Kalvetra',
   },
   hardware,
+  ...analysis,
 } satisfies Catalogue
 
 export default nlNL
