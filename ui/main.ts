@@ -3,7 +3,7 @@ import { forwardConsoleToLog } from './bridge'
 import { useConnection, useDevice } from './cloud'
 import { useHardware } from './hardware/useHardware'
 import { useEventDetection } from './live/eventDetection'
-import { appendLiveSample } from './live/liveSamples'
+import { appendLiveSample, clearLiveSamples } from './live/liveSamples'
 import { useChargeAutoStart } from './live/useChargeAutoStart'
 import { useLiveRoast } from './live/useLiveRoast'
 import { useTelemetrySource } from './live/useTelemetrySource'
@@ -30,6 +30,7 @@ declare global {
       useUnits: typeof useUnits
       useLiveRoast: typeof useLiveRoast
       appendLiveSample: typeof appendLiveSample
+      clearLiveSamples: typeof clearLiveSamples
       useAppMode: typeof useAppMode
       useTelemetrySource: typeof useTelemetrySource
       useUiSimulator: typeof useUiSimulator
@@ -53,6 +54,7 @@ if (navigator.webdriver) {
     useUnits,
     useLiveRoast,
     appendLiveSample,
+    clearLiveSamples,
     useAppMode,
     useTelemetrySource,
     useUiSimulator,
