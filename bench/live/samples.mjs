@@ -119,7 +119,7 @@ const dir = await makeRunDir()
 let app
 const results = { cases: {}, rebuildMs: [], pss: [] }
 try {
-  app = await openApp(worker, dir, { timeouts: { pageLoad: 10000, script: 600000, implicit: 0 } })
+  app = await openApp(worker, dir, { timeouts: { pageLoad: 30000, script: 600000, implicit: 0 } })
   await app.confirmBetaNotice()
   await app.click('[data-test=use-offline]')
   await app.shown('[data-test=page-title]')
