@@ -4,7 +4,7 @@ import { useConnection, useDevice } from './cloud'
 import { useHardware } from './hardware/useHardware'
 import { useInventory } from './inventory'
 import { useEventDetection } from './live/eventDetection'
-import { appendLiveSample } from './live/liveSamples'
+import { appendLiveSample, clearLiveSamples } from './live/liveSamples'
 import { useChargeAutoStart } from './live/useChargeAutoStart'
 import { useLiveRoast } from './live/useLiveRoast'
 import { useTelemetrySource } from './live/useTelemetrySource'
@@ -32,6 +32,7 @@ declare global {
       useUnits: typeof useUnits
       useLiveRoast: typeof useLiveRoast
       appendLiveSample: typeof appendLiveSample
+      clearLiveSamples: typeof clearLiveSamples
       useAppMode: typeof useAppMode
       useTelemetrySource: typeof useTelemetrySource
       useUiSimulator: typeof useUiSimulator
@@ -56,6 +57,7 @@ if (navigator.webdriver) {
     useUnits,
     useLiveRoast,
     appendLiveSample,
+    clearLiveSamples,
     useAppMode,
     useTelemetrySource,
     useUiSimulator,

@@ -68,31 +68,33 @@ function subscribe(): void {
 
 /** The samples from `offset` - 60 s on (all of them without an offset), on the offset's clock. */
 export function liveCurve(samples: readonly LiveSample[], offset: number): LiveCurve {
-  const curve: LiveCurve = {
-    timex: [],
-    bt: [],
-    et: [],
-    ror: [],
-    target: [],
-    gas: [],
-    fan: [],
-    drum: [],
-  }
   let from = 0
   if (offset > 0) {
     const start = offset - PRE_ROLL_SECONDS
     while (from < samples.length && samples[from].elapsedSeconds < start) from++
   }
-  for (let i = from; i < samples.length; i++) {
-    const s = samples[i]
-    curve.timex.push(s.elapsedSeconds - offset)
-    curve.bt.push(s.btC)
-    curve.et.push(s.etC)
-    curve.ror.push(s.rorCPerMin)
-    curve.target.push(0)
-    curve.gas.push(s.gasPct ?? 0)
-    curve.fan.push(s.fanPct ?? 0)
-    curve.drum.push(s.drumRpm ?? 0)
+  // Sized once: the whole store is copied on every new sample.
+  const n = samples.length - from
+  const series = () => new Array<number>(n)
+  const curve: LiveCurve = {
+    timex: series(),
+    bt: series(),
+    et: series(),
+    ror: series(),
+    target: new Array<number>(n).fill(0),
+    gas: series(),
+    fan: series(),
+    drum: series(),
+  }
+  for (let i = 0; i < n; i++) {
+    const s = samples[from + i]
+    curve.timex[i] = s.elapsedSeconds - offset
+    curve.bt[i] = s.btC
+    curve.et[i] = s.etC
+    curve.ror[i] = s.rorCPerMin
+    curve.gas[i] = s.gasPct ?? 0
+    curve.fan[i] = s.fanPct ?? 0
+    curve.drum[i] = s.drumRpm ?? 0
   }
   return curve
 }

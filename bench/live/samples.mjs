@@ -1,0 +1,179 @@
+// The live sample store in the real web view, at its fullest: 7,200 samples held, CHARGE and dry
+// end recorded so the first-crack rule (a RoR over its window) runs at every sample, the charge
+// auto-start armed. The loop runs inside the page (WebDriver only starts it and collects the
+// timings) and times each append, with everything it sets off in the same task, by the edge
+// method of bench/bridge/run.mjs: WebKit's clock steps by 1 ms, so the append starts right after
+// a tick and the spin loop timed beforehand counts the rest of the last millisecond.
+//
+// Cases: samples 1 s apart and 50 ms apart (the fastest read interval), each against the floor
+// measured in the same run: the same timing around an empty call. Then one rebuild of the chart's
+// curve over the whole store, and the web process's PSS with the store empty, at 7,200 and after a
+// further 7,200 (which the length cut must keep flat).
+//
+//   node bench/live/samples.mjs        (from the repository; e2e/node_modules must be installed)
+//
+// BROVIKA_BINARY overrides build/src/brovika; N sets the appends timed per case (default 2000),
+// RUNS the repeats (default 5, medians printed). Writes bench/out/live-samples.json.
+import fs from 'node:fs'
+import path from 'node:path'
+import {
+  descendants,
+  makeRunDir,
+  openApp,
+  removeRunDir,
+  startWorker,
+} from '../../e2e/support/harness.mjs'
+import { outDir, percentile } from '../support/bare_window.mjs'
+
+const N = Number(process.env.N || 2000)
+const RUNS = Number(process.env.RUNS || 5)
+const HELD = 7200
+
+// Runs inside the page: fills the store to `held` samples `step` seconds apart, on a steady rise
+// above the first-crack minimum (so its rule computes a RoR each time and never fires), then
+// times `n` further appends and as many empty calls.
+const LOOP = `
+const [step, held, n] = arguments;
+const e2e = window.__BROVIKA_E2E__;
+const live = e2e.useLiveRoast();
+const recorded = [{ type: 'charge' }, { type: 'dryEnd' }];
+e2e.useEventDetection().setSession({ events: () => recorded, recordEvent: (type) => recorded.push({ type }) });
+const detector = e2e.useChargeAutoStart();
+detector.arm();
+e2e.clearLiveSamples();
+let i = 0;
+const sample = () => {
+  const t = i++ * step;
+  return { timestampMs: 1.7e12 + t * 1000, elapsedSeconds: t, btC: 200 + t * 0.5, etC: 240 + t * 0.5,
+    rorCPerMin: 30, gasPct: 60, fanPct: 40, drumRpm: 56, inletC: null, stackC: null, damperPct: null, state: 3 };
+};
+for (let k = 0; k < held; k++) e2e.appendLiveSample(sample());
+const now = () => performance.now();
+const spinOut = (tick) => { let spins = 0; while (now() === tick) spins++; return spins; };
+const nextTick = () => { spinOut(now()); return now(); };
+// Warm the spin loop first: its rate once compiled is the one the timings meet.
+for (let k = 0; k < 300; k++) spinOut(nextTick());
+let spins = 0;
+for (let k = 0; k < 300; k++) spins += spinOut(nextTick());
+const spinsPerMs = spins / 300;
+const timed = (body, make) => {
+  const out = new Array(n);
+  for (let k = 0; k < n; k++) {
+    const next = make();
+    const begin = nextTick();
+    body(next);
+    const tick = now();
+    out[k] = tick + 1 - begin - spinOut(tick) / spinsPerMs;
+  }
+  return out;
+};
+let sink = 0;
+const spare = sample();
+const floor = timed((s) => { sink += s.btC; }, () => spare);
+const appends = timed((s) => e2e.appendLiveSample(s), sample);
+const held_ = live.samples.value.length;
+const rebuilds = [];
+for (let k = 0; k < 20; k++) {
+  const view = e2e.useLiveRoast();
+  const begin = nextTick();
+  const points = view.curve.value.timex.length;
+  const tick = now();
+  rebuilds.push(tick + 1 - begin - spinOut(tick) / spinsPerMs);
+  sink += points;
+}
+const armed = detector.armed.value;
+detector.disarm();
+return { floor, appends, rebuilds, held: held_, events: recorded.length, armed, sink };`
+
+function stats(values) {
+  const sorted = [...values].sort((a, b) => a - b)
+  return { p50: percentile(sorted, 50), p95: percentile(sorted, 95), max: sorted.at(-1) }
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]
+
+// The web process's PSS in KiB (WebKit's page process below the program).
+function webPss(pid) {
+  let total = 0
+  for (const p of descendants(pid)) {
+    try {
+      // comm is cut to 15 characters: "WebKitWebProces".
+      if (!fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')) continue
+      const rollup = fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8')
+      total += Number(/^Pss:\s+(\d+) kB/m.exec(rollup)?.[1] ?? 0)
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return total
+}
+
+async function settledPss(app, pid) {
+  // Let the page's collector run before reading.
+  await app.driver.executeScript('return new Promise((r) => setTimeout(r, 1500))')
+  return webPss(pid)
+}
+
+const worker = await startWorker()
+const dir = await makeRunDir()
+let app
+const results = { cases: {}, rebuildMs: [], pss: [] }
+try {
+  app = await openApp(worker, dir, { timeouts: { pageLoad: 30000, script: 600000, implicit: 0 } })
+  await app.confirmBetaNotice()
+  await app.click('[data-test=use-offline]')
+  await app.shown('[data-test=page-title]')
+  const pid = Number(await app.pid())
+
+  for (let run = 0; run < RUNS; run++) {
+    for (const [name, step] of [
+      ['1 s apart', 1],
+      ['50 ms apart', 0.05],
+    ]) {
+      const r = await app.driver.executeScript(LOOP, step, HELD, N)
+      if (r.held !== HELD || r.events !== 2 || !r.armed)
+        throw new Error(
+          `the store was not as meant: ${JSON.stringify({ ...r, floor: 0, appends: 0, rebuilds: 0 })}`,
+        )
+      const c = (results.cases[name] ??= { append: [], floor: [] })
+      c.append.push(stats(r.appends))
+      c.floor.push(stats(r.floor))
+      results.rebuildMs.push(median(r.rebuilds))
+    }
+    // Memory: empty, full, then a further full store's worth through the cut.
+    await app.driver.executeScript('window.__BROVIKA_E2E__.clearLiveSamples()')
+    const empty = await settledPss(app, pid)
+    const fill = `const e2e = window.__BROVIKA_E2E__; const start = e2e.useLiveRoast().latest.value?.elapsedSeconds ?? 0;
+      for (let k = 1; k <= arguments[0]; k++) e2e.appendLiveSample({ timestampMs: 1.7e12 + k * 1000,
+        elapsedSeconds: start + k, btC: 150 + (k % 60), etC: 200, rorCPerMin: 10, gasPct: 60, fanPct: 40,
+        drumRpm: 56, inletC: null, stackC: null, damperPct: null, state: 3 })`
+    await app.driver.executeScript(fill, HELD)
+    const full = await settledPss(app, pid)
+    await app.driver.executeScript(fill, HELD)
+    const further = await settledPss(app, pid)
+    results.pss.push({ empty, full, further })
+  }
+} finally {
+  await app?.dispose()
+  await worker.stop()
+  await removeRunDir(dir)
+}
+
+const ms = (x) => x.toFixed(3).padStart(7)
+const mib = (kib) => (kib / 1024).toFixed(1)
+console.log(`per appended sample, ${HELD} held, medians of ${RUNS} runs of ${N}:`)
+for (const [name, c] of Object.entries(results.cases)) {
+  const m = (list, k) => median(list.map((s) => s[k]))
+  console.log(
+    `  ${name.padEnd(12)} p50 ${ms(m(c.append, 'p50'))} ms  p95 ${ms(m(c.append, 'p95'))} ms  max ${ms(m(c.append, 'max'))} ms` +
+      `   floor (empty call) p50 ${ms(m(c.floor, 'p50'))} ms  p95 ${ms(m(c.floor, 'p95'))} ms`,
+  )
+}
+console.log(`one curve rebuild over ${HELD} samples: median ${ms(median(results.rebuildMs))} ms`)
+const p = (k) => median(results.pss.map((x) => x[k]))
+console.log(
+  `web process PSS: empty ${mib(p('empty'))} MiB, ${HELD} held ${mib(p('full'))} MiB (+${mib(p('full') - p('empty'))}), ` +
+    `a further ${HELD} ${mib(p('further'))} MiB (+${mib(p('further') - p('full'))})`,
+)
+fs.mkdirSync(outDir, { recursive: true })
+fs.writeFileSync(path.join(outDir, 'live-samples.json'), `${JSON.stringify(results, null, 2)}\n`)
