@@ -364,7 +364,7 @@ describe('ReconcileWizardDialog', () => {
         })),
       },
     ])
-    const completions = shell?.invoke.mock.calls.filter(
+    const completions = (shell?.invoke.mock.calls ?? []).filter(
       ([cmd]) => cmd === 'inventory_outbox_complete',
     )
     expect(completions.map(([, a]) => a)).toEqual(
@@ -434,7 +434,7 @@ describe('ReconcileWizardDialog', () => {
 
     await choose('overwrite')
     expect(message()).toBe('Local data cleared. Brovika is now in sync with Kalvetra.')
-    const invoked = shell?.invoke.mock.calls.map(([cmd]) => cmd)
+    const invoked = (shell?.invoke.mock.calls ?? []).map(([cmd]) => cmd)
     expect(invoked).toContain('inventory_truncate_all')
     expect(invoked).not.toContain('inventory_outbox_discard_one')
     // the release after the wizard starts the pass that sends the roast, and nothing else
