@@ -104,8 +104,16 @@ try {
     for (let r = 0; r < REPEATS; r++) {
       const dir = await makeRunDir()
       const tenant = await startStubTenant()
+      // The tenant holds the same lots, so that their write-offs are taken.
+      tenant.fixtures.greens = Array.from({ length: LOTS }, (_, i) => ({
+        lot_id: 100000 + i,
+        bean_id: 1,
+        lot_number: `B-${i}`,
+        warehouse_location_id: null,
+        available_kg: 60,
+      }))
       if (delayMs)
-        tenant.script(/^\/api\/bridge\/(inventory|roasts)\//, { delayMs }, { method: 'POST' })
+        tenant.script(/^\/api\/bridge\/(inventory\/|roasts$)/, { delayMs }, { method: 'POST' })
       let app
       try {
         app = await openApp(worker, dir, {
