@@ -49,7 +49,14 @@ interface Command<Args, Result> {
 export interface AppCommands {
   // application shell
   check_for_update: Command<NoArgs, UpdateInfo>
-  print_page: Command<NoArgs, null>
+  /**
+   * Answers once printing has finished or the dialog was cancelled; rejects with the failure's
+   * text. Sizes in millimetres; `marginsMm` is top, right, bottom, left.
+   */
+  print_page: Command<
+    { widthMm?: number | null; heightMm?: number | null; marginsMm?: number[] | null },
+    null
+  >
   screenshot_permission: Command<{ prompt: boolean }, boolean>
   /** `bytes`: the PNG file, integers 0 to 255. Answers the saved image's path. */
   save_chart_png: Command<{ bytes: number[] }, string>
