@@ -1,6 +1,7 @@
 // Spanish (Spain). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/es-ES.json'
 import backups from './backups/es-ES'
+import analysis from './analysis/es-ES'
 import hardware from './hardware/es-ES'
 import roastsTexts from './roasts/es-ES'
 import profilesTexts from './profiles/es-ES'
@@ -160,6 +161,7 @@ const esES = {
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
   },
   hardware,
+  ...analysis,
 } satisfies CatalogueWithoutFeatures
 
 export default esES

@@ -1,6 +1,7 @@
 // Estonian.
 import help from './help/et-EE.json'
 import backups from './backups/et-EE'
+import analysis from './analysis/et-EE'
 import hardware from './hardware/et-EE'
 import roastsTexts from './roasts/et-EE'
 import profilesTexts from './profiles/et-EE'
@@ -184,6 +185,7 @@ const etEE = {
     subtitle: 'Kalvetra toorkohvi turuplats reaalajas',
   },
   hardware,
+  ...analysis,
 } satisfies Catalogue
 
 export default etEE

@@ -1,6 +1,7 @@
 // Finnish.
 import help from './help/fi-FI.json'
 import backups from './backups/fi-FI'
+import analysis from './analysis/fi-FI'
 import hardware from './hardware/fi-FI'
 import roastsTexts from './roasts/fi-FI'
 import profilesTexts from './profiles/fi-FI'
@@ -184,6 +185,7 @@ const fiFI = {
     subtitle: 'Kalvetran ajantasainen raakakahvin kauppapaikka',
   },
   hardware,
+  ...analysis,
 } satisfies Catalogue
 
 export default fiFI

@@ -2,6 +2,7 @@
 // Spaces before ? and : and inside « » are no-break spaces, as French typography wants.
 import help from './help/fr-FR.json'
 import backups from './backups/fr-FR'
+import analysis from './analysis/fr-FR'
 import hardware from './hardware/fr-FR'
 import roastsTexts from './roasts/fr-FR'
 import profilesTexts from './profiles/fr-FR'
@@ -161,6 +162,7 @@ const frFR = {
     subtitle: 'Place de marché du café vert en direct sur Kalvetra',
   },
   hardware,
+  ...analysis,
 } satisfies CatalogueWithoutFeatures
 
 export default frFR

@@ -1,6 +1,7 @@
 // Lithuanian. Kalvetra and Brovika stay undeclined, as brand names do.
 import help from './help/lt-LT.json'
 import backups from './backups/lt-LT'
+import analysis from './analysis/lt-LT'
 import hardware from './hardware/lt-LT'
 import roastsTexts from './roasts/lt-LT'
 import profilesTexts from './profiles/lt-LT'
@@ -186,6 +187,7 @@ const ltLT = {
     subtitle: 'Aktuali žaliosios kavos prekyvietė Kalvetra platformoje',
   },
   hardware,
+  ...analysis,
 } satisfies Catalogue
 
 export default ltLT

@@ -1,6 +1,7 @@
 // Latvian. Kalvetra and Brovika stay undeclined, as brand names do.
 import help from './help/lv-LV.json'
 import backups from './backups/lv-LV'
+import analysis from './analysis/lv-LV'
 import hardware from './hardware/lv-LV'
 import roastsTexts from './roasts/lv-LV'
 import profilesTexts from './profiles/lv-LV'
@@ -186,6 +187,7 @@ const lvLV = {
     subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
   },
   hardware,
+  ...analysis,
 } satisfies Catalogue
 
 export default lvLV

@@ -2,6 +2,7 @@
 // ("služba Kalvetra", "aplikácia") where Slovak would otherwise decline them.
 import help from './help/sk-SK.json'
 import backups from './backups/sk-SK'
+import analysis from './analysis/sk-SK'
 import hardware from './hardware/sk-SK'
 import roastsTexts from './roasts/sk-SK'
 import profilesTexts from './profiles/sk-SK'
@@ -188,6 +189,7 @@ const skSK = {
     subtitle: 'Aktuálne trhovisko zelenej kávy v službe Kalvetra',
   },
   hardware,
+  ...analysis,
 } satisfies Catalogue
 
 export default skSK

@@ -2,6 +2,7 @@
 // ("storitev Kalvetra", "aplikacija") where Slovenian would otherwise decline them.
 import help from './help/sl-SI.json'
 import backups from './backups/sl-SI'
+import analysis from './analysis/sl-SI'
 import hardware from './hardware/sl-SI'
 import roastsTexts from './roasts/sl-SI'
 import profilesTexts from './profiles/sl-SI'
@@ -187,6 +188,7 @@ const slSI = {
     subtitle: 'Tržnica zelene kave v živo v storitvi Kalvetra',
   },
   hardware,
+  ...analysis,
 } satisfies Catalogue
 
 export default slSI
