@@ -84,6 +84,8 @@ describe('the roasts archive and coffee profiles in the window', () => {
     }
   }
 
+  const uuids = []
+
   before(async () => {
     app = shared.app
     await enterOffline(app)
@@ -93,6 +95,7 @@ describe('the roasts archive and coffee profiles in the window', () => {
       ['14', 'B-3', -3],
     ]) {
       const uuid = randomUUID()
+      uuids.push(uuid)
       const payloadJson = JSON.stringify(record(uuid, day, batch, lift))
       assert.equal(await app.call('roasts_insert', { localUuid: uuid, payloadJson }), null)
     }
@@ -152,6 +155,34 @@ describe('the roasts archive and coffee profiles in the window', () => {
     )
     await settled(app)
     await shoot('roast-detail-compare')
+  })
+
+  test('a horizontal line drawn is there after reopening, the chart then in °F', async () => {
+    await app.click('[data-tool=hline]')
+    const canvas = await app.driver.findElement({ css: '[data-test=roast-chart] canvas' })
+    await app.driver.actions().move({ origin: canvas, x: 0, y: -60 }).click().perform()
+    const key = { target: `roast:${uuids[2]}` }
+    await until(
+      app,
+      'the line is listed',
+      "return document.querySelectorAll('.analysis-frame__shape').length === 1",
+    )
+    const [shape] = JSON.parse(await app.call('chart_analysis_get', key))
+    assert.equal(shape.kind, 'hline')
+
+    await app.click('[data-test=roast-detail-close]')
+    await settled(app)
+    await inPage(app, "return e2e.useUnits().setTempUnit('fahrenheit').then(() => null)")
+    await app.click('[data-test=roasts-row] td')
+    await app.shown('[data-test=roast-detail]')
+    await until(
+      app,
+      'the line again',
+      "return document.querySelectorAll('.analysis-frame__shape').length === 1",
+    )
+    await settled(app)
+    await shoot('roast-detail-markup-fahrenheit')
+    await inPage(app, "return e2e.useUnits().setTempUnit('celsius').then(() => null)")
   })
 
   test('Save as Profile queues one upsert with whole-number targets and lists it pending', async () => {
