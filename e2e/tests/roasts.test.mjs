@@ -1,0 +1,226 @@
+import assert from 'node:assert/strict'
+import { randomUUID } from 'node:crypto'
+import path from 'node:path'
+import { before, describe, test } from 'node:test'
+import { Key } from 'selenium-webdriver'
+import { sharedApp } from '../support/harness.mjs'
+import {
+  enterOffline,
+  goTo,
+  inPage,
+  screenshot,
+  setTheme,
+  settled,
+  until,
+} from '../support/screens.mjs'
+
+// Screens for a person to look at, when a folder is named.
+const SHOTS = process.env.BROVIKA_SHOTS ? path.resolve(process.env.BROVIKA_SHOTS) : null
+
+// A roast as the live session stores it: 7,200 samples at 0.1 s from a minute before CHARGE,
+// the bean temperature falling to its turning point at 90 s, then rising.
+function record(uuid, day, batch, lift) {
+  const samples = []
+  for (let i = 0; i < 7200; i++) {
+    const t = Math.round((i * 0.1 - 60) * 10) / 10
+    const bt = t < 0 ? 150 : t <= 90 ? 200 - t * 0.9 : 119 + (t - 90) * (0.16 + lift * 0.001)
+    samples.push({ t, bt, et: 230 + t * 0.02, ror: 8.25, gas: 40, fan: 30, drum: 60 })
+  }
+  return {
+    brovika_event_uuid: uuid,
+    instance_uuid: null,
+    live_session_uuid: uuid,
+    roast_schedule_id: null,
+    schedule_local_num: null,
+    dry_inventory_id: null,
+    bean_id: null,
+    roast_profile_id: null,
+    target: null,
+    operator_user_id: null,
+    started_at: `2025-03-${day}T08:00:00.000Z`,
+    dropped_at: `2025-03-${day}T08:10:51.000Z`,
+    total_seconds: 650.7,
+    dry_end_seconds: 250,
+    first_crack_start_seconds: 480.3,
+    first_crack_end_seconds: null,
+    drop_seconds: 650.7,
+    development_ratio: 0.26,
+    green_weight_kg: 12,
+    roasted_weight_kg: 10.2,
+    weight_loss_pct: 15,
+    agtron_whole: null,
+    agtron_ground: null,
+    samples,
+    setpoints: [],
+    events: [
+      { type: 'charge', time_seconds: 0, timestamp_ms: 1 },
+      { type: 'dryEnd', time_seconds: 250, timestamp_ms: 2 },
+      { type: 'firstCrackStart', time_seconds: 480.3, timestamp_ms: 3 },
+      { type: 'drop', time_seconds: 650.7, timestamp_ms: 4 },
+    ],
+    meta: {
+      bean_name: 'Huila',
+      profile_name: null,
+      machine_name: 'Drum 15',
+      operator_name: 'Ana',
+      batch_number: batch,
+      notes: 'Sweet, long finish',
+      target_name: null,
+    },
+  }
+}
+
+const rowTexts = `return [...document.querySelectorAll('[data-test=roasts-row]')]
+  .map((tr) => [...tr.children].map((td) => td.textContent.trim()))`
+
+describe('the roasts archive and coffee profiles in the window', () => {
+  const shared = sharedApp()
+  let app
+  const shoot = async (name) => {
+    if (!SHOTS) return
+    for (const theme of ['light', 'dark']) {
+      await setTheme(app, theme)
+      await screenshot(app, SHOTS, `${name}-${theme}`)
+    }
+  }
+
+  const uuids = []
+
+  before(async () => {
+    app = shared.app
+    await enterOffline(app)
+    for (const [day, batch, lift] of [
+      ['12', 'B-1', 0],
+      ['13', 'B-2', 4],
+      ['14', 'B-3', -3],
+    ]) {
+      const uuid = randomUUID()
+      uuids.push(uuid)
+      const payloadJson = JSON.stringify(record(uuid, day, batch, lift))
+      assert.equal(await app.call('roasts_insert', { localUuid: uuid, payloadJson }), null)
+    }
+  })
+
+  test('Roasts lists the three newest first with their weights, loss and duration', async () => {
+    await goTo(app, 'roasts')
+    await until(
+      app,
+      'three rows',
+      "return document.querySelectorAll('[data-test=roasts-row]').length === 3",
+    )
+    const rows = await inPage(app, rowTexts)
+    assert.deepEqual(
+      rows.map((r) => [r[0], r[6], r[7], r[8], r[9]]),
+      [
+        ['B-3', '12.0 kg', '10.2 kg', '15.0%', '10:50'],
+        ['B-2', '12.0 kg', '10.2 kg', '15.0%', '10:50'],
+        ['B-1', '12.0 kg', '10.2 kg', '15.0%', '10:50'],
+      ],
+    )
+    await shoot('roasts-list')
+  })
+
+  test('Enter on a row opens its detail: turning point, development and events', async () => {
+    const first = await app.driver.findElement({ css: '[data-test=roasts-row]' })
+    await first.sendKeys(Key.ENTER)
+    await app.shown('[data-test=roast-detail]')
+    await settled(app)
+    await until(app, 'the figures', "return !!document.querySelector('[data-test=roast-tp]')")
+    const figures = await inPage(
+      app,
+      "return ['roast-tp', 'roast-total', 'roast-dev'].map((t) => document.querySelector(`[data-test=${t}]`).textContent.trim())",
+    )
+    assert.deepEqual(figures, ['1:30 · 119°', '10:50', '26.2%'])
+    const events = await inPage(
+      app,
+      "return document.querySelector('[data-test=roast-events]').textContent",
+    )
+    for (const name of ['Charge', 'Dry End', 'First Crack', 'Drop'])
+      assert.match(events, new RegExp(name))
+  })
+
+  test('two other roasts of the coffee are compared', async () => {
+    await app.click('[data-test=roast-compare]')
+    await until(
+      app,
+      'two candidates',
+      "return document.querySelectorAll('[data-test=compare-item]').length === 2",
+    )
+    await app.click('[data-test=compare-item]:nth-child(1)')
+    await app.click('[data-test=compare-item]:nth-child(2)')
+    await until(
+      app,
+      'both selected',
+      "return document.querySelectorAll('[data-test=compare-item].v-list-item--active').length === 2",
+    )
+    await settled(app)
+    await shoot('roast-detail-compare')
+  })
+
+  test('a horizontal line drawn is there after reopening, the chart then in °F', async () => {
+    await app.click('[data-tool=hline]')
+    const canvas = await app.driver.findElement({ css: '[data-test=roast-chart] canvas' })
+    await app.driver.actions().move({ origin: canvas, x: 0, y: -60 }).click().perform()
+    const key = { target: `roast:${uuids[2]}` }
+    await until(
+      app,
+      'the line is listed',
+      "return document.querySelectorAll('.analysis-frame__shape').length === 1",
+    )
+    const [shape] = JSON.parse(await app.call('chart_analysis_get', key))
+    assert.equal(shape.kind, 'hline')
+
+    await app.click('[data-test=roast-detail-close]')
+    await settled(app)
+    await inPage(app, "return e2e.useUnits().setTempUnit('fahrenheit').then(() => null)")
+    await app.click('[data-test=roasts-row] td')
+    await app.shown('[data-test=roast-detail]')
+    await until(
+      app,
+      'the line again',
+      "return document.querySelectorAll('.analysis-frame__shape').length === 1",
+    )
+    await settled(app)
+    await shoot('roast-detail-markup-fahrenheit')
+    await inPage(app, "return e2e.useUnits().setTempUnit('celsius').then(() => null)")
+  })
+
+  test('Save as Profile queues one upsert with whole-number targets and lists it pending', async () => {
+    await app.click('[data-test=roast-save-profile]')
+    await app.shown('[data-test=save-profile]')
+    await until(
+      app,
+      'the preview from the record',
+      "return [...document.querySelectorAll('[data-test=save-profile-value]')].some((e) => e.textContent.includes('8:00'))",
+    )
+    await settled(app)
+    await shoot('save-as-profile')
+    await app.click('[data-test=save-profile-save]')
+    await until(
+      app,
+      'the dialog closes',
+      "return !document.querySelector('[data-test=save-profile]')",
+    )
+    const queued = (await app.call('inventory_outbox_pending')).filter(
+      (e) => e.event_type === 'coffee_profile.upsert',
+    )
+    assert.equal(queued.length, 1)
+    const payload = JSON.parse(queued[0].payload)
+    assert.equal(payload.name, 'Huila profile')
+    assert.deepEqual(
+      [payload.target_first_crack_time_seconds, payload.target_development_time_seconds],
+      [480, 170],
+    )
+    assert.equal(payload.curve_points.samples.length, 7200)
+
+    await app.click('[data-test=roast-detail-close]')
+    await settled(app)
+    await goTo(app, 'profiles')
+    await app.shown('[data-test=profiles-pending]', 'Pending sync')
+    await shoot('profiles-list')
+    await app.click('[data-test=profiles-row] td')
+    await app.shown('[data-test=profile-chart]')
+    await settled(app)
+    await shoot('profile-detail')
+  })
+})
