@@ -8,6 +8,7 @@ import { useChargeAutoStart } from './live/useChargeAutoStart'
 import { useLiveRoast } from './live/useLiveRoast'
 import { useTelemetrySource } from './live/useTelemetrySource'
 import { useUiSimulator } from './live/useUiSimulator'
+import { useInventory } from './inventory'
 import { createAppVuetify } from './plugins/vuetify'
 import { i18n, prepareI18n, setLocale } from './i18n/i18n'
 import { useSettings } from './settings/useSettings'
@@ -24,6 +25,7 @@ declare global {
       useConnection: typeof useConnection
       useDevice: typeof useDevice
       useHardware: typeof useHardware
+      useInventory: typeof useInventory
       useSettings: typeof useSettings
       setLocale: typeof setLocale
       useThemeMode: typeof useThemeMode
@@ -48,6 +50,7 @@ if (navigator.webdriver) {
     useConnection,
     useDevice,
     useHardware,
+    useInventory,
     useSettings,
     setLocale,
     useThemeMode,

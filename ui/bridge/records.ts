@@ -362,22 +362,243 @@ export interface DiscoveryCandidate {
 /** A cloud row id: a number or a text, kept as the cloud sent it. */
 export type CloudId = number | string
 
+/** One live row of a mirror table (beans, suppliers, warehouse locations, lots). */
+export interface MirrorRow {
+  local_uuid: string
+  /** Null until the cloud has accepted a row created here. */
+  id: CloudId | null
+  /** The record's data object as JSON text. */
+  data: string
+  sync_status: 'synced' | 'pending_push' | 'local_only'
+  created_at: number
+  updated_at: number
+  deleted_at: number | null
+}
+
+/** One row of the sync outbox, as `inventory_outbox_pending` lists it. */
+export interface OutboxEvent {
+  event_uuid: string
+  event_type: string
+  /** The body to send, as JSON text. */
+  payload: string
+  local_uuid: string | null
+  created_at: number
+  /** Failed sends so far. */
+  attempts: number
+  last_error: string | null
+  completed_at: number | null
+  result: string | null
+}
+
+/** One row fetched from the cloud, as the mirror upserts take it. */
+export interface CloudRow {
+  id: CloudId
+  /** The record's data object as JSON text. */
+  data: string
+  created_at: number
+  updated_at: number
+  deleted_at?: number | null
+}
+
 // Records whose owners are still to come. Named here so that every command has its types;
 // their members arrive with their owners.
 type Unspecified = Record<string, unknown>
-export type MirrorRow = Unspecified
-export type OutboxEvent = Unspecified
-export type CloudRow = Unspecified
-export type LocalScheduleRow = Unspecified
-export type CreateLocalScheduleInput = Unspecified
-export type RoastListRow = Unspecified
-export type RoastDetail = Unspecified
-export type CoffeeProfileRow = Unspecified
-export type CloudCoffeeProfileRow = Unspecified
-export type LocalCoffeeProfile = Unspecified
-export type CuppingRow = Unspecified
 export type CloudCuppingRow = Unspecified
 export type LocalCupping = Unspecified
+
+/** One stored roast as `roasts_list` lists it: the copied columns, never the record. */
+export interface RoastListRow {
+  localUuid: string
+  brovikaEventUuid: string | null
+  /** The cloud schedule id, else the synced local schedule's id, else its negative number. */
+  roastScheduleId: number | null
+  beanName: string | null
+  profileName: string | null
+  machineName: string | null
+  operatorName: string | null
+  batchNumber: string | null
+  totalSeconds: number | null
+  greenWeightKg: number | null
+  roastedWeightKg: number | null
+  weightLossPct: number | null
+  startedAt: string | null
+  droppedAt: string | null
+  /** Unix ms of the first insert. */
+  createdAt: number
+}
+
+/** One stored roast with its whole record (`roasts_get`). */
+export interface RoastDetail {
+  localUuid: string
+  brovikaEventUuid: string | null
+  /** The column itself, without the list's fallbacks. */
+  roastScheduleId: number | null
+  /** The roast record's JSON text as stored. */
+  payload: string
+  totalSeconds: number | null
+  greenWeightKg: number | null
+  roastedWeightKg: number | null
+  weightLossPct: number | null
+  startedAt: string | null
+  droppedAt: string | null
+  createdAt: number
+}
+
+/** One live coffee profile (`coffee_profiles_list`), members in table order. */
+export interface CoffeeProfileRow {
+  local_uuid: string
+  id: number | null
+  brovika_event_uuid: string | null
+  name: string
+  description: string | null
+  is_active: boolean
+  default_green_weight: number | null
+  target_charge_temperature: number | null
+  target_drop_temperature: number | null
+  target_development_time_seconds: number | null
+  target_first_crack_time_seconds: number | null
+  target_loss_percent: number | null
+  target_agtron_whole: number | null
+  target_agtron_ground: number | null
+  /** The stored JSON texts, not parsed. */
+  compatible_roaster_ids: string | null
+  curve_points: string | null
+  machine_settings: string | null
+  sync_status: string
+  created_at: number
+  updated_at: number
+  deleted_at: number | null
+}
+
+/** One pulled profile as `coffee_profiles_upsert` reads it; integer targets must be whole. */
+export interface CloudCoffeeProfileRow {
+  id: number
+  brovika_event_uuid?: string | null
+  name: string
+  description?: string | null
+  is_active?: boolean | null
+  default_green_weight?: number | null
+  target_charge_temperature?: number | null
+  target_drop_temperature?: number | null
+  target_development_time_seconds?: number | null
+  target_first_crack_time_seconds?: number | null
+  target_loss_percent?: number | null
+  target_agtron_whole?: number | null
+  target_agtron_ground?: number | null
+  compatible_roaster_ids?: unknown
+  curve_points?: unknown
+  machine_settings?: unknown
+  created_at: number
+  updated_at: number
+  deleted_at?: number | null
+}
+
+/** The `input` of `coffee_profiles_create_local`; the JSON members come as text. */
+export interface LocalCoffeeProfile {
+  name: string
+  description: string | null
+  is_active: boolean
+  default_green_weight: number | null
+  target_charge_temperature: number | null
+  target_drop_temperature: number | null
+  target_development_time_seconds: number | null
+  target_first_crack_time_seconds: number | null
+  target_loss_percent: number | null
+  target_agtron_whole: number | null
+  target_agtron_ground: number | null
+  compatible_roaster_ids: string | null
+  curve_points: string | null
+  machine_settings: string | null
+}
+
+/** One live cupping (`cuppings_list`), members in table order. */
+export interface CuppingRow {
+  local_uuid: string
+  id: number | null
+  brovika_event_uuid: string | null
+  roast_schedule_id: number | null
+  schedule_local_uuid: string | null
+  bean_id: number | null
+  cupper_user_id: number | null
+  coffee_name_snapshot: string | null
+  cupper_name_snapshot: string | null
+  roast_label_snapshot: string | null
+  cupping_date: string | null
+  brew_method: string | null
+  fragrance_aroma: number | null
+  flavor: number | null
+  aftertaste: number | null
+  acidity: number | null
+  body: number | null
+  balance: number | null
+  uniformity: number | null
+  clean_cup: number | null
+  sweetness: number | null
+  overall: number | null
+  total_score: number | null
+  defect_taints: number | null
+  defect_faults: number | null
+  notes: string | null
+  /** JSON text of the descriptor list, not parsed. */
+  flavor_descriptors: string | null
+  sync_status: string
+  created_at: number
+  updated_at: number
+  deleted_at: number | null
+}
+
+/**
+ * One batch made on this installation (`schedules_list_unsynced`, `schedules_create_local`).
+ * `local_num` is negative; `id` is the cloud id once the cloud accepted the batch.
+ */
+export interface LocalScheduleRow {
+  local_uuid: string
+  local_num: number
+  id: number | null
+  brovika_event_uuid: string | null
+  /** The lot's cloud id, or the negative `localIdHash` of a lot the cloud does not know yet. */
+  dry_inventory_id: number
+  bean_name_snapshot: string | null
+  green_weight_kg: number
+  /** YYYY-MM-DD. */
+  scheduled_date: string
+  /** HH:MM. */
+  scheduled_time: string | null
+  roaster_id: number | null
+  assigned_user_id: number | null
+  roast_profile_id: number | null
+  roaster_name_snapshot: string | null
+  operator_name_snapshot: string | null
+  roast_profile_name_snapshot: string | null
+  batch_number: string | null
+  sync_status: string
+  /** "pending" or "weighed_out". */
+  weight_state: string
+  actual_green_kg: number | null
+  /** "planned", "active", "roasted", "completed" or "cancelled". */
+  roast_status: string
+  actual_roasted_kg: number | null
+  /** Unix milliseconds. */
+  created_at: number
+}
+
+/** The `input` of `schedules_create_local`; an absent or null optional member leaves it empty. */
+export interface CreateLocalScheduleInput {
+  dry_inventory_id: number
+  /** The lot row whose weight is reserved; none reserves nothing. */
+  dry_inventory_local_uuid?: string | null
+  bean_name_snapshot?: string | null
+  green_weight_kg: number
+  scheduled_date: string
+  scheduled_time?: string | null
+  roaster_id?: number | null
+  assigned_user_id?: number | null
+  roast_profile_id?: number | null
+  roaster_name_snapshot?: string | null
+  operator_name_snapshot?: string | null
+  roast_profile_name_snapshot?: string | null
+  batch_number?: string | null
+}
 
 /** The answer of `hardware_status`. */
 export interface HardwareStatusResult {

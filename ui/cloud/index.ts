@@ -5,6 +5,7 @@ export { randomUuid } from './randomUuid'
 export {
   bridgeOrigin,
   createBridgeClient,
+  isLoopbackHost,
   REQUEST_TIMEOUT_MS,
   useBridgeClient,
 } from './useBridgeClient'
@@ -19,3 +20,11 @@ export type {
 export { useConnection } from './useConnection'
 export type { ConnectFailure, ConnectResult } from './useConnection'
 export { useDevice } from './useDevice'
+export {
+  realtimeOptions,
+  REALTIME_CHANNEL,
+  REALTIME_KEY,
+  SCHEDULE_TABLE,
+  useRealtime,
+} from './useRealtime'
+export type { RealtimeOptions } from './useRealtime'

@@ -1,8 +1,11 @@
 // Batch numbers from a template with placeholders in braces, a global counter and a counter per
 // day. The template is the planner's batch_number_format.
 import { computed } from 'vue'
+import { isoDay } from '../shell/calendarDay'
 import { useSettings } from '../settings/useSettings'
 import { DEFAULT_BATCH_NUMBER_FORMAT, useRoastPlannerSettings } from './useRoastPlannerSettings'
+
+export { isoDay }
 
 export const BATCH_PRESETS = {
   sequential: '#{seq}',
@@ -29,11 +32,6 @@ const KEY = {
 
 function pad(value: number, width: number): string {
   return String(value).padStart(width, '0')
-}
-
-/** YYYY-MM-DD of a local calendar day. */
-export function isoDay(date: Date): string {
-  return `${pad(date.getFullYear(), 4)}-${pad(date.getMonth() + 1, 2)}-${pad(date.getDate(), 2)}`
 }
 
 function dateText(format: string, date: Date): string {

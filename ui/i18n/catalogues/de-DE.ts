@@ -2,6 +2,9 @@
 import help from './help/de-DE.json'
 import backups from './backups/de-DE'
 import hardware from './hardware/de-DE'
+import roastsTexts from './roasts/de-DE'
+import profilesTexts from './profiles/de-DE'
+import scheduleTexts from './schedule/de-DE'
 import preferences from './preferences/de-DE'
 import devSimulator from './live/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
@@ -130,11 +133,14 @@ const deDE = {
   schedule: {
     title: 'Röstplan',
     subtitle: 'Heute geplante und laufende Röstungen',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Röstungen',
     subtitle: 'Archiv abgeschlossener Röstungen',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Lagerbestand',
     subtitle: 'Rohkaffeesäcke auf Lager',
@@ -146,7 +152,9 @@ const deDE = {
   profiles: {
     title: 'Kaffeeprofile',
     subtitle: 'Gespeicherte Röstprofile für die nächsten Röstungen',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Verkostungen aller Kaffees',

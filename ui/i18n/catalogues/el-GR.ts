@@ -2,6 +2,9 @@
 import help from './help/el-GR.json'
 import backups from './backups/el-GR'
 import hardware from './hardware/el-GR'
+import roastsTexts from './roasts/el-GR'
+import profilesTexts from './profiles/el-GR'
+import scheduleTexts from './schedule/el-GR'
 import preferences from './preferences/el-GR'
 import devSimulator from './live/el-GR'
 import type { Catalogue } from './types'
@@ -155,11 +158,14 @@ const elGR = {
   schedule: {
     title: 'Πρόγραμμα',
     subtitle: 'Τα σημερινά προγραμματισμένα και ενεργά καβουρδίσματα',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Καβουρδίσματα',
     subtitle: 'Αρχείο ολοκληρωμένων καβουρδισμάτων',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Απόθεμα',
     subtitle: 'Σακιά πράσινου καφέ σε απόθεμα',
@@ -171,7 +177,9 @@ const elGR = {
   profiles: {
     title: 'Προφίλ καφέ',
     subtitle: 'Αποθηκευμένα πρότυπα καβουρδίσματος για την επόμενη φορά',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Γευσιγνωσίες',
     subtitle: 'Γευστικές αξιολογήσεις για κάθε καφέ',

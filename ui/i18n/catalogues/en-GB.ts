@@ -3,6 +3,9 @@
 import help from './help/en-GB.json'
 import backups from './backups/en-GB'
 import hardware from './hardware/en-GB'
+import roastsTexts from './roasts/en-GB'
+import profilesTexts from './profiles/en-GB'
+import scheduleTexts from './schedule/en-GB'
 import preferences from './preferences/en-GB'
 import devSimulator from './live/en-GB'
 
@@ -148,11 +151,14 @@ const enGB = {
   schedule: {
     title: 'Schedule',
     subtitle: "Today's planned and active roasts",
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Roasts',
     subtitle: 'Completed run archive',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Inventory',
     subtitle: 'Green coffee bags on hand',
@@ -164,7 +170,9 @@ const enGB = {
   profiles: {
     title: 'Coffee Profiles',
     subtitle: 'Saved roast templates for next time',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',

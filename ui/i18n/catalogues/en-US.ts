@@ -2,6 +2,9 @@
 import help from './help/en-US.json'
 import backups from './backups/en-US'
 import hardware from './hardware/en-US'
+import roastsTexts from './roasts/en-US'
+import profilesTexts from './profiles/en-US'
+import scheduleTexts from './schedule/en-US'
 import preferences from './preferences/en-US'
 import devSimulator from './live/en-US'
 import type { Catalogue } from './types'
@@ -152,11 +155,14 @@ const enUS = {
   schedule: {
     title: 'Schedule',
     subtitle: "Today's planned and active roasts",
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Roasts',
     subtitle: 'Completed run archive',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Inventory',
     subtitle: 'Green coffee bags on hand',
@@ -168,7 +174,9 @@ const enUS = {
   profiles: {
     title: 'Coffee Profiles',
     subtitle: 'Saved roast templates for next time',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',

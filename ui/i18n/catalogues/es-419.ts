@@ -2,6 +2,9 @@
 import help from './help/es-419.json'
 import backups from './backups/es-419'
 import hardware from './hardware/es-419'
+import roastsTexts from './roasts/es-419'
+import profilesTexts from './profiles/es-419'
+import scheduleTexts from './schedule/es-419'
 import preferences from './preferences/es-419'
 import devSimulator from './live/es-419'
 import type { CatalogueWithoutFeatures } from './types'
@@ -128,11 +131,14 @@ const es419 = {
   schedule: {
     title: 'Programación',
     subtitle: 'Tuestes planificados y en curso de hoy',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Tuestes',
     subtitle: 'Archivo de tuestes completados',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Inventario',
     subtitle: 'Sacos de café verde en existencia',
@@ -144,7 +150,9 @@ const es419 = {
   profiles: {
     title: 'Perfiles de café',
     subtitle: 'Plantillas de tueste guardadas para la próxima vez',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cataciones',
     subtitle: 'Evaluaciones de catación de todos los cafés',

@@ -2,6 +2,9 @@
 import help from './help/es-ES.json'
 import backups from './backups/es-ES'
 import hardware from './hardware/es-ES'
+import roastsTexts from './roasts/es-ES'
+import profilesTexts from './profiles/es-ES'
+import scheduleTexts from './schedule/es-ES'
 import preferences from './preferences/es-ES'
 import devSimulator from './live/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
@@ -128,11 +131,14 @@ const esES = {
   schedule: {
     title: 'Planificación',
     subtitle: 'Tuestes previstos y en curso de hoy',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Tuestes',
     subtitle: 'Archivo de tuestes terminados',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Inventario',
     subtitle: 'Sacos de café verde en almacén',
@@ -144,7 +150,9 @@ const esES = {
   profiles: {
     title: 'Perfiles de café',
     subtitle: 'Plantillas de tueste guardadas para la próxima vez',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Catas',
     subtitle: 'Evaluaciones de cata de todos los cafés',

@@ -2,6 +2,9 @@
 import help from './help/et-EE.json'
 import backups from './backups/et-EE'
 import hardware from './hardware/et-EE'
+import roastsTexts from './roasts/et-EE'
+import profilesTexts from './profiles/et-EE'
+import scheduleTexts from './schedule/et-EE'
 import preferences from './preferences/et-EE'
 import devSimulator from './live/et-EE'
 import type { Catalogue } from './types'
@@ -152,11 +155,14 @@ const etEE = {
   schedule: {
     title: 'Ajakava',
     subtitle: 'Tänased planeeritud ja käimasolevad röstimised',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Röstimised',
     subtitle: 'Lõpetatud röstimiste arhiiv',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Laoseis',
     subtitle: 'Laos olevad toorkohvikotid',
@@ -168,7 +174,9 @@ const etEE = {
   profiles: {
     title: 'Kohviprofiilid',
     subtitle: 'Salvestatud röstimismallid järgmiseks korraks',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Degusteerimised',
     subtitle: 'Kõigi kohvide maitsehinnangud',

@@ -2,6 +2,9 @@
 import help from './help/fi-FI.json'
 import backups from './backups/fi-FI'
 import hardware from './hardware/fi-FI'
+import roastsTexts from './roasts/fi-FI'
+import profilesTexts from './profiles/fi-FI'
+import scheduleTexts from './schedule/fi-FI'
 import preferences from './preferences/fi-FI'
 import devSimulator from './live/fi-FI'
 import type { Catalogue } from './types'
@@ -152,11 +155,14 @@ const fiFI = {
   schedule: {
     title: 'Aikataulu',
     subtitle: 'Tämän päivän suunnitellut ja käynnissä olevat paahdot',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Paahdot',
     subtitle: 'Valmiiden paahtojen arkisto',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Varasto',
     subtitle: 'Varastossa olevat raakakahvisäkit',
@@ -168,7 +174,9 @@ const fiFI = {
   profiles: {
     title: 'Kahviprofiilit',
     subtitle: 'Tallennetut paahtopohjat seuraavaa kertaa varten',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Kuppaukset',
     subtitle: 'Kaikkien kahvien maistoarviot',

@@ -3,6 +3,9 @@
 import help from './help/fr-FR.json'
 import backups from './backups/fr-FR'
 import hardware from './hardware/fr-FR'
+import roastsTexts from './roasts/fr-FR'
+import profilesTexts from './profiles/fr-FR'
+import scheduleTexts from './schedule/fr-FR'
 import preferences from './preferences/fr-FR'
 import devSimulator from './live/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -129,11 +132,14 @@ const frFR = {
   schedule: {
     title: 'Planning',
     subtitle: 'Torréfactions prévues et en cours aujourd’hui',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Torréfactions',
     subtitle: 'Archives des torréfactions terminées',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Stock',
     subtitle: 'Sacs de café vert en stock',
@@ -145,7 +151,9 @@ const frFR = {
   profiles: {
     title: 'Profils de café',
     subtitle: 'Modèles de torréfaction enregistrés pour la prochaine fois',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Évaluations de dégustation de tous les cafés',

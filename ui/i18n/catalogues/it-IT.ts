@@ -2,6 +2,9 @@
 import help from './help/it-IT.json'
 import backups from './backups/it-IT'
 import hardware from './hardware/it-IT'
+import roastsTexts from './roasts/it-IT'
+import profilesTexts from './profiles/it-IT'
+import scheduleTexts from './schedule/it-IT'
 import preferences from './preferences/it-IT'
 import devSimulator from './live/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
@@ -129,11 +132,14 @@ const itIT = {
   schedule: {
     title: 'Pianificazione',
     subtitle: 'Tostature di oggi, pianificate e in corso',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Tostature',
     subtitle: 'Archivio delle tostature completate',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Magazzino',
     subtitle: 'Sacchi di caffè verde disponibili',
@@ -145,7 +151,9 @@ const itIT = {
   profiles: {
     title: 'Profili caffè',
     subtitle: 'Modelli di tostatura salvati per la prossima volta',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cupping',
     subtitle: 'Valutazioni sensoriali di tutti i caffè',

@@ -2,6 +2,9 @@
 import help from './help/ja-JP.json'
 import backups from './backups/ja-JP'
 import hardware from './hardware/ja-JP'
+import roastsTexts from './roasts/ja-JP'
+import profilesTexts from './profiles/ja-JP'
+import scheduleTexts from './schedule/ja-JP'
 import preferences from './preferences/ja-JP'
 import devSimulator from './live/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
@@ -129,11 +132,14 @@ const jaJP = {
   schedule: {
     title: 'スケジュール',
     subtitle: '本日の予定と進行中の焙煎',
+    ...scheduleTexts,
   },
   roasts: {
     title: '焙煎記録',
     subtitle: '完了した焙煎のアーカイブ',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: '在庫',
     subtitle: '在庫にある生豆の袋',
@@ -145,7 +151,9 @@ const jaJP = {
   profiles: {
     title: 'コーヒープロファイル',
     subtitle: '次回のために保存した焙煎テンプレート',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'カッピング',
     subtitle: 'すべてのコーヒーの官能評価',

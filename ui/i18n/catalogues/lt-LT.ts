@@ -2,6 +2,9 @@
 import help from './help/lt-LT.json'
 import backups from './backups/lt-LT'
 import hardware from './hardware/lt-LT'
+import roastsTexts from './roasts/lt-LT'
+import profilesTexts from './profiles/lt-LT'
+import scheduleTexts from './schedule/lt-LT'
 import preferences from './preferences/lt-LT'
 import devSimulator from './live/lt-LT'
 import type { Catalogue } from './types'
@@ -154,11 +157,14 @@ const ltLT = {
   schedule: {
     title: 'Grafikas',
     subtitle: 'Šiandienos suplanuoti ir vykdomi skrudinimai',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Skrudinimai',
     subtitle: 'Baigtų skrudinimų archyvas',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Atsargos',
     subtitle: 'Turimi žaliosios kavos maišai',
@@ -170,7 +176,9 @@ const ltLT = {
   profiles: {
     title: 'Kavos profiliai',
     subtitle: 'Išsaugoti skrudinimo šablonai kitam kartui',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Degustacijos',
     subtitle: 'Visų kavų degustacijų įvertinimai',

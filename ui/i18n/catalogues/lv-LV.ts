@@ -2,6 +2,9 @@
 import help from './help/lv-LV.json'
 import backups from './backups/lv-LV'
 import hardware from './hardware/lv-LV'
+import roastsTexts from './roasts/lv-LV'
+import profilesTexts from './profiles/lv-LV'
+import scheduleTexts from './schedule/lv-LV'
 import preferences from './preferences/lv-LV'
 import devSimulator from './live/lv-LV'
 import type { Catalogue } from './types'
@@ -154,11 +157,14 @@ const lvLV = {
   schedule: {
     title: 'Grafiks',
     subtitle: 'Šodienas plānotās un notiekošās grauzdēšanas',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Grauzdējumi',
     subtitle: 'Pabeigto grauzdējumu arhīvs',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Krājumi',
     subtitle: 'Zaļās kafijas maisi noliktavā',
@@ -170,7 +176,9 @@ const lvLV = {
   profiles: {
     title: 'Kafijas profili',
     subtitle: 'Saglabātas grauzdēšanas veidnes nākamajai reizei',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Degustācijas',
     subtitle: 'Visu kafiju degustāciju vērtējumi',

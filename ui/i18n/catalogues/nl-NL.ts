@@ -2,6 +2,9 @@
 import help from './help/nl-NL.json'
 import backups from './backups/nl-NL'
 import hardware from './hardware/nl-NL'
+import roastsTexts from './roasts/nl-NL'
+import profilesTexts from './profiles/nl-NL'
+import scheduleTexts from './schedule/nl-NL'
 import preferences from './preferences/nl-NL'
 import devSimulator from './live/nl-NL'
 import type { Catalogue } from './types'
@@ -154,11 +157,14 @@ const nlNL = {
   schedule: {
     title: 'Planning',
     subtitle: 'Geplande en lopende brandingen van vandaag',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Brandingen',
     subtitle: 'Archief van voltooide brandingen',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Voorraad',
     subtitle: 'Zakken groene koffie op voorraad',
@@ -170,7 +176,9 @@ const nlNL = {
   profiles: {
     title: 'Koffieprofielen',
     subtitle: 'Opgeslagen brandprofielen voor een volgende keer',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Proefbeoordelingen van alle koffies',

@@ -2,6 +2,9 @@
 import help from './help/pt-BR.json'
 import backups from './backups/pt-BR'
 import hardware from './hardware/pt-BR'
+import roastsTexts from './roasts/pt-BR'
+import profilesTexts from './profiles/pt-BR'
+import scheduleTexts from './schedule/pt-BR'
 import preferences from './preferences/pt-BR'
 import devSimulator from './live/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -127,11 +130,14 @@ const ptBR = {
   schedule: {
     title: 'Programação',
     subtitle: 'Torras planejadas e em andamento hoje',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Torras',
     subtitle: 'Arquivo de torras concluídas',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Estoque',
     subtitle: 'Sacas de café verde disponíveis',
@@ -143,7 +149,9 @@ const ptBR = {
   profiles: {
     title: 'Perfis de café',
     subtitle: 'Modelos de torra salvos para a próxima vez',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',

@@ -2,6 +2,9 @@
 import help from './help/pt-PT.json'
 import backups from './backups/pt-PT'
 import hardware from './hardware/pt-PT'
+import roastsTexts from './roasts/pt-PT'
+import profilesTexts from './profiles/pt-PT'
+import scheduleTexts from './schedule/pt-PT'
 import preferences from './preferences/pt-PT'
 import devSimulator from './live/pt-PT'
 import type { Catalogue } from './types'
@@ -154,11 +157,14 @@ const ptPT = {
   schedule: {
     title: 'Planeamento',
     subtitle: 'Torras planeadas e em curso hoje',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Torras',
     subtitle: 'Arquivo de torras concluídas',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Inventário',
     subtitle: 'Sacos de café verde em stock',
@@ -170,7 +176,9 @@ const ptPT = {
   profiles: {
     title: 'Perfis de café',
     subtitle: 'Modelos de torra guardados para a próxima vez',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',

@@ -3,6 +3,9 @@
 import help from './help/sk-SK.json'
 import backups from './backups/sk-SK'
 import hardware from './hardware/sk-SK'
+import roastsTexts from './roasts/sk-SK'
+import profilesTexts from './profiles/sk-SK'
+import scheduleTexts from './schedule/sk-SK'
 import preferences from './preferences/sk-SK'
 import devSimulator from './live/sk-SK'
 import type { Catalogue } from './types'
@@ -156,11 +159,14 @@ const skSK = {
   schedule: {
     title: 'Plán',
     subtitle: 'Dnešné plánované a prebiehajúce praženia',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Praženia',
     subtitle: 'Archív dokončených pražení',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Zásoby',
     subtitle: 'Vrecia zelenej kávy na sklade',
@@ -172,7 +178,9 @@ const skSK = {
   profiles: {
     title: 'Profily kávy',
     subtitle: 'Uložené šablóny praženia na ďalšie použitie',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Degustácie',
     subtitle: 'Chuťové hodnotenia všetkých káv',

@@ -3,6 +3,9 @@
 import help from './help/sl-SI.json'
 import backups from './backups/sl-SI'
 import hardware from './hardware/sl-SI'
+import roastsTexts from './roasts/sl-SI'
+import profilesTexts from './profiles/sl-SI'
+import scheduleTexts from './schedule/sl-SI'
 import preferences from './preferences/sl-SI'
 import devSimulator from './live/sl-SI'
 import type { Catalogue } from './types'
@@ -155,11 +158,14 @@ const slSI = {
   schedule: {
     title: 'Urnik',
     subtitle: 'Današnja načrtovana in aktivna praženja',
+    ...scheduleTexts,
   },
   roasts: {
     title: 'Praženja',
     subtitle: 'Arhiv končanih praženj',
+    ...roastsTexts.roasts,
   },
+  roast: roastsTexts.roast,
   inventory: {
     title: 'Zaloge',
     subtitle: 'Vreče zelene kave na zalogi',
@@ -171,7 +177,9 @@ const slSI = {
   profiles: {
     title: 'Profili kave',
     subtitle: 'Shranjene predloge praženja za naslednjič',
+    ...profilesTexts.profiles,
   },
+  coffeeProfiles: profilesTexts.coffeeProfiles,
   cuppings: {
     title: 'Degustacije',
     subtitle: 'Ocene degustacij vseh kav',

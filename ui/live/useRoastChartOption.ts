@@ -1,0 +1,54 @@
+// The roast chart's option, rebuilt whenever the curve, the theme or any chart setting changes.
+import { computed, toValue } from 'vue'
+import type { ComputedRef, MaybeRefOrGetter } from 'vue'
+import { useUnits } from '../i18n/useUnits'
+import { buildRoastChartOption } from './roastChartOption'
+import type {
+  RoastChartCurve,
+  RoastChartExtras,
+  RoastChartMarker,
+  RoastChartOption,
+} from './roastChartOption'
+import { useChartColors } from './useChartColors'
+import { useChartLanes } from './useChartLanes'
+import { useRorSettings } from './useRorSettings'
+
+export interface RoastChartSource {
+  curve: RoastChartCurve
+  /** End of the time axis, seconds. */
+  chartXMax: number
+}
+
+export function useRoastChartOption(
+  source: MaybeRefOrGetter<RoastChartSource>,
+  isDark: MaybeRefOrGetter<boolean>,
+  markers: MaybeRefOrGetter<readonly RoastChartMarker[]> = [],
+  live = true,
+  extras: MaybeRefOrGetter<RoastChartExtras> = {},
+): { option: ComputedRef<RoastChartOption> } {
+  const units = useUnits()
+  const lanes = useChartLanes()
+  const { colors } = useChartColors()
+  const ror = useRorSettings()
+  const option = computed(() => {
+    const { curve, chartXMax } = toValue(source)
+    return buildRoastChartOption(
+      curve,
+      chartXMax,
+      toValue(markers),
+      toValue(extras),
+      toValue(isDark),
+      units.tempUnit.value,
+      { gas: lanes.gas.value, fan: lanes.fan.value, drum: lanes.drum.value },
+      colors.value,
+      {
+        deltaSpanSeconds: ror.deltaSpanSeconds.value,
+        smoothWindow: ror.smoothWindow.value,
+        live,
+        optimalPostRoast: ror.optimalPostRoast.value,
+        smoothCurves: ror.smoothCurves.value,
+      },
+    )
+  })
+  return { option }
+}

@@ -1,0 +1,197 @@
+// The coffee profiles: the local list, the pull of the tenant's profiles into it and the creation
+// of a profile here, stored locally and queued for the cloud.
+import { readonly, ref, shallowRef, watch } from 'vue'
+import type { WatchStopHandle } from 'vue'
+import { invoke, isInsideShell } from '../bridge'
+import type { CloudCoffeeProfileRow, CoffeeProfileRow, LocalCoffeeProfile } from '../bridge'
+import { useBridgeClient, useConnection } from '../cloud'
+import { useRealtime } from '../cloud/useRealtime'
+import { registerStoreReset } from '../testing/storeResets'
+import type { CurveDocument } from './curvePayload'
+
+export const PROFILES_PATH = '/api/bridge/coffee-profiles'
+export const PROFILES_TABLE = 'ext_kalvetra_roast_profiles'
+
+/** What `create` takes; the save-as-profile dialog builds it. */
+export interface NewCoffeeProfile {
+  name: string
+  description?: string | null
+  is_active?: boolean | null
+  default_green_weight?: number | null
+  target_charge_temperature?: number | null
+  target_drop_temperature?: number | null
+  target_development_time_seconds?: number | null
+  target_first_crack_time_seconds?: number | null
+  target_loss_percent?: number | null
+  target_agtron_whole?: number | null
+  target_agtron_ground?: number | null
+  compatible_roaster_ids?: unknown
+  curve_points?: CurveDocument | null
+  machine_settings?: unknown
+}
+
+const profiles = shallowRef<CoffeeProfileRow[]>([])
+const isLoading = ref(false)
+const lastSyncAt = ref<number | null>(null)
+const syncError = ref<string | null>(null)
+let started = false
+const stops: (WatchStopHandle | (() => void))[] = []
+
+registerStoreReset(() => {
+  for (const stop of stops.splice(0)) stop()
+  profiles.value = []
+  isLoading.value = false
+  lastSyncAt.value = null
+  syncError.value = null
+  started = false
+})
+
+function leadingNumber(value: unknown): number | null {
+  if (value === null || value === undefined) return null
+  const n = typeof value === 'string' ? parseFloat(value) : Number(value)
+  return Number.isFinite(n) ? n : null
+}
+
+function timeMs(value: unknown, now: number): number {
+  if (typeof value !== 'string' || value === '') return now
+  const ms = Date.parse(value)
+  return Number.isNaN(ms) ? now : ms
+}
+
+/** One element of the cloud's list as the upsert reads it. */
+export function fromCloudProfile(
+  element: Record<string, unknown>,
+  now = Date.now(),
+): CloudCoffeeProfileRow {
+  const row: Record<string, unknown> = {
+    id: element.id,
+    name: element.name,
+    description: element.description,
+    is_active: Boolean(element.is_active),
+    default_green_weight: leadingNumber(element.default_green_weight),
+    target_charge_temperature: leadingNumber(element.target_charge_temperature),
+    target_drop_temperature: leadingNumber(element.target_drop_temperature),
+    target_loss_percent: leadingNumber(element.target_loss_percent),
+    compatible_roaster_ids: element.compatible_roaster_ids ?? null,
+    curve_points: element.curve_points ?? null,
+    machine_settings: element.machine_settings ?? null,
+    created_at: timeMs(element.created_at, now),
+    updated_at: timeMs(element.updated_at, now),
+    deleted_at: element.deleted_at ? timeMs(element.deleted_at, now) : null,
+  }
+  // Absent stays absent: the upsert tells a missing member from a null one only for these.
+  for (const key of [
+    'brovika_event_uuid',
+    'target_development_time_seconds',
+    'target_first_crack_time_seconds',
+    'target_agtron_whole',
+    'target_agtron_ground',
+  ])
+    if (Object.hasOwn(element, key)) row[key] = element[key]
+  return row as unknown as CloudCoffeeProfileRow
+}
+
+async function refreshLocal(): Promise<void> {
+  if (!isInsideShell()) return
+  profiles.value = await invoke('coffee_profiles_list')
+}
+
+async function pull(): Promise<void> {
+  if (!isInsideShell() || !useConnection().isConnected.value) return
+  isLoading.value = true
+  syncError.value = null
+  try {
+    const reply = await useBridgeClient().request<{ data?: unknown } | null>(PROFILES_PATH)
+    if (!reply.ok) return
+    const list = reply.data?.data
+    if (!Array.isArray(list)) throw new Error('the coffee profile list is not an array')
+    const now = Date.now()
+    const rows = list.map((element) => fromCloudProfile(element as Record<string, unknown>, now))
+    await invoke('coffee_profiles_upsert', { rows })
+    await refreshLocal()
+    lastSyncAt.value = Date.now()
+  } catch (reason) {
+    syncError.value = reason instanceof Error ? reason.message : String(reason)
+  } finally {
+    isLoading.value = false
+  }
+}
+
+async function refresh(): Promise<void> {
+  await pull()
+  await refreshLocal()
+}
+
+// The table's integer targets: the cloud must get what the local row holds, or its copy comes
+// back with a fraction that the upsert refuses for the whole batch.
+function whole(value: number | null | undefined): number | null {
+  if (value === null || value === undefined) return null
+  return Math.sign(value) * Math.round(Math.abs(value))
+}
+
+function jsonText(value: unknown): string | null {
+  return value === null || value === undefined ? null : JSON.stringify(value)
+}
+
+/** Stores a new profile and queues it; its local uuid, or null outside the desktop shell. */
+async function create(values: NewCoffeeProfile): Promise<string | null> {
+  if (!isInsideShell()) return null
+  const common = {
+    name: values.name,
+    description: values.description ?? null,
+    is_active: values.is_active ?? true,
+    default_green_weight: values.default_green_weight ?? null,
+    target_charge_temperature: values.target_charge_temperature ?? null,
+    target_drop_temperature: values.target_drop_temperature ?? null,
+    target_development_time_seconds: whole(values.target_development_time_seconds),
+    target_first_crack_time_seconds: whole(values.target_first_crack_time_seconds),
+    target_loss_percent: values.target_loss_percent ?? null,
+    target_agtron_whole: whole(values.target_agtron_whole),
+    target_agtron_ground: whole(values.target_agtron_ground),
+  }
+  const input: LocalCoffeeProfile = {
+    ...common,
+    compatible_roaster_ids: jsonText(values.compatible_roaster_ids),
+    curve_points: jsonText(values.curve_points),
+    machine_settings: jsonText(values.machine_settings),
+  }
+  const outboxPayload = JSON.stringify({
+    ...common,
+    compatible_roaster_ids: values.compatible_roaster_ids ?? null,
+    curve_points: values.curve_points ?? null,
+    machine_settings: values.machine_settings ?? null,
+  })
+  const reply = await invoke('coffee_profiles_create_local', { input, outboxPayload })
+  await refreshLocal()
+  return reply.local_uuid
+}
+
+function start(): void {
+  started = true
+  refreshLocal().catch(() => undefined)
+  stops.push(
+    watch(
+      () => useConnection().isConnected.value,
+      (connected) => {
+        if (connected) void pull()
+      },
+      { immediate: true },
+    ),
+    useRealtime().onTableChanged(PROFILES_TABLE, () => void pull()),
+  )
+}
+
+const store = {
+  profiles: readonly(profiles),
+  isLoading: readonly(isLoading),
+  lastSyncAt: readonly(lastSyncAt),
+  syncError: readonly(syncError),
+  refresh,
+  refreshLocal,
+  create,
+}
+
+export function useCoffeeProfiles(): typeof store {
+  if (!started) start()
+  return store
+}

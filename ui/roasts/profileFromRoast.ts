@@ -1,0 +1,60 @@
+// The values a new coffee profile takes from a stored roast: its record first, the table row's
+// texts where the record has nothing.
+import type { NewCoffeeProfile } from '../profiles/useCoffeeProfiles'
+import type { RoastTableRow } from './roastRows'
+
+type Obj = Record<string, unknown>
+
+export type ProfileValues = Pick<
+  NewCoffeeProfile,
+  | 'default_green_weight'
+  | 'target_charge_temperature'
+  | 'target_drop_temperature'
+  | 'target_first_crack_time_seconds'
+  | 'target_development_time_seconds'
+  | 'target_loss_percent'
+  | 'curve_points'
+>
+
+/** The first run of an optional minus, digits and decimals in a text; null without one. */
+export function firstNumber(text: string | null | undefined): number | null {
+  const found = /-?\d+(?:\.\d+)?/.exec(text ?? '')
+  return found ? Number(found[0]) : null
+}
+
+function num(value: unknown): number | null {
+  return typeof value === 'number' ? value : null
+}
+
+function list(value: unknown): unknown[] {
+  return Array.isArray(value) ? value : []
+}
+
+export function profileValues(record: Obj | null, row: RoastTableRow | null): ProfileValues {
+  const r = record ?? {}
+  const temps = list(r.samples)
+    .filter(
+      (s): s is Obj => typeof s === 'object' && s !== null && typeof (s as Obj).bt === 'number',
+    )
+    .map((s) => ({ t: num(s.t) ?? 0, bt: s.bt as number }))
+    .sort((a, b) => a.t - b.t)
+  const fc = num(r.first_crack_start_seconds)
+  const end = num(r.drop_seconds) ?? num(r.total_seconds)
+  return {
+    default_green_weight: num(r.green_weight_kg) ?? firstNumber(row?.weightIn),
+    target_charge_temperature: temps.length > 0 ? temps[0].bt : null,
+    target_drop_temperature: temps.length > 0 ? temps[temps.length - 1].bt : null,
+    target_first_crack_time_seconds: fc,
+    target_development_time_seconds: fc !== null && end !== null && end >= fc ? end - fc : null,
+    target_loss_percent: num(r.weight_loss_pct) ?? firstNumber(row?.loss),
+    curve_points: record
+      ? { samples: list(r.samples), setpoints: list(r.setpoints), events: list(r.events) }
+      : null,
+  }
+}
+
+/** "<coffee> profile", else "Profile from <number>", else "Saved profile". */
+export function defaultProfileName(row: RoastTableRow | null): string {
+  if (!row) return 'Saved profile'
+  return row.coffee && row.coffee !== '—' ? `${row.coffee} profile` : `Profile from ${row.id}`
+}
