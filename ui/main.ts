@@ -6,6 +6,7 @@ import { useEventDetection } from './live/eventDetection'
 import { appendLiveSample, clearLiveSamples } from './live/liveSamples'
 import { useChargeAutoStart } from './live/useChargeAutoStart'
 import { useLiveRoast } from './live/useLiveRoast'
+import { useRoastSession } from './live/useRoastSession'
 import { useTelemetrySource } from './live/useTelemetrySource'
 import { useUiSimulator } from './live/useUiSimulator'
 import { useInventory } from './inventory'
@@ -38,6 +39,7 @@ declare global {
       useUiSimulator: typeof useUiSimulator
       useEventDetection: typeof useEventDetection
       useChargeAutoStart: typeof useChargeAutoStart
+      useRoastSession: typeof useRoastSession
     }
   }
 }
@@ -63,6 +65,7 @@ if (navigator.webdriver) {
     useUiSimulator,
     useEventDetection,
     useChargeAutoStart,
+    useRoastSession,
   }
 }
 
