@@ -7,6 +7,7 @@ import profilesTexts from './profiles/de-DE'
 import scheduleTexts from './schedule/de-DE'
 import preferences from './preferences/de-DE'
 import devSimulator from './live/de-DE'
+import roastEvents from './live/events/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -164,6 +165,7 @@ const deDE = {
     subtitle: 'Live-Marktplatz für Rohkaffee auf Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default deDE

@@ -7,6 +7,7 @@ import profilesTexts from './profiles/el-GR'
 import scheduleTexts from './schedule/el-GR'
 import preferences from './preferences/el-GR'
 import devSimulator from './live/el-GR'
+import roastEvents from './live/events/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -189,6 +190,7 @@ const elGR = {
     subtitle: 'Ζωντανή αγορά πράσινου καφέ στο Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default elGR

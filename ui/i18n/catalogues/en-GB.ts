@@ -8,6 +8,7 @@ import profilesTexts from './profiles/en-GB'
 import scheduleTexts from './schedule/en-GB'
 import preferences from './preferences/en-GB'
 import devSimulator from './live/en-GB'
+import roastEvents from './live/events/en-GB'
 
 const enGB = {
   app: {
@@ -182,6 +183,7 @@ const enGB = {
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
   hardware,
+  events: roastEvents,
 }
 
 export default enGB

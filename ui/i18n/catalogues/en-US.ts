@@ -7,6 +7,7 @@ import profilesTexts from './profiles/en-US'
 import scheduleTexts from './schedule/en-US'
 import preferences from './preferences/en-US'
 import devSimulator from './live/en-US'
+import roastEvents from './live/events/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -186,6 +187,7 @@ const enUS = {
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default enUS

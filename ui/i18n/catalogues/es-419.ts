@@ -7,6 +7,7 @@ import profilesTexts from './profiles/es-419'
 import scheduleTexts from './schedule/es-419'
 import preferences from './preferences/es-419'
 import devSimulator from './live/es-419'
+import roastEvents from './live/events/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
 const es419 = {
@@ -162,6 +163,7 @@ const es419 = {
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default es419

@@ -7,6 +7,7 @@ import profilesTexts from './profiles/es-ES'
 import scheduleTexts from './schedule/es-ES'
 import preferences from './preferences/es-ES'
 import devSimulator from './live/es-ES'
+import roastEvents from './live/events/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -162,6 +163,7 @@ const esES = {
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default esES

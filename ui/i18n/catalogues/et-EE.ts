@@ -7,6 +7,7 @@ import profilesTexts from './profiles/et-EE'
 import scheduleTexts from './schedule/et-EE'
 import preferences from './preferences/et-EE'
 import devSimulator from './live/et-EE'
+import roastEvents from './live/events/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -186,6 +187,7 @@ const etEE = {
     subtitle: 'Kalvetra toorkohvi turuplats reaalajas',
   },
   hardware,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default etEE

@@ -7,6 +7,7 @@ import profilesTexts from './profiles/fi-FI'
 import scheduleTexts from './schedule/fi-FI'
 import preferences from './preferences/fi-FI'
 import devSimulator from './live/fi-FI'
+import roastEvents from './live/events/fi-FI'
 import type { Catalogue } from './types'
 
 const fiFI = {
@@ -186,6 +187,7 @@ const fiFI = {
     subtitle: 'Kalvetran ajantasainen raakakahvin kauppapaikka',
   },
   hardware,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default fiFI

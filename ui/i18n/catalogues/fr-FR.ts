@@ -8,6 +8,7 @@ import profilesTexts from './profiles/fr-FR'
 import scheduleTexts from './schedule/fr-FR'
 import preferences from './preferences/fr-FR'
 import devSimulator from './live/fr-FR'
+import roastEvents from './live/events/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const frFR = {
@@ -163,6 +164,7 @@ const frFR = {
     subtitle: 'Place de marché du café vert en direct sur Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default frFR

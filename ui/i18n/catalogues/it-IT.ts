@@ -7,6 +7,7 @@ import profilesTexts from './profiles/it-IT'
 import scheduleTexts from './schedule/it-IT'
 import preferences from './preferences/it-IT'
 import devSimulator from './live/it-IT'
+import roastEvents from './live/events/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -163,6 +164,7 @@ const itIT = {
     subtitle: 'Mercato del caffè verde in tempo reale su Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default itIT

@@ -7,6 +7,7 @@ import profilesTexts from './profiles/ja-JP'
 import scheduleTexts from './schedule/ja-JP'
 import preferences from './preferences/ja-JP'
 import devSimulator from './live/ja-JP'
+import roastEvents from './live/events/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -163,6 +164,7 @@ const jaJP = {
     subtitle: 'Kalvetraのライブ生豆マーケットプレイス',
   },
   hardware,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default jaJP

@@ -7,6 +7,7 @@ import profilesTexts from './profiles/lt-LT'
 import scheduleTexts from './schedule/lt-LT'
 import preferences from './preferences/lt-LT'
 import devSimulator from './live/lt-LT'
+import roastEvents from './live/events/lt-LT'
 import type { Catalogue } from './types'
 
 const ltLT = {
@@ -188,6 +189,7 @@ const ltLT = {
     subtitle: 'Aktuali žaliosios kavos prekyvietė Kalvetra platformoje',
   },
   hardware,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default ltLT

@@ -7,6 +7,7 @@ import profilesTexts from './profiles/lv-LV'
 import scheduleTexts from './schedule/lv-LV'
 import preferences from './preferences/lv-LV'
 import devSimulator from './live/lv-LV'
+import roastEvents from './live/events/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -188,6 +189,7 @@ const lvLV = {
     subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default lvLV

@@ -7,6 +7,7 @@ import profilesTexts from './profiles/nl-NL'
 import scheduleTexts from './schedule/nl-NL'
 import preferences from './preferences/nl-NL'
 import devSimulator from './live/nl-NL'
+import roastEvents from './live/events/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -188,6 +189,7 @@ const nlNL = {
     subtitle: 'Live marktplaats voor groene koffie op Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default nlNL

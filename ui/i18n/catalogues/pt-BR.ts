@@ -7,6 +7,7 @@ import profilesTexts from './profiles/pt-BR'
 import scheduleTexts from './schedule/pt-BR'
 import preferences from './preferences/pt-BR'
 import devSimulator from './live/pt-BR'
+import roastEvents from './live/events/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const ptBR = {
@@ -161,6 +162,7 @@ const ptBR = {
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default ptBR

@@ -7,6 +7,7 @@ import profilesTexts from './profiles/pt-PT'
 import scheduleTexts from './schedule/pt-PT'
 import preferences from './preferences/pt-PT'
 import devSimulator from './live/pt-PT'
+import roastEvents from './live/events/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -188,6 +189,7 @@ const ptPT = {
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default ptPT

@@ -8,6 +8,7 @@ import profilesTexts from './profiles/sk-SK'
 import scheduleTexts from './schedule/sk-SK'
 import preferences from './preferences/sk-SK'
 import devSimulator from './live/sk-SK'
+import roastEvents from './live/events/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -190,6 +191,7 @@ const skSK = {
     subtitle: 'Aktuálne trhovisko zelenej kávy v službe Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default skSK

@@ -8,6 +8,7 @@ import profilesTexts from './profiles/sl-SI'
 import scheduleTexts from './schedule/sl-SI'
 import preferences from './preferences/sl-SI'
 import devSimulator from './live/sl-SI'
+import roastEvents from './live/events/sl-SI'
 import type { Catalogue } from './types'
 
 const slSI = {
@@ -189,6 +190,7 @@ const slSI = {
     subtitle: 'Tržnica zelene kave v živo v storitvi Kalvetra',
   },
   hardware,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default slSI
