@@ -7,6 +7,7 @@ import { appendLiveSample, clearLiveSamples } from './live/liveSamples'
 import { useChargeAutoStart } from './live/useChargeAutoStart'
 import { useLiveRoast } from './live/useLiveRoast'
 import { useRoastSession } from './live/useRoastSession'
+import { useRoastTarget } from './live/useRoastTarget'
 import { useTelemetrySource } from './live/useTelemetrySource'
 import { useUiSimulator } from './live/useUiSimulator'
 import { useInventory } from './inventory'
@@ -40,6 +41,7 @@ declare global {
       useEventDetection: typeof useEventDetection
       useChargeAutoStart: typeof useChargeAutoStart
       useRoastSession: typeof useRoastSession
+      useRoastTarget: typeof useRoastTarget
     }
   }
 }
@@ -66,6 +68,7 @@ if (navigator.webdriver) {
     useEventDetection,
     useChargeAutoStart,
     useRoastSession,
+    useRoastTarget,
   }
 }
 

@@ -15,6 +15,7 @@ import {
   trimLiveSamplesBefore,
 } from './liveSamples'
 import type { LiveSample } from './liveSamples'
+import type { TargetRef } from './targetCurve'
 import type { ChargeAutoStart } from './useChargeAutoStart'
 
 export const OPTIONAL_EVENTS = [
@@ -55,12 +56,6 @@ export interface RoastContext {
   batchNumber?: string | null
 }
 
-export interface TargetRef {
-  kind: 'profile' | 'roast'
-  localUuid: string
-  name: string
-}
-
 export interface FinishExtras {
   roastedWeightKg?: number | null
   agtronWhole?: number | null
@@ -68,6 +63,8 @@ export interface FinishExtras {
   notes?: string | null
   target?: TargetRef | null
 }
+
+export type { TargetRef }
 
 export type SessionStatus = 'idle' | 'roasting' | 'completed'
 export type RoastPhase = 'preheat' | 'drying' | 'maillard' | 'development' | 'cooling' | 'done'
