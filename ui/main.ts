@@ -7,6 +7,8 @@ import { useEventDetection } from './live/eventDetection'
 import { appendLiveSample, clearLiveSamples } from './live/liveSamples'
 import { useChargeAutoStart } from './live/useChargeAutoStart'
 import { useLiveRoast } from './live/useLiveRoast'
+import { useRoastSession } from './live/useRoastSession'
+import { useRoastTarget } from './live/useRoastTarget'
 import { useTelemetrySource } from './live/useTelemetrySource'
 import { useUiSimulator } from './live/useUiSimulator'
 import { createAppVuetify } from './plugins/vuetify'
@@ -38,6 +40,8 @@ declare global {
       useUiSimulator: typeof useUiSimulator
       useEventDetection: typeof useEventDetection
       useChargeAutoStart: typeof useChargeAutoStart
+      useRoastSession: typeof useRoastSession
+      useRoastTarget: typeof useRoastTarget
     }
   }
 }
@@ -63,6 +67,8 @@ if (navigator.webdriver) {
     useUiSimulator,
     useEventDetection,
     useChargeAutoStart,
+    useRoastSession,
+    useRoastTarget,
   }
 }
 

@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/de-DE'
 import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
 import devSimulator from './live/de-DE'
+import roastEvents from './live/events/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -168,6 +169,7 @@ const deDE = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default deDE

@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/el-GR'
 import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
 import devSimulator from './live/el-GR'
+import roastEvents from './live/events/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -194,6 +195,7 @@ const elGR = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default elGR

@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/en-GB'
 import preferences from './preferences/en-GB'
 import sync from './sync/en-GB'
 import devSimulator from './live/en-GB'
+import roastEvents from './live/events/en-GB'
 
 const enGB = {
   app: {
@@ -189,6 +190,7 @@ const enGB = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 }
 
 export default enGB

@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/en-US'
 import preferences from './preferences/en-US'
 import sync from './sync/en-US'
 import devSimulator from './live/en-US'
+import roastEvents from './live/events/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -193,6 +194,7 @@ const enUS = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default enUS

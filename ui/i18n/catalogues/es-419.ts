@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/es-419'
 import preferences from './preferences/es-419'
 import sync from './sync/es-419'
 import devSimulator from './live/es-419'
+import roastEvents from './live/events/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
 const es419 = {
@@ -168,6 +169,7 @@ const es419 = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default es419

@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/es-ES'
 import preferences from './preferences/es-ES'
 import sync from './sync/es-ES'
 import devSimulator from './live/es-ES'
+import roastEvents from './live/events/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -168,6 +169,7 @@ const esES = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default esES

@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/et-EE'
 import preferences from './preferences/et-EE'
 import sync from './sync/et-EE'
 import devSimulator from './live/et-EE'
+import roastEvents from './live/events/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -193,6 +194,7 @@ const etEE = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default etEE

@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/fi-FI'
 import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
 import devSimulator from './live/fi-FI'
+import roastEvents from './live/events/fi-FI'
 import type { Catalogue } from './types'
 
 const fiFI = {
@@ -193,6 +194,7 @@ const fiFI = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default fiFI

@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/fr-FR'
 import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
 import devSimulator from './live/fr-FR'
+import roastEvents from './live/events/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const frFR = {
@@ -169,6 +170,7 @@ const frFR = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default frFR

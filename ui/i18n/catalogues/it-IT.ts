@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/it-IT'
 import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
 import devSimulator from './live/it-IT'
+import roastEvents from './live/events/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -168,6 +169,7 @@ const itIT = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default itIT

@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/ja-JP'
 import preferences from './preferences/ja-JP'
 import sync from './sync/ja-JP'
 import devSimulator from './live/ja-JP'
+import roastEvents from './live/events/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -167,6 +168,7 @@ const jaJP = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default jaJP

@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/lt-LT'
 import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
 import devSimulator from './live/lt-LT'
+import roastEvents from './live/events/lt-LT'
 import type { Catalogue } from './types'
 
 const ltLT = {
@@ -194,6 +195,7 @@ const ltLT = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default ltLT

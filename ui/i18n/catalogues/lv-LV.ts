@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/lv-LV'
 import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
 import devSimulator from './live/lv-LV'
+import roastEvents from './live/events/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -193,6 +194,7 @@ const lvLV = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default lvLV

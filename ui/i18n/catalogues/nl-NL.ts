@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/nl-NL'
 import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
 import devSimulator from './live/nl-NL'
+import roastEvents from './live/events/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -194,6 +195,7 @@ const nlNL = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default nlNL

@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/pt-BR'
 import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
 import devSimulator from './live/pt-BR'
+import roastEvents from './live/events/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const ptBR = {
@@ -167,6 +168,7 @@ const ptBR = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies CatalogueWithoutFeatures
 
 export default ptBR

@@ -9,6 +9,7 @@ import scheduleTexts from './schedule/pt-PT'
 import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
 import devSimulator from './live/pt-PT'
+import roastEvents from './live/events/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -194,6 +195,7 @@ const ptPT = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default ptPT

@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/sk-SK'
 import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
 import devSimulator from './live/sk-SK'
+import roastEvents from './live/events/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -195,6 +196,7 @@ const skSK = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default skSK

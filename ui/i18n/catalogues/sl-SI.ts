@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/sl-SI'
 import preferences from './preferences/sl-SI'
 import sync from './sync/sl-SI'
 import devSimulator from './live/sl-SI'
+import roastEvents from './live/events/sl-SI'
 import type { Catalogue } from './types'
 
 const slSI = {
@@ -195,6 +196,7 @@ const slSI = {
   hardware,
   ...sync,
   ...analysis,
+  events: roastEvents,
 } satisfies Catalogue
 
 export default slSI
