@@ -1,7 +1,8 @@
 import { createApp } from 'vue'
 import { forwardConsoleToLog } from './bridge'
-import { useConnection, useDevice } from './cloud'
+import { useConnection, useDevice, useTeam } from './cloud'
 import { useHardware } from './hardware/useHardware'
+import { useMachines } from './schedule/useMachines'
 import { createAppVuetify } from './plugins/vuetify'
 import { i18n, prepareI18n, setLocale } from './i18n/i18n'
 import { useSettings } from './settings/useSettings'
@@ -17,10 +18,12 @@ declare global {
       useConnection: typeof useConnection
       useDevice: typeof useDevice
       useHardware: typeof useHardware
+      useMachines: typeof useMachines
       useSettings: typeof useSettings
       setLocale: typeof setLocale
       useThemeMode: typeof useThemeMode
       useUnits: typeof useUnits
+      useTeam: typeof useTeam
     }
   }
 }
@@ -33,10 +36,12 @@ if (navigator.webdriver) {
     useConnection,
     useDevice,
     useHardware,
+    useMachines,
     useSettings,
     setLocale,
     useThemeMode,
     useUnits,
+    useTeam,
   }
 }
 

@@ -19,3 +19,5 @@ export type {
 export { useConnection } from './useConnection'
 export type { ConnectFailure, ConnectResult } from './useConnection'
 export { useDevice } from './useDevice'
+export { useTeam, TEAM_TEXTS } from './useTeam'
+export type { TeamFields, TeamMember, TeamOutboxItem } from './useTeam'
