@@ -1,8 +1,9 @@
 import { createApp } from 'vue'
 import { forwardConsoleToLog } from './bridge'
-import { useConnection, useDevice } from './cloud'
+import { useConnection, useDevice, useTeam } from './cloud'
 import { useHardware } from './hardware/useHardware'
 import { useInventory } from './inventory'
+import { useMachines } from './schedule/useMachines'
 import { createAppVuetify } from './plugins/vuetify'
 import { i18n, prepareI18n, setLocale } from './i18n/i18n'
 import { useSettings } from './settings/useSettings'
@@ -19,10 +20,12 @@ declare global {
       useDevice: typeof useDevice
       useHardware: typeof useHardware
       useInventory: typeof useInventory
+      useMachines: typeof useMachines
       useSettings: typeof useSettings
       setLocale: typeof setLocale
       useThemeMode: typeof useThemeMode
       useUnits: typeof useUnits
+      useTeam: typeof useTeam
     }
   }
 }
@@ -36,10 +39,12 @@ if (navigator.webdriver) {
     useDevice,
     useHardware,
     useInventory,
+    useMachines,
     useSettings,
     setLocale,
     useThemeMode,
     useUnits,
+    useTeam,
   }
 }
 
