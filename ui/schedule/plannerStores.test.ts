@@ -1,16 +1,32 @@
-import { afterEach, describe, expect, it, vi } from 'vitest'
+import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest'
+import { loadConnectionState } from '../cloud/connectionState'
+import { useSettings } from '../settings/useSettings'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
-import { renderBatchNumber, useBatchNumbers } from './useBatchNumbers'
+import { localDay, renderBatchNumber, useBatchNumbers } from './useBatchNumbers'
 import { useLabelPreset } from './useLabelPreset'
 import { useRoastPlannerSettings } from './useRoastPlannerSettings'
 
 const DAY = new Date(2026, 4, 13)
 
+// Every table-change registration, as the realtime subscription would call it.
+const tableHandlers = vi.hoisted(() => [] as [string, () => void][])
+vi.mock('../cloud/useRealtime', () => ({
+  useRealtime: () => ({
+    onTableChanged(table: string, callback: () => void) {
+      tableHandlers.push([table, callback])
+      return () => undefined
+    },
+    onReconnect: () => () => undefined,
+    onScheduleChanged: () => () => undefined,
+  }),
+}))
+
 function fresh(settings: Record<string, string> = {}) {
+  tableHandlers.length = 0
   localStorage.clear()
   for (const [key, value] of Object.entries(settings)) localStorage.setItem('brovika.' + key, value)
-  const shell = installFakeShell({ settings })
+  const shell = installFakeShell({ settings, secrets: { 'cloud.token': 'kalvetra_t0k3n' } })
   resetStores()
   return {
     shell,
@@ -54,6 +70,33 @@ describe('batch numbers', () => {
     expect(renderBatchNumber('#{seq}', { seq: 42 })).toBe('#42')
   })
 
+  describe('west of UTC', () => {
+    const zone = process.env.TZ
+    beforeAll(() => {
+      process.env.TZ = 'America/Los_Angeles'
+    })
+    afterAll(() => {
+      process.env.TZ = zone
+    })
+
+    it('numbers a batch for the scheduled calendar day, not the day before', async () => {
+      const { batch } = fresh()
+      const day = localDay('2026-05-14')
+      expect(day).not.toBeNull()
+      expect(await batch.nextBatchNumber({ date: day ?? undefined })).toBe('260514-01')
+      expect(await batch.nextBatchNumber({ date: localDay('2026-05-14') ?? undefined })).toBe(
+        '260514-02',
+      )
+    })
+  })
+
+  it.each(['2026-02-30', '2026-13-01', '14.05.2026', '2026-5-14', ''])(
+    'a day text "%s" is no day',
+    (text) => {
+      expect(localDay(text)).toBeNull()
+    },
+  )
+
   it('a preset saves its template; custom changes nothing; an empty template is the default', async () => {
     const { batch } = fresh()
     expect(batch.preset.value).toBe('dateCounter')
@@ -95,6 +138,35 @@ describe('label sizes', () => {
 })
 
 describe('planner settings', () => {
+  it('a change of the settings table refreshes from the cloud while connected, once per notice', async () => {
+    const fetch = vi.fn<typeof globalThis.fetch>(() =>
+      Promise.resolve(Response.json({ data: { roast_duration_minutes: 18 } })),
+    )
+    vi.stubGlobal('fetch', fetch)
+    const { planner } = fresh({ 'connection.mode': 'connected', 'connection.host': 'acme.test' })
+    await useSettings().loadAll()
+    await loadConnectionState()
+    useRoastPlannerSettings()
+    expect(tableHandlers.map(([table]) => table)).toEqual(['ext_kalvetra_settings'])
+    tableHandlers[0][1]()
+    await vi.waitFor(() => {
+      expect(planner.settings.roast_duration_minutes).toBe(18)
+    })
+    expect(fetch).toHaveBeenCalledTimes(1)
+    vi.unstubAllGlobals()
+  })
+
+  it('offline, a change of the settings table fetches nothing', async () => {
+    const fetch = vi.fn<typeof globalThis.fetch>()
+    vi.stubGlobal('fetch', fetch)
+    fresh({ 'connection.mode': 'offline', 'connection.host': 'acme.test' })
+    await loadConnectionState()
+    tableHandlers[0][1]()
+    await new Promise((resolve) => setTimeout(resolve, 0))
+    expect(fetch).not.toHaveBeenCalled()
+    vi.unstubAllGlobals()
+  })
+
   it('merges known members that are present, and offline marks a save for the next refresh', async () => {
     const { planner, shell } = fresh({
       roastPlannerSettings: JSON.stringify({

@@ -36,6 +36,18 @@ export function isoDay(date: Date): string {
   return `${pad(date.getFullYear(), 4)}-${pad(date.getMonth() + 1, 2)}-${pad(date.getDate(), 2)}`
 }
 
+/**
+ * The local calendar day of a YYYY-MM-DD text, or null. `new Date(text)` would read the text as
+ * UTC midnight, which is the day before west of UTC.
+ */
+export function localDay(text: string): Date | null {
+  const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text)
+  if (!match) return null
+  const [year, month, day] = [Number(match[1]), Number(match[2]), Number(match[3])]
+  const date = new Date(year, month - 1, day)
+  return date.getMonth() === month - 1 && date.getDate() === day ? date : null
+}
+
 function dateText(format: string, date: Date): string {
   const iso = isoDay(date)
   const compact = iso.replaceAll('-', '')

@@ -2,7 +2,7 @@
 // in the setting "roastPlannerSettings" so that planning works offline. Local changes that have
 // not reached the cloud are flagged and pushed whole at the next refresh.
 import { reactive, readonly, ref } from 'vue'
-import { useBridgeClient, useConnection } from '../cloud'
+import { useBridgeClient, useConnection, useRealtime } from '../cloud'
 import { useSettings } from '../settings/useSettings'
 import { registerStoreReset } from '../testing/storeResets'
 
@@ -63,6 +63,7 @@ export function defaultPlannerSettings(): RoastPlannerSettings {
 }
 
 export const PLANNER_PATH = '/api/bridge/roast-planner-settings'
+export const PLANNER_TABLE = 'ext_kalvetra_settings'
 const LOCAL_COPY = 'roastPlannerSettings'
 const DIRTY = 'roastPlannerSettings.dirty'
 
@@ -170,6 +171,9 @@ export function useRoastPlannerSettings(): RoastPlannerStore {
     started = true
     mergeLocalCopy()
     useSettings().whenReady(mergeLocalCopy)
+    useRealtime().onTableChanged(PLANNER_TABLE, () => {
+      if (connected()) void refresh()
+    })
   }
   return planner
 }

@@ -17,6 +17,18 @@ import {
 } from './useSchedule'
 import type { ScheduleItem } from './useSchedule'
 
+const scheduleHandlers = vi.hoisted(() => [] as (() => void)[])
+vi.mock('../cloud/useRealtime', () => ({
+  useRealtime: () => ({
+    onScheduleChanged(callback: () => void) {
+      scheduleHandlers.push(callback)
+      return () => undefined
+    },
+    onTableChanged: () => () => undefined,
+    onReconnect: () => () => undefined,
+  }),
+}))
+
 const HOST = 'acme.kalvetra.com'
 const CONNECTED = { 'connection.mode': 'connected', 'connection.host': HOST }
 const OFFLINE = { 'connection.mode': 'offline', 'connection.host': HOST }
@@ -72,6 +84,7 @@ interface PageOptions {
 // cloud's schedule list as given.
 async function openPage({ settings = {}, local = () => [], cloud }: PageOptions = {}) {
   localStorage.clear()
+  scheduleHandlers.length = 0
   for (const [key, value] of Object.entries(settings)) localStorage.setItem('brovika.' + key, value)
   const shell = installFakeShell({
     settings,
@@ -360,6 +373,24 @@ describe('refresh', () => {
     expect(fetch).not.toHaveBeenCalled()
     expect(store.error.value).toBeNull()
   })
+
+  it.each([
+    ['connected', CONNECTED, 2],
+    ['offline', OFFLINE, 0],
+  ])(
+    'a schedule change notice while %s fetches %d time(s) in all',
+    async (_, settings, fetches) => {
+      const { store, fetch } = await openPage({ settings })
+      useSchedule()
+      await settle(store)
+      fetch.mockClear()
+      expect(scheduleHandlers).toHaveLength(1)
+      scheduleHandlers[0]()
+      scheduleHandlers[0]()
+      await settle(store)
+      expect(fetch).toHaveBeenCalledTimes(fetches)
+    },
+  )
 
   it('a screen that starts using the store while connected refreshes it', async () => {
     const { store, fetch } = await openPage({ settings: CONNECTED })

@@ -5,7 +5,7 @@
 import { computed, readonly, ref, shallowRef, watch } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { LocalScheduleRow } from '../bridge'
-import { useBridgeClient, useConnection } from '../cloud'
+import { useBridgeClient, useConnection, useRealtime } from '../cloud'
 import { useSettings } from '../settings/useSettings'
 import { registerStoreReset } from '../testing/storeResets'
 import type { BridgeErrorCode } from '../cloud'
@@ -306,6 +306,9 @@ function start(): void {
       if (auth && !before) signedOut()
     }),
   )
+  useRealtime().onScheduleChanged(() => {
+    if (connection.isConnected.value) void refresh()
+  })
 }
 
 const store = {

@@ -1,5 +1,10 @@
 // The roastable lots as one flat record each: local mirror lots with stock, joined to their green
 // coffee and warehouse location, or the cloud's greens list when the mirror holds none.
+import { computed, readonly, ref, shallowRef } from 'vue'
+import { useBridgeClient, useConnection, useRealtime } from '../cloud'
+import { registerStoreReset } from '../testing/storeResets'
+import { useInventory } from './useInventory'
+import type { InventoryStore } from './useInventory'
 
 export interface GreenLot {
   /** The lot's cloud id; for a lot without one, `localIdHash` of its local uuid. */
@@ -96,4 +101,76 @@ export function cloudGreenLot(entry: Record<string, unknown>): GreenLot {
     local_uuid: null,
     mirror_local_uuid: typeof entry.mirror_local_uuid === 'string' ? entry.mirror_local_uuid : null,
   }
+}
+
+export const GREENS_PATH = '/api/bridge/greens'
+/** The cloud tables whose changes may change the greens list. */
+export const GREENS_TABLES = [
+  'ext_kalvetra_dry_inventory',
+  'ext_kalvetra_beans',
+  'ext_kalvetra_warehouse_locations',
+] as const
+
+const cloudLots = shallowRef<GreenLot[]>([])
+const isLoading = ref(false)
+let started = false
+
+registerStoreReset(() => {
+  inventory.value = null
+  cloudLots.value = []
+  isLoading.value = false
+  started = false
+})
+
+async function refresh(): Promise<void> {
+  if (!useConnection().isConnected.value) {
+    cloudLots.value = []
+    return
+  }
+  isLoading.value = true
+  const reply = await useBridgeClient().request(GREENS_PATH)
+  isLoading.value = false
+  if (!reply.ok) return
+  const body = reply.data as { data?: unknown } | null
+  const list: unknown[] = Array.isArray(body?.data) ? body.data : []
+  cloudLots.value = list
+    .filter(
+      (entry): entry is Record<string, unknown> => typeof entry === 'object' && entry !== null,
+    )
+    .map(cloudGreenLot)
+}
+
+function refreshWhenConnected(): void {
+  if (useConnection().isConnected.value) void refresh()
+}
+
+function start(): void {
+  const realtime = useRealtime()
+  for (const table of GREENS_TABLES) realtime.onTableChanged(table, refreshWhenConnected)
+  realtime.onReconnect(refreshWhenConnected)
+}
+
+// Set at first use, so that loading this module starts no inventory store.
+const inventory = shallowRef<InventoryStore | null>(null)
+const mirrorLots = computed(() => {
+  const store = inventory.value
+  return store ? mirrorGreenLots(store.beans.value, store.locations.value, store.lots.value) : []
+})
+
+const store = {
+  lots: computed(() => (mirrorLots.value.length > 0 ? mirrorLots.value : cloudLots.value)),
+  isLoading: readonly(isLoading),
+  refresh,
+  reloadLocal: (): Promise<void> => useInventory().refreshLocal(),
+}
+
+export type GreenLotsStore = typeof store
+
+export function useGreenLots(): GreenLotsStore {
+  inventory.value = useInventory()
+  if (!started) {
+    started = true
+    start()
+  }
+  return store
 }
