@@ -3,6 +3,7 @@ import help from './help/de-DE.json'
 import backups from './backups/de-DE'
 import hardware from './hardware/de-DE'
 import scheduleTexts from './schedule/de-DE'
+import scheduleScreen from './schedule/screen/de-DE'
 import preferences from './preferences/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -130,6 +131,7 @@ const deDE = {
     title: 'Röstplan',
     subtitle: 'Heute geplante und laufende Röstungen',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Röstungen',
@@ -156,6 +158,8 @@ const deDE = {
     subtitle: 'Live-Marktplatz für Rohkaffee auf Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies CatalogueWithoutFeatures
 
 export default deDE

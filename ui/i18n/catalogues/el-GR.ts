@@ -3,6 +3,7 @@ import help from './help/el-GR.json'
 import backups from './backups/el-GR'
 import hardware from './hardware/el-GR'
 import scheduleTexts from './schedule/el-GR'
+import scheduleScreen from './schedule/screen/el-GR'
 import preferences from './preferences/el-GR'
 import type { Catalogue } from './types'
 
@@ -155,6 +156,7 @@ const elGR = {
     title: 'Πρόγραμμα',
     subtitle: 'Τα σημερινά προγραμματισμένα και ενεργά καβουρδίσματα',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Καβουρδίσματα',
@@ -181,6 +183,8 @@ const elGR = {
     subtitle: 'Ζωντανή αγορά πράσινου καφέ στο Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies Catalogue
 
 export default elGR

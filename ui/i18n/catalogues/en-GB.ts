@@ -4,6 +4,7 @@ import help from './help/en-GB.json'
 import backups from './backups/en-GB'
 import hardware from './hardware/en-GB'
 import scheduleTexts from './schedule/en-GB'
+import scheduleScreen from './schedule/screen/en-GB'
 import preferences from './preferences/en-GB'
 
 const enGB = {
@@ -148,6 +149,7 @@ const enGB = {
     title: 'Schedule',
     subtitle: "Today's planned and active roasts",
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Roasts',
@@ -174,6 +176,8 @@ const enGB = {
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 }
 
 export default enGB

@@ -3,6 +3,7 @@ import help from './help/en-US.json'
 import backups from './backups/en-US'
 import hardware from './hardware/en-US'
 import scheduleTexts from './schedule/en-US'
+import scheduleScreen from './schedule/screen/en-US'
 import preferences from './preferences/en-US'
 import type { Catalogue } from './types'
 
@@ -152,6 +153,7 @@ const enUS = {
     title: 'Schedule',
     subtitle: "Today's planned and active roasts",
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Roasts',
@@ -178,6 +180,8 @@ const enUS = {
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies Catalogue
 
 export default enUS

@@ -3,6 +3,7 @@ import help from './help/es-419.json'
 import backups from './backups/es-419'
 import hardware from './hardware/es-419'
 import scheduleTexts from './schedule/es-419'
+import scheduleScreen from './schedule/screen/es-419'
 import preferences from './preferences/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -128,6 +129,7 @@ const es419 = {
     title: 'Programación',
     subtitle: 'Tuestes planificados y en curso de hoy',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Tuestes',
@@ -154,6 +156,8 @@ const es419 = {
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies CatalogueWithoutFeatures
 
 export default es419

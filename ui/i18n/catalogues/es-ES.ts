@@ -3,6 +3,7 @@ import help from './help/es-ES.json'
 import backups from './backups/es-ES'
 import hardware from './hardware/es-ES'
 import scheduleTexts from './schedule/es-ES'
+import scheduleScreen from './schedule/screen/es-ES'
 import preferences from './preferences/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -128,6 +129,7 @@ const esES = {
     title: 'Planificación',
     subtitle: 'Tuestes previstos y en curso de hoy',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Tuestes',
@@ -154,6 +156,8 @@ const esES = {
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies CatalogueWithoutFeatures
 
 export default esES

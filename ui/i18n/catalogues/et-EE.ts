@@ -3,6 +3,7 @@ import help from './help/et-EE.json'
 import backups from './backups/et-EE'
 import hardware from './hardware/et-EE'
 import scheduleTexts from './schedule/et-EE'
+import scheduleScreen from './schedule/screen/et-EE'
 import preferences from './preferences/et-EE'
 import type { Catalogue } from './types'
 
@@ -152,6 +153,7 @@ const etEE = {
     title: 'Ajakava',
     subtitle: 'Tänased planeeritud ja käimasolevad röstimised',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Röstimised',
@@ -178,6 +180,8 @@ const etEE = {
     subtitle: 'Kalvetra toorkohvi turuplats reaalajas',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies Catalogue
 
 export default etEE

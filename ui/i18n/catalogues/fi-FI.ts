@@ -3,6 +3,7 @@ import help from './help/fi-FI.json'
 import backups from './backups/fi-FI'
 import hardware from './hardware/fi-FI'
 import scheduleTexts from './schedule/fi-FI'
+import scheduleScreen from './schedule/screen/fi-FI'
 import preferences from './preferences/fi-FI'
 import type { Catalogue } from './types'
 
@@ -152,6 +153,7 @@ const fiFI = {
     title: 'Aikataulu',
     subtitle: 'Tämän päivän suunnitellut ja käynnissä olevat paahdot',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Paahdot',
@@ -178,6 +180,8 @@ const fiFI = {
     subtitle: 'Kalvetran ajantasainen raakakahvin kauppapaikka',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies Catalogue
 
 export default fiFI

@@ -4,6 +4,7 @@ import help from './help/fr-FR.json'
 import backups from './backups/fr-FR'
 import hardware from './hardware/fr-FR'
 import scheduleTexts from './schedule/fr-FR'
+import scheduleScreen from './schedule/screen/fr-FR'
 import preferences from './preferences/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -129,6 +130,7 @@ const frFR = {
     title: 'Planning',
     subtitle: 'Torréfactions prévues et en cours aujourd’hui',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Torréfactions',
@@ -155,6 +157,8 @@ const frFR = {
     subtitle: 'Place de marché du café vert en direct sur Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies CatalogueWithoutFeatures
 
 export default frFR

@@ -3,6 +3,7 @@ import help from './help/it-IT.json'
 import backups from './backups/it-IT'
 import hardware from './hardware/it-IT'
 import scheduleTexts from './schedule/it-IT'
+import scheduleScreen from './schedule/screen/it-IT'
 import preferences from './preferences/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -129,6 +130,7 @@ const itIT = {
     title: 'Pianificazione',
     subtitle: 'Tostature di oggi, pianificate e in corso',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Tostature',
@@ -155,6 +157,8 @@ const itIT = {
     subtitle: 'Mercato del caffè verde in tempo reale su Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies CatalogueWithoutFeatures
 
 export default itIT

@@ -3,6 +3,7 @@ import help from './help/ja-JP.json'
 import backups from './backups/ja-JP'
 import hardware from './hardware/ja-JP'
 import scheduleTexts from './schedule/ja-JP'
+import scheduleScreen from './schedule/screen/ja-JP'
 import preferences from './preferences/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -129,6 +130,7 @@ const jaJP = {
     title: 'スケジュール',
     subtitle: '本日の予定と進行中の焙煎',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: '焙煎記録',
@@ -155,6 +157,8 @@ const jaJP = {
     subtitle: 'Kalvetraのライブ生豆マーケットプレイス',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies CatalogueWithoutFeatures
 
 export default jaJP

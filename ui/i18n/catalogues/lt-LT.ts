@@ -3,6 +3,7 @@ import help from './help/lt-LT.json'
 import backups from './backups/lt-LT'
 import hardware from './hardware/lt-LT'
 import scheduleTexts from './schedule/lt-LT'
+import scheduleScreen from './schedule/screen/lt-LT'
 import preferences from './preferences/lt-LT'
 import type { Catalogue } from './types'
 
@@ -154,6 +155,7 @@ const ltLT = {
     title: 'Grafikas',
     subtitle: 'Šiandienos suplanuoti ir vykdomi skrudinimai',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Skrudinimai',
@@ -180,6 +182,8 @@ const ltLT = {
     subtitle: 'Aktuali žaliosios kavos prekyvietė Kalvetra platformoje',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies Catalogue
 
 export default ltLT

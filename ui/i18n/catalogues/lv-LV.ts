@@ -3,6 +3,7 @@ import help from './help/lv-LV.json'
 import backups from './backups/lv-LV'
 import hardware from './hardware/lv-LV'
 import scheduleTexts from './schedule/lv-LV'
+import scheduleScreen from './schedule/screen/lv-LV'
 import preferences from './preferences/lv-LV'
 import type { Catalogue } from './types'
 
@@ -154,6 +155,7 @@ const lvLV = {
     title: 'Grafiks',
     subtitle: 'Šodienas plānotās un notiekošās grauzdēšanas',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Grauzdējumi',
@@ -180,6 +182,8 @@ const lvLV = {
     subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies Catalogue
 
 export default lvLV

@@ -3,6 +3,7 @@ import help from './help/nl-NL.json'
 import backups from './backups/nl-NL'
 import hardware from './hardware/nl-NL'
 import scheduleTexts from './schedule/nl-NL'
+import scheduleScreen from './schedule/screen/nl-NL'
 import preferences from './preferences/nl-NL'
 import type { Catalogue } from './types'
 
@@ -154,6 +155,7 @@ const nlNL = {
     title: 'Planning',
     subtitle: 'Geplande en lopende brandingen van vandaag',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Brandingen',
@@ -180,6 +182,8 @@ const nlNL = {
     subtitle: 'Live marktplaats voor groene koffie op Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies Catalogue
 
 export default nlNL

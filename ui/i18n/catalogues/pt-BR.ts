@@ -3,6 +3,7 @@ import help from './help/pt-BR.json'
 import backups from './backups/pt-BR'
 import hardware from './hardware/pt-BR'
 import scheduleTexts from './schedule/pt-BR'
+import scheduleScreen from './schedule/screen/pt-BR'
 import preferences from './preferences/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -127,6 +128,7 @@ const ptBR = {
     title: 'Programação',
     subtitle: 'Torras planejadas e em andamento hoje',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Torras',
@@ -153,6 +155,8 @@ const ptBR = {
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies CatalogueWithoutFeatures
 
 export default ptBR

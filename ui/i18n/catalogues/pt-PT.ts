@@ -3,6 +3,7 @@ import help from './help/pt-PT.json'
 import backups from './backups/pt-PT'
 import hardware from './hardware/pt-PT'
 import scheduleTexts from './schedule/pt-PT'
+import scheduleScreen from './schedule/screen/pt-PT'
 import preferences from './preferences/pt-PT'
 import type { Catalogue } from './types'
 
@@ -154,6 +155,7 @@ const ptPT = {
     title: 'Planeamento',
     subtitle: 'Torras planeadas e em curso hoje',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Torras',
@@ -180,6 +182,8 @@ const ptPT = {
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies Catalogue
 
 export default ptPT

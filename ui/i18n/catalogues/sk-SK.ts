@@ -4,6 +4,7 @@ import help from './help/sk-SK.json'
 import backups from './backups/sk-SK'
 import hardware from './hardware/sk-SK'
 import scheduleTexts from './schedule/sk-SK'
+import scheduleScreen from './schedule/screen/sk-SK'
 import preferences from './preferences/sk-SK'
 import type { Catalogue } from './types'
 
@@ -156,6 +157,7 @@ const skSK = {
     title: 'Plán',
     subtitle: 'Dnešné plánované a prebiehajúce praženia',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Praženia',
@@ -182,6 +184,8 @@ const skSK = {
     subtitle: 'Aktuálne trhovisko zelenej kávy v službe Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies Catalogue
 
 export default skSK

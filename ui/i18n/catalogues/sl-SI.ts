@@ -4,6 +4,7 @@ import help from './help/sl-SI.json'
 import backups from './backups/sl-SI'
 import hardware from './hardware/sl-SI'
 import scheduleTexts from './schedule/sl-SI'
+import scheduleScreen from './schedule/screen/sl-SI'
 import preferences from './preferences/sl-SI'
 import type { Catalogue } from './types'
 
@@ -155,6 +156,7 @@ const slSI = {
     title: 'Urnik',
     subtitle: 'Današnja načrtovana in aktivna praženja',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Praženja',
@@ -181,6 +183,8 @@ const slSI = {
     subtitle: 'Tržnica zelene kave v živo v storitvi Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
+  roast: { live: scheduleScreen.roastLive },
 } satisfies Catalogue
 
 export default slSI
