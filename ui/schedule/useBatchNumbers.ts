@@ -1,8 +1,11 @@
 // Batch numbers from a template with placeholders in braces, a global counter and a counter per
 // day. The template is the planner's batch_number_format.
 import { computed } from 'vue'
+import { isoDay } from '../shell/calendarDay'
 import { useSettings } from '../settings/useSettings'
 import { DEFAULT_BATCH_NUMBER_FORMAT, useRoastPlannerSettings } from './useRoastPlannerSettings'
+
+export { isoDay }
 
 export const BATCH_PRESETS = {
   sequential: '#{seq}',
@@ -29,23 +32,6 @@ const KEY = {
 
 function pad(value: number, width: number): string {
   return String(value).padStart(width, '0')
-}
-
-/** YYYY-MM-DD of a local calendar day. */
-export function isoDay(date: Date): string {
-  return `${pad(date.getFullYear(), 4)}-${pad(date.getMonth() + 1, 2)}-${pad(date.getDate(), 2)}`
-}
-
-/**
- * The local calendar day of a YYYY-MM-DD text, or null. `new Date(text)` would read the text as
- * UTC midnight, which is the day before west of UTC.
- */
-export function localDay(text: string): Date | null {
-  const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text)
-  if (!match) return null
-  const [year, month, day] = [Number(match[1]), Number(match[2]), Number(match[3])]
-  const date = new Date(year, month - 1, day)
-  return date.getMonth() === month - 1 && date.getDate() === day ? date : null
 }
 
 function dateText(format: string, date: Date): string {
