@@ -49,7 +49,10 @@ interface Command<Args, Result> {
 export interface AppCommands {
   // application shell
   check_for_update: Command<NoArgs, UpdateInfo>
-  print_page: Command<NoArgs, null>
+  print_page: Command<
+    { widthMm?: number; heightMm?: number; marginsMm?: [number, number, number, number] },
+    null
+  >
   screenshot_permission: Command<{ prompt: boolean }, boolean>
   /** `bytes`: the PNG file, integers 0 to 255. Answers the saved image's path. */
   save_chart_png: Command<{ bytes: number[] }, string>

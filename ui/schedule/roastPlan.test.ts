@@ -177,7 +177,7 @@ describe('creating batches', () => {
       nextBatchNumber: vi.fn((context: { coffeeCode?: string; date: Date }) =>
         Promise.resolve(`${context.date.getDate()}-${String(++n).padStart(2, '0')}`),
       ),
-      post: vi.fn((_path: string, _body: string) =>
+      post: vi.fn<CreateDeps['post']>(() =>
         Promise.resolve(replies.shift() ?? { ok: true, data: { data: { id: 900 } } }),
       ),
     } satisfies CreateDeps
@@ -251,7 +251,7 @@ describe('creating batches', () => {
       outboxPayload: string
     }[]
     expect(call.input).toMatchObject({ dry_inventory_id: 7, green_weight_kg: 12 })
-    expect(JSON.parse(call.outboxPayload).allocations).toEqual([
+    expect((JSON.parse(call.outboxPayload) as { allocations: unknown }).allocations).toEqual([
       { dry_inventory_id: 7, weight_kg: 10 },
       { brovika_local_dry_inventory_uuid: 'l-b', weight_kg: 2 },
     ])
@@ -282,7 +282,7 @@ describe('creating batches', () => {
       dry_inventory_local_uuid: 'l-b',
       bean_name_snapshot: 'Kenya Kiambu',
     })
-    const payload = JSON.parse(call.outboxPayload)
+    const payload = JSON.parse(call.outboxPayload) as Record<string, unknown>
     expect(payload.brovika_local_dry_inventory_uuid).toBe('l-b')
     expect(payload).not.toHaveProperty('dry_inventory_id')
   })

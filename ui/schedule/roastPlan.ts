@@ -3,6 +3,7 @@
 import { invoke, isInsideShell } from '../bridge'
 import type { CreateLocalScheduleInput } from '../bridge'
 import type { BridgeResult } from '../cloud'
+import { localDay } from '../shell/calendarDay'
 import type { GreenLot } from '../inventory/useGreenLots'
 import type { Machine } from './useMachines'
 
@@ -213,12 +214,6 @@ export interface CreateDeps {
 export type CreateOutcome =
   { ok: true; created: number } | { ok: false; created: number; error: string }
 
-/** A calendar day of a YYYY-MM-DD text, in the local calendar. */
-export function calendarDay(iso: string): Date {
-  const [y, m, d] = iso.split('-').map(Number)
-  return new Date(y, m - 1, d)
-}
-
 /**
  * Creates one batch per time in order; the first failure stops the rest and the batches made
  * before it stay.
@@ -234,7 +229,7 @@ export async function createBatches(
   for (const time of times) {
     const batchNumber = await deps.nextBatchNumber({
       ...(primary.coffee_code ? { coffeeCode: primary.coffee_code } : {}),
-      date: calendarDay(choices.date),
+      date: localDay(choices.date) ?? new Date(),
     })
     const payload = cloudPayload(allocation, choices, batchNumber, time)
     if (createsLocally(allocation, deps.isConnected())) {

@@ -50,7 +50,7 @@ function harness({
     reloadLocalSchedules: vi.fn(() => Promise.resolve()),
     refreshInventory: vi.fn(() => Promise.resolve()),
     drainOutbox: vi.fn(() => Promise.resolve()),
-    request: vi.fn((_path: string, _body: string) => Promise.resolve(reply)),
+    request: vi.fn<ActionDeps['request']>(() => Promise.resolve(reply)),
     setLiveState: vi.fn(),
     navigate: vi.fn(() => Promise.resolve()),
   } satisfies ActionDeps

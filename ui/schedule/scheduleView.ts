@@ -1,5 +1,5 @@
 // The schedule screen's filters, row tones and the texts it builds from dates and ages.
-import { isoDay } from './useBatchNumbers'
+import { dayLabel, isoDay, localDay } from '../shell/calendarDay'
 import { scheduleLifecycle } from './useSchedule'
 import type { ScheduleItem } from './useSchedule'
 
@@ -23,31 +23,21 @@ const MONTHS = [
 
 const DASH = '—'
 
-function dayParts(iso: string): [number, number, number] | null {
-  const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(iso)
-  if (!match) return null
-  const month = Number(match[2])
-  return month >= 1 && month <= 12 ? [Number(match[1]), month, Number(match[3])] : null
-}
-
 /** "May 14 2026"; "—" for no date, other text as it is. */
 export function shortDate(iso: string): string {
-  if (!iso) return DASH
-  const parts = dayParts(iso)
-  return parts ? `${MONTHS[parts[1] - 1].slice(0, 3)} ${parts[2]} ${parts[0]}` : iso
+  return iso ? dayLabel(iso) : DASH
 }
 
 /** "14 May 2026": day, full month name and year, read as a calendar day. */
 export function longDate(iso: string): string {
-  const parts = dayParts(iso)
-  return parts ? `${parts[2]} ${MONTHS[parts[1] - 1]} ${parts[0]}` : iso
+  const day = localDay(iso)
+  return day ? `${day.getDate()} ${MONTHS[day.getMonth()]} ${day.getFullYear()}` : iso
 }
 
 /** YYYY-MM-DD of a local calendar day that many days after the given one. */
 export function addDays(iso: string, days: number): string {
-  const parts = dayParts(iso)
-  if (!parts) return iso
-  return isoDay(new Date(parts[0], parts[1] - 1, parts[2] + days))
+  const day = localDay(iso)
+  return day ? isoDay(new Date(day.getFullYear(), day.getMonth(), day.getDate() + days)) : iso
 }
 
 export function inDateScope(date: string, scope: string, today: string): boolean {
