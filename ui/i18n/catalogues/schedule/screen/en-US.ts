@@ -1,4 +1,4 @@
-// The schedule screen, its dialogs and the weighing list: en-US (to translate).
+// The schedule screen, its dialogs and the weighing list: American English.
 import type enGB from './en-GB'
 
 export default {
@@ -13,7 +13,12 @@ export default {
     localActionFailed: 'Could not save the change',
     filters: {
       search: 'Search batch or coffee',
-      scope: { all: 'All dates', today: 'Today', tomorrow: 'Tomorrow', week: 'This week' },
+      scope: {
+        all: 'All dates',
+        today: 'Today',
+        tomorrow: 'Tomorrow',
+        week: 'This week',
+      },
       operator: 'Operator',
       machine: 'Machine',
       profile: 'Profile',
@@ -71,7 +76,9 @@ export default {
       out: 'Out',
       duration: 'Duration',
     },
-    markWeighed: { tolerance: 'Off by {delta}' },
+    markWeighed: {
+      tolerance: 'Off by {delta}',
+    },
     resetConfirm: {
       title: 'Reset this batch?',
       body: 'This batch shows as roasting but no roast is running. Reset it back to the queue so it can be roasted again. The abandoned in-progress state is discarded.',
@@ -145,7 +152,12 @@ export default {
   weighingList: {
     title: 'Weighing list',
     summary: '{weighed} of {count} weighed',
-    scope: { today: 'Today', tomorrow: 'Tomorrow', week: 'This week', all: 'All pending' },
+    scope: {
+      today: 'Today',
+      tomorrow: 'Tomorrow',
+      week: 'This week',
+      all: 'All pending',
+    },
     allOperators: 'All operators',
     allProfiles: 'All profiles',
     groupCount: '{count} to weigh',
