@@ -1,6 +1,7 @@
 // German (Germany). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/de-DE.json'
 import backups from './backups/de-DE'
+import audit from './audit/de-DE'
 import hardware from './hardware/de-DE'
 import preferences from './preferences/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
@@ -124,6 +125,7 @@ const deDE = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Röstplan',

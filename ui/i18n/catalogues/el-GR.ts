@@ -1,6 +1,7 @@
 // Greek.
 import help from './help/el-GR.json'
 import backups from './backups/el-GR'
+import audit from './audit/el-GR'
 import hardware from './hardware/el-GR'
 import preferences from './preferences/el-GR'
 import type { Catalogue } from './types'
@@ -149,6 +150,7 @@ const elGR = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Πρόγραμμα',

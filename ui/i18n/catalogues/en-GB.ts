@@ -2,6 +2,7 @@
 // vue-i18n reserves @ { } | $ in messages; write them as {'@'} and so on.
 import help from './help/en-GB.json'
 import backups from './backups/en-GB'
+import audit from './audit/en-GB'
 import hardware from './hardware/en-GB'
 import preferences from './preferences/en-GB'
 
@@ -142,6 +143,7 @@ const enGB = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Schedule',

@@ -1,6 +1,7 @@
 // English (US): en-GB with US spelling and the serial comma.
 import help from './help/en-US.json'
 import backups from './backups/en-US'
+import audit from './audit/en-US'
 import hardware from './hardware/en-US'
 import preferences from './preferences/en-US'
 import type { Catalogue } from './types'
@@ -146,6 +147,7 @@ const enUS = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Schedule',

@@ -1,6 +1,7 @@
 // Spanish (Latin America). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/es-419.json'
 import backups from './backups/es-419'
+import audit from './audit/es-419'
 import hardware from './hardware/es-419'
 import preferences from './preferences/es-419'
 import type { CatalogueWithoutFeatures } from './types'
@@ -122,6 +123,7 @@ const es419 = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Programación',

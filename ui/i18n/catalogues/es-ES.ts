@@ -1,6 +1,7 @@
 // Spanish (Spain). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/es-ES.json'
 import backups from './backups/es-ES'
+import audit from './audit/es-ES'
 import hardware from './hardware/es-ES'
 import preferences from './preferences/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
@@ -122,6 +123,7 @@ const esES = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Planificación',

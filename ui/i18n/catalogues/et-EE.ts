@@ -1,6 +1,7 @@
 // Estonian.
 import help from './help/et-EE.json'
 import backups from './backups/et-EE'
+import audit from './audit/et-EE'
 import hardware from './hardware/et-EE'
 import preferences from './preferences/et-EE'
 import type { Catalogue } from './types'
@@ -146,6 +147,7 @@ const etEE = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Ajakava',

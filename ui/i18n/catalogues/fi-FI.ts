@@ -1,6 +1,7 @@
 // Finnish.
 import help from './help/fi-FI.json'
 import backups from './backups/fi-FI'
+import audit from './audit/fi-FI'
 import hardware from './hardware/fi-FI'
 import preferences from './preferences/fi-FI'
 import type { Catalogue } from './types'
@@ -146,6 +147,7 @@ const fiFI = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Aikataulu',

@@ -2,6 +2,7 @@
 // Spaces before ? and : and inside « » are no-break spaces, as French typography wants.
 import help from './help/fr-FR.json'
 import backups from './backups/fr-FR'
+import audit from './audit/fr-FR'
 import hardware from './hardware/fr-FR'
 import preferences from './preferences/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -123,6 +124,7 @@ const frFR = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Planning',

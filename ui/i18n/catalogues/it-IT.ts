@@ -1,6 +1,7 @@
 // Italian (Italy). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/it-IT.json'
 import backups from './backups/it-IT'
+import audit from './audit/it-IT'
 import hardware from './hardware/it-IT'
 import preferences from './preferences/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
@@ -123,6 +124,7 @@ const itIT = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Pianificazione',

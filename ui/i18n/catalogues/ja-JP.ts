@@ -1,6 +1,7 @@
 // Japanese. No authMarketing.features: the sign-in screen shows the en-GB feature list.
 import help from './help/ja-JP.json'
 import backups from './backups/ja-JP'
+import audit from './audit/ja-JP'
 import hardware from './hardware/ja-JP'
 import preferences from './preferences/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
@@ -123,6 +124,7 @@ const jaJP = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'スケジュール',

@@ -1,6 +1,7 @@
 // Lithuanian. Kalvetra and Brovika stay undeclined, as brand names do.
 import help from './help/lt-LT.json'
 import backups from './backups/lt-LT'
+import audit from './audit/lt-LT'
 import hardware from './hardware/lt-LT'
 import preferences from './preferences/lt-LT'
 import type { Catalogue } from './types'
@@ -148,6 +149,7 @@ const ltLT = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Grafikas',

@@ -1,6 +1,7 @@
 // Latvian. Kalvetra and Brovika stay undeclined, as brand names do.
 import help from './help/lv-LV.json'
 import backups from './backups/lv-LV'
+import audit from './audit/lv-LV'
 import hardware from './hardware/lv-LV'
 import preferences from './preferences/lv-LV'
 import type { Catalogue } from './types'
@@ -148,6 +149,7 @@ const lvLV = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Grafiks',

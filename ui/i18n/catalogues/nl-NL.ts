@@ -1,6 +1,7 @@
 // Dutch (Netherlands).
 import help from './help/nl-NL.json'
 import backups from './backups/nl-NL'
+import audit from './audit/nl-NL'
 import hardware from './hardware/nl-NL'
 import preferences from './preferences/nl-NL'
 import type { Catalogue } from './types'
@@ -148,6 +149,7 @@ const nlNL = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Planning',

@@ -1,6 +1,7 @@
 // Portuguese (Brazil). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/pt-BR.json'
 import backups from './backups/pt-BR'
+import audit from './audit/pt-BR'
 import hardware from './hardware/pt-BR'
 import preferences from './preferences/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -121,6 +122,7 @@ const ptBR = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Programação',

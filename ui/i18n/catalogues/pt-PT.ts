@@ -1,6 +1,7 @@
 // Portuguese (Portugal).
 import help from './help/pt-PT.json'
 import backups from './backups/pt-PT'
+import audit from './audit/pt-PT'
 import hardware from './hardware/pt-PT'
 import preferences from './preferences/pt-PT'
 import type { Catalogue } from './types'
@@ -148,6 +149,7 @@ const ptPT = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Planeamento',

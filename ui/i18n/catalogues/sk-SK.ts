@@ -2,6 +2,7 @@
 // ("služba Kalvetra", "aplikácia") where Slovak would otherwise decline them.
 import help from './help/sk-SK.json'
 import backups from './backups/sk-SK'
+import audit from './audit/sk-SK'
 import hardware from './hardware/sk-SK'
 import preferences from './preferences/sk-SK'
 import type { Catalogue } from './types'
@@ -150,6 +151,7 @@ const skSK = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Plán',

@@ -2,6 +2,7 @@
 // ("storitev Kalvetra", "aplikacija") where Slovenian would otherwise decline them.
 import help from './help/sl-SI.json'
 import backups from './backups/sl-SI'
+import audit from './audit/sl-SI'
 import hardware from './hardware/sl-SI'
 import preferences from './preferences/sl-SI'
 import type { Catalogue } from './types'
@@ -149,6 +150,7 @@ const slSI = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Urnik',
