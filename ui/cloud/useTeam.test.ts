@@ -3,56 +3,20 @@ import { flushPromises } from '@vue/test-utils'
 import { useSettings } from '../settings/useSettings'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
+import { CONNECTED_SECRETS, CONNECTED_SETTINGS, stubTenant } from '../testing/fakeTenant'
+import type { TenantAnswer } from '../testing/fakeTenant'
 import { loadConnectionState } from './connectionState'
 import type { TeamMember, TeamOutboxItem } from './useTeam'
 import { TEAM_TEXTS, useTeam } from './useTeam'
 
-const CONNECTED = {
-  'connection.mode': 'connected',
-  'connection.host': 'localhost:8080',
-  'connection.tenantName': 'Acme',
-}
-
-type Answer = { status: number; body?: unknown } | 'network'
-
-interface Sent {
-  method: string
-  path: string
-  body: unknown
-}
-
-/**
- * A tenant as the bridge client sees it: answers come from `answer` per request, in order; every
- * request is recorded.
- */
-function stubTenant(answer: (sent: Sent, index: number) => Answer) {
-  const sent: Sent[] = []
-  vi.stubGlobal(
-    'fetch',
-    vi.fn((input: string, init: RequestInit) => {
-      const url = new URL(input)
-      const request: Sent = {
-        method: init.method ?? 'GET',
-        path: url.pathname,
-        body: typeof init.body === 'string' ? JSON.parse(init.body) : null,
-      }
-      sent.push(request)
-      const reply = answer(request, sent.length - 1)
-      if (reply === 'network') return Promise.reject(new TypeError('Load failed'))
-      return Promise.resolve(
-        new Response(JSON.stringify(reply.body ?? {}), { status: reply.status }),
-      )
-    }),
-  )
-  return sent
-}
+const CONNECTED = CONNECTED_SETTINGS
 
 /** A page start over the given settings (the database and the mirror agree). */
 async function startPage(settings: Record<string, string>) {
   localStorage.clear()
   for (const [key, value] of Object.entries(settings)) localStorage.setItem('brovika.' + key, value)
   const connected = settings['connection.mode'] === 'connected'
-  const shell = installFakeShell({ settings, secrets: connected ? { 'cloud.token': 'kvt' } : {} })
+  const shell = installFakeShell({ settings, secrets: connected ? CONNECTED_SECRETS : {} })
   resetStores()
   await useSettings().loadAll()
   const team = useTeam()
@@ -133,7 +97,7 @@ describe('team creations', () => {
     expect(storedMembers(online.shell)).toHaveLength(2)
   })
 
-  it.each<[string, Answer, number]>([
+  it.each<[string, TenantAnswer, number]>([
     ['a revoked token', { status: 401 }, 1],
     ['a server down', { status: 503 }, 1],
     ['no network', 'network', 1],
