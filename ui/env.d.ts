@@ -12,6 +12,9 @@ declare const __BROVIKA_UPDATE_ORIGIN__: string
 /** The maker's telemetry host ("telemetry.kalvetra.io", no scheme), a build setting. */
 declare const __BROVIKA_TELEMETRY_HOST__: string
 
+/** The realtime broadcaster's application key (18 characters), a build setting. */
+declare const __BROVIKA_REALTIME_KEY__: string
+
 // Single-file components as TypeScript alone sees them (vue-tsc reads the files themselves).
 declare module '*.vue' {
   import type { DefineComponent } from 'vue'

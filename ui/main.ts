@@ -3,6 +3,7 @@ import { forwardConsoleToLog } from './bridge'
 import { useConnection, useDevice, useTeam } from './cloud'
 import { useHardware } from './hardware/useHardware'
 import { useMachines } from './schedule/useMachines'
+import { useInventory } from './inventory'
 import { createAppVuetify } from './plugins/vuetify'
 import { i18n, prepareI18n, setLocale } from './i18n/i18n'
 import { useSettings } from './settings/useSettings'
@@ -19,6 +20,7 @@ declare global {
       useDevice: typeof useDevice
       useHardware: typeof useHardware
       useMachines: typeof useMachines
+      useInventory: typeof useInventory
       useSettings: typeof useSettings
       setLocale: typeof setLocale
       useThemeMode: typeof useThemeMode
@@ -37,6 +39,7 @@ if (navigator.webdriver) {
     useDevice,
     useHardware,
     useMachines,
+    useInventory,
     useSettings,
     setLocale,
     useThemeMode,

@@ -29,6 +29,10 @@ function updateOrigin(): string {
 function telemetryHost(): string {
   return process.env.BROVIKA_TELEMETRY_HOST || 'telemetry.kalvetra.io'
 }
+// The realtime broadcaster's application key, shared with the tenant's broadcaster.
+function realtimeKey(): string {
+  return process.env.BROVIKA_REALTIME_KEY || 'kalvetra-broadcast'
+}
 
 export default defineConfig({
   // The shell serves the bundle under app://main/, so asset URLs must stay relative.
@@ -43,6 +47,7 @@ export default defineConfig({
     __BROVIKA_WEBSITE__: JSON.stringify(websiteOrigin()),
     __BROVIKA_UPDATE_ORIGIN__: JSON.stringify(updateOrigin()),
     __BROVIKA_TELEMETRY_HOST__: JSON.stringify(telemetryHost()),
+    __BROVIKA_REALTIME_KEY__: JSON.stringify(realtimeKey()),
     // vue-i18n: composition API only, messages compiled to an AST (no eval under the page's CSP).
     __VUE_I18N_FULL_INSTALL__: true,
     __VUE_I18N_LEGACY_API__: false,

@@ -12,7 +12,11 @@
 //   await tenant.close()
 import crypto from 'node:crypto'
 import { once } from 'node:events'
+import fs from 'node:fs'
 import http from 'node:http'
+import os from 'node:os'
+import path from 'node:path'
+import { fileURLToPath } from 'node:url'
 
 export const APP_ORIGIN = 'app://main'
 export const TOKEN_PREFIX = 'kalvetra_'
@@ -94,9 +98,12 @@ export async function startStubTenant({
   appKey = PUSHER_KEY,
   appSecret = PUSHER_SECRET,
   lifetimeMs = DEFAULT_LIFETIME_MS,
+  realtime = false,
 } = {}) {
-  const tenant = new StubTenant({ token, fixtures, appKey, appSecret })
+  const keys = realtime ? realtimeKeys() : { appKey, appSecret }
+  const tenant = new StubTenant({ token, fixtures, ...keys })
   await tenant.listen(lifetimeMs)
+  if (realtime) await listenRealtime(tenant)
   return tenant
 }
 
@@ -665,4 +672,114 @@ function readFrame(buffer) {
   const payload = Buffer.from(buffer.subarray(offset + 4, offset + 4 + length))
   for (let i = 0; i < payload.length; i++) payload[i] ^= mask[i & 3]
   return { fin, opcode, payload, length: offset + 4 + length }
+}
+
+// ---- The realtime port: the page opens its socket for a tenant on this machine at ws://…:8080,
+// whatever port the bridge API has. The port is fixed, so every e2e worker on the machine (of
+// any checkout) takes it in turn, under a lock file; the tenant holds it until it closes.
+
+export const REALTIME_PORT = 8080
+const REALTIME_LOCK = path.join(os.tmpdir(), `brovika-e2e-realtime-${REALTIME_PORT}.lock`)
+const LOCK_PATIENCE_MS = 10 * 60 * 1000
+const LOCK_POLL_MS = 100
+
+/**
+ * The broadcaster key the program was built with: BROVIKA_REALTIME_KEY, else the CMake cache of
+ * the program's build folder (BROVIKA_BINARY as for the tests), else the build's default.
+ */
+export function buildRealtimeKey() {
+  if (process.env.BROVIKA_REALTIME_KEY) return process.env.BROVIKA_REALTIME_KEY
+  const here = path.dirname(fileURLToPath(import.meta.url))
+  const binary = process.env.BROVIKA_BINARY || path.join(here, '../../build/src/brovika')
+  try {
+    const cache = fs.readFileSync(path.resolve(binary, '../../CMakeCache.txt'), 'utf8')
+    const found = /^BROVIKA_REALTIME_KEY:STRING=(.*)$/m.exec(cache)
+    if (found) return found[1]
+  } catch {
+    // no build folder beside the program: its default
+  }
+  return 'kalvetra-broadcast'
+}
+
+// The build's key, and a secret no other tenant shares, so only this tenant's grants verify.
+function realtimeKeys() {
+  return { appKey: buildRealtimeKey(), appSecret: crypto.randomBytes(32).toString('hex') }
+}
+
+function alive(pid) {
+  try {
+    process.kill(pid, 0)
+    return true
+  } catch (error) {
+    return error.code === 'EPERM'
+  }
+}
+
+/** Takes the machine-wide lock of the realtime port; answers its release. */
+async function lockRealtimePort() {
+  const mine = `${process.pid} ${crypto.randomUUID()}`
+  const deadline = Date.now() + LOCK_PATIENCE_MS
+  for (;;) {
+    try {
+      fs.writeFileSync(REALTIME_LOCK, mine, { flag: 'wx' })
+      break
+    } catch (error) {
+      if (error.code !== 'EEXIST') throw error
+    }
+    // a holder that died without releasing leaves its pid behind
+    let holder = ''
+    try {
+      holder = fs.readFileSync(REALTIME_LOCK, 'utf8')
+    } catch {
+      continue
+    }
+    const pid = Number(holder.split(' ')[0])
+    if (Number.isInteger(pid) && pid > 0 && !alive(pid)) {
+      fs.rmSync(REALTIME_LOCK, { force: true })
+      continue
+    }
+    if (Date.now() > deadline) {
+      throw new Error(`stub tenant: port ${REALTIME_PORT} stayed locked by ${REALTIME_LOCK}`)
+    }
+    await sleep(LOCK_POLL_MS)
+  }
+  const release = () => {
+    try {
+      if (fs.readFileSync(REALTIME_LOCK, 'utf8') === mine) fs.rmSync(REALTIME_LOCK)
+    } catch {
+      // already gone
+    }
+    process.off('exit', release)
+  }
+  process.on('exit', release)
+  return release
+}
+
+async function listenRealtime(tenant) {
+  const release = await lockRealtimePort()
+  const server = http.createServer((req, res) => {
+    res.writeHead(404, { Connection: 'close' })
+    res.end()
+  })
+  server.on('upgrade', (req, socket, head) => tenant.onUpgrade(req, socket, head))
+  server.on('connection', (socket) => socket.unref())
+  try {
+    server.listen(REALTIME_PORT, '127.0.0.1')
+    await once(server, 'listening')
+  } catch (error) {
+    release()
+    throw new Error(`stub tenant: cannot listen on 127.0.0.1:${REALTIME_PORT}: ${error.message}`)
+  }
+  server.unref()
+  const closeTenant = tenant.close.bind(tenant)
+  tenant.realtimePort = REALTIME_PORT
+  tenant.close = () => {
+    if (!tenant.closingRealtime) {
+      tenant.closingRealtime = new Promise((resolve) => {
+        server.close(() => resolve())
+        server.closeAllConnections()
+      }).then(release)
+    }
+    return Promise.all([closeTenant(), tenant.closingRealtime]).then(() => undefined)
+  }
 }

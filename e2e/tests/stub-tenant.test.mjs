@@ -7,9 +7,11 @@ import { after, before, beforeEach, describe, test } from 'node:test'
 import { promisify } from 'node:util'
 import {
   APP_ORIGIN,
+  buildRealtimeKey,
   CHANNEL,
   PUSHER_KEY,
   PUSHER_SECRET,
+  REALTIME_PORT,
   startStubTenant,
 } from '../support/stub-tenant.mjs'
 
@@ -568,5 +570,45 @@ describe('the stub tenant as a Pusher broadcaster', () => {
     for (const size of [7, 300, 70000]) assert.equal(tenant.pushTableChange('t'.repeat(size)), 1)
     const { stdout } = await child
     assert.deepEqual(JSON.parse(stdout), [7, 300, 70000])
+  })
+})
+
+describe('the stub tenant on the fixed realtime port', () => {
+  test('one tenant at a time holds 8080, with the build key and a secret of its own', async (t) => {
+    const first = await startStubTenant({ realtime: true })
+    t.after(() => first.close())
+    const key = buildRealtimeKey()
+    assert.equal(first.appKey, key)
+    assert.notEqual(first.appSecret, PUSHER_SECRET)
+
+    const ws = await openRawSocket(REALTIME_PORT, `/app/${key}?protocol=7`)
+    t.after(() => ws.close())
+    const { socket_id: socketId } = JSON.parse(
+      (await ws.event('pusher:connection_established')).data,
+    )
+    const granted = await call(first, '/api/bridge/broadcasting/auth', {
+      method: 'POST',
+      body: { socket_id: socketId, channel_name: CHANNEL },
+    })
+    const signature = crypto
+      .createHmac('sha256', first.appSecret)
+      .update(`${socketId}:${CHANNEL}`)
+      .digest('hex')
+    assert.deepEqual(granted.json, { auth: `${key}:${signature}` })
+    ws.send({ event: 'pusher:subscribe', data: { channel: CHANNEL, auth: granted.json.auth } })
+    assert.equal(await first.waitForSubscription(), socketId)
+
+    // A second tenant waits for the port until the first lets it go.
+    const second = watch(startStubTenant({ realtime: true }))
+    t.after(async () => (await second.promise).close())
+    await first.waitForRequest({ method: 'POST', path: '/api/bridge/broadcasting/auth' })
+    assert.equal(second.settled, false)
+    await first.close()
+    const next = await second.promise
+    assert.notEqual(next.appSecret, first.appSecret)
+    const again = await openRawSocket(REALTIME_PORT, `/app/${key}?protocol=7`)
+    t.after(() => again.close())
+    await again.event('pusher:connection_established')
+    assert.equal(next.sockets.size, 1)
   })
 })

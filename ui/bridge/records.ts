@@ -362,12 +362,47 @@ export interface DiscoveryCandidate {
 /** A cloud row id: a number or a text, kept as the cloud sent it. */
 export type CloudId = number | string
 
+/** One live row of a mirror table (beans, suppliers, warehouse locations, lots). */
+export interface MirrorRow {
+  local_uuid: string
+  /** Null until the cloud has accepted a row created here. */
+  id: CloudId | null
+  /** The record's data object as JSON text. */
+  data: string
+  sync_status: 'synced' | 'pending_push' | 'local_only'
+  created_at: number
+  updated_at: number
+  deleted_at: number | null
+}
+
+/** One row of the sync outbox, as `inventory_outbox_pending` lists it. */
+export interface OutboxEvent {
+  event_uuid: string
+  event_type: string
+  /** The body to send, as JSON text. */
+  payload: string
+  local_uuid: string | null
+  created_at: number
+  /** Failed sends so far. */
+  attempts: number
+  last_error: string | null
+  completed_at: number | null
+  result: string | null
+}
+
+/** One row fetched from the cloud, as the mirror upserts take it. */
+export interface CloudRow {
+  id: CloudId
+  /** The record's data object as JSON text. */
+  data: string
+  created_at: number
+  updated_at: number
+  deleted_at?: number | null
+}
+
 // Records whose owners are still to come. Named here so that every command has its types;
 // their members arrive with their owners.
 type Unspecified = Record<string, unknown>
-export type MirrorRow = Unspecified
-export type OutboxEvent = Unspecified
-export type CloudRow = Unspecified
 export type LocalScheduleRow = Unspecified
 export type CreateLocalScheduleInput = Unspecified
 export type RoastListRow = Unspecified

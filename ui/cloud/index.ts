@@ -5,6 +5,7 @@ export { randomUuid } from './randomUuid'
 export {
   bridgeOrigin,
   createBridgeClient,
+  isLoopbackHost,
   REQUEST_TIMEOUT_MS,
   useBridgeClient,
 } from './useBridgeClient'
@@ -21,3 +22,11 @@ export type { ConnectFailure, ConnectResult } from './useConnection'
 export { useDevice } from './useDevice'
 export { useTeam, TEAM_TEXTS } from './useTeam'
 export type { TeamFields, TeamMember, TeamOutboxItem } from './useTeam'
+export {
+  realtimeOptions,
+  REALTIME_CHANNEL,
+  REALTIME_KEY,
+  SCHEDULE_TABLE,
+  useRealtime,
+} from './useRealtime'
+export type { RealtimeOptions } from './useRealtime'

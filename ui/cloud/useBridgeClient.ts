@@ -37,7 +37,12 @@ const LOOPBACK_HOST = /^(localhost|127\.0\.0\.1|\[::1\])(:\d+)?$/
  */
 export function bridgeOrigin(host: string): string {
   if (!host) return ''
-  return `${LOOPBACK_HOST.test(host) ? 'http' : 'https'}://${host}`
+  return `${isLoopbackHost(host) ? 'http' : 'https'}://${host}`
+}
+
+/** This machine's loopback, with or without a port: the only host reached without TLS. */
+export function isLoopbackHost(host: string): boolean {
+  return LOOPBACK_HOST.test(host)
 }
 
 function failure(code: BridgeErrorCode, message: string, extra: Partial<BridgeError> = {}) {

@@ -9,6 +9,24 @@ import { loadConnectionState } from './connectionState'
 import type { TeamMember, TeamOutboxItem } from './useTeam'
 import { TEAM_TEXTS, useTeam } from './useTeam'
 
+// The change notices a test sends, by table, and the reconnect notice.
+const realtime = vi.hoisted(() => ({
+  tables: new Map<string, () => void>(),
+  reconnect: [] as (() => void)[],
+}))
+vi.mock('./useRealtime', () => ({
+  useRealtime: () => ({
+    onTableChanged: (table: string, callback: () => void) => {
+      realtime.tables.set(table, callback)
+      return () => realtime.tables.delete(table)
+    },
+    onReconnect: (callback: () => void) => {
+      realtime.reconnect.push(callback)
+      return () => realtime.reconnect.splice(realtime.reconnect.indexOf(callback), 1)
+    },
+  }),
+}))
+
 const CONNECTED = CONNECTED_SETTINGS
 
 /** A page start over the given settings (the database and the mirror agree). */
@@ -236,6 +254,23 @@ describe('team in the cloud', () => {
     expect(team.active.value.map((m) => m.name)).toEqual(['Absent', 'Null'])
     expect(team.suspended.value.map((m) => m.name)).toEqual(['Gone'])
     expect(team.active.value[1]).toMatchObject({ is_master: true, is_admin: false })
+  })
+
+  it.each([
+    ['a change of the users table', () => realtime.tables.get('users')?.()],
+    ['a reconnect', () => { realtime.reconnect.forEach((callback) => { callback(); }); }],
+  ])('%s refreshes while connected only', async (_, notice) => {
+    const sent = stubTenant(() => ({ status: 200, body: { data: [cloudMember(1, 'Ana')] } }))
+    await startPage({ 'connection.mode': 'offline' })
+    notice()
+    await flushPromises()
+    expect(sent).toEqual([])
+    const { team } = await startPage(CONNECTED)
+    expect(sent).toHaveLength(1)
+    stubTenant(() => ({ status: 200, body: { data: [cloudMember(2, 'Ben')] } }))
+    notice()
+    await flushPromises()
+    expect(team.active.value.map((m) => m.name)).toEqual(['Ben'])
   })
 
   it('a failed refresh keeps the cached list', async () => {

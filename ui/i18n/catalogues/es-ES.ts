@@ -4,6 +4,7 @@ import backups from './backups/es-ES'
 import audit from './audit/es-ES'
 import hardware from './hardware/es-ES'
 import preferences from './preferences/es-ES'
+import sync from './sync/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -24,11 +25,13 @@ const esES = {
     useOffline: 'Usar sin conexión',
     errors: {
       invalid_uri:
-        'Esto no es una cadena de conexión. Empieza por kalvetra:// y contiene un token y un host.',
+        'Eso no parece una cadena de conexión de Kalvetra. Debe empezar por kalvetra://. Copia la tuya desde Kalvetra, Operaciones, Configuración, Brovika.',
       network_error:
-        'No se ha podido contactar con Kalvetra. Comprueba la conexión a internet y vuelve a intentarlo.',
-      token_revoked: 'Esta cadena de conexión ya no es válida. Genera una nueva en Kalvetra.',
-      handshake_failed: 'Kalvetra no ha aceptado la conexión. Vuelve a intentarlo en un momento.',
+        'No se ha podido acceder a tu cuenta de Kalvetra. Comprueba tu conexión a internet y que el host de la cadena de conexión sea correcto, y vuelve a intentarlo.',
+      handshake_failed:
+        'Kalvetra no ha respondido como se esperaba. Genera una cadena de conexión nueva en Operaciones, Configuración, Brovika y vuelve a intentarlo.',
+      token_revoked:
+        'Kalvetra no reconoce esta conexión. Puede que se haya revocado. Genera una nueva en Operaciones, Configuración, Brovika.',
     },
   },
   authMarketing: {
@@ -154,6 +157,7 @@ const esES = {
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
   },
   hardware,
+  ...sync,
 } satisfies CatalogueWithoutFeatures
 
 export default esES

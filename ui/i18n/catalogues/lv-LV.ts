@@ -4,6 +4,7 @@ import backups from './backups/lv-LV'
 import audit from './audit/lv-LV'
 import hardware from './hardware/lv-LV'
 import preferences from './preferences/lv-LV'
+import sync from './sync/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -24,12 +25,13 @@ const lvLV = {
     useOffline: 'Lietot bezsaistē',
     errors: {
       invalid_uri:
-        'Tā nav savienojuma virkne. Savienojuma virkne sākas ar kalvetra:// un satur piekļuves marķieri un servera adresi.',
+        'Tas neizskatās pēc Kalvetra savienojuma virknes. Tai jāsākas ar kalvetra://. Nokopējiet savējo no Kalvetra: Darbības, Iestatīšana, Brovika.',
       network_error:
-        'Neizdevās sazināties ar Kalvetra. Pārbaudiet interneta savienojumu un mēģiniet vēlreiz.',
+        'Neizdevās sasniegt jūsu Kalvetra kontu. Pārbaudiet interneta savienojumu un vai savienojuma virknē norādītais resursdators ir pareizs, tad mēģiniet vēlreiz.',
+      handshake_failed:
+        'Kalvetra neatbildēja, kā gaidīts. Izveidojiet jaunu savienojuma virkni sadaļā Darbības, Iestatīšana, Brovika un mēģiniet vēlreiz.',
       token_revoked:
-        'Šī savienojuma virkne vairs nav derīga. Izveidojiet jaunu pakalpojumā Kalvetra.',
-      handshake_failed: 'Kalvetra nepieņēma savienojumu. Pēc brīža mēģiniet vēlreiz.',
+        'Kalvetra neatpazīst šo savienojumu. Iespējams, tas ir atsaukts. Izveidojiet jaunu sadaļā Darbības, Iestatīšana, Brovika.',
     },
   },
   authMarketing: {
@@ -180,6 +182,7 @@ const lvLV = {
     subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
   },
   hardware,
+  ...sync,
 } satisfies Catalogue
 
 export default lvLV

@@ -5,6 +5,7 @@ import { clearAllSecrets, invoke, isInsideShell } from '../../bridge'
 import type { BackupEntry, ResetEvent } from '../../bridge'
 import { useConnection } from '../../cloud'
 import { forgetProfileSecrets } from '../../hardware/profileSecrets'
+import { useInventory } from '../../inventory'
 import { useSettings } from '../../settings/useSettings'
 import { registerStoreReset } from '../../testing/storeResets'
 
@@ -94,6 +95,7 @@ async function restore(file: string): Promise<void> {
     await invoke('db_backup_restore', { file, actor: actor() })
     await settings.reloadFromDatabase()
     await refresh()
+    await useInventory().refreshLocal()
   })
 }
 
@@ -110,6 +112,7 @@ async function reset(force: boolean): Promise<{ tables_cleared: number }> {
     }
     await settings.reloadFromDatabase()
     await refresh()
+    await useInventory().refreshLocal()
     return { tables_cleared: result.tables_cleared }
   })
 }

@@ -1,0 +1,13 @@
+export {
+  DRAIN_INTERVAL_MS,
+  hasLocalInventoryData,
+  LOT_ALREADY_SYNCED,
+  retryAllOutbox,
+  useBeanCatalogue,
+  useInventory,
+  wipeLocalInventory,
+} from './useInventory'
+export type { InventoryStore } from './useInventory'
+export { ATTEMPT_CAP, drainOutbox, holdPasses, passSettled, withPassesHeld } from './outbox'
+export type { BeanData, InventoryRow, LocationData, LotData, SupplierData } from './rows'
+export type { BeanFields, BeanInput, ReceiveInput, SupplierInput } from './writes'
