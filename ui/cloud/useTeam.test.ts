@@ -258,7 +258,14 @@ describe('team in the cloud', () => {
 
   it.each([
     ['a change of the users table', () => realtime.tables.get('users')?.()],
-    ['a reconnect', () => { realtime.reconnect.forEach((callback) => { callback(); }); }],
+    [
+      'a reconnect',
+      () => {
+        realtime.reconnect.forEach((callback) => {
+          callback()
+        })
+      },
+    ],
   ])('%s refreshes while connected only', async (_, notice) => {
     const sent = stubTenant(() => ({ status: 200, body: { data: [cloudMember(1, 'Ana')] } }))
     await startPage({ 'connection.mode': 'offline' })
