@@ -2,8 +2,9 @@ import { flushPromises } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import 'vuetify/components'
 import { removeFakeShell } from '../testing/fakeShell'
-import { CONNECTED_SECRETS, CONNECTED_SETTINGS, stubTenant } from '../testing/fakeTenant'
-import type { TenantAnswer, TenantRequest } from '../testing/fakeTenant'
+import { installFakeTenant } from '../testing/fakeTenant'
+import type { TenantReply, TenantRequest } from '../testing/fakeTenant'
+import { LINKED_SECRETS, LINKED_SETTINGS } from '../testing/linkedPage'
 import { $, mountWithPage, unmountAll } from '../testing/mountPage'
 import AuditSection from './AuditSection.vue'
 import type { AuditEntry } from './useAuditLog'
@@ -23,14 +24,14 @@ function entry(id: number, extra: Partial<AuditEntry> = {}): AuditEntry {
 
 /** Pages of a fixed log, filtered by type, as the tenant serves them. */
 function logOf(entries: AuditEntry[]) {
-  return ({ query }: TenantRequest): TenantAnswer => {
+  return ({ query }: TenantRequest): TenantReply => {
     const type = query.get('event_type')
     const page = Number(query.get('page'))
     const perPage = Number(query.get('per_page'))
     const kept = entries.filter((e) => !type || e.event_type === type)
     return {
       status: 200,
-      body: {
+      json: {
         data: kept.slice((page - 1) * perPage, page * perPage),
         meta: {
           current_page: page,
@@ -43,12 +44,16 @@ function logOf(entries: AuditEntry[]) {
   }
 }
 
-async function open(answer: Parameters<typeof stubTenant>[0], connected = true) {
-  const sent = stubTenant(answer)
-  const settings = connected ? CONNECTED_SETTINGS : { 'connection.mode': 'offline' }
+type Serve = (request: TenantRequest) => TenantReply | Promise<TenantReply>
+
+async function open(serve: Serve, connected = true) {
+  const tenant = installFakeTenant()
+  tenant.on('GET', '/api/bridge/audit-log', serve)
+  const sent = tenant.requests
+  const settings = connected ? LINKED_SETTINGS : { 'connection.mode': 'offline' }
   const page = await mountWithPage(AuditSection, {
     mirror: settings,
-    shell: { settings, secrets: CONNECTED_SECRETS },
+    shell: { settings, secrets: LINKED_SECRETS },
   })
   return { ...page, sent, audit: useAuditLog() }
 }
@@ -170,10 +175,10 @@ describe('the audit log', () => {
 
   it('a reply that arrives after a newer load began is dropped', async () => {
     const serve = logOf(LOG)
-    const held: ((answer: TenantAnswer) => void)[] = []
+    const held: (() => void)[] = []
     const { wrapper, audit } = await open(
       (request) =>
-        new Promise<TenantAnswer>((resolve) => {
+        new Promise<TenantReply>((resolve) => {
           held.push(() => {
             resolve(serve(request))
           })
@@ -184,9 +189,9 @@ describe('the audit log', () => {
     await vi.waitFor(() => {
       expect(held).toHaveLength(2)
     })
-    held[1]({ status: 200 })
+    held[1]()
     await flushPromises()
-    held[0]({ status: 200 })
+    held[0]()
     await first
     await flushPromises()
     expect(cells('event')).toEqual(['Lot deleted'])

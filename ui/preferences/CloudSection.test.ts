@@ -3,12 +3,13 @@ import { afterEach, describe, expect, it } from 'vitest'
 import 'vuetify/components'
 import { useAppMode } from '../shell/useAppMode'
 import { removeFakeShell } from '../testing/fakeShell'
-import { CONNECTED_SECRETS, CONNECTED_SETTINGS, stubTenant } from '../testing/fakeTenant'
+import { installFakeTenant } from '../testing/fakeTenant'
+import { LINKED_SECRETS, LINKED_SETTINGS } from '../testing/linkedPage'
 import { $, mountWithPage, unmountAll } from '../testing/mountPage'
 import CloudSection from './CloudSection.vue'
 
 async function open(settings: Record<string, string>, secrets: Record<string, string> = {}) {
-  stubTenant(() => ({ status: 200, body: { data: [] } }))
+  installFakeTenant()
   const page = await mountWithPage(CloudSection, { mirror: settings, shell: { settings, secrets } })
   useAppMode().setAppMode('app')
   return page
@@ -27,14 +28,14 @@ describe('the cloud section', () => {
   it.each([
     [
       'connected',
-      CONNECTED_SETTINGS,
+      LINKED_SETTINGS,
       'Connected to Kalvetra',
       'cloud-disconnect',
       'Roastery Acme Roasters Host localhost:8080',
     ],
     [
       'connected to no named tenant',
-      { ...CONNECTED_SETTINGS, 'connection.tenantName': '' },
+      { ...LINKED_SETTINGS, 'connection.tenantName': '' },
       'Connected to Kalvetra',
       'cloud-disconnect',
       'Host localhost:8080',
@@ -42,7 +43,7 @@ describe('the cloud section', () => {
     ['offline', { 'connection.mode': 'offline' }, 'Offline mode', 'cloud-connect', null],
     ['signed out', {}, 'Not signed in', 'cloud-sign-in', null],
   ])('%s: title, button and facts', async (_, settings, title, button, facts) => {
-    await open(settings, CONNECTED_SECRETS)
+    await open(settings, LINKED_SECRETS)
     expect(text('[data-test=cloud-title]')).toBe(title)
     expect(document.querySelector(`[data-test=${button}]`)).not.toBeNull()
     const shown = [...document.querySelectorAll('.facts dt, .facts dd')].map((e) => e.textContent)
@@ -50,7 +51,7 @@ describe('the cloud section', () => {
   })
 
   it('"Disconnect" asks first, then signs out, shows sign-in and closes Preferences', async () => {
-    const { wrapper, shell } = await open(CONNECTED_SETTINGS, CONNECTED_SECRETS)
+    const { wrapper, shell } = await open(LINKED_SETTINGS, LINKED_SECRETS)
     $('[data-test=cloud-disconnect]').click()
     await flushPromises()
     expect(text('[data-test=cloud-confirm]')).toContain('Disconnect from Kalvetra?')

@@ -3,7 +3,8 @@ import type { VueWrapper } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import 'vuetify/components'
 import { removeFakeShell } from '../testing/fakeShell'
-import { CONNECTED_SECRETS, CONNECTED_SETTINGS, stubTenant } from '../testing/fakeTenant'
+import { installFakeTenant } from '../testing/fakeTenant'
+import { LINKED_SECRETS, LINKED_SETTINGS } from '../testing/linkedPage'
 import { $, mountWithPage, unmountAll } from '../testing/mountPage'
 import PreferencesDialog from './PreferencesDialog.vue'
 
@@ -88,10 +89,10 @@ describe('the initial section', () => {
 
 describe('the audit section', () => {
   it('loads its first page when chosen while connected, once per change of section', async () => {
-    const sent = stubTenant(() => ({ status: 200, body: { data: [] } }))
+    const { requests: sent } = installFakeTenant()
     const { wrapper } = await openDialog({
-      mirror: CONNECTED_SETTINGS,
-      shell: { settings: CONNECTED_SETTINGS, secrets: CONNECTED_SECRETS },
+      mirror: LINKED_SETTINGS,
+      shell: { settings: LINKED_SETTINGS, secrets: LINKED_SECRETS },
     })
     const audits = () => sent.filter((s) => s.path === '/api/bridge/audit-log')
     $('[data-section=audit]').click()
@@ -105,7 +106,7 @@ describe('the audit section', () => {
   })
 
   it('not connected, choosing it asks nothing', async () => {
-    const sent = stubTenant(() => ({ status: 200, body: {} }))
+    const { requests: sent } = installFakeTenant()
     await openDialog({ mirror: { 'connection.mode': 'offline' } })
     $('[data-section=audit]').click()
     await flushPromises()

@@ -3,7 +3,8 @@ import { afterEach, describe, expect, it } from 'vitest'
 import 'vuetify/components'
 import type { TeamMember, TeamOutboxItem } from '../cloud'
 import { removeFakeShell } from '../testing/fakeShell'
-import { CONNECTED_SECRETS, CONNECTED_SETTINGS, stubTenant } from '../testing/fakeTenant'
+import { installFakeTenant } from '../testing/fakeTenant'
+import { LINKED_SECRETS, LINKED_SETTINGS } from '../testing/linkedPage'
 import { $, mountWithPage, unmountAll } from '../testing/mountPage'
 import TeamSection from './TeamSection.vue'
 
@@ -24,12 +25,12 @@ function member(extra: Partial<TeamMember>): TeamMember {
 
 async function open(connected: boolean, members: TeamMember[] = []) {
   const settings: Record<string, string> = connected
-    ? { ...CONNECTED_SETTINGS }
+    ? { ...LINKED_SETTINGS }
     : { 'connection.mode': 'offline' }
   settings['team.v2'] = JSON.stringify(members)
   const page = await mountWithPage(TeamSection, {
     mirror: settings,
-    shell: { settings, secrets: connected ? CONNECTED_SECRETS : {} },
+    shell: { settings, secrets: connected ? LINKED_SECRETS : {} },
   })
   const read = <T>(key: string) => JSON.parse(page.shell?.settings.get(key) ?? '[]') as T[]
   return {
@@ -69,7 +70,7 @@ afterEach(() => {
 
 describe('the team list', () => {
   it('a member added offline is listed at once with the pending mark', async () => {
-    stubTenant(() => ({ status: 500 }))
+    installFakeTenant()
     const page = await open(false)
     expect($('[data-test=team-empty]').textContent).toContain('No team members yet')
     await click('[data-test=team-add]')
@@ -124,7 +125,7 @@ describe('the team list', () => {
 
 describe('the team form', () => {
   it('offline, an edit of a cloud member is refused in the form, cleared on reopening', async () => {
-    const sent = stubTenant(() => ({ status: 200 }))
+    const { requests: sent } = installFakeTenant()
     await open(false, [member({ cloud_id: 5 })])
     await click('[data-member="ana@acme.test"]')
     await type('team-name', 'Ana Maria')
@@ -141,12 +142,13 @@ describe('the team form', () => {
   })
 
   it('connected, saving a cloud member sends its edit and suspend sends the suspension', async () => {
-    const sent = stubTenant(({ method, path, body }) => {
-      if (method === 'GET')
-        return { status: 200, body: { data: [{ id: 5, name: 'Ana', email: 'ana@acme.test' }] } }
-      if (method === 'PATCH') return { status: 200, body: { data: { id: 5, ...(body as object) } } }
-      return { status: 200, body: { path } }
-    })
+    const tenant = installFakeTenant()
+    tenant.lists.team = [{ id: 5, name: 'Ana', email: 'ana@acme.test' }]
+    tenant.on('PATCH', '/api/bridge/team/5', ({ body }) => ({
+      status: 200,
+      json: { data: { id: 5, ...(body as object) } },
+    }))
+    const sent = tenant.requests
     const page = await open(true)
     await click('[data-member="ana@acme.test"]')
     await type('team-name', ' Ana Maria ')
@@ -160,13 +162,13 @@ describe('the team form', () => {
     expect($('[data-test=team-suspended]').textContent).toContain('Ana Maria')
     expect(sent.slice(1).map((s) => [s.method, s.path, s.body])).toEqual([
       ['PATCH', '/api/bridge/team/5', { name: 'Ana Maria', email: 'am@acme.test' }],
-      ['DELETE', '/api/bridge/team/5', null],
+      ['DELETE', '/api/bridge/team/5', undefined],
     ])
     expect(page.members()[0].suspended_at).not.toBeNull()
   })
 
   it('a pending member saved twice stays one member with one queued item', async () => {
-    stubTenant(() => ({ status: 500 }))
+    installFakeTenant()
     const page = await open(false)
     await click('[data-test=team-add]')
     await type('team-name', 'Ben')
