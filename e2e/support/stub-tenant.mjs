@@ -415,15 +415,10 @@ class StubTenant {
 
     if (name === 'hello' && method === 'POST') return { status: 200, json: { tenant: f.tenant } }
     if (name === 'broadcasting/auth' && method === 'POST') return this.authoriseChannel(body)
-    if (name === 'sync/push' && method === 'POST') {
-      const events = Array.isArray(body.events) ? body.events : []
-      const results = events.map((event) => ({
-        brovika_event_uuid: event?.brovika_event_uuid ?? null,
-        ok: true,
-        id: this.nextId++,
-      }))
-      return { status: 200, json: { data: { results } } }
-    }
+    const inventoryAnswer = inventoryRoute(this, method, name, body)
+    if (inventoryAnswer) return inventoryAnswer
+    const teamAnswer = teamAuditRoute(this, record, name, body)
+    if (teamAnswer) return teamAnswer
     if (name === 'roast-planner-settings') {
       if (method === 'GET') return { status: 200, json: { data: f['roast-planner-settings'] } }
       if (method === 'PUT' || method === 'PATCH') {
@@ -674,6 +669,158 @@ function readFrame(buffer) {
   return { fin, opcode, payload, length: offset + 4 + length }
 }
 
+// ---- Inventory, the sync push and the token: the tenant's stock of green lots (its `greens`
+// fixture) changed by the events the app sends, each event uuid applied once.
+//
+//   tenant.revokeToken()                 // every call is refused with 401 from now on
+//   const token = tenant.replaceToken()  // a new token works, the old one no longer
+//   tenant.dropConnections()             // every request and socket is cut without a reply
+//   tenant.dropConnections(false)
+//   tenant.appliedEvents                 // [{event_uuid, type}] in the order they took effect
+
+const LOTS = /^inventory\/lots\/([^/]+)(?:\/(writeoff))?$/
+
+// Keyed by the fixtures object, so that reset() (new fixtures) forgets the applied events too.
+const appliedByFixtures = new WeakMap()
+
+function applied(tenant) {
+  let log = appliedByFixtures.get(tenant.fixtures)
+  if (!log) {
+    log = { order: [], answers: new Map() }
+    appliedByFixtures.set(tenant.fixtures, log)
+  }
+  return log
+}
+
+function greenLot(tenant, id) {
+  return tenant.fixtures.greens.find((lot) => String(lot.lot_id) === id)
+}
+
+/** Applies one event; answers {status, data} or {status, error, message}. */
+function applyEvent(tenant, type, payload, lotId) {
+  const log = applied(tenant)
+  const uuid = payload?.brovika_event_uuid
+  if (typeof uuid === 'string' && log.answers.has(uuid)) return log.answers.get(uuid)
+  const answer = eventAnswer(tenant, type, payload ?? {}, lotId)
+  if (answer.status < 300) {
+    if (typeof uuid === 'string') log.answers.set(uuid, answer)
+    log.order.push({ event_uuid: uuid ?? null, type })
+  }
+  return answer
+}
+
+function eventAnswer(tenant, type, payload, lotId) {
+  const greens = tenant.fixtures.greens
+  if (type === 'receive') {
+    const id = tenant.nextId++
+    greens.push({
+      lot_id: id,
+      bean_id: payload.bean_id ?? null,
+      lot_number: payload.lot_number ?? null,
+      warehouse_location_id: payload.warehouse_location_id ?? null,
+      available_kg: (Number(payload.weight_grams) || 0) / 1000,
+    })
+    return { status: 201, data: { lot: { id } } }
+  }
+  if (type === 'lot.update' || type === 'lot.writeoff' || type === 'lot.delete') {
+    const lot = greenLot(tenant, String(lotId ?? payload.lot_id))
+    if (!lot) return { status: 404, error: 'not_found', message: 'No such lot.' }
+    if (type === 'lot.update') {
+      for (const member of ['bean_id', 'lot_number', 'warehouse_location_id', 'notes']) {
+        if (member in payload) lot[member] = payload[member]
+      }
+      if (typeof payload.weight_balance === 'number')
+        lot.available_kg = payload.weight_balance / 1000
+    } else if (type === 'lot.writeoff') {
+      lot.available_kg = Math.max(0, lot.available_kg - (Number(payload.weight_grams) || 0) / 1000)
+    } else {
+      greens.splice(greens.indexOf(lot), 1)
+      return { status: 200, data: { id: lot.lot_id, deleted: true } }
+    }
+    return { status: 200, data: { id: lot.lot_id, ...lot } }
+  }
+  return { status: 201, data: { ...payload, id: tenant.nextId++ } }
+}
+
+function reply({ status, data, error, message }) {
+  return { status, json: data === undefined ? { error, message } : { data } }
+}
+
+/** A member naming a row the tenant cannot know: a local uuid that was never resolved. */
+function unresolved(payload) {
+  if (typeof payload !== 'object' || payload === null) return undefined
+  return Object.keys(payload).find((k) => k.startsWith('brovika_local_') && payload[k] != null)
+}
+
+function inventoryRoute(tenant, method, name, body) {
+  if (name === 'sync/push' && method === 'POST') {
+    const events = Array.isArray(body.events) ? body.events : []
+    const results = events.map(({ event_uuid, type, payload } = {}) => {
+      const member = unresolved(payload)
+      if (member) {
+        return {
+          event_uuid,
+          ok: false,
+          error: 'unresolved_reference',
+          message: `${member} names a record this tenant does not have.`,
+        }
+      }
+      const answer = applyEvent(tenant, type, { ...payload, brovika_event_uuid: event_uuid })
+      return answer.data === undefined
+        ? { event_uuid, ok: false, error: answer.error, message: answer.message }
+        : { event_uuid, ok: true, data: answer.data }
+    })
+    return { status: 200, json: { data: { results } } }
+  }
+  if (name === 'inventory/receive' && method === 'POST') {
+    return reply(applyEvent(tenant, 'receive', body))
+  }
+  const lot = LOTS.exec(name)
+  if (!lot) return undefined
+  const id = decodeURIComponent(lot[1])
+  if (lot[2] === 'writeoff' && method === 'POST') {
+    return reply(applyEvent(tenant, 'lot.writeoff', body, id))
+  }
+  if (lot[2] === undefined && method === 'PATCH')
+    return reply(applyEvent(tenant, 'lot.update', body, id))
+  if (lot[2] === undefined && method === 'DELETE')
+    return reply(applyEvent(tenant, 'lot.delete', body, id))
+  return undefined
+}
+
+const inventoryMethods = {
+  /** Every event that took effect, in order: {event_uuid, type}. */
+  get appliedEvents() {
+    return applied(this).order
+  },
+
+  /** From now on every call is refused as unauthenticated, until a new token is issued. */
+  revokeToken() {
+    this.token = null
+  },
+
+  /** Issues a new token (or takes the one given) in place of the current one; answers it. */
+  replaceToken(token = TOKEN_PREFIX + crypto.randomBytes(12).toString('base64url')) {
+    this.token = token
+    return token
+  },
+
+  /** Cuts every HTTP request and WebSocket without a reply while on. */
+  dropConnections(on = true) {
+    this.scripts = this.scripts.filter((s) => s !== this.dropScript)
+    if (!on) return
+    this.dropScript = {
+      matches: () => true,
+      method: undefined,
+      reply: { drop: true },
+      left: Infinity,
+    }
+    this.scripts.unshift(this.dropScript)
+    for (const client of this.sockets.values()) client.socket.destroy()
+  },
+}
+Object.defineProperties(StubTenant.prototype, Object.getOwnPropertyDescriptors(inventoryMethods))
+
 // ---- The realtime port: the page opens its socket for a tenant on this machine at ws://…:8080,
 // whatever port the bridge API has. The port is fixed, so every e2e worker on the machine (of
 // any checkout) takes it in turn, under a lock file; the tenant holds it until it closes.
@@ -782,4 +929,59 @@ async function listenRealtime(tenant) {
     }
     return Promise.all([closeTenant(), tenant.closingRealtime]).then(() => undefined)
   }
+}
+
+// ---- Team members and the audit log
+
+const TEAM_MEMBER = /^team\/([^/]+)$/
+
+/**
+ * Team members live in `fixtures.team` (GET lists them as they are): a POST adds a member with the
+ * next id, a PATCH edits name and e-mail, a DELETE suspends. `fixtures['audit-log']` is the log,
+ * newest first, paged by `page` and `per_page` and filtered by `event_type`.
+ */
+function teamAuditRoute(tenant, { method, query }, name, body) {
+  const f = tenant.fixtures
+  if (name === 'team' && method === 'POST') {
+    const member = {
+      id: tenant.nextId++,
+      name: body.name,
+      email: body.email,
+      is_admin: true,
+      is_super_admin: false,
+      is_master: false,
+      suspended_at: null,
+    }
+    f.team.push(member)
+    return { status: 201, json: { data: member } }
+  }
+  const found = TEAM_MEMBER.exec(name)
+  if (found && (method === 'PATCH' || method === 'DELETE')) {
+    const id = Number(decodeURIComponent(found[1]))
+    const member = f.team.find((m) => m.id === id)
+    if (!member) return { status: 404, json: { message: 'No such member.' } }
+    if (method === 'PATCH') {
+      if (typeof body.name === 'string') member.name = body.name
+      if (typeof body.email === 'string') member.email = body.email
+    } else {
+      member.suspended_at = new Date().toISOString()
+    }
+    return { status: 200, json: { data: member } }
+  }
+  if (name === 'audit-log' && method === 'GET') {
+    const perPage = Math.max(1, Number(query.per_page) || 15)
+    const entries = (f['audit-log'] ?? []).filter(
+      (e) => !query.event_type || e.event_type === query.event_type,
+    )
+    const lastPage = Math.max(1, Math.ceil(entries.length / perPage))
+    const page = Math.min(lastPage, Math.max(1, Number(query.page) || 1))
+    return {
+      status: 200,
+      json: {
+        data: entries.slice((page - 1) * perPage, page * perPage),
+        meta: { current_page: page, last_page: lastPage, per_page: perPage, total: entries.length },
+      },
+    }
+  }
+  return undefined
 }

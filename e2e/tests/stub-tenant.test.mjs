@@ -192,14 +192,6 @@ describe('the stub tenant over HTTP', () => {
         { data: { name: 'Renamed', id: 9 } },
       ],
       ['DELETE', '/api/bridge/beans/9', undefined, 200, { data: { id: 9, deleted: true } }],
-      [
-        'POST',
-        '/api/bridge/sync/push',
-        { events: [{ brovika_event_uuid: 'a' }, { brovika_event_uuid: 'b' }] },
-        200,
-        (j) =>
-          j.data.results.map((r) => `${r.brovika_event_uuid}:${r.ok}`).join() === 'a:true,b:true',
-      ],
       ['GET', '/api/bridge/nothing-here', undefined, 404, { message: 'Not Found' }],
     ]
     for (const [method, path, body, status, expected] of cases) {
@@ -307,6 +299,172 @@ describe('the stub tenant over HTTP', () => {
     tenant.script('/api/bridge/greens', { drop: true })
     await assert.rejects(call(tenant, '/api/bridge/greens'), (e) => e instanceof TypeError)
     assert.ok(tenant.requests.some((r) => r.path === '/api/bridge/greens'))
+  })
+})
+
+describe('the stub tenant as an inventory', () => {
+  let tenant
+  before(async () => {
+    tenant = await startStubTenant()
+  })
+  after(() => tenant.close())
+  beforeEach(() => tenant.reset())
+
+  const send = (method, path, body) => call(tenant, `/api/bridge/${path}`, { method, body })
+  const lot = (id) => tenant.fixtures.greens.find((g) => g.lot_id === id)
+
+  test('a receive adds a lot that edit, write-off and delete change; an event takes effect once', async () => {
+    const received = await send('POST', 'inventory/receive', {
+      bean_id: 1,
+      weight_grams: 30000,
+      lot_number: 'K-7',
+      brovika_event_uuid: 'e-1',
+    })
+    assert.equal(received.status, 201)
+    const id = received.json.data.lot.id
+    assert.deepEqual(lot(id), {
+      lot_id: id,
+      bean_id: 1,
+      lot_number: 'K-7',
+      warehouse_location_id: null,
+      available_kg: 30,
+    })
+    // The same event again answers the same and adds nothing.
+    assert.deepEqual(
+      (await send('POST', 'inventory/receive', { brovika_event_uuid: 'e-1' })).json,
+      {
+        data: { lot: { id } },
+      },
+    )
+    assert.equal(tenant.fixtures.greens.length, 3)
+
+    const cases = [
+      // [method, path, body, status, lot afterwards]
+      ['PATCH', `inventory/lots/${id}`, { lot_number: 'K-8', weight_balance: 25000 }, 200, 25],
+      ['POST', `inventory/lots/${id}/writeoff`, { weight_grams: 1500, reason: null }, 200, 23.5],
+      ['POST', `inventory/lots/${id}/writeoff`, { weight_grams: 99000 }, 200, 0],
+      ['PATCH', 'inventory/lots/404', { lot_number: 'nobody' }, 404, 0],
+      ['DELETE', `inventory/lots/${id}`, { lot_id: id }, 200, undefined],
+    ]
+    for (const [method, path, body, status, kg] of cases) {
+      const answer = await send(method, path, body)
+      assert.equal(answer.status, status, `${method} ${path}: ${answer.text}`)
+      assert.equal(lot(id)?.available_kg, kg, `${method} ${path}`)
+    }
+    assert.deepEqual(
+      tenant.appliedEvents.map((e) => e.type),
+      ['receive', 'lot.update', 'lot.writeoff', 'lot.writeoff', 'lot.delete'],
+    )
+  })
+
+  test('a sync push answers per entry and refuses an entry that still names a local row', async () => {
+    const answer = await send('POST', 'sync/push', {
+      events: [
+        { event_uuid: 'e-1', type: 'supplier.upsert', payload: { name: 'Kiambu' } },
+        {
+          event_uuid: 'e-2',
+          type: 'bean.upsert',
+          payload: { name: 'Kiambu AA', brovika_local_supplier_uuid: 'sup-1' },
+        },
+        {
+          event_uuid: 'e-3',
+          type: 'receive',
+          payload: { bean_id: 2, brovika_local_bean_uuid: null, weight_grams: 1000 },
+        },
+      ],
+    })
+    assert.equal(answer.status, 200)
+    const [supplier, bean, receive] = answer.json.data.results
+    assert.equal(supplier.ok, true)
+    assert.equal(supplier.event_uuid, 'e-1')
+    assert.equal(typeof supplier.data.id, 'number')
+    assert.deepEqual(
+      { ...bean, message: typeof bean.message },
+      { event_uuid: 'e-2', ok: false, error: 'unresolved_reference', message: 'string' },
+    )
+    assert.equal(receive.ok, true)
+    assert.equal(lot(receive.data.lot.id).available_kg, 1)
+    assert.deepEqual(
+      tenant.appliedEvents.map((e) => e.event_uuid),
+      ['e-1', 'e-3'],
+    )
+  })
+
+  test('a revoked token is refused, a replaced one taken; dropped connections get no answer', async () => {
+    const old = tenant.token
+    tenant.revokeToken()
+    assert.equal((await call(tenant, '/api/bridge/greens', { token: old })).status, 401)
+    const fresh = tenant.replaceToken()
+    assert.notEqual(fresh, old)
+    assert.equal(tenant.connectionString(), `kalvetra://${fresh}@${tenant.host}`)
+    assert.equal((await call(tenant, '/api/bridge/greens')).status, 200)
+    assert.equal((await call(tenant, '/api/bridge/greens', { token: old })).status, 401)
+
+    tenant.dropConnections()
+    await assert.rejects(call(tenant, '/api/bridge/greens'), TypeError)
+    await assert.rejects(send('POST', 'inventory/receive', { weight_grams: 1 }), TypeError)
+    tenant.dropConnections(false)
+    assert.equal((await call(tenant, '/api/bridge/greens')).status, 200)
+    assert.equal(tenant.fixtures.greens.length, 2)
+    tenant.replaceToken(old)
+  })
+})
+
+describe('the stub tenant as a team and an audit log', () => {
+  let tenant
+  before(async () => {
+    tenant = await startStubTenant()
+  })
+  after(() => tenant.close())
+  beforeEach(() => tenant.reset())
+
+  test('adds, edits and suspends members, which the list then shows', async () => {
+    const made = await call(tenant, '/api/bridge/team', {
+      method: 'POST',
+      body: { brovika_event_uuid: 'e-1', name: 'Ana', email: 'ana@example.invalid' },
+    })
+    assert.equal(made.status, 201)
+    const id = made.json.data.id
+    assert.deepEqual(made.json.data, {
+      id,
+      name: 'Ana',
+      email: 'ana@example.invalid',
+      is_admin: true,
+      is_super_admin: false,
+      is_master: false,
+      suspended_at: null,
+    })
+    const edited = await call(tenant, `/api/bridge/team/${id}`, {
+      method: 'PATCH',
+      body: { name: 'Ana Maria', email: 'am@example.invalid' },
+    })
+    assert.equal(edited.json.data.name, 'Ana Maria')
+    assert.equal((await call(tenant, `/api/bridge/team/${id}`, { method: 'DELETE' })).status, 200)
+    const listed = (await call(tenant, '/api/bridge/team')).json.data.find((m) => m.id === id)
+    assert.equal(listed.email, 'am@example.invalid')
+    assert.match(listed.suspended_at, /^\d{4}-\d\d-\d\dT/)
+    const missing = await call(tenant, '/api/bridge/team/999', { method: 'PATCH', body: {} })
+    assert.equal(missing.status, 404)
+  })
+
+  test('pages the audit log by page, size and type', async () => {
+    tenant.fixtures['audit-log'] = Array.from({ length: 7 }, (_, i) => ({
+      id: i + 1,
+      event_type: i % 3 === 0 ? 'lot.delete' : 'receive',
+    }))
+    const page = async (query) => (await call(tenant, `/api/bridge/audit-log?${query}`)).json
+    const second = await page('page=2&per_page=3')
+    assert.deepEqual(
+      second.data.map((e) => e.id),
+      [4, 5, 6],
+    )
+    assert.deepEqual(second.meta, { current_page: 2, last_page: 3, per_page: 3, total: 7 })
+    const deleted = await page('page=1&per_page=50&event_type=lot.delete')
+    assert.deepEqual(
+      deleted.data.map((e) => e.id),
+      [1, 4, 7],
+    )
+    assert.deepEqual(deleted.meta, { current_page: 1, last_page: 1, per_page: 50, total: 3 })
   })
 })
 

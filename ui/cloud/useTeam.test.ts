@@ -3,56 +3,40 @@ import { flushPromises } from '@vue/test-utils'
 import { useSettings } from '../settings/useSettings'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
+import { installFakeTenant } from '../testing/fakeTenant'
+import type { TenantReply } from '../testing/fakeTenant'
+import { LINKED_SECRETS, LINKED_SETTINGS } from '../testing/linkedPage'
 import { loadConnectionState } from './connectionState'
 import type { TeamMember, TeamOutboxItem } from './useTeam'
 import { TEAM_TEXTS, useTeam } from './useTeam'
 
-const CONNECTED = {
-  'connection.mode': 'connected',
-  'connection.host': 'localhost:8080',
-  'connection.tenantName': 'Acme',
-}
+// The change notices a test sends, by table, and the reconnect notice.
+const realtime = vi.hoisted(() => ({
+  tables: new Map<string, () => void>(),
+  reconnect: [] as (() => void)[],
+}))
+vi.mock('./useRealtime', () => ({
+  useRealtime: () => ({
+    onTableChanged: (table: string, callback: () => void) => {
+      realtime.tables.set(table, callback)
+      return () => realtime.tables.delete(table)
+    },
+    onReconnect: (callback: () => void) => {
+      realtime.reconnect.push(callback)
+      return () => realtime.reconnect.splice(realtime.reconnect.indexOf(callback), 1)
+    },
+  }),
+}))
 
-type Answer = { status: number; body?: unknown } | 'network'
-
-interface Sent {
-  method: string
-  path: string
-  body: unknown
-}
-
-/**
- * A tenant as the bridge client sees it: answers come from `answer` per request, in order; every
- * request is recorded.
- */
-function stubTenant(answer: (sent: Sent, index: number) => Answer) {
-  const sent: Sent[] = []
-  vi.stubGlobal(
-    'fetch',
-    vi.fn((input: string, init: RequestInit) => {
-      const url = new URL(input)
-      const request: Sent = {
-        method: init.method ?? 'GET',
-        path: url.pathname,
-        body: typeof init.body === 'string' ? JSON.parse(init.body) : null,
-      }
-      sent.push(request)
-      const reply = answer(request, sent.length - 1)
-      if (reply === 'network') return Promise.reject(new TypeError('Load failed'))
-      return Promise.resolve(
-        new Response(JSON.stringify(reply.body ?? {}), { status: reply.status }),
-      )
-    }),
-  )
-  return sent
-}
+const CONNECTED = LINKED_SETTINGS
+const TEAM = '/api/bridge/team'
 
 /** A page start over the given settings (the database and the mirror agree). */
 async function startPage(settings: Record<string, string>) {
   localStorage.clear()
   for (const [key, value] of Object.entries(settings)) localStorage.setItem('brovika.' + key, value)
   const connected = settings['connection.mode'] === 'connected'
-  const shell = installFakeShell({ settings, secrets: connected ? { 'cloud.token': 'kvt' } : {} })
+  const shell = installFakeShell({ settings, secrets: connected ? LINKED_SECRETS : {} })
   resetStores()
   await useSettings().loadAll()
   const team = useTeam()
@@ -93,7 +77,7 @@ afterEach(() => {
 
 describe('team creations', () => {
   it('an offline creation is listed at once, sent on connect and kept through the refresh', async () => {
-    const sent = stubTenant(() => ({ status: 500 }))
+    const { requests: sent } = installFakeTenant()
     const offline = await startPage({ 'connection.mode': 'offline' })
     const member = await offline.team.create({ name: '  Ana ', email: ' ana@acme.test ' })
     expect(offline.team.active.value).toEqual([
@@ -109,11 +93,10 @@ describe('team creations', () => {
     expect(sent).toEqual([])
 
     const uuid = member.brovika_event_uuid
-    const sentOnline = stubTenant(({ method }) =>
-      method === 'POST'
-        ? { status: 201, body: { data: cloudMember(7, 'Ana') } }
-        : { status: 200, body: { data: [cloudMember(3, 'Ben'), cloudMember(7, 'Ana')] } },
-    )
+    const tenant = installFakeTenant()
+    tenant.on('POST', TEAM, { status: 201, json: { data: cloudMember(7, 'Ana') } })
+    tenant.lists.team = [cloudMember(3, 'Ben'), cloudMember(7, 'Ana')]
+    const sentOnline = tenant.requests
     const online = await restart(offline.shell, CONNECTED)
     await flushPromises()
     expect(sentOnline.map((s) => `${s.method} ${s.path}`)).toEqual([
@@ -133,34 +116,33 @@ describe('team creations', () => {
     expect(storedMembers(online.shell)).toHaveLength(2)
   })
 
-  it.each<[string, Answer, number]>([
+  it.each<[string, TenantReply, number]>([
     ['a revoked token', { status: 401 }, 1],
     ['a server down', { status: 503 }, 1],
-    ['no network', 'network', 1],
-    ['a refusal of one member', { status: 422, body: { message: 'taken' } }, 3],
+    ['no network', 'drop', 1],
+    ['a refusal of one member', { status: 422, json: { message: 'taken' } }, 3],
   ])('with %s on the first of three creations, %d is sent', async (_, first, posts) => {
-    stubTenant(() => ({ status: 500 }))
+    installFakeTenant()
     const offline = await startPage({ 'connection.mode': 'offline' })
     for (const name of ['Ana', 'Ben', 'Cai'])
       await offline.team.create({ name, email: `${name}@x` })
 
-    const sent = stubTenant(({ method, body }, index) => {
-      if (method !== 'POST') return { status: 200, body: { data: [] } }
-      if (index === 0) return first
+    const tenant = installFakeTenant()
+    tenant.lists.team = []
+    let posted = 0
+    tenant.on('POST', TEAM, ({ body }) => {
+      if (posted++ === 0) return first
       const { name } = body as { name: string }
-      return { status: 201, body: { data: cloudMember(10 + index, name) } }
+      return { status: 201, json: { data: cloudMember(10 + posted, name) } }
     })
+    const sent = tenant.requests
     const online = await restart(offline.shell, CONNECTED)
     await flushPromises()
     expect(sent.filter((s) => s.method === 'POST')).toHaveLength(posts)
     const [ana, ...rest] = online.team.active.value
     expect(ana).toMatchObject({ name: 'Ana', sync_status: 'error' })
     expect(ana.sync_error).toBe(
-      first === 'network'
-        ? 'network_error'
-        : first.status === 401
-          ? 'invalid_token'
-          : 'server_error',
+      first === 'drop' ? 'network_error' : first.status === 401 ? 'invalid_token' : 'server_error',
     )
     const outbox = storedOutbox(online.shell)
     if (posts === 1) {
@@ -177,13 +159,15 @@ describe('team creations', () => {
   })
 
   it('a creation refused three times is never sent a fourth time, across restarts', async () => {
-    stubTenant(() => ({ status: 500 }))
+    installFakeTenant()
     let page = await startPage({ 'connection.mode': 'offline' })
     await page.team.create({ name: 'Ana', email: 'ana@x' })
     let posts = 0
-    stubTenant(({ method }) => {
-      if (method === 'POST') posts++
-      return method === 'POST' ? { status: 422 } : { status: 200, body: { data: [] } }
+    const tenant = installFakeTenant()
+    tenant.lists.team = []
+    tenant.on('POST', TEAM, () => {
+      posts++
+      return { status: 422 }
     })
     for (let run = 0; run < 5; run++) {
       page = await restart(page.shell, CONNECTED)
@@ -197,20 +181,20 @@ describe('team creations', () => {
   })
 
   it('a retry sends the same member again with its new details, also past the cap', async () => {
-    stubTenant(() => ({ status: 500 }))
+    installFakeTenant()
     const offline = await startPage({ 'connection.mode': 'offline' })
     const { brovika_event_uuid: uuid } = await offline.team.create({ name: 'Ana', email: 'typo@x' })
     offline.shell.settings.set(
       'team.outbox.v1',
       JSON.stringify(storedOutbox(offline.shell).map((o) => ({ ...o, attempts: 3 }))),
     )
-    let created = false
-    const sent = stubTenant(({ method }) => {
-      if (method !== 'POST')
-        return { status: 200, body: { data: created ? [cloudMember(9, 'Ana')] : [] } }
-      created = true
-      return { status: 201, body: { data: cloudMember(9, 'Ana') } }
+    const tenant = installFakeTenant()
+    tenant.lists.team = []
+    tenant.on('POST', TEAM, () => {
+      tenant.lists.team = [cloudMember(9, 'Ana')]
+      return { status: 201, json: { data: cloudMember(9, 'Ana') } }
     })
+    const sent = tenant.requests
     const online = await restart(offline.shell, CONNECTED)
     await flushPromises()
     expect(sent.filter((s) => s.method === 'POST')).toEqual([])
@@ -227,7 +211,7 @@ describe('team creations', () => {
   })
 
   it('a pending member retried twice offline stays one member with one queued item', async () => {
-    stubTenant(() => ({ status: 500 }))
+    installFakeTenant()
     const { shell, team } = await startPage({ 'connection.mode': 'offline' })
     const { brovika_event_uuid: uuid } = await team.create({ name: 'Ana', email: 'a@x' })
     await team.retry(uuid, { name: 'Ana B', email: 'a@x' })
@@ -258,31 +242,52 @@ describe('team creations', () => {
 
 describe('team in the cloud', () => {
   it('lists a member without a suspension time as active', async () => {
-    stubTenant(() => ({
-      status: 200,
-      body: {
-        data: [
-          cloudMember(1, 'Absent'),
-          cloudMember(2, 'Null', { suspended_at: null, is_master: true }),
-          cloudMember(3, 'Gone', { suspended_at: '2026-05-01T10:00:00Z' }),
-        ],
-      },
-    }))
+    installFakeTenant().lists.team = [
+      cloudMember(1, 'Absent'),
+      cloudMember(2, 'Null', { suspended_at: null, is_master: true }),
+      cloudMember(3, 'Gone', { suspended_at: '2026-05-01T10:00:00Z' }),
+    ]
     const { team } = await startPage(CONNECTED)
     expect(team.active.value.map((m) => m.name)).toEqual(['Absent', 'Null'])
     expect(team.suspended.value.map((m) => m.name)).toEqual(['Gone'])
     expect(team.active.value[1]).toMatchObject({ is_master: true, is_admin: false })
   })
 
+  it.each([
+    ['a change of the users table', () => realtime.tables.get('users')?.()],
+    [
+      'a reconnect',
+      () => {
+        realtime.reconnect.forEach((callback) => {
+          callback()
+        })
+      },
+    ],
+  ])('%s refreshes while connected only', async (_, notice) => {
+    const tenant = installFakeTenant()
+    tenant.lists.team = [cloudMember(1, 'Ana')]
+    const sent = tenant.requests
+    await startPage({ 'connection.mode': 'offline' })
+    notice()
+    await flushPromises()
+    expect(sent).toEqual([])
+    const { team } = await startPage(CONNECTED)
+    expect(sent).toHaveLength(1)
+    tenant.lists.team = [cloudMember(2, 'Ben')]
+    notice()
+    await flushPromises()
+    expect(team.active.value.map((m) => m.name)).toEqual(['Ben'])
+  })
+
   it('a failed refresh keeps the cached list', async () => {
     const cached = JSON.stringify([{ ...cloudMember(1, 'Ana'), cloud_id: 1, suspended_at: null }])
-    stubTenant(() => 'network')
+    installFakeTenant().on('GET', TEAM, 'drop')
     const { team } = await startPage({ ...CONNECTED, 'team.v2': cached })
     expect(team.active.value.map((m) => m.name)).toEqual(['Ana'])
   })
 
   it('offline, edit and suspend are refused without a request', async () => {
-    const sent = stubTenant(() => ({ status: 200 }))
+    const { requests: sent } = installFakeTenant()
     const { team } = await startPage({ 'connection.mode': 'offline' })
     await expect(team.update(1, { name: 'A', email: 'a@x' })).rejects.toThrow(
       TEAM_TEXTS.editOffline,
@@ -292,13 +297,13 @@ describe('team in the cloud', () => {
   })
 
   it('edits and suspends a member, throwing the bridge code on failure', async () => {
-    let fail = false
-    const sent = stubTenant(({ method, body }) => {
-      if (fail) return { status: 404 }
-      if (method === 'GET') return { status: 200, body: { data: [cloudMember(4, 'Ana')] } }
-      if (method === 'PATCH') return { status: 200, body: { data: { id: 4, ...(body as object) } } }
-      return { status: 200, body: {} }
-    })
+    const tenant = installFakeTenant()
+    tenant.lists.team = [cloudMember(4, 'Ana')]
+    tenant.on('PATCH', /^\/api\/bridge\/team\//, ({ body }) => ({
+      status: 200,
+      json: { data: { id: 4, ...(body as object) } },
+    }))
+    const sent = tenant.requests
     const { shell, team } = await startPage(CONNECTED)
     await team.update(4, { name: 'Ana Maria', email: 'am@acme.test' })
     expect(team.active.value).toEqual([
@@ -309,9 +314,10 @@ describe('team in the cloud', () => {
     expect(storedMembers(shell)[0].suspended_at).toMatch(/^\d{4}-\d\d-\d\dT/)
     expect(sent.slice(1).map((s) => [s.method, s.path, s.body])).toEqual([
       ['PATCH', '/api/bridge/team/4', { name: 'Ana Maria', email: 'am@acme.test' }],
-      ['DELETE', '/api/bridge/team/4', null],
+      ['DELETE', '/api/bridge/team/4', undefined],
     ])
-    fail = true
+    tenant.on('PATCH', /./, { status: 404 })
+    tenant.on('DELETE', /./, { status: 404 })
     await expect(team.update(4, { name: 'X', email: 'x@x' })).rejects.toThrow('server_error')
     await expect(team.suspend(4)).rejects.toThrow('server_error')
   })

@@ -1,13 +1,15 @@
 // The tenant's team members, cached in the settings so that operator pickers work offline. A
 // member added offline waits in a small outbox of its own (not the database's sync outbox) and is
 // sent once connected; editing and suspending need the live connection.
-import { computed, readonly, ref, watch } from 'vue'
+import { computed, effectScope, readonly, ref, watch } from 'vue'
+import type { EffectScope } from 'vue'
 import { useSettings } from '../settings/useSettings'
 import { registerStoreReset } from '../testing/storeResets'
 import { randomUuid } from './randomUuid'
 import type { BridgeError } from './useBridgeClient'
 import { useBridgeClient } from './useBridgeClient'
 import { useConnection } from './useConnection'
+import { useRealtime } from './useRealtime'
 
 export interface TeamMember {
   cloud_id: number | null
@@ -49,11 +51,14 @@ const members = ref<TeamMember[]>([])
 const outbox = ref<TeamOutboxItem[]>([])
 let passRunning = false
 let started = false
-let stopWatch: (() => void) | null = null
+// Detached, so that the component that first asked for the store takes nothing with it.
+let scope: EffectScope | null = null
+let stopRealtime: (() => void)[] = []
 
 registerStoreReset(() => {
-  stopWatch?.()
-  stopWatch = null
+  scope?.stop()
+  scope = null
+  for (const stop of stopRealtime.splice(0)) stop()
   members.value = []
   outbox.value = []
   passRunning = false
@@ -262,17 +267,28 @@ async function onConnected(): Promise<void> {
 function start(): void {
   members.value = readList<TeamMember>(TEAM_SETTING)
   outbox.value = readList<TeamOutboxItem>(TEAM_OUTBOX_SETTING)
-  useSettings().whenReady(() => {
-    if (members.value.length === 0) members.value = readList<TeamMember>(TEAM_SETTING)
-    if (outbox.value.length === 0) outbox.value = readList<TeamOutboxItem>(TEAM_OUTBOX_SETTING)
+  scope = effectScope(true)
+  scope.run(() => {
+    useSettings().whenReady(() => {
+      if (members.value.length === 0) members.value = readList<TeamMember>(TEAM_SETTING)
+      if (outbox.value.length === 0) outbox.value = readList<TeamOutboxItem>(TEAM_OUTBOX_SETTING)
+    })
+    watch(
+      useConnection().isConnected,
+      (isConnected) => {
+        if (isConnected) void onConnected()
+      },
+      { immediate: true },
+    )
   })
-  stopWatch = watch(
-    useConnection().isConnected,
-    (isConnected) => {
-      if (isConnected) void onConnected()
-    },
-    { immediate: true },
-  )
+  const realtime = useRealtime()
+  const refreshIfConnected = () => {
+    if (connected()) void refresh()
+  }
+  stopRealtime = [
+    realtime.onTableChanged('users', refreshIfConnected),
+    realtime.onReconnect(refreshIfConnected),
+  ]
 }
 
 const store = {

@@ -1,11 +1,11 @@
 // The page's store of the local inventory: the mirror's lists and the queued outbox rows, the
 // tenant's inventory pulled into the mirror, one helper per local change, and the outbox
 // processor with what starts its passes.
-import { computed, readonly, ref, watch } from 'vue'
-import type { WatchStopHandle } from 'vue'
+import { computed, effectScope, readonly, ref, watch } from 'vue'
+import type { EffectScope } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { CloudId } from '../bridge'
-import { useBridgeClient, useConnection } from '../cloud'
+import { useBridgeClient, useConnection, useRealtime } from '../cloud'
 import { registerStoreReset } from '../testing/storeResets'
 import { lotRows, recordRows, replyList } from './cloudRows'
 import { byLocalUuid, lotLocalUuidByCloudId, mirror, refreshLocal } from './mirror'
@@ -31,7 +31,7 @@ const isLoading = ref(false)
 const syncError = ref<string | null>(null)
 
 let started = false
-let stopWatch: WatchStopHandle | null = null
+let scope: EffectScope | null = null
 let timer: ReturnType<typeof setInterval> | null = null
 let refreshing: Promise<void> | null = null
 let refreshAgain: Promise<void> | null = null
@@ -56,8 +56,8 @@ function stopTriggers(): void {
 }
 
 registerStoreReset(() => {
-  stopWatch?.()
-  stopWatch = null
+  scope?.stop()
+  scope = null
   stopTriggers()
   started = false
   isLoading.value = false
@@ -264,22 +264,41 @@ async function setLotStatusLocal(lotLocalUuid: string, status: string | null): P
   await refreshLocal()
 }
 
+/** The tenant tables whose change notices make the mirror pull again. */
+export const INVENTORY_TABLES = [
+  'ext_kalvetra_beans',
+  'ext_kalvetra_dry_inventory',
+  'ext_kalvetra_warehouse_locations',
+  'ext_contacts',
+] as const
+
+function refreshIfConnected(): void {
+  if (connected()) void refreshFromCloud()
+}
+
 function start(): void {
   started = true
   void refreshLocal()
-  stopWatch = watch(
-    () => useConnection().isConnected.value,
-    (on) => {
-      if (on) {
-        void refreshFromCloud()
-        void drainOutbox()
-        startTriggers()
-      } else {
-        stopTriggers()
-      }
-    },
-    { immediate: true },
-  )
+  // Detached, so that no component's unmount ends the store's watch.
+  scope = effectScope(true)
+  scope.run(() => {
+    watch(
+      () => useConnection().isConnected.value,
+      (on) => {
+        if (on) {
+          void refreshFromCloud()
+          void drainOutbox()
+          startTriggers()
+        } else {
+          stopTriggers()
+        }
+      },
+      { immediate: true },
+    )
+  })
+  const realtime = useRealtime()
+  for (const table of INVENTORY_TABLES) realtime.onTableChanged(table, refreshIfConnected)
+  realtime.onReconnect(refreshIfConnected)
 }
 
 const store = {

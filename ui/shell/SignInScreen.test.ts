@@ -5,6 +5,10 @@ import type { ConnectResult } from '../cloud'
 import { VApp } from 'vuetify/components'
 import { i18n, prepareI18n } from '../i18n/i18n'
 import { createAppVuetify } from '../plugins/vuetify'
+import ReconcileWizardDialog from '../cloud/ReconcileWizardDialog.vue'
+import { useInventory } from '../inventory'
+import { useSettings } from '../settings/useSettings'
+import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
 import SignInScreen from './SignInScreen.vue'
 import { useAppMode } from './useAppMode'
@@ -13,6 +17,8 @@ import { useNavigation } from './useNavigation'
 const connection = vi.hoisted(() => ({
   connect: vi.fn<(text: string) => Promise<ConnectResult>>(),
   goOffline: vi.fn(() => Promise.resolve()),
+  host: { value: 'acme.kalvetra.com' },
+  isConnected: { value: true },
 }))
 
 vi.mock('../cloud', async (original) => ({
@@ -23,9 +29,30 @@ vi.mock('../cloud', async (original) => ({
 async function openSignIn() {
   localStorage.clear()
   resetStores()
+  return mountSignIn()
+}
+
+const mounted: { unmount: () => void }[] = []
+
+async function mountSignIn() {
+  // Vuetify places its dialogs against the visual viewport, which happy-dom lacks.
+  vi.stubGlobal(
+    'visualViewport',
+    Object.assign(new EventTarget(), {
+      width: 1280,
+      height: 800,
+      offsetLeft: 0,
+      offsetTop: 0,
+      scale: 1,
+    }),
+  )
   await prepareI18n()
   const Page = defineComponent(() => () => h(VApp, () => h(SignInScreen, { version: '1.2.3' })))
-  const wrapper = mount(Page, { global: { plugins: [i18n, createAppVuetify()] } })
+  const wrapper = mount(Page, {
+    attachTo: document.body,
+    global: { plugins: [i18n, createAppVuetify()] },
+  })
+  mounted.push(wrapper)
   const field = wrapper.find('[data-test=connection-string] input')
   const connect = wrapper.find('[data-test=connect]')
   return {
@@ -44,6 +71,10 @@ beforeEach(() => {
 })
 
 afterEach(() => {
+  for (const wrapper of mounted.splice(0)) wrapper.unmount()
+  document.body.innerHTML = ''
+  vi.unstubAllGlobals()
+  removeFakeShell()
   vi.restoreAllMocks()
 })
 
@@ -74,10 +105,10 @@ describe('sign-in', () => {
   })
 
   it.each([
-    ['invalid_uri', 'That is not a connection string.'],
-    ['network_error', 'Could not reach Kalvetra.'],
-    ['token_revoked', 'This connection string is no longer valid.'],
-    ['handshake_failed', 'Kalvetra did not accept the connection.'],
+    ['invalid_uri', "That doesn't look like a Kalvetra connection string."],
+    ['network_error', "Couldn't reach your Kalvetra account."],
+    ['token_revoked', "This connection isn't recogni"],
+    ['handshake_failed', "Kalvetra didn't respond as expected."],
   ] as const)('a %s failure shows its text and keeps the field', async (reason, text) => {
     connection.connect.mockResolvedValue({ ok: false, reason })
     const page = await openSignIn()
@@ -105,5 +136,82 @@ describe('sign-in', () => {
     expect(connection.goOffline).toHaveBeenCalled()
     expect(page.appMode()).toBe('app')
     expect(page.destination()).toBe('schedule')
+  })
+})
+
+describe('after a connect', () => {
+  const KEY = 'reconcile.completed_for.acme.kalvetra.com'
+
+  // A desktop shell whose database holds local data or not. Its queue holds one cupping, which
+  // no tenant takes here (the connection is a stand-in): each pass records one failure on it.
+  async function connectWith({
+    reconciled,
+    localData,
+  }: {
+    reconciled: string
+    localData: boolean
+  }) {
+    localStorage.clear()
+    const shell = installFakeShell({
+      settings: { [KEY]: reconciled },
+      commands: {
+        inventory_has_local_data: () => localData,
+        inventory_outbox_pending: () => [
+          {
+            event_uuid: 'e-1',
+            event_type: 'cupping.upsert',
+            payload: '{}',
+            local_uuid: null,
+            created_at: 0,
+            attempts: 0,
+            last_error: null,
+            completed_at: null,
+            result: null,
+          },
+        ],
+        inventory_outbox_fail: () => null,
+        inventory_beans_list: () => [],
+        inventory_suppliers_list: () => [],
+        inventory_warehouse_locations_list: () => [],
+        inventory_dry_inventory_list: () => [],
+      },
+    })
+    resetStores()
+    await useSettings().loadAll()
+    connection.connect.mockResolvedValue({ ok: true })
+    const page = await mountSignIn()
+    await page.type('kalvetra://kalvetra_abc@acme.kalvetra.com')
+    await page.submit()
+    await flushPromises()
+    const passes = () => shell.invoke.mock.calls.filter(([cmd]) => cmd === 'inventory_outbox_fail')
+    return { page, shell, passes, wizard: () => page.wrapper.findComponent(ReconcileWizardDialog) }
+  }
+
+  it.each([
+    ['reconciled for this host before', '1', true],
+    ['no local data', '', false],
+  ])('with %s it enters the application at once', async (_, reconciled, localData) => {
+    const { page, wizard, passes } = await connectWith({ reconciled, localData })
+    expect(wizard().props('modelValue')).toBe(false)
+    expect(page.appMode()).toBe('app')
+    expect(page.destination()).toBe('schedule')
+    // the hold ends as the screen goes on, and its end starts a pass
+    expect(passes()).toHaveLength(1)
+  })
+
+  it('with local data opens the wizard, sends nothing until done, then records the host', async () => {
+    const { page, wizard, passes } = await connectWith({ reconciled: '0', localData: true })
+    expect(wizard().props('modelValue')).toBe(true)
+    expect(page.appMode()).toBe('auth')
+    await useInventory().drainOutbox()
+    expect(passes()).toHaveLength(0)
+
+    wizard().vm.$emit('done')
+    await flushPromises()
+    expect(useSettings().get(KEY)).toBe('1')
+    expect(wizard().props('modelValue')).toBe(false)
+    expect(page.appMode()).toBe('app')
+    expect(page.destination()).toBe('schedule')
+    expect(passes()).toHaveLength(1)
   })
 })

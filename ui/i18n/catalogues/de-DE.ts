@@ -1,10 +1,12 @@
 // German (Germany). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/de-DE.json'
 import backups from './backups/de-DE'
+import audit from './audit/de-DE'
 import hardware from './hardware/de-DE'
 import scheduleTexts from './schedule/de-DE'
 import scheduleScreen from './schedule/screen/de-DE'
 import preferences from './preferences/de-DE'
+import sync from './sync/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -25,13 +27,13 @@ const deDE = {
     useOffline: 'Offline verwenden',
     errors: {
       invalid_uri:
-        'Das ist keine Verbindungszeichenfolge. Sie beginnt mit kalvetra:// und enthält ein Token und einen Host.',
+        'Das sieht nicht wie eine Kalvetra-Verbindungszeichenfolge aus. Sie sollte mit kalvetra:// beginnen. Kopieren Sie Ihre aus Kalvetra, Betrieb, Einrichtung, Brovika.',
       network_error:
-        'Kalvetra ist nicht erreichbar. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.',
-      token_revoked:
-        'Diese Verbindungszeichenfolge ist nicht mehr gültig. Erzeugen Sie in Kalvetra eine neue.',
+        'Ihr Kalvetra-Konto war nicht erreichbar. Prüfen Sie Ihre Internetverbindung und ob der Host in der Verbindungszeichenfolge stimmt, und versuchen Sie es dann erneut.',
       handshake_failed:
-        'Kalvetra hat die Verbindung nicht angenommen. Versuchen Sie es gleich noch einmal.',
+        'Kalvetra hat nicht wie erwartet geantwortet. Erzeugen Sie unter Betrieb, Einrichtung, Brovika eine neue Verbindungszeichenfolge und versuchen Sie es erneut.',
+      token_revoked:
+        'Kalvetra erkennt diese Verbindung nicht. Sie wurde möglicherweise widerrufen. Erzeugen Sie unter Betrieb, Einrichtung, Brovika eine neue.',
     },
   },
   authMarketing: {
@@ -126,6 +128,7 @@ const deDE = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Röstplan',
@@ -160,6 +163,7 @@ const deDE = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies CatalogueWithoutFeatures
 
 export default deDE

@@ -1,10 +1,12 @@
 // Greek.
 import help from './help/el-GR.json'
 import backups from './backups/el-GR'
+import audit from './audit/el-GR'
 import hardware from './hardware/el-GR'
 import scheduleTexts from './schedule/el-GR'
 import scheduleScreen from './schedule/screen/el-GR'
 import preferences from './preferences/el-GR'
+import sync from './sync/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -25,12 +27,13 @@ const elGR = {
     useOffline: 'Χρήση εκτός σύνδεσης',
     errors: {
       invalid_uri:
-        'Αυτή δεν είναι συμβολοσειρά σύνδεσης. Ξεκινά με kalvetra:// και περιέχει ένα διακριτικό και έναν διακομιστή.',
+        'Αυτό δεν μοιάζει με συμβολοσειρά σύνδεσης του Kalvetra. Πρέπει να αρχίζει με kalvetra://. Αντιγράψτε τη δική σας από Kalvetra, Λειτουργίες, Ρύθμιση, Brovika.',
       network_error:
-        'Δεν ήταν δυνατή η επικοινωνία με το Kalvetra. Ελέγξτε τη σύνδεση στο διαδίκτυο και δοκιμάστε ξανά.',
+        'Δεν ήταν δυνατή η πρόσβαση στον λογαριασμό σας στο Kalvetra. Ελέγξτε τη σύνδεσή σας στο διαδίκτυο και ότι ο διακομιστής στη συμβολοσειρά σύνδεσης είναι σωστός, και δοκιμάστε ξανά.',
+      handshake_failed:
+        'Το Kalvetra δεν απάντησε όπως αναμενόταν. Δημιουργήστε νέα συμβολοσειρά σύνδεσης στις Λειτουργίες, Ρύθμιση, Brovika και δοκιμάστε ξανά.',
       token_revoked:
-        'Αυτή η συμβολοσειρά σύνδεσης δεν ισχύει πλέον. Δημιουργήστε νέα στο Kalvetra.',
-      handshake_failed: 'Το Kalvetra δεν αποδέχτηκε τη σύνδεση. Δοκιμάστε ξανά σε λίγο.',
+        'Το Kalvetra δεν αναγνωρίζει αυτή τη σύνδεση. Ίσως έχει ανακληθεί. Δημιουργήστε νέα στις Λειτουργίες, Ρύθμιση, Brovika.',
     },
   },
   authMarketing: {
@@ -151,6 +154,7 @@ const elGR = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Πρόγραμμα',
@@ -185,6 +189,7 @@ const elGR = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies Catalogue
 
 export default elGR

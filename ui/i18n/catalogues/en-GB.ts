@@ -2,10 +2,12 @@
 // vue-i18n reserves @ { } | $ in messages; write them as {'@'} and so on.
 import help from './help/en-GB.json'
 import backups from './backups/en-GB'
+import audit from './audit/en-GB'
 import hardware from './hardware/en-GB'
 import scheduleTexts from './schedule/en-GB'
 import scheduleScreen from './schedule/screen/en-GB'
 import preferences from './preferences/en-GB'
+import sync from './sync/en-GB'
 
 const enGB = {
   app: {
@@ -25,10 +27,13 @@ const enGB = {
     useOffline: 'Use offline',
     errors: {
       invalid_uri:
-        'That is not a connection string. It starts with kalvetra:// and holds a token and a host.',
-      network_error: 'Could not reach Kalvetra. Check the internet connection and try again.',
-      token_revoked: 'This connection string is no longer valid. Generate a new one in Kalvetra.',
-      handshake_failed: 'Kalvetra did not accept the connection. Try again in a moment.',
+        "That doesn't look like a Kalvetra connection string. It should start with kalvetra://. Copy yours from Kalvetra, Operations, Setup, Brovika.",
+      network_error:
+        "Couldn't reach your Kalvetra account. Check your internet, confirm the host in the connection string is correct, then try again.",
+      handshake_failed:
+        "Kalvetra didn't respond as expected. Generate a fresh connection string in Operations, Setup, Brovika and try again.",
+      token_revoked:
+        "This connection isn't recognised by Kalvetra. It may have been revoked. Generate a new one in Operations, Setup, Brovika.",
     },
   },
   authMarketing: {
@@ -144,6 +149,7 @@ const enGB = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Schedule',
@@ -178,6 +184,7 @@ const enGB = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 }
 
 export default enGB

@@ -1,10 +1,12 @@
 // English (US): en-GB with US spelling and the serial comma.
 import help from './help/en-US.json'
 import backups from './backups/en-US'
+import audit from './audit/en-US'
 import hardware from './hardware/en-US'
 import scheduleTexts from './schedule/en-US'
 import scheduleScreen from './schedule/screen/en-US'
 import preferences from './preferences/en-US'
+import sync from './sync/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -25,10 +27,13 @@ const enUS = {
     useOffline: 'Use offline',
     errors: {
       invalid_uri:
-        'That is not a connection string. It starts with kalvetra:// and holds a token and a host.',
-      network_error: 'Could not reach Kalvetra. Check the internet connection and try again.',
-      token_revoked: 'This connection string is no longer valid. Generate a new one in Kalvetra.',
-      handshake_failed: 'Kalvetra did not accept the connection. Try again in a moment.',
+        "That doesn't look like a Kalvetra connection string. It should start with kalvetra://. Copy yours from Kalvetra, Operations, Setup, Brovika.",
+      network_error:
+        "Couldn't reach your Kalvetra account. Check your internet, confirm the host in the connection string is correct, then try again.",
+      handshake_failed:
+        "Kalvetra didn't respond as expected. Generate a fresh connection string in Operations, Setup, Brovika and try again.",
+      token_revoked:
+        "This connection isn't recognized by Kalvetra. It may have been revoked. Generate a new one in Operations, Setup, Brovika.",
     },
   },
   authMarketing: {
@@ -148,6 +153,7 @@ const enUS = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Schedule',
@@ -182,6 +188,7 @@ const enUS = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies Catalogue
 
 export default enUS

@@ -1,10 +1,12 @@
 // Spanish (Latin America). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/es-419.json'
 import backups from './backups/es-419'
+import audit from './audit/es-419'
 import hardware from './hardware/es-419'
 import scheduleTexts from './schedule/es-419'
 import scheduleScreen from './schedule/screen/es-419'
 import preferences from './preferences/es-419'
+import sync from './sync/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
 const es419 = {
@@ -25,11 +27,13 @@ const es419 = {
     useOffline: 'Usar sin conexión',
     errors: {
       invalid_uri:
-        'Esto no es una cadena de conexión. Comienza con kalvetra:// y contiene un token y un host.',
+        'Eso no parece una cadena de conexión de Kalvetra. Debe comenzar con kalvetra://. Copia la tuya desde Kalvetra, Operaciones, Configuración, Brovika.',
       network_error:
-        'No se pudo conectar con Kalvetra. Revise la conexión a internet e intente de nuevo.',
-      token_revoked: 'Esta cadena de conexión ya no es válida. Genere una nueva en Kalvetra.',
-      handshake_failed: 'Kalvetra no aceptó la conexión. Intente de nuevo en un momento.',
+        'No se pudo acceder a tu cuenta de Kalvetra. Revisa tu conexión a internet y que el host de la cadena de conexión sea correcto, y vuelve a intentarlo.',
+      handshake_failed:
+        'Kalvetra no respondió como se esperaba. Genera una cadena de conexión nueva en Operaciones, Configuración, Brovika y vuelve a intentarlo.',
+      token_revoked:
+        'Kalvetra no reconoce esta conexión. Es posible que se haya revocado. Genera una nueva en Operaciones, Configuración, Brovika.',
     },
   },
   authMarketing: {
@@ -124,6 +128,7 @@ const es419 = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Programación',
@@ -158,6 +163,7 @@ const es419 = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies CatalogueWithoutFeatures
 
 export default es419

@@ -1,10 +1,12 @@
 // Spanish (Spain). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/es-ES.json'
 import backups from './backups/es-ES'
+import audit from './audit/es-ES'
 import hardware from './hardware/es-ES'
 import scheduleTexts from './schedule/es-ES'
 import scheduleScreen from './schedule/screen/es-ES'
 import preferences from './preferences/es-ES'
+import sync from './sync/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -25,11 +27,13 @@ const esES = {
     useOffline: 'Usar sin conexión',
     errors: {
       invalid_uri:
-        'Esto no es una cadena de conexión. Empieza por kalvetra:// y contiene un token y un host.',
+        'Eso no parece una cadena de conexión de Kalvetra. Debe empezar por kalvetra://. Copia la tuya desde Kalvetra, Operaciones, Configuración, Brovika.',
       network_error:
-        'No se ha podido contactar con Kalvetra. Comprueba la conexión a internet y vuelve a intentarlo.',
-      token_revoked: 'Esta cadena de conexión ya no es válida. Genera una nueva en Kalvetra.',
-      handshake_failed: 'Kalvetra no ha aceptado la conexión. Vuelve a intentarlo en un momento.',
+        'No se ha podido acceder a tu cuenta de Kalvetra. Comprueba tu conexión a internet y que el host de la cadena de conexión sea correcto, y vuelve a intentarlo.',
+      handshake_failed:
+        'Kalvetra no ha respondido como se esperaba. Genera una cadena de conexión nueva en Operaciones, Configuración, Brovika y vuelve a intentarlo.',
+      token_revoked:
+        'Kalvetra no reconoce esta conexión. Puede que se haya revocado. Genera una nueva en Operaciones, Configuración, Brovika.',
     },
   },
   authMarketing: {
@@ -124,6 +128,7 @@ const esES = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Planificación',
@@ -158,6 +163,7 @@ const esES = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies CatalogueWithoutFeatures
 
 export default esES

@@ -1,10 +1,12 @@
 // Estonian.
 import help from './help/et-EE.json'
 import backups from './backups/et-EE'
+import audit from './audit/et-EE'
 import hardware from './hardware/et-EE'
 import scheduleTexts from './schedule/et-EE'
 import scheduleScreen from './schedule/screen/et-EE'
 import preferences from './preferences/et-EE'
+import sync from './sync/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -25,10 +27,13 @@ const etEE = {
     useOffline: 'Kasuta võrguühenduseta',
     errors: {
       invalid_uri:
-        'See ei ole ühendusstring. Ühendusstring algab eesliitega kalvetra:// ning sisaldab pääsuvõtit ja serveri aadressi.',
-      network_error: 'Kalvetraga ei saanud ühendust. Kontrolli internetiühendust ja proovi uuesti.',
-      token_revoked: 'See ühendusstring ei kehti enam. Loo Kalvetras uus.',
-      handshake_failed: 'Kalvetra ei võtnud ühendust vastu. Proovi hetke pärast uuesti.',
+        'See ei paista olevat Kalvetra ühendusstring. See peaks algama kalvetra://. Kopeeri enda oma Kalvetrast: Tegevused, Seadistus, Brovika.',
+      network_error:
+        'Sinu Kalvetra kontoga ei õnnestunud ühendust saada. Kontrolli internetiühendust ja et ühendusstringi host on õige, seejärel proovi uuesti.',
+      handshake_failed:
+        'Kalvetra ei vastanud ootuspäraselt. Loo jaotises Tegevused, Seadistus, Brovika uus ühendusstring ja proovi uuesti.',
+      token_revoked:
+        'Kalvetra ei tunne seda ühendust ära. See võib olla tühistatud. Loo uus jaotises Tegevused, Seadistus, Brovika.',
     },
   },
   authMarketing: {
@@ -148,6 +153,7 @@ const etEE = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Ajakava',
@@ -182,6 +188,7 @@ const etEE = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies Catalogue
 
 export default etEE

@@ -1,10 +1,12 @@
 // Finnish.
 import help from './help/fi-FI.json'
 import backups from './backups/fi-FI'
+import audit from './audit/fi-FI'
 import hardware from './hardware/fi-FI'
 import scheduleTexts from './schedule/fi-FI'
 import scheduleScreen from './schedule/screen/fi-FI'
 import preferences from './preferences/fi-FI'
+import sync from './sync/fi-FI'
 import type { Catalogue } from './types'
 
 const fiFI = {
@@ -25,10 +27,13 @@ const fiFI = {
     useOffline: 'Käytä offline-tilassa',
     errors: {
       invalid_uri:
-        'Tämä ei ole yhteysmerkkijono. Se alkaa merkeillä kalvetra:// ja sisältää tunnisteen ja palvelimen osoitteen.',
-      network_error: 'Kalvetraan ei saatu yhteyttä. Tarkista internetyhteys ja yritä uudelleen.',
-      token_revoked: 'Tämä yhteysmerkkijono ei ole enää voimassa. Luo uusi Kalvetrassa.',
-      handshake_failed: 'Kalvetra ei hyväksynyt yhteyttä. Yritä hetken kuluttua uudelleen.',
+        'Tämä ei näytä Kalvetran yhteysmerkkijonolta. Sen pitäisi alkaa kalvetra://. Kopioi omasi Kalvetrasta: Toiminnot, Asetukset, Brovika.',
+      network_error:
+        'Kalvetra-tiliisi ei saatu yhteyttä. Tarkista internetyhteys ja että yhteysmerkkijonon palvelin on oikein, ja yritä sitten uudelleen.',
+      handshake_failed:
+        'Kalvetra ei vastannut odotetusti. Luo uusi yhteysmerkkijono kohdassa Toiminnot, Asetukset, Brovika ja yritä uudelleen.',
+      token_revoked:
+        'Kalvetra ei tunnista tätä yhteyttä. Se on ehkä peruttu. Luo uusi kohdassa Toiminnot, Asetukset, Brovika.',
     },
   },
   authMarketing: {
@@ -148,6 +153,7 @@ const fiFI = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Aikataulu',
@@ -182,6 +188,7 @@ const fiFI = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies Catalogue
 
 export default fiFI

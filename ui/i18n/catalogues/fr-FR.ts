@@ -2,10 +2,12 @@
 // Spaces before ? and : and inside « » are no-break spaces, as French typography wants.
 import help from './help/fr-FR.json'
 import backups from './backups/fr-FR'
+import audit from './audit/fr-FR'
 import hardware from './hardware/fr-FR'
 import scheduleTexts from './schedule/fr-FR'
 import scheduleScreen from './schedule/screen/fr-FR'
 import preferences from './preferences/fr-FR'
+import sync from './sync/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const frFR = {
@@ -26,11 +28,13 @@ const frFR = {
     useOffline: 'Utiliser hors ligne',
     errors: {
       invalid_uri:
-        'Ce n’est pas une chaîne de connexion. Elle commence par kalvetra:// et contient un jeton et un hôte.',
-      network_error: 'Impossible de joindre Kalvetra. Vérifiez la connexion Internet et réessayez.',
+        'Cela ne ressemble pas à une chaîne de connexion Kalvetra. Elle doit commencer par kalvetra://. Copiez la vôtre depuis Kalvetra, Opérations, Configuration, Brovika.',
+      network_error:
+        'Impossible de joindre votre compte Kalvetra. Vérifiez votre connexion internet et l’hôte indiqué dans la chaîne de connexion, puis réessayez.',
+      handshake_failed:
+        'Kalvetra n’a pas répondu comme prévu. Générez une nouvelle chaîne de connexion dans Opérations, Configuration, Brovika et réessayez.',
       token_revoked:
-        'Cette chaîne de connexion n’est plus valide. Générez-en une nouvelle dans Kalvetra.',
-      handshake_failed: 'Kalvetra n’a pas accepté la connexion. Réessayez dans un instant.',
+        'Kalvetra ne reconnaît pas cette connexion. Elle a peut-être été révoquée. Générez-en une nouvelle dans Opérations, Configuration, Brovika.',
     },
   },
   authMarketing: {
@@ -125,6 +129,7 @@ const frFR = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Planning',
@@ -159,6 +164,7 @@ const frFR = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies CatalogueWithoutFeatures
 
 export default frFR

@@ -1,10 +1,12 @@
 // Italian (Italy). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/it-IT.json'
 import backups from './backups/it-IT'
+import audit from './audit/it-IT'
 import hardware from './hardware/it-IT'
 import scheduleTexts from './schedule/it-IT'
 import scheduleScreen from './schedule/screen/it-IT'
 import preferences from './preferences/it-IT'
+import sync from './sync/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -25,12 +27,13 @@ const itIT = {
     useOffline: 'Usa offline',
     errors: {
       invalid_uri:
-        'Questa non è una stringa di connessione. Inizia con kalvetra:// e contiene un token e un host.',
+        'Non sembra una stringa di connessione Kalvetra. Deve iniziare con kalvetra://. Copia la tua da Kalvetra, Operazioni, Configurazione, Brovika.',
       network_error:
-        'Impossibile raggiungere Kalvetra. Controlla la connessione a Internet e riprova.',
+        'Impossibile raggiungere il tuo account Kalvetra. Controlla la connessione a internet e che l’host nella stringa di connessione sia corretto, poi riprova.',
+      handshake_failed:
+        'Kalvetra non ha risposto come previsto. Genera una nuova stringa di connessione in Operazioni, Configurazione, Brovika e riprova.',
       token_revoked:
-        'Questa stringa di connessione non è più valida. Generane una nuova in Kalvetra.',
-      handshake_failed: 'Kalvetra non ha accettato la connessione. Riprova tra poco.',
+        'Kalvetra non riconosce questa connessione. Potrebbe essere stata revocata. Generane una nuova in Operazioni, Configurazione, Brovika.',
     },
   },
   authMarketing: {
@@ -125,6 +128,7 @@ const itIT = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Pianificazione',
@@ -159,6 +163,7 @@ const itIT = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies CatalogueWithoutFeatures
 
 export default itIT

@@ -1,10 +1,12 @@
 // Japanese. No authMarketing.features: the sign-in screen shows the en-GB feature list.
 import help from './help/ja-JP.json'
 import backups from './backups/ja-JP'
+import audit from './audit/ja-JP'
 import hardware from './hardware/ja-JP'
 import scheduleTexts from './schedule/ja-JP'
 import scheduleScreen from './schedule/screen/ja-JP'
 import preferences from './preferences/ja-JP'
+import sync from './sync/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -25,13 +27,13 @@ const jaJP = {
     useOffline: 'オフラインで使用',
     errors: {
       invalid_uri:
-        '接続文字列ではありません。接続文字列は kalvetra:// で始まり、トークンとホストを含みます。',
+        'Kalvetra の接続文字列ではないようです。kalvetra:// で始まる必要があります。Kalvetra の「オペレーション」>「セットアップ」>「Brovika」からコピーしてください。',
       network_error:
-        'Kalvetraに接続できませんでした。インターネット接続を確認して、もう一度お試しください。',
-      token_revoked:
-        'この接続文字列は無効になりました。Kalvetraで新しい接続文字列を発行してください。',
+        'Kalvetra アカウントに接続できませんでした。インターネット接続と、接続文字列のホストが正しいことを確認してから、もう一度お試しください。',
       handshake_failed:
-        'Kalvetraが接続を受け付けませんでした。しばらくしてからもう一度お試しください。',
+        'Kalvetra から想定どおりの応答がありませんでした。「オペレーション」>「セットアップ」>「Brovika」で新しい接続文字列を生成し、もう一度お試しください。',
+      token_revoked:
+        'この接続は Kalvetra で認識されていません。取り消された可能性があります。「オペレーション」>「セットアップ」>「Brovika」で新しく生成してください。',
     },
   },
   authMarketing: {
@@ -125,6 +127,7 @@ const jaJP = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'スケジュール',
@@ -159,6 +162,7 @@ const jaJP = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies CatalogueWithoutFeatures
 
 export default jaJP

@@ -1,10 +1,12 @@
 // Lithuanian. Kalvetra and Brovika stay undeclined, as brand names do.
 import help from './help/lt-LT.json'
 import backups from './backups/lt-LT'
+import audit from './audit/lt-LT'
 import hardware from './hardware/lt-LT'
 import scheduleTexts from './schedule/lt-LT'
 import scheduleScreen from './schedule/screen/lt-LT'
 import preferences from './preferences/lt-LT'
+import sync from './sync/lt-LT'
 import type { Catalogue } from './types'
 
 const ltLT = {
@@ -25,11 +27,13 @@ const ltLT = {
     useOffline: 'Naudoti neprisijungus',
     errors: {
       invalid_uri:
-        'Tai ne prisijungimo eilutė. Prisijungimo eilutė prasideda kalvetra:// ir turi prieigos raktą bei serverio adresą.',
+        'Tai nepanašu į Kalvetra prisijungimo eilutę. Ji turėtų prasidėti kalvetra://. Nukopijuokite savąją iš Kalvetra: Operacijos, Sąranka, Brovika.',
       network_error:
-        'Nepavyko susisiekti su Kalvetra. Patikrinkite interneto ryšį ir bandykite dar kartą.',
-      token_revoked: 'Ši prisijungimo eilutė nebegalioja. Sukurkite naują Kalvetra paskyroje.',
-      handshake_failed: 'Kalvetra nepriėmė prisijungimo. Netrukus bandykite dar kartą.',
+        'Nepavyko pasiekti jūsų Kalvetra paskyros. Patikrinkite interneto ryšį ir ar prisijungimo eilutėje nurodytas teisingas serveris, tada bandykite dar kartą.',
+      handshake_failed:
+        'Kalvetra atsakė ne taip, kaip tikėtasi. Sukurkite naują prisijungimo eilutę skiltyje Operacijos, Sąranka, Brovika ir bandykite dar kartą.',
+      token_revoked:
+        'Kalvetra neatpažįsta šio ryšio. Galbūt jis atšauktas. Sukurkite naują skiltyje Operacijos, Sąranka, Brovika.',
     },
   },
   authMarketing: {
@@ -150,6 +154,7 @@ const ltLT = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Grafikas',
@@ -184,6 +189,7 @@ const ltLT = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies Catalogue
 
 export default ltLT

@@ -1,10 +1,12 @@
 // Latvian. Kalvetra and Brovika stay undeclined, as brand names do.
 import help from './help/lv-LV.json'
 import backups from './backups/lv-LV'
+import audit from './audit/lv-LV'
 import hardware from './hardware/lv-LV'
 import scheduleTexts from './schedule/lv-LV'
 import scheduleScreen from './schedule/screen/lv-LV'
 import preferences from './preferences/lv-LV'
+import sync from './sync/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -25,12 +27,13 @@ const lvLV = {
     useOffline: 'Lietot bezsaistē',
     errors: {
       invalid_uri:
-        'Tā nav savienojuma virkne. Savienojuma virkne sākas ar kalvetra:// un satur piekļuves marķieri un servera adresi.',
+        'Tas neizskatās pēc Kalvetra savienojuma virknes. Tai jāsākas ar kalvetra://. Nokopējiet savējo no Kalvetra: Darbības, Iestatīšana, Brovika.',
       network_error:
-        'Neizdevās sazināties ar Kalvetra. Pārbaudiet interneta savienojumu un mēģiniet vēlreiz.',
+        'Neizdevās sasniegt jūsu Kalvetra kontu. Pārbaudiet interneta savienojumu un vai savienojuma virknē norādītais resursdators ir pareizs, tad mēģiniet vēlreiz.',
+      handshake_failed:
+        'Kalvetra neatbildēja, kā gaidīts. Izveidojiet jaunu savienojuma virkni sadaļā Darbības, Iestatīšana, Brovika un mēģiniet vēlreiz.',
       token_revoked:
-        'Šī savienojuma virkne vairs nav derīga. Izveidojiet jaunu pakalpojumā Kalvetra.',
-      handshake_failed: 'Kalvetra nepieņēma savienojumu. Pēc brīža mēģiniet vēlreiz.',
+        'Kalvetra neatpazīst šo savienojumu. Iespējams, tas ir atsaukts. Izveidojiet jaunu sadaļā Darbības, Iestatīšana, Brovika.',
     },
   },
   authMarketing: {
@@ -150,6 +153,7 @@ const lvLV = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Grafiks',
@@ -184,6 +188,7 @@ const lvLV = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies Catalogue
 
 export default lvLV

@@ -1,10 +1,12 @@
 // Dutch (Netherlands).
 import help from './help/nl-NL.json'
 import backups from './backups/nl-NL'
+import audit from './audit/nl-NL'
 import hardware from './hardware/nl-NL'
 import scheduleTexts from './schedule/nl-NL'
 import scheduleScreen from './schedule/screen/nl-NL'
 import preferences from './preferences/nl-NL'
+import sync from './sync/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -25,11 +27,13 @@ const nlNL = {
     useOffline: 'Offline gebruiken',
     errors: {
       invalid_uri:
-        'Dit is geen verbindingsreeks. Die begint met kalvetra:// en bevat een token en een host.',
+        'Dat lijkt geen Kalvetra-verbindingsreeks. Hij moet beginnen met kalvetra://. Kopieer de uwe uit Kalvetra, Bedrijf, Instellingen, Brovika.',
       network_error:
-        'Kalvetra is niet bereikbaar. Controleer de internetverbinding en probeer het opnieuw.',
-      token_revoked: 'Deze verbindingsreeks is niet meer geldig. Maak een nieuwe aan in Kalvetra.',
-      handshake_failed: 'Kalvetra heeft de verbinding niet geaccepteerd. Probeer het zo opnieuw.',
+        'Uw Kalvetra-account was niet bereikbaar. Controleer uw internet en of de host in de verbindingsreeks klopt, en probeer het opnieuw.',
+      handshake_failed:
+        'Kalvetra reageerde niet zoals verwacht. Maak een nieuwe verbindingsreeks in Bedrijf, Instellingen, Brovika en probeer het opnieuw.',
+      token_revoked:
+        'Kalvetra herkent deze verbinding niet. Mogelijk is ze ingetrokken. Maak een nieuwe in Bedrijf, Instellingen, Brovika.',
     },
   },
   authMarketing: {
@@ -150,6 +154,7 @@ const nlNL = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Planning',
@@ -184,6 +189,7 @@ const nlNL = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies Catalogue
 
 export default nlNL

@@ -1,10 +1,12 @@
 // Portuguese (Brazil). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/pt-BR.json'
 import backups from './backups/pt-BR'
+import audit from './audit/pt-BR'
 import hardware from './hardware/pt-BR'
 import scheduleTexts from './schedule/pt-BR'
 import scheduleScreen from './schedule/screen/pt-BR'
 import preferences from './preferences/pt-BR'
+import sync from './sync/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const ptBR = {
@@ -25,11 +27,13 @@ const ptBR = {
     useOffline: 'Usar offline',
     errors: {
       invalid_uri:
-        'Isso não é uma cadeia de conexão. Ela começa com kalvetra:// e contém um token e um host.',
+        'Isso não parece uma cadeia de conexão do Kalvetra. Ela deve começar com kalvetra://. Copie a sua em Kalvetra, Operações, Configuração, Brovika.',
       network_error:
-        'Não foi possível acessar o Kalvetra. Verifique a conexão com a internet e tente novamente.',
-      token_revoked: 'Esta cadeia de conexão não é mais válida. Gere uma nova no Kalvetra.',
-      handshake_failed: 'O Kalvetra não aceitou a conexão. Tente novamente em instantes.',
+        'Não foi possível acessar sua conta Kalvetra. Verifique sua internet e se o host na cadeia de conexão está correto, e tente de novo.',
+      handshake_failed:
+        'O Kalvetra não respondeu como esperado. Gere uma nova cadeia de conexão em Operações, Configuração, Brovika e tente de novo.',
+      token_revoked:
+        'O Kalvetra não reconhece esta conexão. Ela pode ter sido revogada. Gere uma nova em Operações, Configuração, Brovika.',
     },
   },
   authMarketing: {
@@ -123,6 +127,7 @@ const ptBR = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Programação',
@@ -157,6 +162,7 @@ const ptBR = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies CatalogueWithoutFeatures
 
 export default ptBR

@@ -1,10 +1,12 @@
 // Portuguese (Portugal).
 import help from './help/pt-PT.json'
 import backups from './backups/pt-PT'
+import audit from './audit/pt-PT'
 import hardware from './hardware/pt-PT'
 import scheduleTexts from './schedule/pt-PT'
 import scheduleScreen from './schedule/screen/pt-PT'
 import preferences from './preferences/pt-PT'
+import sync from './sync/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -25,11 +27,13 @@ const ptPT = {
     useOffline: 'Usar sem ligação',
     errors: {
       invalid_uri:
-        'Isto não é uma cadeia de ligação. Começa por kalvetra:// e contém um token e um anfitrião.',
+        'Isto não parece uma cadeia de ligação do Kalvetra. Deve começar por kalvetra://. Copie a sua a partir de Kalvetra, Operações, Configuração, Brovika.',
       network_error:
-        'Não foi possível contactar o Kalvetra. Verifique a ligação à internet e tente novamente.',
-      token_revoked: 'Esta cadeia de ligação já não é válida. Gere uma nova no Kalvetra.',
-      handshake_failed: 'O Kalvetra não aceitou a ligação. Tente novamente daqui a pouco.',
+        'Não foi possível contactar a sua conta Kalvetra. Verifique a ligação à internet e se o anfitrião na cadeia de ligação está correto, e tente novamente.',
+      handshake_failed:
+        'O Kalvetra não respondeu como esperado. Gere uma nova cadeia de ligação em Operações, Configuração, Brovika e tente novamente.',
+      token_revoked:
+        'O Kalvetra não reconhece esta ligação. Pode ter sido revogada. Gere uma nova em Operações, Configuração, Brovika.',
     },
   },
   authMarketing: {
@@ -150,6 +154,7 @@ const ptPT = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Planeamento',
@@ -184,6 +189,7 @@ const ptPT = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies Catalogue
 
 export default ptPT

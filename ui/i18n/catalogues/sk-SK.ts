@@ -2,10 +2,12 @@
 // ("služba Kalvetra", "aplikácia") where Slovak would otherwise decline them.
 import help from './help/sk-SK.json'
 import backups from './backups/sk-SK'
+import audit from './audit/sk-SK'
 import hardware from './hardware/sk-SK'
 import scheduleTexts from './schedule/sk-SK'
 import scheduleScreen from './schedule/screen/sk-SK'
 import preferences from './preferences/sk-SK'
+import sync from './sync/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -26,12 +28,13 @@ const skSK = {
     useOffline: 'Pracovať offline',
     errors: {
       invalid_uri:
-        'Toto nie je pripájací reťazec. Pripájací reťazec sa začína na kalvetra:// a obsahuje prístupový token a adresu servera.',
+        'Toto nevyzerá ako pripájací reťazec Kalvetra. Mal by začínať kalvetra://. Skopírujte si svoj z Kalvetra, Prevádzka, Nastavenie, Brovika.',
       network_error:
-        'Služba Kalvetra je nedostupná. Skontrolujte pripojenie na internet a skúste to znova.',
+        'Váš účet Kalvetra sa nepodarilo zastihnúť. Skontrolujte internet a či je hostiteľ v pripájacom reťazci správny, a skúste to znova.',
+      handshake_failed:
+        'Kalvetra neodpovedala podľa očakávania. Vygenerujte nový pripájací reťazec v časti Prevádzka, Nastavenie, Brovika a skúste to znova.',
       token_revoked:
-        'Tento pripájací reťazec už nie je platný. Vygenerujte nový v službe Kalvetra.',
-      handshake_failed: 'Služba Kalvetra pripojenie neprijala. Skúste to znova o chvíľu.',
+        'Kalvetra toto pripojenie nepozná. Možno bolo odvolané. Vygenerujte nové v časti Prevádzka, Nastavenie, Brovika.',
     },
   },
   authMarketing: {
@@ -152,6 +155,7 @@ const skSK = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Plán',
@@ -186,6 +190,7 @@ const skSK = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies Catalogue
 
 export default skSK

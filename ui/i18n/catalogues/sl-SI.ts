@@ -2,10 +2,12 @@
 // ("storitev Kalvetra", "aplikacija") where Slovenian would otherwise decline them.
 import help from './help/sl-SI.json'
 import backups from './backups/sl-SI'
+import audit from './audit/sl-SI'
 import hardware from './hardware/sl-SI'
 import scheduleTexts from './schedule/sl-SI'
 import scheduleScreen from './schedule/screen/sl-SI'
 import preferences from './preferences/sl-SI'
+import sync from './sync/sl-SI'
 import type { Catalogue } from './types'
 
 const slSI = {
@@ -26,11 +28,13 @@ const slSI = {
     useOffline: 'Uporabljaj brez povezave',
     errors: {
       invalid_uri:
-        'To ni povezovalni niz. Povezovalni niz se začne s kalvetra:// in vsebuje žeton ter gostitelja.',
+        'To ni videti kot povezovalni niz Kalvetra. Začeti se mora s kalvetra://. Kopirajte svojega iz Kalvetre: Delovanje, Nastavitev, Brovika.',
       network_error:
-        'Storitev Kalvetra ni dosegljiva. Preverite internetno povezavo in poskusite znova.',
-      token_revoked: 'Ta povezovalni niz ni več veljaven. V storitvi Kalvetra ustvarite novega.',
-      handshake_failed: 'Storitev Kalvetra ni sprejela povezave. Čez trenutek poskusite znova.',
+        'Vašega računa Kalvetra ni bilo mogoče doseči. Preverite internetno povezavo in ali je gostitelj v povezovalnem nizu pravilen, nato poskusite znova.',
+      handshake_failed:
+        'Kalvetra se ni odzvala, kot je bilo pričakovano. Ustvarite nov povezovalni niz v razdelku Delovanje, Nastavitev, Brovika in poskusite znova.',
+      token_revoked:
+        'Kalvetra te povezave ne prepozna. Morda je bila preklicana. Ustvarite novo v razdelku Delovanje, Nastavitev, Brovika.',
     },
   },
   authMarketing: {
@@ -151,6 +155,7 @@ const slSI = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Urnik',
@@ -185,6 +190,7 @@ const slSI = {
   hardware,
   weighingList: scheduleScreen.weighingList,
   roast: { live: scheduleScreen.roastLive },
+  ...sync,
 } satisfies Catalogue
 
 export default slSI

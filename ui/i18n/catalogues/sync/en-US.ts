@@ -1,0 +1,93 @@
+// The cloud sync texts: English (US).
+import type enGB from './en-GB'
+
+export default {
+  syncStatus: {
+    pillCount: '{n} pending',
+    pending: '{n} item(s) waiting to sync.',
+    failedRetrying: '{n} previously failed; will retry.',
+    lastError: 'Last error',
+    clickForDetails: 'Click for details.',
+  },
+  syncDetails: {
+    title: 'Pending sync',
+    retryAll: 'Retry all',
+    empty: 'Nothing in the queue. Everything is synced.',
+    cols: {
+      event: 'Event',
+      age: 'Age',
+      tries: 'Tries',
+      lastError: 'Last error',
+      actions: 'Actions',
+    },
+    showing: 'Showing {from}–{to} of {total}',
+    age: {
+      seconds: '{n}s ago',
+      minutes: '{n}m ago',
+      hours: '{n}h ago',
+      days: '{n}d ago',
+    },
+    capped: 'Capped',
+    retry: 'Retry',
+    retryHint: 'Reset attempts on this event and try again.',
+    discard: 'Discard',
+    discardHint: 'Remove this event from the queue without sending it.',
+    discardConfirmTitle: 'Discard this event?',
+    discardConfirmBody:
+      'The cloud will not receive this change. The local data stays as it is. Use Reconcile in Preferences if you need to clean up afterwards.',
+    discardConfirmAction: 'Discard event',
+    types: {
+      receive: 'Receive greens',
+      beanUpsert: 'Bean catalog entry',
+      scheduleCreate: 'Schedule roast',
+      scheduleWeighedOut: 'Mark weighed',
+      coffeeProfileUpsert: 'Save profile',
+      cuppingUpsert: 'Save cupping',
+    },
+  },
+  reconcile: {
+    title: 'Welcome to Kalvetra',
+    intro: 'Brovika has some local data on this device. How would you like to handle it?',
+    sync: {
+      title: 'Sync existing data',
+      body: "Push local changes up to Kalvetra and pull the cloud catalog down. Recommended if you've been using Brovika offline.",
+    },
+    overwrite: {
+      title: 'Clean overwrite from Kalvetra',
+      body: 'Discard everything on this device and pull a fresh copy from Kalvetra. Use this when Kalvetra is the source of truth and the local data is out of date.',
+      warning:
+        'This is irreversible. Local receives, locally created beans, and queued events will be deleted.',
+      confirmBody:
+        'We will delete all locally saved green coffee data and replace it with the version from Kalvetra.',
+      confirm: 'Overwrite local data',
+    },
+    running: 'Working on it…',
+    complete: {
+      generic: 'Done.',
+      allPushed: 'All {pushed} local events were pushed to Kalvetra.',
+      somePushed:
+        '{pushed} events pushed, {failed} failed. Failed events stay queued and will retry automatically.',
+      overwriteDone: 'Local data cleared. Brovika is now in sync with Kalvetra.',
+    },
+    continue: 'Continue',
+  },
+  finder: {
+    title: 'Find your connection string',
+    intro:
+      'Brovika links to your Kalvetra account with a connection string. It takes a minute to get one:',
+    step1Title: 'Sign in to Kalvetra',
+    step1Body: 'Open your Kalvetra account in the browser, at the address your roastery uses.',
+    step2Title: 'Open Operations, then Setup',
+    step2Body: 'In the main menu choose Operations, then Setup, and find the Brovika card.',
+    step3Title: 'Generate a connection string',
+    step3Body: 'Choose Generate and give this roaster a name you will recognize later.',
+    step4Title: 'Copy and paste it here',
+    step4Body:
+      'Copy the whole string, from kalvetra:// to the end, and paste it into the field on this screen.',
+    gotIt: 'Got it',
+  },
+  authCarousel: {
+    label: 'What Kalvetra adds',
+    slide: 'Slide {n}',
+  },
+} satisfies typeof enGB

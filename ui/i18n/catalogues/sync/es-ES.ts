@@ -1,0 +1,94 @@
+// The cloud sync texts: Spanish (Spain).
+import type enGB from './en-GB'
+
+export default {
+  syncStatus: {
+    pillCount: '{n} pendientes',
+    pending: '{n} elemento(s) esperando sincronización.',
+    failedRetrying: '{n} fallaron antes; se reintentarán.',
+    lastError: 'Último error',
+    clickForDetails: 'Haz clic para ver los detalles.',
+  },
+  syncDetails: {
+    title: 'Sincronización pendiente',
+    retryAll: 'Reintentar todo',
+    empty: 'No hay nada en la cola. Todo está sincronizado.',
+    cols: {
+      event: 'Evento',
+      age: 'Antigüedad',
+      tries: 'Intentos',
+      lastError: 'Último error',
+      actions: 'Acciones',
+    },
+    showing: 'Mostrando {from}–{to} de {total}',
+    age: {
+      seconds: 'hace {n} s',
+      minutes: 'hace {n} min',
+      hours: 'hace {n} h',
+      days: 'hace {n} d',
+    },
+    capped: 'Límite alcanzado',
+    retry: 'Reintentar',
+    retryHint: 'Poner a cero los intentos de este evento y volver a intentarlo.',
+    discard: 'Descartar',
+    discardHint: 'Quitar este evento de la cola sin enviarlo.',
+    discardConfirmTitle: '¿Descartar este evento?',
+    discardConfirmBody:
+      'La nube no recibirá este cambio. Los datos locales se quedan como están. Usa la reconciliación en Preferencias si necesitas ordenar después.',
+    discardConfirmAction: 'Descartar evento',
+    types: {
+      receive: 'Recepción de café verde',
+      beanUpsert: 'Entrada del catálogo de granos',
+      scheduleCreate: 'Programar tueste',
+      scheduleWeighedOut: 'Marcar como pesado',
+      coffeeProfileUpsert: 'Guardar perfil',
+      cuppingUpsert: 'Guardar catación',
+    },
+  },
+  reconcile: {
+    title: 'Te damos la bienvenida a Kalvetra',
+    intro: 'Brovika tiene datos locales en este equipo. ¿Qué quieres hacer con ellos?',
+    sync: {
+      title: 'Sincronizar los datos existentes',
+      body: 'Sube los cambios locales a Kalvetra y descarga el catálogo de la nube. Recomendado si has usado Brovika sin conexión.',
+    },
+    overwrite: {
+      title: 'Sobrescribir por completo desde Kalvetra',
+      body: 'Descarta todo lo que hay en este equipo y descarga una copia nueva de Kalvetra. Úsalo cuando Kalvetra sea la fuente fiable y los datos locales estén desfasados.',
+      warning:
+        'Esto no se puede deshacer. Se eliminarán las recepciones locales, los granos creados localmente y los eventos en cola.',
+      confirmBody:
+        'Eliminaremos todos los datos de café verde guardados localmente y los sustituiremos por la versión de Kalvetra.',
+      confirm: 'Sobrescribir datos locales',
+    },
+    running: 'Trabajando en ello…',
+    complete: {
+      generic: 'Hecho.',
+      allPushed: 'Se enviaron a Kalvetra los {pushed} eventos locales.',
+      somePushed:
+        '{pushed} eventos enviados, {failed} fallidos. Los eventos fallidos siguen en cola y se reintentarán automáticamente.',
+      overwriteDone: 'Datos locales borrados. Brovika ya está sincronizado con Kalvetra.',
+    },
+    continue: 'Continuar',
+  },
+  finder: {
+    title: 'Encuentra tu cadena de conexión',
+    intro:
+      'Brovika se vincula con tu cuenta de Kalvetra mediante una cadena de conexión. Obtenerla lleva un minuto:',
+    step1Title: 'Inicia sesión en Kalvetra',
+    step1Body: 'Abre tu cuenta de Kalvetra en el navegador, en la dirección que usa tu tostaduría.',
+    step2Title: 'Abre Operaciones y luego Configuración',
+    step2Body:
+      'En el menú principal elige Operaciones, luego Configuración, y busca la tarjeta de Brovika.',
+    step3Title: 'Genera una cadena de conexión',
+    step3Body: 'Elige Generar y pon a este tostador un nombre que reconozcas más adelante.',
+    step4Title: 'Cópiala y pégala aquí',
+    step4Body:
+      'Copia la cadena completa, desde kalvetra:// hasta el final, y pégala en el campo de esta pantalla.',
+    gotIt: 'Entendido',
+  },
+  authCarousel: {
+    label: 'Lo que añade Kalvetra',
+    slide: 'Diapositiva {n}',
+  },
+} satisfies typeof enGB

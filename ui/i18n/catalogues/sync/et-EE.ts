@@ -1,0 +1,92 @@
+// The cloud sync texts: Estonian.
+import type enGB from './en-GB'
+
+export default {
+  syncStatus: {
+    pillCount: '{n} ootel',
+    pending: '{n} kirje(t) ootab sünkroonimist.',
+    failedRetrying: '{n} ebaõnnestus varem; proovitakse uuesti.',
+    lastError: 'Viimane viga',
+    clickForDetails: 'Klõpsa üksikasjade nägemiseks.',
+  },
+  syncDetails: {
+    title: 'Ootel sünkroonimine',
+    retryAll: 'Proovi kõiki uuesti',
+    empty: 'Järjekord on tühi. Kõik on sünkroonitud.',
+    cols: {
+      event: 'Sündmus',
+      age: 'Vanus',
+      tries: 'Katsed',
+      lastError: 'Viimane viga',
+      actions: 'Toimingud',
+    },
+    showing: '{from}–{to} / {total}',
+    age: {
+      seconds: '{n} s tagasi',
+      minutes: '{n} min tagasi',
+      hours: '{n} h tagasi',
+      days: '{n} p tagasi',
+    },
+    capped: 'Piir täis',
+    retry: 'Proovi uuesti',
+    retryHint: 'Nulli selle sündmuse katsed ja proovi uuesti.',
+    discard: 'Loobu',
+    discardHint: 'Eemalda see sündmus järjekorrast seda saatmata.',
+    discardConfirmTitle: 'Kas loobuda sellest sündmusest?',
+    discardConfirmBody:
+      'Pilv ei saa seda muudatust. Kohalikud andmed jäävad nii, nagu need on. Kui pead hiljem korda tegema, kasuta eelistustes ühtlustamist.',
+    discardConfirmAction: 'Loobu sündmusest',
+    types: {
+      receive: 'Rohelise kohvi vastuvõtt',
+      beanUpsert: 'Ubade kataloogi kirje',
+      scheduleCreate: 'Planeeri röstimine',
+      scheduleWeighedOut: 'Märgi kaalutuks',
+      coffeeProfileUpsert: 'Salvesta profiil',
+      cuppingUpsert: 'Salvesta kuppimine',
+    },
+  },
+  reconcile: {
+    title: 'Tere tulemast Kalvetrasse',
+    intro: 'Brovikal on selles seadmes kohalikke andmeid. Mida soovid nendega teha?',
+    sync: {
+      title: 'Sünkrooni olemasolevad andmed',
+      body: 'Saada kohalikud muudatused Kalvetrasse ja too pilve kataloog alla. Soovitatav, kui oled Brovikat võrguta kasutanud.',
+    },
+    overwrite: {
+      title: 'Kirjuta üle Kalvetrast',
+      body: 'Loobu kõigest selles seadmes ja too Kalvetrast värske koopia. Kasuta seda, kui Kalvetra on usaldusväärne allikas ja kohalikud andmed on aegunud.',
+      warning:
+        'Seda ei saa tagasi võtta. Kohalikud vastuvõtud, kohalikult loodud oad ja järjekorras sündmused kustutatakse.',
+      confirmBody:
+        'Kustutame kõik kohalikult salvestatud rohelise kohvi andmed ja asendame need Kalvetra versiooniga.',
+      confirm: 'Kirjuta kohalikud andmed üle',
+    },
+    running: 'Töötan selle kallal…',
+    complete: {
+      generic: 'Valmis.',
+      allPushed: 'Kõik {pushed} kohalikku sündmust saadeti Kalvetrasse.',
+      somePushed:
+        '{pushed} sündmust saadetud, {failed} ebaõnnestus. Ebaõnnestunud sündmused jäävad järjekorda ja neid proovitakse automaatselt uuesti.',
+      overwriteDone: 'Kohalikud andmed kustutatud. Brovika on nüüd Kalvetraga kooskõlas.',
+    },
+    continue: 'Jätka',
+  },
+  finder: {
+    title: 'Leia oma ühendusstring',
+    intro: 'Brovika ühendub sinu Kalvetra kontoga ühendusstringi abil. Selle saamine võtab minuti:',
+    step1Title: 'Logi Kalvetrasse sisse',
+    step1Body: 'Ava oma Kalvetra konto brauseris aadressil, mida sinu röstikoda kasutab.',
+    step2Title: 'Ava Tegevused, siis Seadistus',
+    step2Body: 'Vali peamenüüst Tegevused, siis Seadistus, ja leia Brovika kaart.',
+    step3Title: 'Loo ühendusstring',
+    step3Body: 'Vali Loo ja anna sellele röstijale nimi, mille hiljem ära tunned.',
+    step4Title: 'Kopeeri ja kleebi siia',
+    step4Body:
+      'Kopeeri kogu string, alates kalvetra:// kuni lõpuni, ja kleebi see selle kuva välja.',
+    gotIt: 'Selge',
+  },
+  authCarousel: {
+    label: 'Mida Kalvetra lisab',
+    slide: 'Slaid {n}',
+  },
+} satisfies typeof enGB

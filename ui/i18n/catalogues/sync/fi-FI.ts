@@ -1,0 +1,93 @@
+// The cloud sync texts: Finnish.
+import type enGB from './en-GB'
+
+export default {
+  syncStatus: {
+    pillCount: '{n} odottaa',
+    pending: '{n} kohde(tta) odottaa synkronointia.',
+    failedRetrying: '{n} epäonnistui aiemmin; yritetään uudelleen.',
+    lastError: 'Viimeisin virhe',
+    clickForDetails: 'Napsauta nähdäksesi tiedot.',
+  },
+  syncDetails: {
+    title: 'Odottava synkronointi',
+    retryAll: 'Yritä kaikkia uudelleen',
+    empty: 'Jono on tyhjä. Kaikki on synkronoitu.',
+    cols: {
+      event: 'Tapahtuma',
+      age: 'Ikä',
+      tries: 'Yritykset',
+      lastError: 'Viimeisin virhe',
+      actions: 'Toiminnot',
+    },
+    showing: '{from}–{to} / {total}',
+    age: {
+      seconds: '{n} s sitten',
+      minutes: '{n} min sitten',
+      hours: '{n} h sitten',
+      days: '{n} pv sitten',
+    },
+    capped: 'Raja täynnä',
+    retry: 'Yritä uudelleen',
+    retryHint: 'Nollaa tämän tapahtuman yritykset ja yritä uudelleen.',
+    discard: 'Hylkää',
+    discardHint: 'Poista tämä tapahtuma jonosta lähettämättä sitä.',
+    discardConfirmTitle: 'Hylätäänkö tämä tapahtuma?',
+    discardConfirmBody:
+      'Pilvi ei saa tätä muutosta. Paikalliset tiedot pysyvät ennallaan. Käytä Asetusten täsmäytystä, jos sinun täytyy siivota jälkeenpäin.',
+    discardConfirmAction: 'Hylkää tapahtuma',
+    types: {
+      receive: 'Raakakahvin vastaanotto',
+      beanUpsert: 'Papuluettelon merkintä',
+      scheduleCreate: 'Ajoita paahto',
+      scheduleWeighedOut: 'Merkitse punnituksi',
+      coffeeProfileUpsert: 'Tallenna profiili',
+      cuppingUpsert: 'Tallenna kuppaus',
+    },
+  },
+  reconcile: {
+    title: 'Tervetuloa Kalvetraan',
+    intro: 'Brovikalla on paikallisia tietoja tällä laitteella. Miten haluat käsitellä ne?',
+    sync: {
+      title: 'Synkronoi olemassa olevat tiedot',
+      body: 'Lähetä paikalliset muutokset Kalvetraan ja hae pilven luettelo. Suositeltu, jos olet käyttänyt Brovikaa ilman yhteyttä.',
+    },
+    overwrite: {
+      title: 'Korvaa kaikki Kalvetrasta',
+      body: 'Hylkää kaikki tämän laitteen tiedot ja hae tuore kopio Kalvetrasta. Valitse tämä, kun Kalvetra on luotettava lähde ja paikalliset tiedot ovat vanhentuneita.',
+      warning:
+        'Tätä ei voi perua. Paikalliset vastaanotot, paikallisesti luodut pavut ja jonossa olevat tapahtumat poistetaan.',
+      confirmBody:
+        'Poistamme kaikki paikallisesti tallennetut raakakahvitiedot ja korvaamme ne Kalvetran versiolla.',
+      confirm: 'Korvaa paikalliset tiedot',
+    },
+    running: 'Työn alla…',
+    complete: {
+      generic: 'Valmis.',
+      allPushed: 'Kaikki {pushed} paikallista tapahtumaa lähetettiin Kalvetraan.',
+      somePushed:
+        '{pushed} tapahtumaa lähetetty, {failed} epäonnistui. Epäonnistuneet tapahtumat jäävät jonoon ja niitä yritetään automaattisesti uudelleen.',
+      overwriteDone:
+        'Paikalliset tiedot tyhjennetty. Brovika on nyt ajan tasalla Kalvetran kanssa.',
+    },
+    continue: 'Jatka',
+  },
+  finder: {
+    title: 'Löydä yhteysmerkkijonosi',
+    intro: 'Brovika yhdistyy Kalvetra-tiliisi yhteysmerkkijonolla. Sen saa minuutissa:',
+    step1Title: 'Kirjaudu Kalvetraan',
+    step1Body: 'Avaa Kalvetra-tilisi selaimessa siinä osoitteessa, jota paahtimosi käyttää.',
+    step2Title: 'Avaa Toiminnot ja sitten Asetukset',
+    step2Body: 'Valitse päävalikosta Toiminnot, sitten Asetukset, ja etsi Brovika-kortti.',
+    step3Title: 'Luo yhteysmerkkijono',
+    step3Body: 'Valitse Luo ja anna tälle paahtimelle nimi, jonka tunnistat myöhemmin.',
+    step4Title: 'Kopioi ja liitä tähän',
+    step4Body:
+      'Kopioi koko merkkijono, kalvetra://-alusta loppuun asti, ja liitä se tämän näkymän kenttään.',
+    gotIt: 'Selvä',
+  },
+  authCarousel: {
+    label: 'Mitä Kalvetra tuo lisää',
+    slide: 'Dia {n}',
+  },
+} satisfies typeof enGB

@@ -1,0 +1,96 @@
+// The cloud sync texts: French (France).
+import type enGB from './en-GB'
+
+export default {
+  syncStatus: {
+    pillCount: '{n} en attente',
+    pending: '{n} élément(s) en attente de synchronisation.',
+    failedRetrying: '{n} en échec précédemment ; nouvel essai prévu.',
+    lastError: 'Dernière erreur',
+    clickForDetails: 'Cliquez pour voir le détail.',
+  },
+  syncDetails: {
+    title: 'Synchronisation en attente',
+    retryAll: 'Tout réessayer',
+    empty: 'Rien dans la file d’attente. Tout est synchronisé.',
+    cols: {
+      event: 'Événement',
+      age: 'Âge',
+      tries: 'Essais',
+      lastError: 'Dernière erreur',
+      actions: 'Actions',
+    },
+    showing: '{from}–{to} sur {total}',
+    age: {
+      seconds: 'il y a {n} s',
+      minutes: 'il y a {n} min',
+      hours: 'il y a {n} h',
+      days: 'il y a {n} j',
+    },
+    capped: 'Plafonné',
+    retry: 'Réessayer',
+    retryHint: 'Remettre à zéro les essais de cet événement et réessayer.',
+    discard: 'Abandonner',
+    discardHint: 'Retirer cet événement de la file sans l’envoyer.',
+    discardConfirmTitle: 'Abandonner cet événement ?',
+    discardConfirmBody:
+      'Le cloud ne recevra pas cette modification. Les données locales restent telles quelles. Utilisez la réconciliation dans les Préférences si vous devez faire du ménage ensuite.',
+    discardConfirmAction: 'Abandonner l’événement',
+    types: {
+      receive: 'Réception de café vert',
+      beanUpsert: 'Fiche du catalogue de cafés',
+      scheduleCreate: 'Planifier une torréfaction',
+      scheduleWeighedOut: 'Marquer comme pesé',
+      coffeeProfileUpsert: 'Enregistrer le profil',
+      cuppingUpsert: 'Enregistrer la dégustation',
+    },
+  },
+  reconcile: {
+    title: 'Bienvenue sur Kalvetra',
+    intro: 'Brovika contient des données locales sur cet appareil. Que souhaitez-vous en faire ?',
+    sync: {
+      title: 'Synchroniser les données existantes',
+      body: 'Envoyer les modifications locales vers Kalvetra et récupérer le catalogue du cloud. Recommandé si vous avez utilisé Brovika hors ligne.',
+    },
+    overwrite: {
+      title: 'Écraser avec les données de Kalvetra',
+      body: 'Tout effacer sur cet appareil et récupérer une copie neuve depuis Kalvetra. À choisir quand Kalvetra fait foi et que les données locales sont périmées.',
+      warning:
+        'Cette action est irréversible. Les réceptions locales, les cafés créés localement et les événements en attente seront supprimés.',
+      confirmBody:
+        'Nous allons supprimer toutes les données de café vert enregistrées localement et les remplacer par la version de Kalvetra.',
+      confirm: 'Écraser les données locales',
+    },
+    running: 'Traitement en cours…',
+    complete: {
+      generic: 'Terminé.',
+      allPushed: 'Les {pushed} événements locaux ont tous été envoyés à Kalvetra.',
+      somePushed:
+        '{pushed} événements envoyés, {failed} en échec. Les événements en échec restent en file et seront réessayés automatiquement.',
+      overwriteDone: 'Données locales effacées. Brovika est maintenant synchronisé avec Kalvetra.',
+    },
+    continue: 'Continuer',
+  },
+  finder: {
+    title: 'Trouver votre chaîne de connexion',
+    intro:
+      'Brovika se relie à votre compte Kalvetra par une chaîne de connexion. Il suffit d’une minute pour l’obtenir :',
+    step1Title: 'Connectez-vous à Kalvetra',
+    step1Body:
+      'Ouvrez votre compte Kalvetra dans le navigateur, à l’adresse qu’utilise votre torréfaction.',
+    step2Title: 'Ouvrez Opérations, puis Configuration',
+    step2Body:
+      'Dans le menu principal, choisissez Opérations, puis Configuration, et repérez la carte Brovika.',
+    step3Title: 'Générez une chaîne de connexion',
+    step3Body:
+      'Choisissez Générer et donnez à ce torréfacteur un nom que vous reconnaîtrez plus tard.',
+    step4Title: 'Copiez-la et collez-la ici',
+    step4Body:
+      'Copiez la chaîne entière, de kalvetra:// jusqu’à la fin, et collez-la dans le champ de cet écran.',
+    gotIt: 'Compris',
+  },
+  authCarousel: {
+    label: 'Ce que Kalvetra apporte',
+    slide: 'Diapositive {n}',
+  },
+} satisfies typeof enGB

@@ -1,0 +1,95 @@
+// The cloud sync texts: Italian.
+import type enGB from './en-GB'
+
+export default {
+  syncStatus: {
+    pillCount: '{n} in attesa',
+    pending: '{n} elemento/i in attesa di sincronizzazione.',
+    failedRetrying: '{n} non riusciti in precedenza; verranno ritentati.',
+    lastError: 'Ultimo errore',
+    clickForDetails: 'Fai clic per i dettagli.',
+  },
+  syncDetails: {
+    title: 'Sincronizzazione in attesa',
+    retryAll: 'Riprova tutto',
+    empty: 'La coda è vuota. È tutto sincronizzato.',
+    cols: {
+      event: 'Evento',
+      age: 'Età',
+      tries: 'Tentativi',
+      lastError: 'Ultimo errore',
+      actions: 'Azioni',
+    },
+    showing: '{from}–{to} di {total}',
+    age: {
+      seconds: '{n} s fa',
+      minutes: '{n} min fa',
+      hours: '{n} h fa',
+      days: '{n} g fa',
+    },
+    capped: 'Limite raggiunto',
+    retry: 'Riprova',
+    retryHint: 'Azzera i tentativi di questo evento e riprova.',
+    discard: 'Scarta',
+    discardHint: 'Togli questo evento dalla coda senza inviarlo.',
+    discardConfirmTitle: 'Scartare questo evento?',
+    discardConfirmBody:
+      'Il cloud non riceverà questa modifica. I dati locali restano come sono. Usa la riconciliazione nelle Preferenze se poi devi fare ordine.',
+    discardConfirmAction: 'Scarta evento',
+    types: {
+      receive: 'Ricevimento di caffè verde',
+      beanUpsert: 'Voce del catalogo chicchi',
+      scheduleCreate: 'Pianifica tostatura',
+      scheduleWeighedOut: 'Segna come pesato',
+      coffeeProfileUpsert: 'Salva profilo',
+      cuppingUpsert: 'Salva cupping',
+    },
+  },
+  reconcile: {
+    title: 'Benvenuto in Kalvetra',
+    intro: 'Brovika ha alcuni dati locali su questo dispositivo. Come vuoi gestirli?',
+    sync: {
+      title: 'Sincronizza i dati esistenti',
+      body: 'Invia le modifiche locali a Kalvetra e scarica il catalogo dal cloud. Consigliato se hai usato Brovika offline.',
+    },
+    overwrite: {
+      title: 'Sovrascrivi da Kalvetra',
+      body: 'Elimina tutto su questo dispositivo e scarica una copia aggiornata da Kalvetra. Usalo quando Kalvetra è la fonte attendibile e i dati locali sono superati.',
+      warning:
+        'Questa operazione è irreversibile. I ricevimenti locali, i chicchi creati localmente e gli eventi in coda verranno eliminati.',
+      confirmBody:
+        'Elimineremo tutti i dati di caffè verde salvati localmente e li sostituiremo con la versione di Kalvetra.',
+      confirm: 'Sovrascrivi i dati locali',
+    },
+    running: 'Elaborazione in corso…',
+    complete: {
+      generic: 'Fatto.',
+      allPushed: 'Tutti i {pushed} eventi locali sono stati inviati a Kalvetra.',
+      somePushed:
+        '{pushed} eventi inviati, {failed} non riusciti. Gli eventi non riusciti restano in coda e verranno ritentati automaticamente.',
+      overwriteDone: 'Dati locali cancellati. Brovika ora è sincronizzato con Kalvetra.',
+    },
+    continue: 'Continua',
+  },
+  finder: {
+    title: 'Trova la tua stringa di connessione',
+    intro:
+      'Brovika si collega al tuo account Kalvetra con una stringa di connessione. Ottenerla richiede un minuto:',
+    step1Title: 'Accedi a Kalvetra',
+    step1Body:
+      'Apri il tuo account Kalvetra nel browser, all’indirizzo usato dalla tua torrefazione.',
+    step2Title: 'Apri Operazioni, poi Configurazione',
+    step2Body:
+      'Nel menu principale scegli Operazioni, poi Configurazione, e trova la scheda Brovika.',
+    step3Title: 'Genera una stringa di connessione',
+    step3Body: 'Scegli Genera e dai a questo tostatore un nome che riconoscerai in seguito.',
+    step4Title: 'Copiala e incollala qui',
+    step4Body:
+      'Copia la stringa intera, da kalvetra:// fino alla fine, e incollala nel campo di questa schermata.',
+    gotIt: 'Ho capito',
+  },
+  authCarousel: {
+    label: 'Cosa aggiunge Kalvetra',
+    slide: 'Diapositiva {n}',
+  },
+} satisfies typeof enGB

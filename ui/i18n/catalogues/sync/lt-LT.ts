@@ -1,0 +1,96 @@
+// The cloud sync texts: Lithuanian.
+import type enGB from './en-GB'
+
+export default {
+  syncStatus: {
+    pillCount: 'Laukia: {n}',
+    pending: 'Sinchronizavimo laukia įrašų: {n}.',
+    failedRetrying: 'Anksčiau nepavyko: {n}; bus bandoma dar kartą.',
+    lastError: 'Paskutinė klaida',
+    clickForDetails: 'Spustelėkite, kad pamatytumėte išsamiau.',
+  },
+  syncDetails: {
+    title: 'Laukiantis sinchronizavimas',
+    retryAll: 'Bandyti visus dar kartą',
+    empty: 'Eilė tuščia. Viskas sinchronizuota.',
+    cols: {
+      event: 'Įvykis',
+      age: 'Amžius',
+      tries: 'Bandymai',
+      lastError: 'Paskutinė klaida',
+      actions: 'Veiksmai',
+    },
+    showing: 'Rodoma {from}–{to} iš {total}',
+    age: {
+      seconds: 'prieš {n} s',
+      minutes: 'prieš {n} min.',
+      hours: 'prieš {n} val.',
+      days: 'prieš {n} d.',
+    },
+    capped: 'Pasiekta riba',
+    retry: 'Bandyti dar kartą',
+    retryHint: 'Atstatyti šio įvykio bandymus ir bandyti dar kartą.',
+    discard: 'Atmesti',
+    discardHint: 'Pašalinti šį įvykį iš eilės jo neišsiuntus.',
+    discardConfirmTitle: 'Atmesti šį įvykį?',
+    discardConfirmBody:
+      'Debesis šio pakeitimo negaus. Vietiniai duomenys liks tokie, kokie yra. Jei vėliau reikės sutvarkyti, naudokite suderinimą nuostatose.',
+    discardConfirmAction: 'Atmesti įvykį',
+    types: {
+      receive: 'Žalios kavos priėmimas',
+      beanUpsert: 'Pupelių katalogo įrašas',
+      scheduleCreate: 'Suplanuoti skrudinimą',
+      scheduleWeighedOut: 'Pažymėti kaip pasvertą',
+      coffeeProfileUpsert: 'Įrašyti profilį',
+      cuppingUpsert: 'Įrašyti degustaciją',
+    },
+  },
+  reconcile: {
+    title: 'Sveiki atvykę į Kalvetra',
+    intro: 'Šiame įrenginyje Brovika turi vietinių duomenų. Ką norite su jais daryti?',
+    sync: {
+      title: 'Sinchronizuoti esamus duomenis',
+      body: 'Išsiųsti vietinius pakeitimus į Kalvetra ir parsisiųsti debesies katalogą. Rekomenduojama, jei Brovika naudojotės neprisijungę.',
+    },
+    overwrite: {
+      title: 'Visiškai perrašyti iš Kalvetra',
+      body: 'Atmesti viską šiame įrenginyje ir parsisiųsti naują kopiją iš Kalvetra. Rinkitės, kai Kalvetra yra patikimas šaltinis, o vietiniai duomenys pasenę.',
+      warning:
+        'To nebus galima atšaukti. Vietiniai priėmimai, vietoje sukurtos pupelės ir eilėje laukiantys įvykiai bus ištrinti.',
+      confirmBody:
+        'Ištrinsime visus vietoje įrašytus žalios kavos duomenis ir pakeisime juos Kalvetra versija.',
+      confirm: 'Perrašyti vietinius duomenis',
+    },
+    running: 'Vykdoma…',
+    complete: {
+      generic: 'Atlikta.',
+      allPushed: 'Visi vietiniai įvykiai ({pushed}) išsiųsti į Kalvetra.',
+      somePushed:
+        'Išsiųsta įvykių: {pushed}, nepavyko: {failed}. Nepavykę įvykiai lieka eilėje ir bus automatiškai bandomi dar kartą.',
+      overwriteDone: 'Vietiniai duomenys išvalyti. Brovika dabar sutampa su Kalvetra.',
+    },
+    continue: 'Tęsti',
+  },
+  finder: {
+    title: 'Kaip rasti prisijungimo eilutę',
+    intro:
+      'Brovika prisijungia prie jūsų Kalvetra paskyros prisijungimo eilute. Ją gausite per minutę:',
+    step1Title: 'Prisijunkite prie Kalvetra',
+    step1Body:
+      'Naršyklėje atidarykite savo Kalvetra paskyrą adresu, kurį naudoja jūsų skrudinimo įmonė.',
+    step2Title: 'Atidarykite Operacijos, tada Sąranka',
+    step2Body:
+      'Pagrindiniame meniu pasirinkite Operacijos, tada Sąranka, ir raskite Brovika kortelę.',
+    step3Title: 'Sukurkite prisijungimo eilutę',
+    step3Body:
+      'Pasirinkite Kurti ir suteikite šiam skrudintuvui pavadinimą, kurį vėliau atpažinsite.',
+    step4Title: 'Nukopijuokite ir įklijuokite čia',
+    step4Body:
+      'Nukopijuokite visą eilutę nuo kalvetra:// iki galo ir įklijuokite ją į šio ekrano lauką.',
+    gotIt: 'Supratau',
+  },
+  authCarousel: {
+    label: 'Ką suteikia Kalvetra',
+    slide: 'Skaidrė {n}',
+  },
+} satisfies typeof enGB

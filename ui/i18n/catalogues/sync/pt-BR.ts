@@ -1,0 +1,93 @@
+// The cloud sync texts: Portuguese (Brazil).
+import type enGB from './en-GB'
+
+export default {
+  syncStatus: {
+    pillCount: '{n} pendentes',
+    pending: '{n} item(ns) aguardando sincronização.',
+    failedRetrying: '{n} falharam antes; serão tentados de novo.',
+    lastError: 'Último erro',
+    clickForDetails: 'Clique para ver os detalhes.',
+  },
+  syncDetails: {
+    title: 'Sincronização pendente',
+    retryAll: 'Tentar tudo de novo',
+    empty: 'Nada na fila. Tudo está sincronizado.',
+    cols: {
+      event: 'Evento',
+      age: 'Idade',
+      tries: 'Tentativas',
+      lastError: 'Último erro',
+      actions: 'Ações',
+    },
+    showing: 'Mostrando {from}–{to} de {total}',
+    age: {
+      seconds: 'há {n} s',
+      minutes: 'há {n} min',
+      hours: 'há {n} h',
+      days: 'há {n} d',
+    },
+    capped: 'Limite atingido',
+    retry: 'Tentar de novo',
+    retryHint: 'Zerar as tentativas deste evento e tentar de novo.',
+    discard: 'Descartar',
+    discardHint: 'Remover este evento da fila sem enviá-lo.',
+    discardConfirmTitle: 'Descartar este evento?',
+    discardConfirmBody:
+      'A nuvem não vai receber esta alteração. Os dados locais continuam como estão. Use a reconciliação nas Preferências se precisar organizar depois.',
+    discardConfirmAction: 'Descartar evento',
+    types: {
+      receive: 'Recebimento de café verde',
+      beanUpsert: 'Item do catálogo de grãos',
+      scheduleCreate: 'Agendar torra',
+      scheduleWeighedOut: 'Marcar como pesado',
+      coffeeProfileUpsert: 'Salvar perfil',
+      cuppingUpsert: 'Salvar degustação',
+    },
+  },
+  reconcile: {
+    title: 'Boas-vindas ao Kalvetra',
+    intro: 'O Brovika tem dados locais neste dispositivo. O que você quer fazer com eles?',
+    sync: {
+      title: 'Sincronizar os dados existentes',
+      body: 'Enviar as alterações locais para o Kalvetra e baixar o catálogo da nuvem. Recomendado se você vinha usando o Brovika off-line.',
+    },
+    overwrite: {
+      title: 'Substituir tudo pelo Kalvetra',
+      body: 'Descartar tudo neste dispositivo e baixar uma cópia nova do Kalvetra. Use quando o Kalvetra for a fonte confiável e os dados locais estiverem desatualizados.',
+      warning:
+        'Isso não pode ser desfeito. Recebimentos locais, grãos criados localmente e eventos na fila serão excluídos.',
+      confirmBody:
+        'Vamos excluir todos os dados de café verde salvos localmente e substituí-los pela versão do Kalvetra.',
+      confirm: 'Substituir os dados locais',
+    },
+    running: 'Trabalhando nisso…',
+    complete: {
+      generic: 'Pronto.',
+      allPushed: 'Todos os {pushed} eventos locais foram enviados ao Kalvetra.',
+      somePushed:
+        '{pushed} eventos enviados, {failed} falharam. Os eventos com falha continuam na fila e serão tentados de novo automaticamente.',
+      overwriteDone: 'Dados locais apagados. O Brovika agora está sincronizado com o Kalvetra.',
+    },
+    continue: 'Continuar',
+  },
+  finder: {
+    title: 'Encontre sua cadeia de conexão',
+    intro:
+      'O Brovika se conecta à sua conta Kalvetra com uma cadeia de conexão. Leva um minuto para obtê-la:',
+    step1Title: 'Entre no Kalvetra',
+    step1Body: 'Abra sua conta Kalvetra no navegador, no endereço que sua torrefação usa.',
+    step2Title: 'Abra Operações e depois Configuração',
+    step2Body:
+      'No menu principal escolha Operações, depois Configuração, e encontre o cartão do Brovika.',
+    step3Title: 'Gere uma cadeia de conexão',
+    step3Body: 'Escolha Gerar e dê a este torrador um nome que você reconheça depois.',
+    step4Title: 'Copie e cole aqui',
+    step4Body: 'Copie a cadeia inteira, de kalvetra:// até o fim, e cole no campo desta tela.',
+    gotIt: 'Entendi',
+  },
+  authCarousel: {
+    label: 'O que o Kalvetra acrescenta',
+    slide: 'Slide {n}',
+  },
+} satisfies typeof enGB

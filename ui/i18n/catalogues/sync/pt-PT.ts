@@ -1,0 +1,93 @@
+// The cloud sync texts: Portuguese (Portugal).
+import type enGB from './en-GB'
+
+export default {
+  syncStatus: {
+    pillCount: '{n} pendentes',
+    pending: '{n} item(ns) à espera de sincronização.',
+    failedRetrying: '{n} falharam antes; serão repetidos.',
+    lastError: 'Último erro',
+    clickForDetails: 'Clique para ver os detalhes.',
+  },
+  syncDetails: {
+    title: 'Sincronização pendente',
+    retryAll: 'Repetir tudo',
+    empty: 'Nada na fila. Está tudo sincronizado.',
+    cols: {
+      event: 'Evento',
+      age: 'Idade',
+      tries: 'Tentativas',
+      lastError: 'Último erro',
+      actions: 'Ações',
+    },
+    showing: 'A mostrar {from}–{to} de {total}',
+    age: {
+      seconds: 'há {n} s',
+      minutes: 'há {n} min',
+      hours: 'há {n} h',
+      days: 'há {n} d',
+    },
+    capped: 'Limite atingido',
+    retry: 'Repetir',
+    retryHint: 'Repor as tentativas deste evento e tentar de novo.',
+    discard: 'Descartar',
+    discardHint: 'Retirar este evento da fila sem o enviar.',
+    discardConfirmTitle: 'Descartar este evento?',
+    discardConfirmBody:
+      'A nuvem não vai receber esta alteração. Os dados locais ficam como estão. Use a reconciliação nas Preferências se precisar de arrumar depois.',
+    discardConfirmAction: 'Descartar evento',
+    types: {
+      receive: 'Receção de café verde',
+      beanUpsert: 'Entrada do catálogo de grãos',
+      scheduleCreate: 'Agendar torra',
+      scheduleWeighedOut: 'Marcar como pesado',
+      coffeeProfileUpsert: 'Guardar perfil',
+      cuppingUpsert: 'Guardar prova',
+    },
+  },
+  reconcile: {
+    title: 'Bem-vindo ao Kalvetra',
+    intro: 'O Brovika tem dados locais neste dispositivo. O que pretende fazer com eles?',
+    sync: {
+      title: 'Sincronizar os dados existentes',
+      body: 'Enviar as alterações locais para o Kalvetra e trazer o catálogo da nuvem. Recomendado se tem usado o Brovika offline.',
+    },
+    overwrite: {
+      title: 'Substituir tudo a partir do Kalvetra',
+      body: 'Descartar tudo neste dispositivo e trazer uma cópia nova do Kalvetra. Use isto quando o Kalvetra é a fonte de referência e os dados locais estão desatualizados.',
+      warning:
+        'Esta ação é irreversível. As receções locais, os grãos criados localmente e os eventos em fila serão eliminados.',
+      confirmBody:
+        'Vamos eliminar todos os dados de café verde guardados localmente e substituí-los pela versão do Kalvetra.',
+      confirm: 'Substituir os dados locais',
+    },
+    running: 'A tratar disso…',
+    complete: {
+      generic: 'Concluído.',
+      allPushed: 'Todos os {pushed} eventos locais foram enviados para o Kalvetra.',
+      somePushed:
+        '{pushed} eventos enviados, {failed} falharam. Os eventos que falharam ficam na fila e serão repetidos automaticamente.',
+      overwriteDone: 'Dados locais apagados. O Brovika está agora sincronizado com o Kalvetra.',
+    },
+    continue: 'Continuar',
+  },
+  finder: {
+    title: 'Encontre a sua cadeia de ligação',
+    intro:
+      'O Brovika liga-se à sua conta Kalvetra através de uma cadeia de ligação. Obtê-la demora um minuto:',
+    step1Title: 'Inicie sessão no Kalvetra',
+    step1Body: 'Abra a sua conta Kalvetra no navegador, no endereço que a sua torrefação usa.',
+    step2Title: 'Abra Operações e depois Configuração',
+    step2Body:
+      'No menu principal escolha Operações, depois Configuração, e procure o cartão do Brovika.',
+    step3Title: 'Gere uma cadeia de ligação',
+    step3Body: 'Escolha Gerar e dê a este torrador um nome que reconheça mais tarde.',
+    step4Title: 'Copie e cole aqui',
+    step4Body: 'Copie a cadeia completa, de kalvetra:// até ao fim, e cole-a no campo deste ecrã.',
+    gotIt: 'Percebi',
+  },
+  authCarousel: {
+    label: 'O que o Kalvetra acrescenta',
+    slide: 'Diapositivo {n}',
+  },
+} satisfies typeof enGB

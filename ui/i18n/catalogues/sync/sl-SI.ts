@@ -1,0 +1,93 @@
+// The cloud sync texts: Slovenian.
+import type enGB from './en-GB'
+
+export default {
+  syncStatus: {
+    pillCount: 'Čaka: {n}',
+    pending: 'Na sinhronizacijo čaka elementov: {n}.',
+    failedRetrying: 'Prej ni uspelo: {n}; poskusili bomo znova.',
+    lastError: 'Zadnja napaka',
+    clickForDetails: 'Kliknite za podrobnosti.',
+  },
+  syncDetails: {
+    title: 'Čakajoča sinhronizacija',
+    retryAll: 'Poskusi vse znova',
+    empty: 'Čakalna vrsta je prazna. Vse je sinhronizirano.',
+    cols: {
+      event: 'Dogodek',
+      age: 'Starost',
+      tries: 'Poskusi',
+      lastError: 'Zadnja napaka',
+      actions: 'Dejanja',
+    },
+    showing: 'Prikazano {from}–{to} od {total}',
+    age: {
+      seconds: 'pred {n} s',
+      minutes: 'pred {n} min',
+      hours: 'pred {n} h',
+      days: 'pred {n} d',
+    },
+    capped: 'Doseženo omejilo',
+    retry: 'Poskusi znova',
+    retryHint: 'Ponastavi poskuse tega dogodka in poskusi znova.',
+    discard: 'Zavrzi',
+    discardHint: 'Odstrani ta dogodek iz čakalne vrste, ne da bi ga poslal.',
+    discardConfirmTitle: 'Želite zavreči ta dogodek?',
+    discardConfirmBody:
+      'Oblak te spremembe ne bo prejel. Lokalni podatki ostanejo, kot so. Če morate pozneje pospraviti, uporabite usklajevanje v nastavitvah.',
+    discardConfirmAction: 'Zavrzi dogodek',
+    types: {
+      receive: 'Prevzem zelene kave',
+      beanUpsert: 'Vnos v katalogu zrn',
+      scheduleCreate: 'Načrtuj praženje',
+      scheduleWeighedOut: 'Označi kot stehtano',
+      coffeeProfileUpsert: 'Shrani profil',
+      cuppingUpsert: 'Shrani cupping',
+    },
+  },
+  reconcile: {
+    title: 'Dobrodošli v Kalvetri',
+    intro: 'Brovika ima v tej napravi lokalne podatke. Kaj želite storiti z njimi?',
+    sync: {
+      title: 'Sinhroniziraj obstoječe podatke',
+      body: 'Pošlji lokalne spremembe v Kalvetro in prenesi katalog iz oblaka. Priporočeno, če ste Broviko uporabljali brez povezave.',
+    },
+    overwrite: {
+      title: 'V celoti prepiši iz Kalvetre',
+      body: 'Zavrzi vse v tej napravi in prenesi svežo kopijo iz Kalvetre. Uporabite, ko je Kalvetra verodostojen vir in so lokalni podatki zastareli.',
+      warning:
+        'Tega ni mogoče razveljaviti. Lokalni prevzemi, lokalno ustvarjena zrna in dogodki v čakalni vrsti bodo izbrisani.',
+      confirmBody:
+        'Izbrisali bomo vse lokalno shranjene podatke o zeleni kavi in jih nadomestili z različico iz Kalvetre.',
+      confirm: 'Prepiši lokalne podatke',
+    },
+    running: 'Delamo na tem…',
+    complete: {
+      generic: 'Končano.',
+      allPushed: 'Vsi lokalni dogodki ({pushed}) so bili poslani v Kalvetro.',
+      somePushed:
+        'Poslanih dogodkov: {pushed}, neuspešnih: {failed}. Neuspešni dogodki ostanejo v čakalni vrsti in bodo samodejno poskušeni znova.',
+      overwriteDone: 'Lokalni podatki počiščeni. Brovika je zdaj usklajena s Kalvetro.',
+    },
+    continue: 'Nadaljuj',
+  },
+  finder: {
+    title: 'Kje najdete povezovalni niz',
+    intro: 'Brovika se z vašim računom Kalvetra poveže s povezovalnim nizom. Dobite ga v minuti:',
+    step1Title: 'Prijavite se v Kalvetro',
+    step1Body:
+      'V brskalniku odprite svoj račun Kalvetra na naslovu, ki ga uporablja vaša pražarna.',
+    step2Title: 'Odprite Delovanje, nato Nastavitev',
+    step2Body: 'V glavnem meniju izberite Delovanje, nato Nastavitev, in poiščite kartico Brovika.',
+    step3Title: 'Ustvarite povezovalni niz',
+    step3Body: 'Izberite Ustvari in temu pražilniku dajte ime, ki ga boste pozneje prepoznali.',
+    step4Title: 'Kopirajte in prilepite sem',
+    step4Body:
+      'Kopirajte celoten niz, od kalvetra:// do konca, in ga prilepite v polje na tem zaslonu.',
+    gotIt: 'Razumem',
+  },
+  authCarousel: {
+    label: 'Kaj doda Kalvetra',
+    slide: 'Diapozitiv {n}',
+  },
+} satisfies typeof enGB
