@@ -2,7 +2,7 @@
 // service is asked, so it prints offline too.
 import qrcode from 'qrcode-generator'
 import { targetGreenKg } from '../scheduleActions'
-import { longDate, roastLossPct } from '../scheduleView'
+import { longDate, roastLossPct } from '../scheduleRules'
 import { scheduleLifecycle } from '../useSchedule'
 import type { ScheduleItem } from '../useSchedule'
 

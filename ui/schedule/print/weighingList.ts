@@ -1,5 +1,5 @@
 // The weighing list: the planned batches still to weigh out in a scope, grouped by coffee.
-import { inDateScope } from '../scheduleView'
+import { inDateScope } from '../scheduleRules'
 import { scheduledWeightKg } from '../useSchedule'
 import type { ScheduleItem } from '../useSchedule'
 

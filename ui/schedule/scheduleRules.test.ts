@@ -10,8 +10,8 @@ import {
   rowTone,
   shortDate,
   weighDelta,
-} from './scheduleView'
-import type { ScheduleFilters } from './scheduleView'
+} from './scheduleRules'
+import type { ScheduleFilters } from './scheduleRules'
 import type { ScheduleItem } from './useSchedule'
 
 process.env.TZ = 'America/Los_Angeles'
