@@ -246,7 +246,15 @@ describe('the schedule screen offline', () => {
       'schedule-row',
     ])
       assert.ok(focusable.includes(name), `${name} is not reached: ${focusable.join(' ')}`)
-    await inPage(app, "document.querySelector('[data-test=schedule-row]').focus(); return null")
+    // on from wherever the walk stopped to the first row, by the keyboard alone
+    for (let i = 0; i < 40; i++) {
+      const onRow = await inPage(
+        app,
+        "return document.activeElement.matches('[data-test=schedule-row]')",
+      )
+      if (onRow) break
+      await pressKeys('Tab')
+    }
     await pressKeys('Return')
     await app.shown('[data-test=schedule-row-dialog]')
   })
