@@ -132,8 +132,8 @@ describe('the window menu and the images it saves', () => {
     await expectZoom('ctrl+plus', 1.0)
   })
 
-  test('print_page answers at once and opens the print dialog, which cancels cleanly', async () => {
-    assert.deepEqual(await shared.app.invoke('print_page'), { ok: true, value: null })
+  test('print_page opens the print dialog and answers once it is cancelled', async () => {
+    const answer = shared.app.invoke('print_page')
     const env = { ...process.env, DISPLAY: shared.worker.display }
     const pid = String(await shared.app.pid())
     const { stdout } = await run(
@@ -157,6 +157,7 @@ describe('the window menu and the images it saves', () => {
       PATIENCE_MS,
       'the print dialog did not close',
     )
+    assert.deepEqual(await answer, { ok: true, value: null })
     assert.deepEqual(await shared.app.invoke('screenshot_permission', { prompt: false }), {
       ok: true,
       value: true,

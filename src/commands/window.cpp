@@ -3,15 +3,36 @@
 #include <cairo.h>
 #include <fmt/format.h>
 #include <glib.h>
+#include <gtk/gtkunixprint.h>
 
+#include <cstdlib>
+#include <memory>
 #include <system_error>
 
 #include "bridge/runtime.hpp"
 #include "core/clock.hpp"
 #include "core/log.hpp"
+#include "json/messages.hpp"
+#include "json/value.hpp"
 #include "platform/files.hpp"
 #include "platform/folders.hpp"
 #include "shell/app.hpp"
+
+brovika::json::ReadResult<brovika::commands::PageMargins>
+brovika::bridge::ArgTraits<brovika::commands::PageMargins>::read(const nlohmann::json& v) {
+    if (!v.is_array()) return json::read_error(json::invalid_type(json::found::of(v), "4 margins"));
+    if (v.size() != 4) return json::read_error(json::invalid_length(v.size(), "4 margins"));
+    double mm[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto value = json::f64_from_value(v[i]);
+        if (!value) return tl::unexpected(std::move(value.error()));
+        if (!(*value >= 0))
+            return json::read_error(
+                json::invalid_value(json::found::of(v[i]), "a margin of 0 mm or more"));
+        mm[i] = *value;
+    }
+    return commands::PageMargins{mm[0], mm[1], mm[2], mm[3]};
+}
 
 namespace brovika::commands {
 namespace {
@@ -64,11 +85,6 @@ void on_snapshot(GObject* source, GAsyncResult* result, gpointer data) {
     snap->runtime->spawn_blocking([image, seconds = snap->seconds, done = std::move(snap->done)] {
         done(write_screenshot(image.get(), seconds));
     });
-}
-
-void on_print_failed(WebKitPrintOperation*, GError* error, gpointer) {
-    BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "printing failed",
-                  {"error", error ? error->message : ""});
 }
 
 }  // namespace
@@ -161,26 +177,138 @@ void capture_screenshot(shell::App& app, std::function<void(Result<std::string>)
                                  nullptr, &on_snapshot, snap);
 }
 
-Result<void> print_page(shell::App& app) {
+Result<PageLayout> page_layout(const PrintArgs& args) {
+    PageLayout layout;
+    layout.margins = args.marginsMm;
+    if (args.widthMm.has_value() != args.heightMm.has_value())
+        return fail("a page size needs both widthMm and heightMm");
+    if (!args.widthMm) return layout;
+    const PaperSize paper{*args.widthMm, *args.heightMm};
+    if (!(paper.width_mm > 0) || !(paper.height_mm > 0))
+        return fail(fmt::format("invalid page size: {} × {} mm", paper.width_mm, paper.height_mm));
+    if (const auto& m = args.marginsMm;
+        m && (m->left + m->right >= paper.width_mm || m->top + m->bottom >= paper.height_mm))
+        return fail(fmt::format("the margins leave no room on a {} × {} mm page", paper.width_mm,
+                                paper.height_mm));
+    layout.paper = paper;
+    return layout;
+}
+
+fs::path next_pdf_path(const fs::path& dir) {
+    for (int n = 1;; ++n) {
+        fs::path candidate = dir / fmt::format("page-{}.pdf", n);
+        std::error_code ec;
+        if (!fs::exists(candidate, ec)) return candidate;
+    }
+}
+
+namespace {
+
+// One print, from its start to the operation's end; the operation holds the only reference.
+struct PrintJob {
+    std::function<void(Result<void>)> done;
+    std::string failure;
+    WebKitPrintOperation* op = nullptr;
+    std::string pdf_uri;
+};
+
+void on_job_failed(WebKitPrintOperation*, GError* error, gpointer data) {
+    auto* job = static_cast<PrintJob*>(data);
+    job->failure = error ? error->message : "printing failed";
+    BROVIKA_EVENT(log::Level::Warn, log::kTargetLib, "printing failed", {"error", job->failure});
+}
+
+void on_job_finished(WebKitPrintOperation* op, gpointer data) {
+    std::unique_ptr<PrintJob> job(static_cast<PrintJob*>(data));
+    g_signal_handlers_disconnect_by_data(op, job.get());
+    if (job->failure.empty())
+        job->done({});
+    else
+        job->done(fail(job->failure));
+    g_object_unref(op);
+}
+
+GtkPageSetup* page_setup_for(const PageLayout& layout) {
+    GtkPageSetup* setup = gtk_page_setup_new();
+    if (layout.paper) {
+        GtkPaperSize* paper =
+            gtk_paper_size_new_custom("brovika-page", "Brovika page", layout.paper->width_mm,
+                                      layout.paper->height_mm, GTK_UNIT_MM);
+        gtk_page_setup_set_paper_size_and_default_margins(setup, paper);
+        gtk_paper_size_free(paper);
+    }
+    if (layout.margins) {
+        gtk_page_setup_set_top_margin(setup, layout.margins->top, GTK_UNIT_MM);
+        gtk_page_setup_set_right_margin(setup, layout.margins->right, GTK_UNIT_MM);
+        gtk_page_setup_set_bottom_margin(setup, layout.margins->bottom, GTK_UNIT_MM);
+        gtk_page_setup_set_left_margin(setup, layout.margins->left, GTK_UNIT_MM);
+    }
+    return setup;
+}
+
+// The file printer writes PDF files; its name is translated, so it is found by what it is.
+gboolean take_file_printer(GtkPrinter* printer, gpointer data) {
+    auto* job = static_cast<PrintJob*>(data);
+    if (!gtk_printer_is_virtual(printer) || !gtk_printer_accepts_pdf(printer)) return FALSE;
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    gtk_print_settings_set_printer(settings, gtk_printer_get_name(printer));
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, job->pdf_uri.c_str());
+    webkit_print_operation_set_print_settings(job->op, settings);
+    g_object_unref(settings);
+    webkit_print_operation_print(job->op);
+    job->pdf_uri.clear();  // taken: the enumeration's end has nothing left to do
+    return TRUE;
+}
+
+void end_printer_search(gpointer data) {
+    auto* job = static_cast<PrintJob*>(data);
+    if (job->pdf_uri.empty()) return;
+    job->failure = "no printer that writes PDF files";
+    on_job_finished(job->op, job);
+}
+
+}  // namespace
+
+void print_page(shell::App& app, const PageLayout& layout, const std::optional<fs::path>& pdf_dir,
+                std::function<void(Result<void>)> done) {
     WebKitWebView* view = app.view();
-    if (!view) return fail("main window not found");
-    // The dialog runs its own loop; showing it after the answer keeps the page's call short.
-    app.post([&app] {
-        WebKitWebView* current = app.view();
-        if (!current) return;
-        WebKitPrintOperation* op = webkit_print_operation_new(current);
-        g_signal_connect(op, "failed", G_CALLBACK(&on_print_failed), nullptr);
-        const auto response = webkit_print_operation_run_dialog(op, app.window());
-        if (response == WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
-            // printing goes on after the dialog; the operation lives until it has finished
-            g_signal_connect(
-                op, "finished",
-                G_CALLBACK(+[](WebKitPrintOperation* o, gpointer) { g_object_unref(o); }), nullptr);
-        } else {
-            g_object_unref(op);
+    if (!view) {
+        done(fail("main window not found"));
+        return;
+    }
+    std::string pdf_uri;
+    if (pdf_dir) {
+        GError* error = nullptr;
+        gchar* uri = g_filename_to_uri(next_pdf_path(*pdf_dir).c_str(), nullptr, &error);
+        if (!uri) {
+            std::string text = error ? error->message : "invalid folder";
+            g_clear_error(&error);
+            done(fail("print to PDF: " + text));
+            return;
         }
+        pdf_uri = uri;
+        g_free(uri);
+    }
+    // The dialog runs its own loop; running it after the handler keeps the call's turn short.
+    app.post([&app, layout, pdf_uri = std::move(pdf_uri), done = std::move(done)]() mutable {
+        WebKitWebView* current = app.view();
+        if (!current) return done(fail("main window not found"));
+        auto* job = new PrintJob{std::move(done), {}, webkit_print_operation_new(current), {}};
+        GtkPageSetup* setup = page_setup_for(layout);
+        webkit_print_operation_set_page_setup(job->op, setup);
+        g_object_unref(setup);
+        g_signal_connect(job->op, "failed", G_CALLBACK(&on_job_failed), job);
+        g_signal_connect(job->op, "finished", G_CALLBACK(&on_job_finished), job);
+        if (!pdf_uri.empty()) {
+            job->pdf_uri = std::move(pdf_uri);
+            gtk_enumerate_printers(&take_file_printer, job, &end_printer_search, FALSE);
+            return;
+        }
+        const auto response = webkit_print_operation_run_dialog(job->op, app.window());
+        // printing goes on after the dialog and ends with "finished"; a cancel ends here
+        if (response != WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) on_job_finished(job->op, job);
     });
-    return {};
 }
 
 namespace {
@@ -195,8 +323,21 @@ shell::App* window_of(Call& c) {
     return c.app();
 }
 
-void on_print_page(Call& c) {
-    if (auto* app = window_of(c)) c.answer_null(print_page(*app));
+// Under --automation, BROVIKA_TEST_PRINT_DIR: print into PDF files there, without a dialog.
+std::optional<fs::path> test_print_dir(const shell::App& app) {
+    if (!app.automation()) return std::nullopt;
+    const char* dir = std::getenv("BROVIKA_TEST_PRINT_DIR");
+    if (!dir || !*dir) return std::nullopt;
+    return fs::path(dir);
+}
+
+void on_print_page(Call& c, const PrintArgs& a) {
+    auto* app = window_of(c);
+    if (!app) return;
+    auto layout = page_layout(a);
+    if (!layout) return c.fail(layout.error());
+    print_page(*app, *layout, test_print_dir(*app),
+               [responder = c.responder()](Result<void> done) { responder.answer_null(done); });
 }
 void on_screenshot_permission(Call& c, const PermissionArgs& a) {
     c.resolve(screenshot_permission(a.prompt) ? "true" : "false");
@@ -214,7 +355,9 @@ void on_capture_screenshot(Call& c) {
 void on_open_screenshots_dir(Call& c) { answer_path(c.responder(), open_screenshots_dir()); }
 
 constexpr Row kRows[] = {
-    row<&on_print_page>("print_page", Runs::main),
+    row<&on_print_page>("print_page", Runs::main, arg<&PrintArgs::widthMm>("widthMm"),
+                        arg<&PrintArgs::heightMm>("heightMm"),
+                        arg<&PrintArgs::marginsMm>("marginsMm")),
     row<&on_screenshot_permission>("screenshot_permission", Runs::main,
                                    arg<&PermissionArgs::prompt>("prompt")),
     row<&on_save_chart_png>("save_chart_png", Runs::blocking, arg<&ChartImageArgs::bytes>("bytes")),

@@ -21,6 +21,17 @@ class App;
 }
 
 namespace brovika::commands {
+struct PageMargins;
+}
+
+// Four numbers of 0 or more: top, right, bottom, left.
+template <>
+struct brovika::bridge::ArgTraits<brovika::commands::PageMargins> {
+    static constexpr std::string_view name = "margins";
+    static json::ReadResult<brovika::commands::PageMargins> read(const nlohmann::json& v);
+};
+
+namespace brovika::commands {
 
 inline constexpr std::string_view kScreenshotsFolder = "Kalvetra";
 
@@ -59,9 +70,42 @@ bool screenshot_permission(bool prompt);
 // failure text (at once, on the main thread, when there is no view).
 void capture_screenshot(shell::App& app, std::function<void(Result<std::string>)> done);
 
-// Main thread. print_page: opens the print dialog of the web view's page; answers before the
-// dialog is shown.
-Result<void> print_page(shell::App& app);
+// The margins of a printed page in millimetres.
+struct PageMargins {
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    double left = 0;
+};
+
+// print_page {widthMm?, heightMm?, marginsMm?}: a paper of its own size and margins of its own;
+// an absent part is the printer's.
+struct PrintArgs {
+    std::optional<double> widthMm;
+    std::optional<double> heightMm;
+    std::optional<PageMargins> marginsMm;
+};
+struct PaperSize {
+    double width_mm = 0;
+    double height_mm = 0;
+};
+struct PageLayout {
+    std::optional<PaperSize> paper;
+    std::optional<PageMargins> margins;
+};
+// Refuses a size given by one side only, a side that is not above 0, and margins that leave no
+// room on the given paper.
+Result<PageLayout> page_layout(const PrintArgs& args);
+
+// "page-1.pdf", "page-2.pdf", ...: the first name not taken in `dir`.
+std::filesystem::path next_pdf_path(const std::filesystem::path& dir);
+
+// Main thread. print_page: prints the web view's page with `layout` through the print dialog, or,
+// given `pdf_dir`, into a new PDF file there without a dialog. `done` runs once printing has
+// finished or the dialog was cancelled (both fine), or with the failure's text.
+void print_page(shell::App& app, const PageLayout& layout,
+                const std::optional<std::filesystem::path>& pdf_dir,
+                std::function<void(Result<void>)> done);
 
 // Argument records of the area's commands.
 struct PermissionArgs {

@@ -38,7 +38,8 @@ struct Golden {
 constexpr Golden kBridge[] = {
     // application shell
     {"check_for_update", async, Runs::async, "upd", "", built},
-    {"print_page", sync, Runs::main, "", "", built},
+    {"print_page", sync, Runs::main, "", "widthMm:number?, heightMm:number?, marginsMm:margins?",
+     built},
     {"screenshot_permission", sync, Runs::main, "", "prompt:boolean", built},
     {"save_chart_png", sync, Runs::blocking, "", "bytes:bytes", built},
     {"reveal_in_finder", sync, Runs::blocking, "", "path:text", built},

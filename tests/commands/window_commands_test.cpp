@@ -188,4 +188,73 @@ TEST(RevealInFinder, ActsOnlyOnExistingAbsoluteFiles) {
     }
 }
 
+TEST(PrintPage, MarginsAreFourMillimetreValuesOfZeroOrMore) {
+    using Traits = brovika::bridge::ArgTraits<brovika::commands::PageMargins>;
+    auto read = Traits::read(nlohmann::json::parse("[14, 12, 14.5, 0]"));
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(read->top, 14);
+    EXPECT_EQ(read->right, 12);
+    EXPECT_EQ(read->bottom, 14.5);
+    EXPECT_EQ(read->left, 0);
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"[1, 2, 3]", "invalid length 3, expected 4 margins"},
+        {"[1, 2, 3, 4, 5]", "invalid length 5, expected 4 margins"},
+        {"[1, -2, 3, 4]", "invalid value: integer `-2`, expected a margin of 0 mm or more"},
+        {"[1, 2, \"3\", 4]", "invalid type: string \"3\", expected f64"},
+        {"{\"top\": 1}", "invalid type: map, expected 4 margins"},
+    };
+    for (const auto& [text, message] : refused) {
+        auto r = Traits::read(nlohmann::json::parse(text));
+        ASSERT_FALSE(r) << text;
+        EXPECT_EQ(r.error().message, message) << text;
+    }
+}
+
+TEST(PrintPage, PageLayoutTakesASizeOnlyWithBothSidesAndRoomInsideTheMargins) {
+    using brovika::commands::PageMargins;
+    using brovika::commands::PrintArgs;
+    const PageMargins none{0, 0, 0, 0};
+    const PageMargins sheet{14, 12, 14, 12};
+    struct Case {
+        PrintArgs args;
+        std::string error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{101.6, 152.4, none}, ""},
+        {{210, 297, sheet}, ""},
+        {{std::nullopt, std::nullopt, none}, ""},
+        {{101.6, std::nullopt, std::nullopt}, "a page size needs both widthMm and heightMm"},
+        {{std::nullopt, 152.4, std::nullopt}, "a page size needs both widthMm and heightMm"},
+        {{0, 152.4, std::nullopt}, "invalid page size: 0 × 152.4 mm"},
+        {{101.6, -1, std::nullopt}, "invalid page size: 101.6 × -1 mm"},
+        {{20, 40, sheet}, "the margins leave no room on a 20 × 40 mm page"},
+        {{40, 28, sheet}, "the margins leave no room on a 40 × 28 mm page"},
+    };
+    for (const auto& c : cases) {
+        auto layout = brovika::commands::page_layout(c.args);
+        if (c.error.empty()) {
+            ASSERT_TRUE(layout) << layout.error().message();
+            EXPECT_EQ(layout->paper.has_value(), c.args.widthMm.has_value());
+            if (layout->paper) {
+                EXPECT_EQ(layout->paper->width_mm, *c.args.widthMm);
+                EXPECT_EQ(layout->paper->height_mm, *c.args.heightMm);
+            }
+            EXPECT_EQ(layout->margins.has_value(), c.args.marginsMm.has_value());
+        } else {
+            ASSERT_FALSE(layout) << c.error;
+            EXPECT_EQ(layout.error().message(), c.error);
+        }
+    }
+}
+
+TEST(PrintPage, EachPdfGetsTheFirstFreeName) {
+    TempDir tmp;
+    EXPECT_EQ(brovika::commands::next_pdf_path(tmp.path()), tmp.path() / "page-1.pdf");
+    std::ofstream(tmp.path() / "page-1.pdf") << "%PDF";
+    std::ofstream(tmp.path() / "page-3.pdf") << "%PDF";
+    EXPECT_EQ(brovika::commands::next_pdf_path(tmp.path()), tmp.path() / "page-2.pdf");
+}
+
 }  // namespace

@@ -49,8 +49,12 @@ interface Command<Args, Result> {
 export interface AppCommands {
   // application shell
   check_for_update: Command<NoArgs, UpdateInfo>
+  /**
+   * Answers once printing has finished or the dialog was cancelled; rejects with the failure's
+   * text. Sizes in millimetres; `marginsMm` is top, right, bottom, left.
+   */
   print_page: Command<
-    { widthMm?: number; heightMm?: number; marginsMm?: [number, number, number, number] },
+    { widthMm?: number | null; heightMm?: number | null; marginsMm?: number[] | null },
     null
   >
   screenshot_permission: Command<{ prompt: boolean }, boolean>
