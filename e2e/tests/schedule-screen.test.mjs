@@ -1,8 +1,11 @@
 import assert from 'node:assert/strict'
 import { execFile } from 'node:child_process'
+import fsp from 'node:fs/promises'
+import os from 'node:os'
+import path from 'node:path'
 import { promisify } from 'node:util'
-import { before, describe, test } from 'node:test'
-import { sharedApp } from '../support/harness.mjs'
+import { after, before, describe, test } from 'node:test'
+import { makeRunDir, openApp, removeRunDir, sharedApp, startWorker } from '../support/harness.mjs'
 import { enterOffline, goTo, inPage, settled, until } from '../support/screens.mjs'
 
 const run = promisify(execFile)
@@ -257,5 +260,105 @@ describe('the schedule screen offline', () => {
     }
     await pressKeys('Return')
     await app.shown('[data-test=schedule-row-dialog]')
+  })
+})
+
+async function pdfPage(file) {
+  const { stdout } = await run('pdfinfo', [file])
+  const [, width, height] = /^Page size:\s+([\d.]+) x ([\d.]+) pts/m.exec(stdout)
+  const mm = (pts) => Math.round((Number(pts) * 25.4 * 10) / 72) / 10
+  return {
+    pages: Number(/^Pages:\s+(\d+)/m.exec(stdout)[1]),
+    widthMm: mm(width),
+    heightMm: mm(height),
+    text: (await run('pdftotext', ['-layout', file, '-'])).stdout,
+  }
+}
+
+// Printed into PDF files in place of a printer, without a dialog.
+describe('job cards and the running sheet on paper', () => {
+  let dir, worker, runDir, app
+
+  before(async () => {
+    dir = await fsp.mkdtemp(path.join(os.tmpdir(), 'brovika-e2e-schedule-print-'))
+    worker = await startWorker({ env: { BROVIKA_TEST_PRINT_DIR: dir } })
+    runDir = await makeRunDir()
+    app = await openApp(worker, runDir)
+    await app.pageReady()
+    const receipt = await app.call('inventory_receive_local', {
+      lotData: JSON.stringify({ weight_balance: 30000, total_weight: 30000, lot_number: 'A' }),
+      outboxPayload: JSON.stringify({ quantity: 30000 }),
+    })
+    for (const [time, batch] of [
+      ['08:00', 'R-0101'],
+      ['08:25', 'R-0102'],
+    ])
+      await app.call('schedules_create_local', {
+        input: {
+          dry_inventory_id: -5,
+          dry_inventory_local_uuid: receipt.lot_local_uuid,
+          bean_name_snapshot: 'Kenya Kiambu',
+          green_weight_kg: 12,
+          scheduled_date: '2031-05-14',
+          scheduled_time: time,
+          batch_number: batch,
+        },
+        outboxPayload: JSON.stringify({ green_weight_kg: 12 }),
+      })
+    // the schedule is the first screen offline, and it reads the batches made above
+    await enterOffline(app)
+    await goTo(app, 'schedule')
+  })
+  after(async () => {
+    await app?.dispose()
+    await worker?.stop()
+    if (runDir) await removeRunDir(runDir)
+    if (!process.env.BROVIKA_E2E_KEEP) await fsp.rm(dir, { recursive: true, force: true })
+  })
+
+  test('a job card is a 4 × 6 label with its batch, the weight box and a QR code of the batch', async () => {
+    await app.click('[data-test=schedule-row][data-num="-1001"] td')
+    await app.click('[data-test=action-print]')
+    await settled(app)
+    await app.click('[data-test=job-card-print]')
+    const file = path.join(dir, 'page-1.pdf')
+    await until(app, 'the print to end', "return !document.body.className.includes('printing-')")
+    const card = await pdfPage(file)
+    assert.ok(Math.abs(card.widthMm - 101.6) <= 0.5, `width ${card.widthMm}`)
+    assert.ok(Math.abs(card.heightMm - 152.4) <= 0.5, `height ${card.heightMm}`)
+    assert.equal(card.pages, 1)
+    assert.match(card.text, /R-0101/)
+    assert.match(card.text, /POST-ROAST WEIGHT/)
+
+    await run('pdftoppm', ['-r', '200', '-png', '-singlefile', file, path.join(dir, 'card')])
+    const { stdout } = await run('zbarimg', ['--quiet', '--raw', path.join(dir, 'card.png')])
+    assert.equal(stdout.trim(), 'R-0101')
+    // the code is drawn in the page: nothing was fetched from outside the program
+    const outside = await inPage(
+      app,
+      `return performance.getEntriesByType('resource').map((e) => e.name)
+         .filter((url) => !url.startsWith('app://'))`,
+    )
+    assert.deepEqual(outside, [])
+    await app.click('[data-test=job-card-dialog] .v-toolbar button')
+    await settled(app)
+  })
+
+  test('the running sheet is one A4 page with both batches', async () => {
+    await app.click('[data-test=open-weighing-list]')
+    await app.click('[data-test=scope-all]')
+    await app.shown('[data-test=weigh-summary]', '0 of 2 weighed')
+    await app.click('[data-test=weigh-print]')
+    await app.click('[data-test=format-sheet] input')
+    await app.click('[data-test=weigh-print-go]')
+    await until(app, 'the print to end', "return !document.body.className.includes('printing-')")
+    const sheet = await pdfPage(path.join(dir, 'page-2.pdf'))
+    assert.ok(Math.abs(sheet.widthMm - 210) <= 0.5, `width ${sheet.widthMm}`)
+    assert.ok(Math.abs(sheet.heightMm - 297) <= 0.5, `height ${sheet.heightMm}`)
+    assert.equal(sheet.pages, 1)
+    assert.match(sheet.text, /Weighing list/)
+    assert.match(sheet.text, /Kenya Kiambu.*24\.00 kg total/)
+    assert.match(sheet.text, /R-0101[^\n]*12\.0 kg[^\n]*08:00/)
+    assert.match(sheet.text, /R-0102[^\n]*12\.0 kg[^\n]*08:25/)
   })
 })
