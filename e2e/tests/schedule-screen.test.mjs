@@ -349,7 +349,6 @@ describe('job cards and the running sheet on paper', () => {
     await app.click('[data-test=scope-all]')
     await app.shown('[data-test=weigh-summary]', '0 of 2 weighed')
     await app.click('[data-test=weigh-print]')
-    await app.click('[data-test=format-sheet] input')
     await app.click('[data-test=weigh-print-go]')
     await until(app, 'the print to end', "return !document.body.className.includes('printing-')")
     const sheet = await pdfPage(path.join(dir, 'page-2.pdf'))
