@@ -1,6 +1,6 @@
 import { createApp } from 'vue'
 import { forwardConsoleToLog } from './bridge'
-import { useConnection, useDevice } from './cloud'
+import { useConnection, useDevice, useTeam } from './cloud'
 import { useHardware } from './hardware/useHardware'
 import { useInventory } from './inventory'
 import { useEventDetection } from './live/eventDetection'
@@ -11,6 +11,7 @@ import { useRoastSession } from './live/useRoastSession'
 import { useRoastTarget } from './live/useRoastTarget'
 import { useTelemetrySource } from './live/useTelemetrySource'
 import { useUiSimulator } from './live/useUiSimulator'
+import { useMachines } from './schedule/useMachines'
 import { createAppVuetify } from './plugins/vuetify'
 import { i18n, prepareI18n, setLocale } from './i18n/i18n'
 import { useSettings } from './settings/useSettings'
@@ -28,6 +29,7 @@ declare global {
       useDevice: typeof useDevice
       useHardware: typeof useHardware
       useInventory: typeof useInventory
+      useMachines: typeof useMachines
       useSettings: typeof useSettings
       setLocale: typeof setLocale
       useThemeMode: typeof useThemeMode
@@ -42,6 +44,7 @@ declare global {
       useChargeAutoStart: typeof useChargeAutoStart
       useRoastSession: typeof useRoastSession
       useRoastTarget: typeof useRoastTarget
+      useTeam: typeof useTeam
     }
   }
 }
@@ -55,6 +58,7 @@ if (navigator.webdriver) {
     useDevice,
     useHardware,
     useInventory,
+    useMachines,
     useSettings,
     setLocale,
     useThemeMode,
@@ -69,6 +73,7 @@ if (navigator.webdriver) {
     useChargeAutoStart,
     useRoastSession,
     useRoastTarget,
+    useTeam,
   }
 }
 

@@ -417,6 +417,8 @@ class StubTenant {
     if (name === 'broadcasting/auth' && method === 'POST') return this.authoriseChannel(body)
     const inventoryAnswer = inventoryRoute(this, method, name, body)
     if (inventoryAnswer) return inventoryAnswer
+    const teamAnswer = teamAuditRoute(this, record, name, body)
+    if (teamAnswer) return teamAnswer
     if (name === 'roast-planner-settings') {
       if (method === 'GET') return { status: 200, json: { data: f['roast-planner-settings'] } }
       if (method === 'PUT' || method === 'PATCH') {
@@ -927,4 +929,59 @@ async function listenRealtime(tenant) {
     }
     return Promise.all([closeTenant(), tenant.closingRealtime]).then(() => undefined)
   }
+}
+
+// ---- Team members and the audit log
+
+const TEAM_MEMBER = /^team\/([^/]+)$/
+
+/**
+ * Team members live in `fixtures.team` (GET lists them as they are): a POST adds a member with the
+ * next id, a PATCH edits name and e-mail, a DELETE suspends. `fixtures['audit-log']` is the log,
+ * newest first, paged by `page` and `per_page` and filtered by `event_type`.
+ */
+function teamAuditRoute(tenant, { method, query }, name, body) {
+  const f = tenant.fixtures
+  if (name === 'team' && method === 'POST') {
+    const member = {
+      id: tenant.nextId++,
+      name: body.name,
+      email: body.email,
+      is_admin: true,
+      is_super_admin: false,
+      is_master: false,
+      suspended_at: null,
+    }
+    f.team.push(member)
+    return { status: 201, json: { data: member } }
+  }
+  const found = TEAM_MEMBER.exec(name)
+  if (found && (method === 'PATCH' || method === 'DELETE')) {
+    const id = Number(decodeURIComponent(found[1]))
+    const member = f.team.find((m) => m.id === id)
+    if (!member) return { status: 404, json: { message: 'No such member.' } }
+    if (method === 'PATCH') {
+      if (typeof body.name === 'string') member.name = body.name
+      if (typeof body.email === 'string') member.email = body.email
+    } else {
+      member.suspended_at = new Date().toISOString()
+    }
+    return { status: 200, json: { data: member } }
+  }
+  if (name === 'audit-log' && method === 'GET') {
+    const perPage = Math.max(1, Number(query.per_page) || 15)
+    const entries = (f['audit-log'] ?? []).filter(
+      (e) => !query.event_type || e.event_type === query.event_type,
+    )
+    const lastPage = Math.max(1, Math.ceil(entries.length / perPage))
+    const page = Math.min(lastPage, Math.max(1, Number(query.page) || 1))
+    return {
+      status: 200,
+      json: {
+        data: entries.slice((page - 1) * perPage, page * perPage),
+        meta: { current_page: page, last_page: lastPage, per_page: perPage, total: entries.length },
+      },
+    }
+  }
+  return undefined
 }

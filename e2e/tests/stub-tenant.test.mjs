@@ -410,6 +410,64 @@ describe('the stub tenant as an inventory', () => {
   })
 })
 
+describe('the stub tenant as a team and an audit log', () => {
+  let tenant
+  before(async () => {
+    tenant = await startStubTenant()
+  })
+  after(() => tenant.close())
+  beforeEach(() => tenant.reset())
+
+  test('adds, edits and suspends members, which the list then shows', async () => {
+    const made = await call(tenant, '/api/bridge/team', {
+      method: 'POST',
+      body: { brovika_event_uuid: 'e-1', name: 'Ana', email: 'ana@example.invalid' },
+    })
+    assert.equal(made.status, 201)
+    const id = made.json.data.id
+    assert.deepEqual(made.json.data, {
+      id,
+      name: 'Ana',
+      email: 'ana@example.invalid',
+      is_admin: true,
+      is_super_admin: false,
+      is_master: false,
+      suspended_at: null,
+    })
+    const edited = await call(tenant, `/api/bridge/team/${id}`, {
+      method: 'PATCH',
+      body: { name: 'Ana Maria', email: 'am@example.invalid' },
+    })
+    assert.equal(edited.json.data.name, 'Ana Maria')
+    assert.equal((await call(tenant, `/api/bridge/team/${id}`, { method: 'DELETE' })).status, 200)
+    const listed = (await call(tenant, '/api/bridge/team')).json.data.find((m) => m.id === id)
+    assert.equal(listed.email, 'am@example.invalid')
+    assert.match(listed.suspended_at, /^\d{4}-\d\d-\d\dT/)
+    const missing = await call(tenant, '/api/bridge/team/999', { method: 'PATCH', body: {} })
+    assert.equal(missing.status, 404)
+  })
+
+  test('pages the audit log by page, size and type', async () => {
+    tenant.fixtures['audit-log'] = Array.from({ length: 7 }, (_, i) => ({
+      id: i + 1,
+      event_type: i % 3 === 0 ? 'lot.delete' : 'receive',
+    }))
+    const page = async (query) => (await call(tenant, `/api/bridge/audit-log?${query}`)).json
+    const second = await page('page=2&per_page=3')
+    assert.deepEqual(
+      second.data.map((e) => e.id),
+      [4, 5, 6],
+    )
+    assert.deepEqual(second.meta, { current_page: 2, last_page: 3, per_page: 3, total: 7 })
+    const deleted = await page('page=1&per_page=50&event_type=lot.delete')
+    assert.deepEqual(
+      deleted.data.map((e) => e.id),
+      [1, 4, 7],
+    )
+    assert.deepEqual(deleted.meta, { current_page: 1, last_page: 1, per_page: 50, total: 3 })
+  })
+})
+
 describe('the stub tenant ends by itself', () => {
   test('close() ends a request left hanging; a short lifetime closes it unasked', async () => {
     const tenant = await startStubTenant()

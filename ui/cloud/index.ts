@@ -28,3 +28,5 @@ export {
   useRealtime,
 } from './useRealtime'
 export type { RealtimeOptions } from './useRealtime'
+export { useTeam, TEAM_TEXTS } from './useTeam'
+export type { TeamFields, TeamMember, TeamOutboxItem } from './useTeam'

@@ -18,6 +18,8 @@ export interface FormatOptions {
 const TEMP_KEY = 'units.temperature'
 const WEIGHT_KEY = 'units.weight'
 const GRAMS_PER_POUND = 453.59237
+/** The international pound, exactly. */
+export const KG_PER_POUND = 0.45359237
 const GRAMS_PER_OUNCE = 28.349523125
 const OUNCES_PER_POUND = 16
 const MISSING = '—'

@@ -3,6 +3,8 @@ import type { VueWrapper } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import 'vuetify/components'
 import { removeFakeShell } from '../testing/fakeShell'
+import { installFakeTenant } from '../testing/fakeTenant'
+import { LINKED_SECRETS, LINKED_SETTINGS } from '../testing/linkedPage'
 import { $, mountWithPage, unmountAll } from '../testing/mountPage'
 import PreferencesDialog from './PreferencesDialog.vue'
 
@@ -45,6 +47,7 @@ afterEach(() => {
 describe('the initial section', () => {
   it.each([
     ['a section id is shown and handed back', 'units', 'units', [null]],
+    ['the cloud section is one of them', 'cloud', 'cloud', [null]],
     [
       'an unknown id keeps the current section and is still handed back',
       'cloudy',
@@ -81,6 +84,33 @@ describe('the initial section', () => {
     await flushPromises()
     expect(pane()).toBe('about')
     expect($('[data-test=about-version]').textContent).toBe('2.3.4')
+  })
+})
+
+describe('the audit section', () => {
+  it('loads its first page when chosen while connected, once per change of section', async () => {
+    const { requests: sent } = installFakeTenant()
+    const { wrapper } = await openDialog({
+      mirror: LINKED_SETTINGS,
+      shell: { settings: LINKED_SETTINGS, secrets: LINKED_SECRETS },
+    })
+    const audits = () => sent.filter((s) => s.path === '/api/bridge/audit-log')
+    $('[data-section=audit]').click()
+    await flushPromises()
+    $('[data-section=audit]').click()
+    await flushPromises()
+    await wrapper.setProps({ modelValue: false })
+    await wrapper.setProps({ modelValue: true })
+    await flushPromises()
+    expect(audits().map((s) => s.query.get('page'))).toEqual(['1'])
+  })
+
+  it('not connected, choosing it asks nothing', async () => {
+    const { requests: sent } = installFakeTenant()
+    await openDialog({ mirror: { 'connection.mode': 'offline' } })
+    $('[data-section=audit]').click()
+    await flushPromises()
+    expect(sent.filter((s) => s.path === '/api/bridge/audit-log')).toEqual([])
   })
 })
 

@@ -28,4 +28,5 @@ export function destinationTexts(destination: string): DestinationTexts {
 export const VIEWS: Partial<Record<Destination, Component>> = {
   roasts: defineAsyncComponent(() => import('../roasts/RoastsView.vue')),
   profiles: defineAsyncComponent(() => import('../profiles/CoffeeProfilesView.vue')),
+  schedule: defineAsyncComponent(() => import('../schedule/ScheduleView.vue')),
 }

@@ -6,6 +6,7 @@ import { vi } from 'vitest'
 export interface TenantRequest {
   method: string
   path: string
+  query: URLSearchParams
   /** The body as sent (a JSON text), or undefined. */
   text: string | undefined
   /** The parsed body, or undefined. */
@@ -52,7 +53,13 @@ export function installFakeTenant() {
     } catch {
       body = undefined
     }
-    const request: TenantRequest = { method: init?.method ?? 'GET', path: url.pathname, text, body }
+    const request: TenantRequest = {
+      method: init?.method ?? 'GET',
+      path: url.pathname,
+      query: url.searchParams,
+      text,
+      body,
+    }
     requests.push(request)
     let reply: TenantReply | undefined
     for (const handler of handlers) {

@@ -2,10 +2,12 @@
 import help from './help/de-DE.json'
 import backups from './backups/de-DE'
 import analysis from './analysis/de-DE'
+import audit from './audit/de-DE'
 import hardware from './hardware/de-DE'
 import roastsTexts from './roasts/de-DE'
 import profilesTexts from './profiles/de-DE'
 import scheduleTexts from './schedule/de-DE'
+import scheduleScreen from './schedule/screen/de-DE'
 import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
 import devSimulator from './live/de-DE'
@@ -132,18 +134,23 @@ const deDE = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Röstplan',
     subtitle: 'Heute geplante und laufende Röstungen',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Röstungen',
     subtitle: 'Archiv abgeschlossener Röstungen',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Lagerbestand',
     subtitle: 'Rohkaffeesäcke auf Lager',
@@ -167,6 +174,7 @@ const deDE = {
     subtitle: 'Live-Marktplatz für Rohkaffee auf Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

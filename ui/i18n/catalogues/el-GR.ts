@@ -2,10 +2,12 @@
 import help from './help/el-GR.json'
 import backups from './backups/el-GR'
 import analysis from './analysis/el-GR'
+import audit from './audit/el-GR'
 import hardware from './hardware/el-GR'
 import roastsTexts from './roasts/el-GR'
 import profilesTexts from './profiles/el-GR'
 import scheduleTexts from './schedule/el-GR'
+import scheduleScreen from './schedule/screen/el-GR'
 import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
 import devSimulator from './live/el-GR'
@@ -158,18 +160,23 @@ const elGR = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Πρόγραμμα',
     subtitle: 'Τα σημερινά προγραμματισμένα και ενεργά καβουρδίσματα',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Καβουρδίσματα',
     subtitle: 'Αρχείο ολοκληρωμένων καβουρδισμάτων',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Απόθεμα',
     subtitle: 'Σακιά πράσινου καφέ σε απόθεμα',
@@ -193,6 +200,7 @@ const elGR = {
     subtitle: 'Ζωντανή αγορά πράσινου καφέ στο Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

@@ -3,10 +3,12 @@
 import help from './help/en-GB.json'
 import backups from './backups/en-GB'
 import analysis from './analysis/en-GB'
+import audit from './audit/en-GB'
 import hardware from './hardware/en-GB'
 import roastsTexts from './roasts/en-GB'
 import profilesTexts from './profiles/en-GB'
 import scheduleTexts from './schedule/en-GB'
+import scheduleScreen from './schedule/screen/en-GB'
 import preferences from './preferences/en-GB'
 import sync from './sync/en-GB'
 import devSimulator from './live/en-GB'
@@ -153,18 +155,23 @@ const enGB = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Schedule',
     subtitle: "Today's planned and active roasts",
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Roasts',
     subtitle: 'Completed run archive',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Inventory',
     subtitle: 'Green coffee bags on hand',
@@ -188,6 +195,7 @@ const enGB = {
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

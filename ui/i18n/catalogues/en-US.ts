@@ -2,10 +2,12 @@
 import help from './help/en-US.json'
 import backups from './backups/en-US'
 import analysis from './analysis/en-US'
+import audit from './audit/en-US'
 import hardware from './hardware/en-US'
 import roastsTexts from './roasts/en-US'
 import profilesTexts from './profiles/en-US'
 import scheduleTexts from './schedule/en-US'
+import scheduleScreen from './schedule/screen/en-US'
 import preferences from './preferences/en-US'
 import sync from './sync/en-US'
 import devSimulator from './live/en-US'
@@ -157,18 +159,23 @@ const enUS = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Schedule',
     subtitle: "Today's planned and active roasts",
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Roasts',
     subtitle: 'Completed run archive',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Inventory',
     subtitle: 'Green coffee bags on hand',
@@ -192,6 +199,7 @@ const enUS = {
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

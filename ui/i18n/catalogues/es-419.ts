@@ -2,10 +2,12 @@
 import help from './help/es-419.json'
 import backups from './backups/es-419'
 import analysis from './analysis/es-419'
+import audit from './audit/es-419'
 import hardware from './hardware/es-419'
 import roastsTexts from './roasts/es-419'
 import profilesTexts from './profiles/es-419'
 import scheduleTexts from './schedule/es-419'
+import scheduleScreen from './schedule/screen/es-419'
 import preferences from './preferences/es-419'
 import sync from './sync/es-419'
 import devSimulator from './live/es-419'
@@ -132,18 +134,23 @@ const es419 = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Programación',
     subtitle: 'Tuestes planificados y en curso de hoy',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Tuestes',
     subtitle: 'Archivo de tuestes completados',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Inventario',
     subtitle: 'Sacos de café verde en existencia',
@@ -167,6 +174,7 @@ const es419 = {
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

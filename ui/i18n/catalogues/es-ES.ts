@@ -2,10 +2,12 @@
 import help from './help/es-ES.json'
 import backups from './backups/es-ES'
 import analysis from './analysis/es-ES'
+import audit from './audit/es-ES'
 import hardware from './hardware/es-ES'
 import roastsTexts from './roasts/es-ES'
 import profilesTexts from './profiles/es-ES'
 import scheduleTexts from './schedule/es-ES'
+import scheduleScreen from './schedule/screen/es-ES'
 import preferences from './preferences/es-ES'
 import sync from './sync/es-ES'
 import devSimulator from './live/es-ES'
@@ -132,18 +134,23 @@ const esES = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Planificación',
     subtitle: 'Tuestes previstos y en curso de hoy',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Tuestes',
     subtitle: 'Archivo de tuestes terminados',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Inventario',
     subtitle: 'Sacos de café verde en almacén',
@@ -167,6 +174,7 @@ const esES = {
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

@@ -2,10 +2,12 @@
 import help from './help/et-EE.json'
 import backups from './backups/et-EE'
 import analysis from './analysis/et-EE'
+import audit from './audit/et-EE'
 import hardware from './hardware/et-EE'
 import roastsTexts from './roasts/et-EE'
 import profilesTexts from './profiles/et-EE'
 import scheduleTexts from './schedule/et-EE'
+import scheduleScreen from './schedule/screen/et-EE'
 import preferences from './preferences/et-EE'
 import sync from './sync/et-EE'
 import devSimulator from './live/et-EE'
@@ -157,18 +159,23 @@ const etEE = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Ajakava',
     subtitle: 'Tänased planeeritud ja käimasolevad röstimised',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Röstimised',
     subtitle: 'Lõpetatud röstimiste arhiiv',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Laoseis',
     subtitle: 'Laos olevad toorkohvikotid',
@@ -192,6 +199,7 @@ const etEE = {
     subtitle: 'Kalvetra toorkohvi turuplats reaalajas',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

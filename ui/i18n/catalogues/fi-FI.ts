@@ -2,10 +2,12 @@
 import help from './help/fi-FI.json'
 import backups from './backups/fi-FI'
 import analysis from './analysis/fi-FI'
+import audit from './audit/fi-FI'
 import hardware from './hardware/fi-FI'
 import roastsTexts from './roasts/fi-FI'
 import profilesTexts from './profiles/fi-FI'
 import scheduleTexts from './schedule/fi-FI'
+import scheduleScreen from './schedule/screen/fi-FI'
 import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
 import devSimulator from './live/fi-FI'
@@ -157,18 +159,23 @@ const fiFI = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Aikataulu',
     subtitle: 'Tämän päivän suunnitellut ja käynnissä olevat paahdot',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Paahdot',
     subtitle: 'Valmiiden paahtojen arkisto',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Varasto',
     subtitle: 'Varastossa olevat raakakahvisäkit',
@@ -192,6 +199,7 @@ const fiFI = {
     subtitle: 'Kalvetran ajantasainen raakakahvin kauppapaikka',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

@@ -3,10 +3,12 @@
 import help from './help/fr-FR.json'
 import backups from './backups/fr-FR'
 import analysis from './analysis/fr-FR'
+import audit from './audit/fr-FR'
 import hardware from './hardware/fr-FR'
 import roastsTexts from './roasts/fr-FR'
 import profilesTexts from './profiles/fr-FR'
 import scheduleTexts from './schedule/fr-FR'
+import scheduleScreen from './schedule/screen/fr-FR'
 import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
 import devSimulator from './live/fr-FR'
@@ -133,18 +135,23 @@ const frFR = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Planning',
     subtitle: 'Torréfactions prévues et en cours aujourd’hui',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Torréfactions',
     subtitle: 'Archives des torréfactions terminées',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Stock',
     subtitle: 'Sacs de café vert en stock',
@@ -168,6 +175,7 @@ const frFR = {
     subtitle: 'Place de marché du café vert en direct sur Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

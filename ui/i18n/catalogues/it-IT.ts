@@ -2,10 +2,12 @@
 import help from './help/it-IT.json'
 import backups from './backups/it-IT'
 import analysis from './analysis/it-IT'
+import audit from './audit/it-IT'
 import hardware from './hardware/it-IT'
 import roastsTexts from './roasts/it-IT'
 import profilesTexts from './profiles/it-IT'
 import scheduleTexts from './schedule/it-IT'
+import scheduleScreen from './schedule/screen/it-IT'
 import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
 import devSimulator from './live/it-IT'
@@ -132,18 +134,23 @@ const itIT = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Pianificazione',
     subtitle: 'Tostature di oggi, pianificate e in corso',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Tostature',
     subtitle: 'Archivio delle tostature completate',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Magazzino',
     subtitle: 'Sacchi di caffè verde disponibili',
@@ -167,6 +174,7 @@ const itIT = {
     subtitle: 'Mercato del caffè verde in tempo reale su Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

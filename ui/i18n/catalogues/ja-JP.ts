@@ -2,10 +2,12 @@
 import help from './help/ja-JP.json'
 import backups from './backups/ja-JP'
 import analysis from './analysis/ja-JP'
+import audit from './audit/ja-JP'
 import hardware from './hardware/ja-JP'
 import roastsTexts from './roasts/ja-JP'
 import profilesTexts from './profiles/ja-JP'
 import scheduleTexts from './schedule/ja-JP'
+import scheduleScreen from './schedule/screen/ja-JP'
 import preferences from './preferences/ja-JP'
 import sync from './sync/ja-JP'
 import devSimulator from './live/ja-JP'
@@ -131,18 +133,23 @@ const jaJP = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'スケジュール',
     subtitle: '本日の予定と進行中の焙煎',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: '焙煎記録',
     subtitle: '完了した焙煎のアーカイブ',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: '在庫',
     subtitle: '在庫にある生豆の袋',
@@ -166,6 +173,7 @@ const jaJP = {
     subtitle: 'Kalvetraのライブ生豆マーケットプレイス',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

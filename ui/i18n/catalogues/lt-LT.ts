@@ -2,10 +2,12 @@
 import help from './help/lt-LT.json'
 import backups from './backups/lt-LT'
 import analysis from './analysis/lt-LT'
+import audit from './audit/lt-LT'
 import hardware from './hardware/lt-LT'
 import roastsTexts from './roasts/lt-LT'
 import profilesTexts from './profiles/lt-LT'
 import scheduleTexts from './schedule/lt-LT'
+import scheduleScreen from './schedule/screen/lt-LT'
 import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
 import devSimulator from './live/lt-LT'
@@ -158,18 +160,23 @@ const ltLT = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Grafikas',
     subtitle: 'Šiandienos suplanuoti ir vykdomi skrudinimai',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Skrudinimai',
     subtitle: 'Baigtų skrudinimų archyvas',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Atsargos',
     subtitle: 'Turimi žaliosios kavos maišai',
@@ -193,6 +200,7 @@ const ltLT = {
     subtitle: 'Aktuali žaliosios kavos prekyvietė Kalvetra platformoje',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

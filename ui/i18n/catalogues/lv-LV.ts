@@ -2,10 +2,12 @@
 import help from './help/lv-LV.json'
 import backups from './backups/lv-LV'
 import analysis from './analysis/lv-LV'
+import audit from './audit/lv-LV'
 import hardware from './hardware/lv-LV'
 import roastsTexts from './roasts/lv-LV'
 import profilesTexts from './profiles/lv-LV'
 import scheduleTexts from './schedule/lv-LV'
+import scheduleScreen from './schedule/screen/lv-LV'
 import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
 import devSimulator from './live/lv-LV'
@@ -157,18 +159,23 @@ const lvLV = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Grafiks',
     subtitle: 'Šodienas plānotās un notiekošās grauzdēšanas',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Grauzdējumi',
     subtitle: 'Pabeigto grauzdējumu arhīvs',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Krājumi',
     subtitle: 'Zaļās kafijas maisi noliktavā',
@@ -192,6 +199,7 @@ const lvLV = {
     subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

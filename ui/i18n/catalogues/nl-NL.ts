@@ -2,10 +2,12 @@
 import help from './help/nl-NL.json'
 import backups from './backups/nl-NL'
 import analysis from './analysis/nl-NL'
+import audit from './audit/nl-NL'
 import hardware from './hardware/nl-NL'
 import roastsTexts from './roasts/nl-NL'
 import profilesTexts from './profiles/nl-NL'
 import scheduleTexts from './schedule/nl-NL'
+import scheduleScreen from './schedule/screen/nl-NL'
 import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
 import devSimulator from './live/nl-NL'
@@ -158,18 +160,23 @@ const nlNL = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Planning',
     subtitle: 'Geplande en lopende brandingen van vandaag',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Brandingen',
     subtitle: 'Archief van voltooide brandingen',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Voorraad',
     subtitle: 'Zakken groene koffie op voorraad',
@@ -193,6 +200,7 @@ const nlNL = {
     subtitle: 'Live marktplaats voor groene koffie op Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

@@ -2,10 +2,12 @@
 import help from './help/pt-BR.json'
 import backups from './backups/pt-BR'
 import analysis from './analysis/pt-BR'
+import audit from './audit/pt-BR'
 import hardware from './hardware/pt-BR'
 import roastsTexts from './roasts/pt-BR'
 import profilesTexts from './profiles/pt-BR'
 import scheduleTexts from './schedule/pt-BR'
+import scheduleScreen from './schedule/screen/pt-BR'
 import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
 import devSimulator from './live/pt-BR'
@@ -131,18 +133,23 @@ const ptBR = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Programação',
     subtitle: 'Torras planejadas e em andamento hoje',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Torras',
     subtitle: 'Arquivo de torras concluídas',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Estoque',
     subtitle: 'Sacas de café verde disponíveis',
@@ -166,6 +173,7 @@ const ptBR = {
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

@@ -2,10 +2,12 @@
 import help from './help/pt-PT.json'
 import backups from './backups/pt-PT'
 import analysis from './analysis/pt-PT'
+import audit from './audit/pt-PT'
 import hardware from './hardware/pt-PT'
 import roastsTexts from './roasts/pt-PT'
 import profilesTexts from './profiles/pt-PT'
 import scheduleTexts from './schedule/pt-PT'
+import scheduleScreen from './schedule/screen/pt-PT'
 import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
 import devSimulator from './live/pt-PT'
@@ -158,18 +160,23 @@ const ptPT = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Planeamento',
     subtitle: 'Torras planeadas e em curso hoje',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Torras',
     subtitle: 'Arquivo de torras concluídas',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Inventário',
     subtitle: 'Sacos de café verde em stock',
@@ -193,6 +200,7 @@ const ptPT = {
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

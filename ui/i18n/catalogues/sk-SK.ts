@@ -3,10 +3,12 @@
 import help from './help/sk-SK.json'
 import backups from './backups/sk-SK'
 import analysis from './analysis/sk-SK'
+import audit from './audit/sk-SK'
 import hardware from './hardware/sk-SK'
 import roastsTexts from './roasts/sk-SK'
 import profilesTexts from './profiles/sk-SK'
 import scheduleTexts from './schedule/sk-SK'
+import scheduleScreen from './schedule/screen/sk-SK'
 import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
 import devSimulator from './live/sk-SK'
@@ -159,18 +161,23 @@ const skSK = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Plán',
     subtitle: 'Dnešné plánované a prebiehajúce praženia',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Praženia',
     subtitle: 'Archív dokončených pražení',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Zásoby',
     subtitle: 'Vrecia zelenej kávy na sklade',
@@ -194,6 +201,7 @@ const skSK = {
     subtitle: 'Aktuálne trhovisko zelenej kávy v službe Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

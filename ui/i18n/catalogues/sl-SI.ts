@@ -3,10 +3,12 @@
 import help from './help/sl-SI.json'
 import backups from './backups/sl-SI'
 import analysis from './analysis/sl-SI'
+import audit from './audit/sl-SI'
 import hardware from './hardware/sl-SI'
 import roastsTexts from './roasts/sl-SI'
 import profilesTexts from './profiles/sl-SI'
 import scheduleTexts from './schedule/sl-SI'
+import scheduleScreen from './schedule/screen/sl-SI'
 import preferences from './preferences/sl-SI'
 import sync from './sync/sl-SI'
 import devSimulator from './live/sl-SI'
@@ -159,18 +161,23 @@ const slSI = {
     },
   },
   backups,
+  audit,
   help,
   schedule: {
     title: 'Urnik',
     subtitle: 'Današnja načrtovana in aktivna praženja',
     ...scheduleTexts,
+    ...scheduleScreen.schedule,
   },
   roasts: {
     title: 'Praženja',
     subtitle: 'Arhiv končanih praženj',
     ...roastsTexts.roasts,
   },
-  roast: roastsTexts.roast,
+  roast: {
+    ...roastsTexts.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+  },
   inventory: {
     title: 'Zaloge',
     subtitle: 'Vreče zelene kave na zalogi',
@@ -194,6 +201,7 @@ const slSI = {
     subtitle: 'Tržnica zelene kave v živo v storitvi Kalvetra',
   },
   hardware,
+  weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,

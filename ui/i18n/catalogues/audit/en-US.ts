@@ -1,0 +1,4 @@
+// The texts of Preferences' audit log section: English (US), the same words as en-GB.
+import enGB from './en-GB'
+
+export default { ...enGB } satisfies typeof enGB

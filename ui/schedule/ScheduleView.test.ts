@@ -1,0 +1,144 @@
+import { flushPromises } from '@vue/test-utils'
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import type { LocalScheduleRow } from '../bridge'
+import { nativeError } from '../testing/fakeShell'
+import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
+import ScheduleView from './ScheduleView.vue'
+import { SCHEDULE_CACHE } from './useSchedule'
+import type { ScheduleItem } from './useSchedule'
+
+const HOST = 'acme.kalvetra.com'
+
+function localRow(change: Partial<LocalScheduleRow> = {}): LocalScheduleRow {
+  return {
+    local_uuid: 'c1f0e8e2-7d0b-4b8e-9a55-0a8c7e5d1001',
+    local_num: -1001,
+    id: null,
+    brovika_event_uuid: 'e1',
+    dry_inventory_id: -97,
+    bean_name_snapshot: 'Kenya Kiambu',
+    green_weight_kg: 12,
+    scheduled_date: '2026-05-14',
+    scheduled_time: '08:00',
+    roaster_id: null,
+    assigned_user_id: null,
+    roast_profile_id: null,
+    roaster_name_snapshot: 'Drum 12',
+    operator_name_snapshot: null,
+    roast_profile_name_snapshot: null,
+    batch_number: '260514-01',
+    sync_status: 'pending_push',
+    weight_state: 'pending',
+    actual_green_kg: null,
+    roast_status: 'planned',
+    actual_roasted_kg: null,
+    created_at: 1,
+    ...change,
+  }
+}
+
+const CLOUD_ROW: ScheduleItem = {
+  num: 42,
+  green: 'Cloud coffee',
+  weight: '10 kg',
+  date: '2026-05-14',
+  time: '09:00',
+  status: 'planned',
+  weightState: 'pending',
+}
+
+// An offline page with these local rows and this schedule cache.
+async function openScreen({
+  local = [localRow()],
+  cache,
+}: {
+  local?: LocalScheduleRow[]
+  cache?: ScheduleItem[]
+}) {
+  const stored: Record<string, string> = { 'connection.mode': 'offline', 'connection.host': HOST }
+  if (cache)
+    stored[SCHEDULE_CACHE] = JSON.stringify({
+      host: HOST,
+      fetched_at: Date.now() - 125_000,
+      rows: cache,
+    })
+  const empty = () => []
+  const page = await mountWithPage(ScheduleView, {
+    mirror: stored,
+    shell: {
+      settings: stored,
+      commands: {
+        schedules_list_unsynced: () => local,
+        inventory_beans_list: empty,
+        inventory_warehouse_locations_list: empty,
+        inventory_dry_inventory_list: empty,
+        inventory_suppliers_list: empty,
+        inventory_outbox_pending: empty,
+      },
+    },
+  })
+  await vi.waitFor(() => {
+    expect(document.querySelectorAll('[data-test=schedule-row]').length).toBe(
+      local.length + (cache?.length ?? 0),
+    )
+  })
+  return page
+}
+
+beforeEach(() => {
+  vi.spyOn(console, 'warn').mockImplementation(() => {})
+  vi.spyOn(console, 'error').mockImplementation(() => {})
+})
+
+afterEach(() => {
+  unmountAll()
+  vi.restoreAllMocks()
+})
+
+describe('schedule screen', () => {
+  it('offline with cached cloud rows: the banner tells their age', async () => {
+    await openScreen({ cache: [CLOUD_ROW] })
+    expect($('[data-test=offline-banner]').textContent).toContain('2 minutes ago')
+  })
+
+  it('offline with local rows only: no banner, as those rows are current', async () => {
+    await openScreen({})
+    expect(document.querySelector('[data-test=offline-banner]')).toBeNull()
+  })
+
+  it('Enter on a row opens its dialog; a local batch cannot be edited and says why', async () => {
+    await openScreen({})
+    const row = $('[data-test=schedule-row]')
+    row.focus()
+    row.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }))
+    await flushPromises()
+    await vi.waitFor(() => {
+      expect(document.querySelector('[data-test=schedule-row-dialog]')).not.toBeNull()
+    })
+    expect(buttonNamed('Edit').disabled).toBe(true)
+    expect($('[data-test=edit-hint]').textContent).toContain(
+      'once the batch is in the cloud and you are connected',
+    )
+  })
+
+  it('a failed local weigh-out shows "Could not save the change" and the row stays unweighed', async () => {
+    const page = await openScreen({})
+    page.shell?.invoke.mockImplementation(async (cmd: string) => {
+      await Promise.resolve()
+      if (cmd === 'schedules_mark_weighed_local') return nativeError('schedule not found')
+      if (cmd === 'schedules_list_unsynced') return [localRow()]
+      return []
+    })
+    $('[data-test=schedule-row] td').click()
+    await vi.waitFor(() => {
+      expect(document.querySelector('[data-test=action-mark-weighed]')).not.toBeNull()
+    })
+    buttonNamed('Mark Weighed').click()
+    await vi.waitFor(() => {
+      expect($('[data-test=local-snackbar]').textContent).toContain(
+        'Could not save the change: schedule not found',
+      )
+    })
+    expect($('[data-test=schedule-row]').textContent).toContain('Planning')
+  })
+})

@@ -1,0 +1,72 @@
+// What a job card shows for a batch, and the QR code of its label drawn in the page: no image
+// service is asked, so it prints offline too.
+import qrcode from 'qrcode-generator'
+import { targetGreenKg } from '../scheduleActions'
+import { longDate, roastLossPct } from '../scheduleRules'
+import { scheduleLifecycle } from '../useSchedule'
+import type { ScheduleItem } from '../useSchedule'
+
+const DASH = '—'
+const BASE_WIDTH_MM = 101.6
+
+export interface JobCardContent {
+  label: string
+  coffee: string
+  weight: string
+  profile: string
+  machine: string
+  operator: string
+  date: string
+  time: string
+  roasted: boolean
+  roastedWeight: string
+  roastLoss: string
+}
+
+/** How much the card's contents scale with the label's width. */
+export function jobCardScale(widthMm: number): number {
+  return Math.min(1.4, Math.max(0.55, widthMm / BASE_WIDTH_MM))
+}
+
+export function isRoastedRow(row: ScheduleItem): boolean {
+  const lifecycle = scheduleLifecycle(row)
+  return row.actualRoastedKg != null || lifecycle === 'roasted' || lifecycle === 'complete'
+}
+
+/** A batch without a number is labelled by its schedule number. */
+export function batchLabel(row: Pick<ScheduleItem, 'batchNumber' | 'num'>): string {
+  return row.batchNumber?.trim() || `#${row.num}`
+}
+
+const shown = (text: string | undefined) => (text && text !== DASH ? text : '')
+
+export function jobCardContent(row: ScheduleItem): JobCardContent {
+  const roasted = isRoastedRow(row)
+  const roastedKg = row.actualRoastedKg ?? null
+  const loss = roasted ? roastLossPct(targetGreenKg(row), roastedKg) : null
+  return {
+    label: batchLabel(row),
+    coffee: shown(row.green.trim()),
+    weight: row.weight,
+    profile: shown(row.profile),
+    machine: shown(row.machine),
+    operator: shown(row.operator),
+    date: row.date ? longDate(row.date) : '',
+    time: shown(row.time),
+    roasted,
+    roastedWeight: roastedKg !== null ? roastedKg.toFixed(2) : DASH,
+    roastLoss: loss !== null ? loss.toFixed(1) : '',
+  }
+}
+
+/** The SVG path of a QR code of the text, one unit a module, and its size in modules. */
+export function qrPath(text: string): { size: number; path: string } {
+  const code = qrcode(0, 'M')
+  code.addData(text)
+  code.make()
+  const size = code.getModuleCount()
+  let path = ''
+  for (let row = 0; row < size; row++)
+    for (let col = 0; col < size; col++) if (code.isDark(row, col)) path += `M${col} ${row}h1v1h-1z`
+  return { size, path }
+}

@@ -1,0 +1,146 @@
+// The schedule screen's filters, row tones and the texts it builds from dates and ages.
+import { dayLabel, isoDay, localDay } from '../shell/calendarDay'
+import { scheduleLifecycle } from './useSchedule'
+import type { ScheduleItem } from './useSchedule'
+
+export type DateScope = 'all' | 'today' | 'tomorrow' | 'week'
+export const DATE_SCOPES: readonly DateScope[] = ['all', 'today', 'tomorrow', 'week']
+
+const MONTHS = [
+  'January',
+  'February',
+  'March',
+  'April',
+  'May',
+  'June',
+  'July',
+  'August',
+  'September',
+  'October',
+  'November',
+  'December',
+]
+
+const DASH = '—'
+
+/** "May 14 2026"; "—" for no date, other text as it is. */
+export function shortDate(iso: string): string {
+  return iso ? dayLabel(iso) : DASH
+}
+
+/** "14 May 2026": day, full month name and year, read as a calendar day. */
+export function longDate(iso: string): string {
+  const day = localDay(iso)
+  return day ? `${day.getDate()} ${MONTHS[day.getMonth()]} ${day.getFullYear()}` : iso
+}
+
+/** YYYY-MM-DD of a local calendar day that many days after the given one. */
+export function addDays(iso: string, days: number): string {
+  const day = localDay(iso)
+  return day ? isoDay(new Date(day.getFullYear(), day.getMonth(), day.getDate() + days)) : iso
+}
+
+export function inDateScope(date: string, scope: string, today: string): boolean {
+  switch (scope) {
+    case 'today':
+      return date !== '' && date === today
+    case 'tomorrow':
+      return date !== '' && date === addDays(today, 1)
+    case 'week':
+      return date !== '' && date >= today && date <= addDays(today, 6)
+    default:
+      return true
+  }
+}
+
+export interface ScheduleFilters {
+  search: string
+  scope: DateScope
+  operator: string | null
+  machine: string | null
+  profile: string | null
+  showCompleted: boolean
+}
+
+export function filterRows(
+  rows: readonly ScheduleItem[],
+  filters: ScheduleFilters,
+  today: string,
+): ScheduleItem[] {
+  const needle = filters.search.trim().toLowerCase()
+  return rows.filter((row) => {
+    const lifecycle = scheduleLifecycle(row)
+    if (!filters.showCompleted && (lifecycle === 'complete' || lifecycle === 'cancelled'))
+      return false
+    if (!inDateScope(row.date, filters.scope, today)) return false
+    if (filters.operator && row.operator !== filters.operator) return false
+    if (filters.machine && row.machine !== filters.machine) return false
+    if (filters.profile && row.profile !== filters.profile) return false
+    if (needle && !`${row.batchNumber ?? ''} ${row.green}`.toLowerCase().includes(needle))
+      return false
+    return true
+  })
+}
+
+/** The distinct names of one member among the rows, for a filter's choices. */
+export function choicesOf(
+  rows: readonly ScheduleItem[],
+  member: 'operator' | 'machine' | 'profile',
+): string[] {
+  const names = new Set<string>()
+  for (const row of rows) {
+    const name = row[member]?.trim()
+    if (name && name !== DASH) names.add(name)
+  }
+  return [...names].sort((a, b) => a.localeCompare(b))
+}
+
+export type RowTone = 'overdue' | 'ready' | 'today' | 'ahead' | null
+
+export function rowTone(row: ScheduleItem, today: string): RowTone {
+  const lifecycle = scheduleLifecycle(row)
+  if (lifecycle === 'complete' || lifecycle === 'cancelled' || lifecycle === 'roasting') return null
+  if (!row.date) return null
+  if (row.date < today) return 'overdue'
+  if (lifecycle === 'ready') return 'ready'
+  return row.date === today ? 'today' : 'ahead'
+}
+
+/** The catalogue key and count of an age. */
+export function agoText(fetchedAt: number, now: number): { key: string; n: number } {
+  const seconds = Math.max(0, Math.floor((now - fetchedAt) / 1000))
+  if (seconds < 60) return { key: 'schedule.agoSeconds', n: seconds }
+  const minutes = Math.floor(seconds / 60)
+  if (minutes < 60) return { key: 'schedule.agoMinutes', n: minutes }
+  const hours = Math.floor(minutes / 60)
+  if (hours < 24) return { key: 'schedule.agoHours', n: hours }
+  return { key: 'schedule.agoDays', n: Math.floor(hours / 24) }
+}
+
+/** The weigh-out tolerance: 2 % of the scheduled weight, at least 50 g. */
+export function weighTolerance(scheduledKg: number | null): number {
+  return Math.max(0.05, scheduledKg === null ? 0 : scheduledKg * 0.02)
+}
+
+/** "+0.30 kg" when the weighed weight is off by more than the tolerance, else null. */
+export function weighDelta(scheduledKg: number | null, actualKg: number): string | null {
+  if (scheduledKg === null) return null
+  const delta = actualKg - scheduledKg
+  // a hair of float noise must not tip a weight that sits on the tolerance
+  if (Math.abs(delta) <= weighTolerance(scheduledKg) + 1e-9) return null
+  return `${delta >= 0 ? '+' : ''}${delta.toFixed(2)} kg`
+}
+
+/** Roast loss in percent with one decimal, or null when it cannot be told. */
+export function roastLossPct(greenKg: number | null, roastedKg: number | null): number | null {
+  if (greenKg === null || !(greenKg > 0) || roastedKg === null || !(roastedKg > 0)) return null
+  return Math.round(((greenKg - roastedKg) / greenKg) * 1000) / 10
+}
+
+/** An Agtron reading: a whole number from 0 to 120, else none. */
+export function agtronValue(text: string | number | null | undefined): number | null {
+  const trimmed = String(text ?? '').trim()
+  if (!/^\d+$/.test(trimmed)) return null
+  const value = Number(trimmed)
+  return value <= 120 ? value : null
+}
