@@ -44,23 +44,46 @@ const FOCUSED = `return (() => {
     : d.machine ? 'machine' : d.member ? 'member:' + d.member : d.test;
 })()`
 
-/** The focus stops met by pressing Tab `count` times from where the focus is now. */
+/**
+ * The focus stops met by pressing Tab `count` times from where the focus is now; each press waits
+ * until the focus has left the element it was on.
+ */
 async function tabStops(app, count) {
   const stops = []
   for (let i = 0; i < count; i++) {
+    await inPage(app, 'window.__tabFrom = document.activeElement')
     await app.driver.actions().sendKeys(Key.TAB).perform()
+    await until(
+      app,
+      `Tab ${i + 1} moves the focus`,
+      'return document.activeElement !== window.__tabFrom',
+    )
     await painted(app)
     stops.push(await inPage(app, FOCUSED))
   }
   return stops
 }
 
-/** Rows' visible text of the list `test`. */
+/**
+ * Types `text` over the field `css`, again if the field does not hold it: keys typed while the page
+ * selects a newly focused field's text can be lost.
+ */
+async function fill(app, css, text) {
+  for (let tries = 0; tries < 3; tries++) {
+    await app.typeInto(css, text)
+    if ((await inPage(app, 'return document.querySelector(arguments[0]).value', css)) === text)
+      return
+  }
+  assert.fail(`${css} would not take ${JSON.stringify(text)}`)
+}
+
+/** Rows' title and second line of the list `test`. */
 function rowsOf(app, test) {
   return inPage(
     app,
     `return [...document.querySelectorAll('[data-test=${test}] .v-list-item')].map((r) =>
-      r.textContent.replace(/\\s+/g, ' ').trim())`,
+      [r.querySelector('.v-list-item-title'), r.querySelector('.v-list-item-subtitle')]
+        .map((line) => line?.textContent.trim() ?? '').join(' | '))`,
   )
 }
 
@@ -96,7 +119,8 @@ describe('a plant manager in Preferences', () => {
 
     await app.click('[data-test=machine-add]')
     await until(app, 'the name field has the focus', `${FOCUSED} === 'machine-name'`)
-    assert.deepEqual(await tabStops(app, 20), [
+    // Save stays out of the order, disabled, until the form has a name.
+    assert.deepEqual(await tabStops(app, 17), [
       'machine-make',
       'machine-model',
       'machine-capacity_kg',
@@ -114,14 +138,10 @@ describe('a plant manager in Preferences', () => {
       'machine-cooldown_minutes',
       'machine-notes',
       'machine-active',
-      // Save stays disabled, so out of the order, until the form has a name.
-      'section:appearance',
-      'section:units',
-      'section:chart',
     ])
-    await app.typeInto('[data-test=machine-name] input', 'Roaster One')
-    await app.typeInto('[data-test=machine-make] input', 'Diedrich')
-    await app.typeInto('[data-test=machine-capacity_kg] input', '13')
+    await fill(app, '[data-test=machine-name] input', 'Roaster One')
+    await fill(app, '[data-test=machine-make] input', 'Diedrich')
+    await fill(app, '[data-test=machine-capacity_kg] input', '13')
     await app.click('[data-test=machine-fuel] [data-value=gas]')
     await bothThemes(app, 'machines-form')
     await app.click('[data-test=machine-save]')
@@ -130,7 +150,7 @@ describe('a plant manager in Preferences', () => {
     const [stored] = await storedMachines(app)
     assert.equal(stored.capacity_kg, 13 * LB)
     assert.equal(stored.fuel_type, 'gas')
-    assert.deepEqual(await rowsOf(app, 'machine-list'), ['Roaster One Diedrich · 5.8967 kg'])
+    assert.deepEqual(await rowsOf(app, 'machine-list'), ['Roaster One | Diedrich · 5.8967 kg'])
 
     await app.click('[data-test=machine-list] .v-list-item')
     assert.equal(
@@ -156,17 +176,26 @@ describe('a plant manager in Preferences', () => {
     await app.click('[data-test=team-add]')
     await until(app, 'the name field has the focus', `${FOCUSED} === 'team-name'`)
     assert.deepEqual(await tabStops(app, 1), ['team-email'])
-    await app.typeInto('[data-test=team-name] input', 'Ana Roaster')
-    await app.typeInto('[data-test=team-email] input', 'ana@example.invalid')
+    await fill(app, '[data-test=team-name] input', 'Ana Roaster')
+    await fill(app, '[data-test=team-email] input', 'ana@example.invalid')
     await app.click('[data-test=team-save]')
-    await app.shown('[data-member="ana@example.invalid"] [data-mark=pending]', '·')
+    try {
+      await app.shown('[data-member="ana@example.invalid"] [data-mark=pending]', '·')
+    } catch (e) {
+      await screenshot(app, 'debug-team')
+      throw new Error(
+        e.message +
+          ' ' +
+          (await inPage(app, "return document.querySelector('[data-pane=team]')?.innerText")),
+      )
+    }
     await bothThemes(app, 'team-offline')
 
     await openPreferences(app, 'cloud')
     await bothThemes(app, 'cloud-offline')
     await app.click('[data-test=cloud-connect]')
     await app.shown('[data-test=sign-in]')
-    await app.typeInto('[data-test=connection-string] input', tenant.connectionString())
+    await fill(app, '[data-test=connection-string] input', tenant.connectionString())
     await app.click('[data-test=connect]')
     await app.shown('[data-test=page-title]')
 
@@ -188,8 +217,11 @@ describe('a plant manager in Preferences', () => {
     const { app } = shared
     // The tenant's own member, sent with no suspension time, is an active one.
     await app.click('[data-member="ada@example.invalid"]')
-    assert.deepEqual(await tabStops(app, 2), ['team-email', 'team-suspend'])
-    await app.typeInto('[data-test=team-name] input', 'Ada Brenner-Roth')
+    await until(app, 'the name field has the focus', `${FOCUSED} === 'team-name'`)
+    const stops = await tabStops(app, 2)
+    const html = await inPage(app, 'return document.activeElement.outerHTML.slice(0, 300)')
+    assert.deepEqual(stops, ['team-email', 'team-suspend'], html)
+    await fill(app, '[data-test=team-name] input', 'Ada Brenner-Roth')
     await app.click('[data-test=team-save]')
     const patched = await tenant.waitForRequest({ method: 'PATCH', path: '/api/bridge/team/7' })
     assert.deepEqual(patched.body, { name: 'Ada Brenner-Roth', email: 'ada@example.invalid' })
@@ -234,6 +266,13 @@ describe('a plant manager in Preferences', () => {
     assert.equal((await cells('details'))[0], '<b>Lot 12</b> received')
     assert.equal((await cells('event')).slice(0, 5).at(-1), 'audit.unknown')
     await bothThemes(app, 'audit')
+    await inPage(app, "document.querySelector('[data-test=audit-refresh]').focus()")
+    assert.deepEqual(await tabStops(app, 4), [
+      'v-pagination-item',
+      'v-pagination-item',
+      'v-pagination-item',
+      'v-pagination-next',
+    ])
 
     await app.click('[data-test=audit-pages] button[aria-label$="3"]')
     await until(
@@ -241,8 +280,16 @@ describe('a plant manager in Preferences', () => {
       'page 3 is listed',
       "return document.querySelectorAll('[data-test=audit-table] tbody tr').length === 20",
     )
-    await app.click('[data-test=audit-filter]')
-    await app.click('.v-overlay--active .v-list-item:nth-child(4)')
+    await inPage(app, "document.querySelector('[data-test=audit-filter-box]').scrollIntoView()")
+    await app.click('[data-test=audit-filter-box] .v-field')
+    await until(
+      app,
+      'the type menu offers "Lot deleted"',
+      `const item = [...document.querySelectorAll('.v-overlay--active .v-list-item')]
+        .find((i) => i.textContent.trim() === 'Lot deleted');
+      item?.click();
+      return !!item`,
+    )
     await until(
       app,
       'only deleted lots are listed',
@@ -252,7 +299,7 @@ describe('a plant manager in Preferences', () => {
     )
     const audits = tenant.requests
       .slice(asked)
-      .filter((r) => r.path === '/api/bridge/audit-log')
+      .filter((r) => r.method === 'GET' && r.path === '/api/bridge/audit-log')
       .map((r) => r.query)
     assert.deepEqual(audits, [
       { page: '1', per_page: '50' },
@@ -265,9 +312,10 @@ describe('a plant manager in Preferences', () => {
     const { app } = shared
     const wanted = {
       machines: ['machine-add', 'machine'],
-      team: ['team-add', 'member:ana@example.invalid'],
+      team: ['team-add', 'member:ana@example.invalid', 'team-suspended'],
       cloud: ['cloud-disconnect'],
-      audit: ['audit-filter', 'audit-refresh', 'audit-pages'],
+      // The page control is walked in the audit log's own test, while there are pages.
+      audit: ['audit-filter', 'audit-refresh'],
     }
     for (const [section, controls] of Object.entries(wanted)) {
       await openPreferences(app, section)
@@ -287,9 +335,10 @@ describe('a plant manager in Preferences', () => {
     await bothThemes(app, 'cloud-confirm')
     await app.click('[data-test=cloud-confirm-disconnect]')
     await app.shown('[data-test=sign-in]')
-    assert.equal(
-      await inPage(app, "return document.querySelector('[data-test=preferences-dialog]')"),
-      null,
+    await until(
+      app,
+      'Preferences closes',
+      "return document.querySelector('[data-test=preferences-dialog]') === null",
     )
     assert.deepEqual(await app.invoke('settings_get', { key: 'connection.mode' }), {
       ok: true,

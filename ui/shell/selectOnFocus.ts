@@ -12,6 +12,8 @@ function onFocusIn(event: FocusEvent): void {
   const type = (target.getAttribute('type') ?? '').toLowerCase() || 'text'
   if (!SELECTABLE.has(type)) return
   requestAnimationFrame(() => {
+    // select() focuses the field again in WebKit: a quick Tab onward would be pulled back.
+    if (target.ownerDocument.activeElement !== target) return
     try {
       target.select()
     } catch {
