@@ -5,6 +5,7 @@ export { randomUuid } from './randomUuid'
 export {
   bridgeOrigin,
   createBridgeClient,
+  isConnectionFailure,
   isLoopbackHost,
   REQUEST_TIMEOUT_MS,
   useBridgeClient,

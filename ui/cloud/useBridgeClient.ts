@@ -14,6 +14,14 @@ export interface BridgeError {
 
 export type BridgeResult<T = unknown> = { ok: true; data: T } | { ok: false; error: BridgeError }
 
+/** A failure of the whole connection: a queue's later items would fail the same way. */
+export function isConnectionFailure(error: BridgeError): boolean {
+  if (error.code === 'server_error') {
+    return error.status !== undefined && error.status >= 500 && error.status <= 599
+  }
+  return ['network_error', 'invalid_token', 'no_connection'].includes(error.code)
+}
+
 export interface BridgeRequestInit {
   /** GET when absent. */
   method?: string

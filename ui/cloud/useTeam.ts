@@ -6,8 +6,7 @@ import type { EffectScope } from 'vue'
 import { useSettings } from '../settings/useSettings'
 import { registerStoreReset } from '../testing/storeResets'
 import { randomUuid } from './randomUuid'
-import type { BridgeError } from './useBridgeClient'
-import { useBridgeClient } from './useBridgeClient'
+import { isConnectionFailure, useBridgeClient } from './useBridgeClient'
 import { useConnection } from './useConnection'
 import { useRealtime } from './useRealtime'
 
@@ -114,16 +113,6 @@ function memberPath(cloudId: number): string {
   return `${TEAM_PATH}/${encodeURIComponent(String(cloudId))}`
 }
 
-// A failure of the whole connection: the next items would fail the same way, so the pass ends.
-function connectionLost(error: BridgeError): boolean {
-  if (error.code === 'server_error') return (error.status ?? 0) >= 500 && (error.status ?? 0) <= 599
-  return (
-    error.code === 'network_error' ||
-    error.code === 'invalid_token' ||
-    error.code === 'no_connection'
-  )
-}
-
 function replaceMember(eventUuid: string, next: TeamMember): void {
   members.value = members.value.map((m) => (m.brovika_event_uuid === eventUuid ? next : m))
 }
@@ -166,7 +155,7 @@ async function sendPending(): Promise<void> {
           ? { ...m, sync_status: 'error', sync_error: reply.error.code }
           : m,
       )
-      if (connectionLost(reply.error)) break
+      if (isConnectionFailure(reply.error)) break
     }
   } finally {
     await writeMembers()

@@ -3,8 +3,8 @@
 // a row whose reference has no cloud id yet waits for a later pass.
 import { invoke, isInsideShell } from '../bridge'
 import type { CloudId, OutboxEvent } from '../bridge'
-import { useBridgeClient, useConnection } from '../cloud'
-import type { BridgeError, BridgeRequestInit } from '../cloud'
+import { isConnectionFailure, useBridgeClient, useConnection } from '../cloud'
+import type { BridgeRequestInit } from '../cloud'
 import { registerStoreReset } from '../testing/storeResets'
 import { byLocalUuid, mirror, refreshLocal } from './mirror'
 import { asCloudId } from './rows'
@@ -248,14 +248,6 @@ export function replyCloudId(body: unknown): CloudId | null {
   return asCloudId(data?.id)
 }
 
-/** Failures of the whole connection: no later row of the pass could get through either. */
-function endsPass(error: BridgeError): boolean {
-  if (error.code === 'server_error') {
-    return error.status !== undefined && error.status >= 500 && error.status <= 599
-  }
-  return ['network_error', 'invalid_token', 'no_connection'].includes(error.code)
-}
-
 function messageOf(error: unknown): string {
   if (typeof error === 'string') return error
   return error instanceof Error ? error.message : String(error)
@@ -307,7 +299,7 @@ async function sendRow(row: OutboxEvent, lists: PassLists): Promise<boolean> {
         return true
       }
       failure = `${error.code}: ${error.message}`
-      goOn = !endsPass(error)
+      goOn = !isConnectionFailure(error)
     }
   } catch (error) {
     failure = messageOf(error)
