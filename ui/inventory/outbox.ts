@@ -57,19 +57,32 @@ function post(path: string, body: unknown): Send {
   return { kind: 'send', path, init: { method: 'POST', body: JSON.stringify(body) } }
 }
 
-/** Lists reloaded before a lookup, so that an id written back by an earlier row is seen. */
+/**
+ * The lists a lookup reads. They are reloaded only when a completion of this pass may have
+ * written a cloud id into a listed row, which is what a reload before every lookup would show:
+ * every row this pass refers to existed when the pass began, so only a completion can give one
+ * its id meanwhile.
+ */
 class PassLists {
   private stale = true
+  private idless: Set<string> | null = null
 
-  /** After a completion that may have written a cloud id into a local row. */
-  markStale(): void {
-    this.stale = true
+  /** After a completion that gave `localUuid` the cloud id, if its row had none. */
+  completed(localUuid: string): void {
+    if (this.stale) return
+    this.idless ??= new Set(
+      [mirror.beans, mirror.suppliers, mirror.locations, mirror.lots].flatMap((list) =>
+        list.value.filter((r) => r.id === null).map((r) => r.local_uuid),
+      ),
+    )
+    if (this.idless.has(localUuid)) this.stale = true
   }
 
   async fresh(): Promise<typeof mirror> {
     if (this.stale) {
       await refreshLocal()
       this.stale = false
+      this.idless = null
     }
     return mirror
   }
@@ -280,7 +293,7 @@ async function sendRow(row: OutboxEvent, lists: PassLists): Promise<boolean> {
       if (reply.ok) {
         const cloudId = replyCloudId(reply.data)
         await complete(row, cloudId, JSON.stringify(reply.data))
-        if (cloudId !== null && row.local_uuid !== null) lists.markStale()
+        if (cloudId !== null && row.local_uuid !== null) lists.completed(row.local_uuid)
         return true
       }
       const { error } = reply

@@ -1,6 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import type { BackupEntry } from '../../bridge'
+import { useInventory } from '../../inventory'
 import { useSettings } from '../../settings/useSettings'
+import { createFakeInventory } from '../../testing/fakeInventory'
 import { installFakeShell, nativeError, removeFakeShell } from '../../testing/fakeShell'
 import { resetStores } from '../../testing/storeResets'
 import { formatSize } from './backupFormat'
@@ -189,6 +191,39 @@ describe('operations', () => {
     expect(localStorage.getItem('brovika.devToolbar')).toBe('1')
     expect(shell.callsOf('db_reset')).toEqual([{ actor: 'Local operator', force: false }])
   })
+
+  it.each(['restore', 'reset'] as const)(
+    'a %s leaves the inventory showing the database it brought',
+    async (operation) => {
+      const db = createFakeInventory()
+      const { backups } = freshBackups(
+        {},
+        {
+          ...backupsFolder().commands,
+          ...db.commands,
+          db_backup_restore: () => {
+            db.addRow('dry_inventory', { id: 7, data: { lot_number: 'restored' } })
+            return entry('pre.sqlite', 'pre_restore')
+          },
+          db_reset: () => {
+            db.tables.dry_inventory.length = 0
+            return { backup: entry('r.sqlite', 'pre_reset'), tables_cleared: 9 }
+          },
+        },
+      )
+      const inventory = useInventory()
+      db.addRow('dry_inventory', { id: 6, data: { lot_number: 'before' } })
+      await inventory.refreshLocal()
+      db.tables.dry_inventory.length = 0
+
+      if (operation === 'restore') await backups.restore('b0.sqlite')
+      else await backups.reset(true)
+
+      expect(inventory.lots.value.map((l) => l.data.lot_number)).toEqual(
+        operation === 'restore' ? ['restored'] : [],
+      )
+    },
+  )
 
   it("a reset takes the folder's secrets along, from the keyring and from the page", async () => {
     const profiles = JSON.stringify([{ id: 'user:5', network: { authToken: '' } }])
