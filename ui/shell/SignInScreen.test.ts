@@ -5,12 +5,12 @@ import type { ConnectResult } from '../cloud'
 import { VApp } from 'vuetify/components'
 import { i18n, prepareI18n } from '../i18n/i18n'
 import { createAppVuetify } from '../plugins/vuetify'
-import ReconcileWizardDialog from '../cloud/ReconcileWizardDialog.vue'
 import { useInventory } from '../inventory'
 import { useSettings } from '../settings/useSettings'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
 import SignInScreen from './SignInScreen.vue'
+import { useSignInFollowUp } from './signInFollowUp'
 import { useAppMode } from './useAppMode'
 import { useNavigation } from './useNavigation'
 
@@ -184,15 +184,15 @@ describe('after a connect', () => {
     await page.submit()
     await flushPromises()
     const passes = () => shell.invoke.mock.calls.filter(([cmd]) => cmd === 'inventory_outbox_fail')
-    return { page, shell, passes, wizard: () => page.wrapper.findComponent(ReconcileWizardDialog) }
+    return { page, shell, passes, wizardOpen: () => useSignInFollowUp().wizardOpen.value }
   }
 
   it.each([
     ['reconciled for this host before', '1', true],
     ['no local data', '', false],
   ])('with %s it enters the application at once', async (_, reconciled, localData) => {
-    const { page, wizard, passes } = await connectWith({ reconciled, localData })
-    expect(wizard().props('modelValue')).toBe(false)
+    const { page, wizardOpen, passes } = await connectWith({ reconciled, localData })
+    expect(wizardOpen()).toBe(false)
     expect(page.appMode()).toBe('app')
     expect(page.destination()).toBe('schedule')
     // the hold ends as the screen goes on, and its end starts a pass
@@ -200,16 +200,17 @@ describe('after a connect', () => {
   })
 
   it('with local data opens the wizard, sends nothing until done, then records the host', async () => {
-    const { page, wizard, passes } = await connectWith({ reconciled: '0', localData: true })
-    expect(wizard().props('modelValue')).toBe(true)
+    const { page, wizardOpen, passes } = await connectWith({ reconciled: '0', localData: true })
+    expect(wizardOpen()).toBe(true)
     expect(page.appMode()).toBe('auth')
     await useInventory().drainOutbox()
     expect(passes()).toHaveLength(0)
 
-    wizard().vm.$emit('done')
+    // the frame shows the wizard, whose "Continue" ends it
+    useSignInFollowUp().wizardDone()
     await flushPromises()
     expect(useSettings().get(KEY)).toBe('1')
-    expect(wizard().props('modelValue')).toBe(false)
+    expect(wizardOpen()).toBe(false)
     expect(page.appMode()).toBe('app')
     expect(page.destination()).toBe('schedule')
     expect(passes()).toHaveLength(1)
