@@ -221,7 +221,7 @@ describe('roast chart option', () => {
   ])('%s theme colours', (_, dark, c) => {
     const option = build({ dark })
     expect(option.xAxis[3]).toMatchObject({
-      axisLine: { lineStyle: { color: c.axis } },
+      axisLine: { lineStyle: { color: c.axis }, onZero: false },
       axisLabel: { color: c.axis, show: true },
       splitLine: { lineStyle: { color: c.split } },
       axisPointer: { label: { color: '#fff', backgroundColor: c.pointerLabel } },

@@ -256,7 +256,8 @@ export function buildRoastChartOption(
     min: 0,
     max: xMax,
     interval: 60,
-    axisLine,
+    // At the bottom, not at the RoR axis's zero when the temperature axis has none (°F).
+    axisLine: { ...axisLine, onZero: false },
     axisTick: { show: i === grid.length - 1 },
     axisLabel: {
       ...axisLabel,

@@ -1,6 +1,7 @@
 // German (Germany). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/de-DE.json'
 import backups from './backups/de-DE'
+import analysis from './analysis/de-DE'
 import hardware from './hardware/de-DE'
 import roastsTexts from './roasts/de-DE'
 import profilesTexts from './profiles/de-DE'
@@ -166,6 +167,7 @@ const deDE = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies CatalogueWithoutFeatures
 
 export default deDE

@@ -1,6 +1,7 @@
 // Greek.
 import help from './help/el-GR.json'
 import backups from './backups/el-GR'
+import analysis from './analysis/el-GR'
 import hardware from './hardware/el-GR'
 import roastsTexts from './roasts/el-GR'
 import profilesTexts from './profiles/el-GR'
@@ -192,6 +193,7 @@ const elGR = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies Catalogue
 
 export default elGR

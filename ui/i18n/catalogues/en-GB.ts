@@ -2,6 +2,7 @@
 // vue-i18n reserves @ { } | $ in messages; write them as {'@'} and so on.
 import help from './help/en-GB.json'
 import backups from './backups/en-GB'
+import analysis from './analysis/en-GB'
 import hardware from './hardware/en-GB'
 import roastsTexts from './roasts/en-GB'
 import profilesTexts from './profiles/en-GB'
@@ -187,6 +188,7 @@ const enGB = {
   },
   hardware,
   ...sync,
+  ...analysis,
 }
 
 export default enGB

@@ -1,6 +1,7 @@
 // English (US): en-GB with US spelling and the serial comma.
 import help from './help/en-US.json'
 import backups from './backups/en-US'
+import analysis from './analysis/en-US'
 import hardware from './hardware/en-US'
 import roastsTexts from './roasts/en-US'
 import profilesTexts from './profiles/en-US'
@@ -191,6 +192,7 @@ const enUS = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies Catalogue
 
 export default enUS

@@ -1,6 +1,7 @@
 // Spanish (Latin America). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/es-419.json'
 import backups from './backups/es-419'
+import analysis from './analysis/es-419'
 import hardware from './hardware/es-419'
 import roastsTexts from './roasts/es-419'
 import profilesTexts from './profiles/es-419'
@@ -166,6 +167,7 @@ const es419 = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies CatalogueWithoutFeatures
 
 export default es419

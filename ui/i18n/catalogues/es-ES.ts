@@ -1,6 +1,7 @@
 // Spanish (Spain). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/es-ES.json'
 import backups from './backups/es-ES'
+import analysis from './analysis/es-ES'
 import hardware from './hardware/es-ES'
 import roastsTexts from './roasts/es-ES'
 import profilesTexts from './profiles/es-ES'
@@ -166,6 +167,7 @@ const esES = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies CatalogueWithoutFeatures
 
 export default esES

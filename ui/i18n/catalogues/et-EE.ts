@@ -1,6 +1,7 @@
 // Estonian.
 import help from './help/et-EE.json'
 import backups from './backups/et-EE'
+import analysis from './analysis/et-EE'
 import hardware from './hardware/et-EE'
 import roastsTexts from './roasts/et-EE'
 import profilesTexts from './profiles/et-EE'
@@ -191,6 +192,7 @@ const etEE = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies Catalogue
 
 export default etEE

@@ -1,6 +1,7 @@
 // Finnish.
 import help from './help/fi-FI.json'
 import backups from './backups/fi-FI'
+import analysis from './analysis/fi-FI'
 import hardware from './hardware/fi-FI'
 import roastsTexts from './roasts/fi-FI'
 import profilesTexts from './profiles/fi-FI'
@@ -191,6 +192,7 @@ const fiFI = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies Catalogue
 
 export default fiFI

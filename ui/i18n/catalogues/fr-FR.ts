@@ -2,6 +2,7 @@
 // Spaces before ? and : and inside « » are no-break spaces, as French typography wants.
 import help from './help/fr-FR.json'
 import backups from './backups/fr-FR'
+import analysis from './analysis/fr-FR'
 import hardware from './hardware/fr-FR'
 import roastsTexts from './roasts/fr-FR'
 import profilesTexts from './profiles/fr-FR'
@@ -167,6 +168,7 @@ const frFR = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies CatalogueWithoutFeatures
 
 export default frFR

@@ -1,6 +1,7 @@
 // Italian (Italy). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/it-IT.json'
 import backups from './backups/it-IT'
+import analysis from './analysis/it-IT'
 import hardware from './hardware/it-IT'
 import roastsTexts from './roasts/it-IT'
 import profilesTexts from './profiles/it-IT'
@@ -166,6 +167,7 @@ const itIT = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies CatalogueWithoutFeatures
 
 export default itIT

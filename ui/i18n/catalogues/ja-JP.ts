@@ -1,6 +1,7 @@
 // Japanese. No authMarketing.features: the sign-in screen shows the en-GB feature list.
 import help from './help/ja-JP.json'
 import backups from './backups/ja-JP'
+import analysis from './analysis/ja-JP'
 import hardware from './hardware/ja-JP'
 import roastsTexts from './roasts/ja-JP'
 import profilesTexts from './profiles/ja-JP'
@@ -165,6 +166,7 @@ const jaJP = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies CatalogueWithoutFeatures
 
 export default jaJP

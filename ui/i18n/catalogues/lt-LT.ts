@@ -1,6 +1,7 @@
 // Lithuanian. Kalvetra and Brovika stay undeclined, as brand names do.
 import help from './help/lt-LT.json'
 import backups from './backups/lt-LT'
+import analysis from './analysis/lt-LT'
 import hardware from './hardware/lt-LT'
 import roastsTexts from './roasts/lt-LT'
 import profilesTexts from './profiles/lt-LT'
@@ -192,6 +193,7 @@ const ltLT = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies Catalogue
 
 export default ltLT

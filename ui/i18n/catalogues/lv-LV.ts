@@ -1,6 +1,7 @@
 // Latvian. Kalvetra and Brovika stay undeclined, as brand names do.
 import help from './help/lv-LV.json'
 import backups from './backups/lv-LV'
+import analysis from './analysis/lv-LV'
 import hardware from './hardware/lv-LV'
 import roastsTexts from './roasts/lv-LV'
 import profilesTexts from './profiles/lv-LV'
@@ -191,6 +192,7 @@ const lvLV = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies Catalogue
 
 export default lvLV

@@ -1,6 +1,7 @@
 // Dutch (Netherlands).
 import help from './help/nl-NL.json'
 import backups from './backups/nl-NL'
+import analysis from './analysis/nl-NL'
 import hardware from './hardware/nl-NL'
 import roastsTexts from './roasts/nl-NL'
 import profilesTexts from './profiles/nl-NL'
@@ -192,6 +193,7 @@ const nlNL = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies Catalogue
 
 export default nlNL

@@ -1,6 +1,7 @@
 // Portuguese (Brazil). No feature list: the sign-in screen shows the en-GB one.
 import help from './help/pt-BR.json'
 import backups from './backups/pt-BR'
+import analysis from './analysis/pt-BR'
 import hardware from './hardware/pt-BR'
 import roastsTexts from './roasts/pt-BR'
 import profilesTexts from './profiles/pt-BR'
@@ -165,6 +166,7 @@ const ptBR = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies CatalogueWithoutFeatures
 
 export default ptBR

@@ -1,6 +1,7 @@
 // Portuguese (Portugal).
 import help from './help/pt-PT.json'
 import backups from './backups/pt-PT'
+import analysis from './analysis/pt-PT'
 import hardware from './hardware/pt-PT'
 import roastsTexts from './roasts/pt-PT'
 import profilesTexts from './profiles/pt-PT'
@@ -192,6 +193,7 @@ const ptPT = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies Catalogue
 
 export default ptPT

@@ -2,6 +2,7 @@
 // ("služba Kalvetra", "aplikácia") where Slovak would otherwise decline them.
 import help from './help/sk-SK.json'
 import backups from './backups/sk-SK'
+import analysis from './analysis/sk-SK'
 import hardware from './hardware/sk-SK'
 import roastsTexts from './roasts/sk-SK'
 import profilesTexts from './profiles/sk-SK'
@@ -193,6 +194,7 @@ const skSK = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies Catalogue
 
 export default skSK

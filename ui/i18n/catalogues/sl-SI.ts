@@ -2,6 +2,7 @@
 // ("storitev Kalvetra", "aplikacija") where Slovenian would otherwise decline them.
 import help from './help/sl-SI.json'
 import backups from './backups/sl-SI'
+import analysis from './analysis/sl-SI'
 import hardware from './hardware/sl-SI'
 import roastsTexts from './roasts/sl-SI'
 import profilesTexts from './profiles/sl-SI'
@@ -193,6 +194,7 @@ const slSI = {
   },
   hardware,
   ...sync,
+  ...analysis,
 } satisfies Catalogue
 
 export default slSI

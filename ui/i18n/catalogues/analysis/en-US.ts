@@ -1,0 +1,4 @@
+// The chart markup tools' texts and the chart lanes' names: English (US), the same words as en-GB.
+import enGB from './en-GB'
+
+export default { ...enGB } satisfies typeof enGB
