@@ -1,5 +1,6 @@
 // The header texts and the view of each destination. A destination whose screen is not part of
 // the application yet shows the frame with an empty body.
+import { defineAsyncComponent } from 'vue'
 import type { Component } from 'vue'
 import type { Destination } from './useNavigation'
 
@@ -24,4 +25,6 @@ export function destinationTexts(destination: string): DestinationTexts {
 }
 
 /** Screens load with their first visit, so the first screen carries none of the others. */
-export const VIEWS: Partial<Record<Destination, Component>> = {}
+export const VIEWS: Partial<Record<Destination, Component>> = {
+  inventory: defineAsyncComponent(() => import('../inventory/InventoryView.vue')),
+}

@@ -8,6 +8,7 @@ import profilesTexts from './profiles/de-DE'
 import scheduleTexts from './schedule/de-DE'
 import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
+import inventoryTexts from './inventory/de-DE'
 import devSimulator from './live/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -146,6 +147,7 @@ const deDE = {
   inventory: {
     title: 'Lagerbestand',
     subtitle: 'Rohkaffeesäcke auf Lager',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Rohkaffee',
@@ -167,6 +169,7 @@ const deDE = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies CatalogueWithoutFeatures
 

@@ -8,6 +8,7 @@ import profilesTexts from './profiles/el-GR'
 import scheduleTexts from './schedule/el-GR'
 import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
+import inventoryTexts from './inventory/el-GR'
 import devSimulator from './live/el-GR'
 import type { Catalogue } from './types'
 
@@ -172,6 +173,7 @@ const elGR = {
   inventory: {
     title: 'Απόθεμα',
     subtitle: 'Σακιά πράσινου καφέ σε απόθεμα',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Πράσινος καφές',
@@ -193,6 +195,7 @@ const elGR = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies Catalogue
 

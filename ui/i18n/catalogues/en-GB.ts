@@ -9,6 +9,7 @@ import profilesTexts from './profiles/en-GB'
 import scheduleTexts from './schedule/en-GB'
 import preferences from './preferences/en-GB'
 import sync from './sync/en-GB'
+import inventoryTexts from './inventory/en-GB'
 import devSimulator from './live/en-GB'
 
 const enGB = {
@@ -167,6 +168,7 @@ const enGB = {
   inventory: {
     title: 'Inventory',
     subtitle: 'Green coffee bags on hand',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Green Beans',
@@ -188,6 +190,7 @@ const enGB = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 }
 

@@ -8,6 +8,7 @@ import profilesTexts from './profiles/en-US'
 import scheduleTexts from './schedule/en-US'
 import preferences from './preferences/en-US'
 import sync from './sync/en-US'
+import inventoryTexts from './inventory/en-US'
 import devSimulator from './live/en-US'
 import type { Catalogue } from './types'
 
@@ -171,6 +172,7 @@ const enUS = {
   inventory: {
     title: 'Inventory',
     subtitle: 'Green coffee bags on hand',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Green Beans',
@@ -192,6 +194,7 @@ const enUS = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies Catalogue
 

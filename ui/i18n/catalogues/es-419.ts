@@ -8,6 +8,7 @@ import profilesTexts from './profiles/es-419'
 import scheduleTexts from './schedule/es-419'
 import preferences from './preferences/es-419'
 import sync from './sync/es-419'
+import inventoryTexts from './inventory/es-419'
 import devSimulator from './live/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -146,6 +147,7 @@ const es419 = {
   inventory: {
     title: 'Inventario',
     subtitle: 'Sacos de café verde en existencia',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Café verde',
@@ -167,6 +169,7 @@ const es419 = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies CatalogueWithoutFeatures
 

@@ -8,6 +8,7 @@ import profilesTexts from './profiles/es-ES'
 import scheduleTexts from './schedule/es-ES'
 import preferences from './preferences/es-ES'
 import sync from './sync/es-ES'
+import inventoryTexts from './inventory/es-ES'
 import devSimulator from './live/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -146,6 +147,7 @@ const esES = {
   inventory: {
     title: 'Inventario',
     subtitle: 'Sacos de café verde en almacén',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Café verde',
@@ -167,6 +169,7 @@ const esES = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies CatalogueWithoutFeatures
 

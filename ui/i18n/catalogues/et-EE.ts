@@ -8,6 +8,7 @@ import profilesTexts from './profiles/et-EE'
 import scheduleTexts from './schedule/et-EE'
 import preferences from './preferences/et-EE'
 import sync from './sync/et-EE'
+import inventoryTexts from './inventory/et-EE'
 import devSimulator from './live/et-EE'
 import type { Catalogue } from './types'
 
@@ -171,6 +172,7 @@ const etEE = {
   inventory: {
     title: 'Laoseis',
     subtitle: 'Laos olevad toorkohvikotid',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Toorkohv',
@@ -192,6 +194,7 @@ const etEE = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies Catalogue
 

@@ -8,6 +8,7 @@ import profilesTexts from './profiles/fi-FI'
 import scheduleTexts from './schedule/fi-FI'
 import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
+import inventoryTexts from './inventory/fi-FI'
 import devSimulator from './live/fi-FI'
 import type { Catalogue } from './types'
 
@@ -171,6 +172,7 @@ const fiFI = {
   inventory: {
     title: 'Varasto',
     subtitle: 'Varastossa olevat raakakahvisäkit',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Raakakahvit',
@@ -192,6 +194,7 @@ const fiFI = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies Catalogue
 

@@ -9,6 +9,7 @@ import profilesTexts from './profiles/fr-FR'
 import scheduleTexts from './schedule/fr-FR'
 import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
+import inventoryTexts from './inventory/fr-FR'
 import devSimulator from './live/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -147,6 +148,7 @@ const frFR = {
   inventory: {
     title: 'Stock',
     subtitle: 'Sacs de café vert en stock',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Café vert',
@@ -168,6 +170,7 @@ const frFR = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies CatalogueWithoutFeatures
 

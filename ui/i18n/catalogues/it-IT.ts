@@ -8,6 +8,7 @@ import profilesTexts from './profiles/it-IT'
 import scheduleTexts from './schedule/it-IT'
 import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
+import inventoryTexts from './inventory/it-IT'
 import devSimulator from './live/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -146,6 +147,7 @@ const itIT = {
   inventory: {
     title: 'Magazzino',
     subtitle: 'Sacchi di caffè verde disponibili',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Caffè verde',
@@ -167,6 +169,7 @@ const itIT = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies CatalogueWithoutFeatures
 

@@ -8,6 +8,7 @@ import profilesTexts from './profiles/ja-JP'
 import scheduleTexts from './schedule/ja-JP'
 import preferences from './preferences/ja-JP'
 import sync from './sync/ja-JP'
+import inventoryTexts from './inventory/ja-JP'
 import devSimulator from './live/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -145,6 +146,7 @@ const jaJP = {
   inventory: {
     title: '在庫',
     subtitle: '在庫にある生豆の袋',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: '生豆',
@@ -166,6 +168,7 @@ const jaJP = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies CatalogueWithoutFeatures
 

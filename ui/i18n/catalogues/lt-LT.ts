@@ -8,6 +8,7 @@ import profilesTexts from './profiles/lt-LT'
 import scheduleTexts from './schedule/lt-LT'
 import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
+import inventoryTexts from './inventory/lt-LT'
 import devSimulator from './live/lt-LT'
 import type { Catalogue } from './types'
 
@@ -172,6 +173,7 @@ const ltLT = {
   inventory: {
     title: 'Atsargos',
     subtitle: 'Turimi žaliosios kavos maišai',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Žalia kava',
@@ -193,6 +195,7 @@ const ltLT = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies Catalogue
 

@@ -8,6 +8,7 @@ import profilesTexts from './profiles/lv-LV'
 import scheduleTexts from './schedule/lv-LV'
 import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
+import inventoryTexts from './inventory/lv-LV'
 import devSimulator from './live/lv-LV'
 import type { Catalogue } from './types'
 
@@ -171,6 +172,7 @@ const lvLV = {
   inventory: {
     title: 'Krājumi',
     subtitle: 'Zaļās kafijas maisi noliktavā',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Zaļā kafija',
@@ -192,6 +194,7 @@ const lvLV = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies Catalogue
 

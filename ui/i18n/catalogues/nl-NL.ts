@@ -8,6 +8,7 @@ import profilesTexts from './profiles/nl-NL'
 import scheduleTexts from './schedule/nl-NL'
 import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
+import inventoryTexts from './inventory/nl-NL'
 import devSimulator from './live/nl-NL'
 import type { Catalogue } from './types'
 
@@ -172,6 +173,7 @@ const nlNL = {
   inventory: {
     title: 'Voorraad',
     subtitle: 'Zakken groene koffie op voorraad',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Groene koffie',
@@ -193,6 +195,7 @@ const nlNL = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies Catalogue
 

@@ -8,6 +8,7 @@ import profilesTexts from './profiles/pt-BR'
 import scheduleTexts from './schedule/pt-BR'
 import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
+import inventoryTexts from './inventory/pt-BR'
 import devSimulator from './live/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
@@ -145,6 +146,7 @@ const ptBR = {
   inventory: {
     title: 'Estoque',
     subtitle: 'Sacas de café verde disponíveis',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Café verde',
@@ -166,6 +168,7 @@ const ptBR = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies CatalogueWithoutFeatures
 

@@ -8,6 +8,7 @@ import profilesTexts from './profiles/pt-PT'
 import scheduleTexts from './schedule/pt-PT'
 import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
+import inventoryTexts from './inventory/pt-PT'
 import devSimulator from './live/pt-PT'
 import type { Catalogue } from './types'
 
@@ -172,6 +173,7 @@ const ptPT = {
   inventory: {
     title: 'Inventário',
     subtitle: 'Sacos de café verde em stock',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Café verde',
@@ -193,6 +195,7 @@ const ptPT = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies Catalogue
 

@@ -9,6 +9,7 @@ import profilesTexts from './profiles/sk-SK'
 import scheduleTexts from './schedule/sk-SK'
 import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
+import inventoryTexts from './inventory/sk-SK'
 import devSimulator from './live/sk-SK'
 import type { Catalogue } from './types'
 
@@ -173,6 +174,7 @@ const skSK = {
   inventory: {
     title: 'Zásoby',
     subtitle: 'Vrecia zelenej kávy na sklade',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Zelená káva',
@@ -194,6 +196,7 @@ const skSK = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies Catalogue
 

@@ -9,6 +9,7 @@ import profilesTexts from './profiles/sl-SI'
 import scheduleTexts from './schedule/sl-SI'
 import preferences from './preferences/sl-SI'
 import sync from './sync/sl-SI'
+import inventoryTexts from './inventory/sl-SI'
 import devSimulator from './live/sl-SI'
 import type { Catalogue } from './types'
 
@@ -173,6 +174,7 @@ const slSI = {
   inventory: {
     title: 'Zaloge',
     subtitle: 'Vreče zelene kave na zalogi',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Zelena kava',
@@ -194,6 +196,7 @@ const slSI = {
   },
   hardware,
   ...sync,
+  ...inventoryTexts.dialogs,
   ...analysis,
 } satisfies Catalogue
 

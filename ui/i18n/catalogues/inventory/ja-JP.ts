@@ -1,0 +1,88 @@
+// The inventory texts: Japanese.
+import type enGB from './en-GB'
+
+export default {
+  inventory: {
+    syncing: '同期中…',
+    refresh: '更新',
+    receive: '生豆を入荷',
+    retry: '再試行',
+    syncFailed: 'クラウド同期に失敗しました',
+    offline: {
+      title: 'オフラインで作業中',
+      body: 'Kalvetra に接続すると生豆の在庫を取り込めます。袋の入荷はローカルで引き続き行え、接続すると同期されます。',
+    },
+    filters: {
+      search: '豆、仕入先、ロットを検索…',
+      country: '国',
+      process: '精製方法',
+      supplier: '仕入先',
+      location: '保管場所',
+    },
+    cols: {
+      bean: '豆',
+      country: '国',
+      process: '精製方法',
+      supplier: '仕入先',
+      lot: 'ロット',
+      location: '保管場所',
+      onHand: '在庫',
+      status: '状態',
+    },
+    pendingSync: '同期待ち',
+    synced: '同期済み',
+    discard: '破棄',
+    discardTooltip: 'このロットを削除します。まだ同期されていないロットのみ可能です。',
+    empty: '在庫の生豆はありません。袋を入荷して始めましょう。',
+    discardConfirmTitle: 'このロットを破棄しますか？',
+    discardConfirmBody:
+      'このロットはまだ Kalvetra に同期されていません。破棄するとローカルの行と待機中の同期イベントが削除されます。データが端末の外に出ることはありません。',
+    discardConfirmAction: 'ロットを破棄',
+  },
+  dialogs: {
+    receiveGreens: {
+      title: '生豆を入荷',
+      offlineNote: 'オフラインです。ローカルに保存し、再接続したときに Kalvetra へ送信します。',
+      bean: '豆',
+      untitledBean: '名称未設定の豆',
+      pendingSync: '同期待ち',
+      weight: '重量',
+      received: '入荷日',
+      location: '倉庫の保管場所',
+      locationPlaceholder: '倉庫の保管場所を選択',
+      locationsManagedInCloud:
+        '倉庫の保管場所は Kalvetra Cloud で管理します。そこで追加するとここに表示されます。',
+      lotNumber: 'ロット番号',
+      lotNumberPlaceholder: '任意のロット参照',
+      notes: 'メモ',
+      receive: '入荷',
+    },
+    inventoryLot: {
+      lot: 'ロット',
+      bean: '豆',
+      supplier: '仕入先',
+      onHand: '在庫',
+      received: '入荷日',
+      editDetails: '詳細を編集',
+      lotNumber: 'ロット番号',
+      location: '倉庫の保管場所',
+      locationPlaceholder: '保管場所を選択',
+      notes: 'メモ',
+      save: '変更を保存',
+      actions: '操作',
+      writeoff: '重量を除却',
+      delete: 'ロットを削除',
+      writeoffBlurb:
+        '劣化、サンプル、その他の理由で在庫から外れた分の重量を差し引きます。現在の残量: {onHand} kg。',
+      writeoffAmount: '除却する量',
+      writeoffExceeds: '現在の残量（{onHand} kg）を超えて除却することはできません。',
+      reason: '理由',
+      reasonPlaceholder: '劣化、サンプル、こぼれ…',
+      writeoffAction: '除却',
+      deleteConfirmTitle: 'このロットを削除しますか？',
+      deleteConfirmBody:
+        'ロットはローカルの在庫から削除され、再接続したときに削除イベントが Kalvetra に送信されます。Brovika では元に戻せません。',
+      deleteConfirmAction: 'ロットを削除',
+    },
+  },
+} satisfies typeof enGB
