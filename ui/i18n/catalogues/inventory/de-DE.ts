@@ -86,5 +86,23 @@ export default {
         'Die Partie wird lokal aus dem Bestand entfernt, und ein Löschereignis wird an Kalvetra übertragen, sobald du wieder verbunden bist. In Brovika lässt sich das nicht rückgängig machen.',
       deleteConfirmAction: 'Partie löschen',
     },
+    suppliers: {
+      create: {
+        title: 'Lieferant hinzufügen',
+        intro:
+          'Lieferanten werden mit Kalvetra synchronisiert, damit du sie beim Anlegen neuer Kaffees auswählen kannst. Funktioniert offline — wird bei erneuter Verbindung in die Cloud übertragen.',
+        name: 'Ansprechpartner',
+        namePlaceholder: 'Anna Schmidt',
+        companyName: 'Firma',
+        companyNamePlaceholder: 'Grüntal Import GmbH',
+        email: 'E-Mail',
+        phone: 'Telefon',
+        country: 'Land',
+        city: 'Stadt',
+        website: 'Website',
+        notes: 'Notizen',
+        submit: 'Lieferant hinzufügen',
+      },
+    },
   },
 } satisfies typeof enGB

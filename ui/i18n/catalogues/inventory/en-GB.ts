@@ -84,5 +84,23 @@ export default {
         "The lot will be removed from inventory locally and a delete event will be pushed to Kalvetra when you reconnect. You can't undo this in Brovika.",
       deleteConfirmAction: 'Delete lot',
     },
+    suppliers: {
+      create: {
+        title: 'Add supplier',
+        intro:
+          'Suppliers sync with Kalvetra so you can pick them when adding new beans. Works offline — pushes to the cloud when you reconnect.',
+        name: 'Contact name',
+        namePlaceholder: 'Maria Lopez',
+        companyName: 'Company',
+        companyNamePlaceholder: 'Green Valley Importers',
+        email: 'Email',
+        phone: 'Phone',
+        country: 'Country',
+        city: 'City',
+        website: 'Website',
+        notes: 'Notes',
+        submit: 'Add supplier',
+      },
+    },
   },
 }

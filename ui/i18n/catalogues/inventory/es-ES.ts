@@ -86,5 +86,23 @@ export default {
         'El lote se eliminará del inventario local y se enviará un evento de eliminación a Kalvetra cuando vuelvas a conectarte. No se puede deshacer en Brovika.',
       deleteConfirmAction: 'Eliminar lote',
     },
+    suppliers: {
+      create: {
+        title: 'Añadir proveedor',
+        intro:
+          'Los proveedores se sincronizan con Kalvetra para que puedas elegirlos al añadir cafés nuevos. Funciona sin conexión: se envía a la nube al volver a conectarte.',
+        name: 'Nombre de contacto',
+        namePlaceholder: 'María López',
+        companyName: 'Empresa',
+        companyNamePlaceholder: 'Importadora Valle Verde',
+        email: 'Correo electrónico',
+        phone: 'Teléfono',
+        country: 'País',
+        city: 'Ciudad',
+        website: 'Sitio web',
+        notes: 'Notas',
+        submit: 'Añadir proveedor',
+      },
+    },
   },
 } satisfies typeof enGB

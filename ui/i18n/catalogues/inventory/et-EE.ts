@@ -85,5 +85,23 @@ export default {
         'Partii eemaldatakse laost kohalikult ja kustutamissündmus saadetakse Kalvetrasse, kui ühendus taastub. Brovikas ei saa seda tagasi võtta.',
       deleteConfirmAction: 'Kustuta partii',
     },
+    suppliers: {
+      create: {
+        title: 'Lisa tarnija',
+        intro:
+          'Tarnijad sünkroonitakse Kalvetraga, et saaksid neid uute kohvide lisamisel valida. Töötab võrguühenduseta — saadetakse pilve, kui ühendus taastub.',
+        name: 'Kontaktisiku nimi',
+        namePlaceholder: 'Mari Tamm',
+        companyName: 'Ettevõte',
+        companyNamePlaceholder: 'Roheline Org Import OÜ',
+        email: 'E-post',
+        phone: 'Telefon',
+        country: 'Riik',
+        city: 'Linn',
+        website: 'Veebisait',
+        notes: 'Märkmed',
+        submit: 'Lisa tarnija',
+      },
+    },
   },
 } satisfies typeof enGB

@@ -85,5 +85,23 @@ export default {
         'Erä poistetaan varastosta paikallisesti, ja poistotapahtuma lähetetään Kalvetraan, kun yhteys palaa. Tätä ei voi perua Brovikassa.',
       deleteConfirmAction: 'Poista erä',
     },
+    suppliers: {
+      create: {
+        title: 'Lisää toimittaja',
+        intro:
+          'Toimittajat synkronoidaan Kalvetraan, jotta voit valita ne uusia kahveja lisätessäsi. Toimii offline-tilassa — lähetetään pilveen, kun yhteys palaa.',
+        name: 'Yhteyshenkilö',
+        namePlaceholder: 'Anna Virtanen',
+        companyName: 'Yritys',
+        companyNamePlaceholder: 'Vihreälaakso Tuonti Oy',
+        email: 'Sähköposti',
+        phone: 'Puhelin',
+        country: 'Maa',
+        city: 'Kaupunki',
+        website: 'Verkkosivusto',
+        notes: 'Muistiinpanot',
+        submit: 'Lisää toimittaja',
+      },
+    },
   },
 } satisfies typeof enGB

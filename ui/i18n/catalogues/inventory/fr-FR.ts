@@ -85,5 +85,23 @@ export default {
         "Le lot sera retiré localement du stock et un événement de suppression sera envoyé à Kalvetra à votre reconnexion. Impossible d'annuler dans Brovika.",
       deleteConfirmAction: 'Supprimer le lot',
     },
+    suppliers: {
+      create: {
+        title: 'Ajouter un fournisseur',
+        intro:
+          'Les fournisseurs se synchronisent avec Kalvetra pour que vous puissiez les choisir en ajoutant de nouveaux cafés. Fonctionne hors ligne — envoi vers le cloud à la reconnexion.',
+        name: 'Nom du contact',
+        namePlaceholder: 'Marie Dupont',
+        companyName: 'Société',
+        companyNamePlaceholder: 'Vallée Verte Import',
+        email: 'E-mail',
+        phone: 'Téléphone',
+        country: 'Pays',
+        city: 'Ville',
+        website: 'Site web',
+        notes: 'Notes',
+        submit: 'Ajouter le fournisseur',
+      },
+    },
   },
 } satisfies typeof enGB

@@ -85,5 +85,23 @@ export default {
         "Il lotto verrà rimosso dall'inventario locale e un evento di eliminazione verrà inviato a Kalvetra alla riconnessione. Non è possibile annullare in Brovika.",
       deleteConfirmAction: 'Elimina lotto',
     },
+    suppliers: {
+      create: {
+        title: 'Aggiungi fornitore',
+        intro:
+          'I fornitori si sincronizzano con Kalvetra, così puoi sceglierli quando aggiungi nuovi caffè. Funziona offline: invia al cloud quando ti riconnetti.',
+        name: 'Nome del contatto',
+        namePlaceholder: 'Maria Rossi',
+        companyName: 'Azienda',
+        companyNamePlaceholder: 'Valle Verde Import',
+        email: 'E-mail',
+        phone: 'Telefono',
+        country: 'Paese',
+        city: 'Città',
+        website: 'Sito web',
+        notes: 'Note',
+        submit: 'Aggiungi fornitore',
+      },
+    },
   },
 } satisfies typeof enGB

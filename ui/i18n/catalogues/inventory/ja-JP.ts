@@ -84,5 +84,23 @@ export default {
         'ロットはローカルの在庫から削除され、再接続したときに削除イベントが Kalvetra に送信されます。Brovika では元に戻せません。',
       deleteConfirmAction: 'ロットを削除',
     },
+    suppliers: {
+      create: {
+        title: '仕入先を追加',
+        intro:
+          '仕入先は Kalvetra と同期され、新しい豆を追加するときに選べます。オフラインでも使え、再接続するとクラウドに送信されます。',
+        name: '担当者名',
+        namePlaceholder: '山田 花子',
+        companyName: '会社',
+        companyNamePlaceholder: 'グリーンバレー商事',
+        email: 'メール',
+        phone: '電話',
+        country: '国',
+        city: '都市',
+        website: 'ウェブサイト',
+        notes: 'メモ',
+        submit: '仕入先を追加',
+      },
+    },
   },
 } satisfies typeof enGB

@@ -85,5 +85,23 @@ export default {
         'Partija bus pašalinta iš vietinių atsargų, o ištrynimo įvykis bus išsiųstas į Kalvetra, kai vėl prisijungsite. Brovika programoje to atšaukti negalima.',
       deleteConfirmAction: 'Ištrinti partiją',
     },
+    suppliers: {
+      create: {
+        title: 'Pridėti tiekėją',
+        intro:
+          'Tiekėjai sinchronizuojami su Kalvetra, kad galėtumėte juos pasirinkti pridėdami naujas kavas. Veikia neprisijungus — išsiunčiama į debesį vėl prisijungus.',
+        name: 'Kontaktinis asmuo',
+        namePlaceholder: 'Ona Kazlauskienė',
+        companyName: 'Įmonė',
+        companyNamePlaceholder: 'Žalias slėnis importas',
+        email: 'El. paštas',
+        phone: 'Telefonas',
+        country: 'Šalis',
+        city: 'Miestas',
+        website: 'Svetainė',
+        notes: 'Pastabos',
+        submit: 'Pridėti tiekėją',
+      },
+    },
   },
 } satisfies typeof enGB

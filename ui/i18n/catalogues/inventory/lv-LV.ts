@@ -85,5 +85,23 @@ export default {
         'Partija tiks noņemta no lokālajiem krājumiem, un dzēšanas notikums tiks nosūtīts uz Kalvetra, kad atjaunosiet savienojumu. Brovika to nevar atsaukt.',
       deleteConfirmAction: 'Dzēst partiju',
     },
+    suppliers: {
+      create: {
+        title: 'Pievienot piegādātāju',
+        intro:
+          'Piegādātāji tiek sinhronizēti ar Kalvetra, lai jūs tos varētu izvēlēties, pievienojot jaunas kafijas. Darbojas bezsaistē — tiek nosūtīts uz mākoni, kad atjaunojat savienojumu.',
+        name: 'Kontaktpersona',
+        namePlaceholder: 'Anna Bērziņa',
+        companyName: 'Uzņēmums',
+        companyNamePlaceholder: 'Zaļā ieleja imports',
+        email: 'E-pasts',
+        phone: 'Tālrunis',
+        country: 'Valsts',
+        city: 'Pilsēta',
+        website: 'Tīmekļa vietne',
+        notes: 'Piezīmes',
+        submit: 'Pievienot piegādātāju',
+      },
+    },
   },
 } satisfies typeof enGB

@@ -86,5 +86,23 @@ export default {
         'De partij wordt lokaal uit de voorraad verwijderd en er wordt een verwijdergebeurtenis naar Kalvetra gestuurd zodra je weer verbinding hebt. Dit kun je in Brovika niet ongedaan maken.',
       deleteConfirmAction: 'Partij verwijderen',
     },
+    suppliers: {
+      create: {
+        title: 'Leverancier toevoegen',
+        intro:
+          'Leveranciers worden met Kalvetra gesynchroniseerd, zodat je ze kunt kiezen bij het toevoegen van nieuwe koffies. Werkt offline — wordt naar de cloud gestuurd zodra je weer verbinding hebt.',
+        name: 'Naam contactpersoon',
+        namePlaceholder: 'Eva de Vries',
+        companyName: 'Bedrijf',
+        companyNamePlaceholder: 'Groene Vallei Import',
+        email: 'E-mail',
+        phone: 'Telefoon',
+        country: 'Land',
+        city: 'Plaats',
+        website: 'Website',
+        notes: 'Notities',
+        submit: 'Leverancier toevoegen',
+      },
+    },
   },
 } satisfies typeof enGB

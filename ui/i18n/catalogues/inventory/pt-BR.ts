@@ -85,5 +85,23 @@ export default {
         'O lote será removido do estoque localmente e um evento de exclusão será enviado ao Kalvetra quando você se reconectar. Não é possível desfazer no Brovika.',
       deleteConfirmAction: 'Excluir lote',
     },
+    suppliers: {
+      create: {
+        title: 'Adicionar fornecedor',
+        intro:
+          'Os fornecedores sincronizam com o Kalvetra para que você possa escolhê-los ao adicionar novos cafés. Funciona offline — envia para a nuvem quando você se reconectar.',
+        name: 'Nome do contato',
+        namePlaceholder: 'Maria Souza',
+        companyName: 'Empresa',
+        companyNamePlaceholder: 'Vale Verde Importadora',
+        email: 'E-mail',
+        phone: 'Telefone',
+        country: 'País',
+        city: 'Cidade',
+        website: 'Site',
+        notes: 'Observações',
+        submit: 'Adicionar fornecedor',
+      },
+    },
   },
 } satisfies typeof enGB

@@ -85,5 +85,23 @@ export default {
         'O lote será removido do inventário localmente e um evento de eliminação será enviado para o Kalvetra quando voltar a ligar-se. Não é possível anular no Brovika.',
       deleteConfirmAction: 'Eliminar lote',
     },
+    suppliers: {
+      create: {
+        title: 'Adicionar fornecedor',
+        intro:
+          'Os fornecedores sincronizam com o Kalvetra para que os possa escolher ao adicionar novos cafés. Funciona offline — envia para a nuvem quando voltar a ligar-se.',
+        name: 'Nome do contacto',
+        namePlaceholder: 'Maria Silva',
+        companyName: 'Empresa',
+        companyNamePlaceholder: 'Vale Verde Importações',
+        email: 'E-mail',
+        phone: 'Telefone',
+        country: 'País',
+        city: 'Cidade',
+        website: 'Site',
+        notes: 'Notas',
+        submit: 'Adicionar fornecedor',
+      },
+    },
   },
 } satisfies typeof enGB

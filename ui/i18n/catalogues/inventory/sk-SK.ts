@@ -86,5 +86,23 @@ export default {
         'Šarža sa lokálne odstráni zo skladu a udalosť odstránenia sa odošle do Kalvetra, keď sa znova pripojíte. V Brovika sa to nedá vrátiť.',
       deleteConfirmAction: 'Odstrániť šaržu',
     },
+    suppliers: {
+      create: {
+        title: 'Pridať dodávateľa',
+        intro:
+          'Dodávatelia sa synchronizujú s Kalvetra, aby ste ich mohli vybrať pri pridávaní nových káv. Funguje offline — odošle sa do cloudu po opätovnom pripojení.',
+        name: 'Kontaktná osoba',
+        namePlaceholder: 'Mária Kováčová',
+        companyName: 'Spoločnosť',
+        companyNamePlaceholder: 'Zelené údolie Import',
+        email: 'E-mail',
+        phone: 'Telefón',
+        country: 'Krajina',
+        city: 'Mesto',
+        website: 'Webová stránka',
+        notes: 'Poznámky',
+        submit: 'Pridať dodávateľa',
+      },
+    },
   },
 } satisfies typeof enGB

@@ -85,5 +85,23 @@ export default {
         'Serija bo lokalno odstranjena iz zaloge, dogodek brisanja pa bo poslan v Kalvetra, ko se znova povežete. V Brovika tega ni mogoče razveljaviti.',
       deleteConfirmAction: 'Izbriši serijo',
     },
+    suppliers: {
+      create: {
+        title: 'Dodaj dobavitelja',
+        intro:
+          'Dobavitelji se sinhronizirajo s Kalvetra, da jih lahko izberete pri dodajanju novih kav. Deluje brez povezave — pošlje se v oblak, ko se znova povežete.',
+        name: 'Ime kontaktne osebe',
+        namePlaceholder: 'Maja Novak',
+        companyName: 'Podjetje',
+        companyNamePlaceholder: 'Zelena dolina uvoz',
+        email: 'E-pošta',
+        phone: 'Telefon',
+        country: 'Država',
+        city: 'Mesto',
+        website: 'Spletna stran',
+        notes: 'Opombe',
+        submit: 'Dodaj dobavitelja',
+      },
+    },
   },
 } satisfies typeof enGB
