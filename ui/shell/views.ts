@@ -29,4 +29,5 @@ export const VIEWS: Partial<Record<Destination, Component>> = {
   roasts: defineAsyncComponent(() => import('../roasts/RoastsView.vue')),
   profiles: defineAsyncComponent(() => import('../profiles/CoffeeProfilesView.vue')),
   schedule: defineAsyncComponent(() => import('../schedule/ScheduleView.vue')),
+  inventory: defineAsyncComponent(() => import('../inventory/InventoryView.vue')),
 }

@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/de-DE'
 import scheduleScreen from './schedule/screen/de-DE'
 import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
+import inventoryTexts from './inventory/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
@@ -154,6 +155,7 @@ const deDE = {
   inventory: {
     title: 'Lagerbestand',
     subtitle: 'Rohkaffeesäcke auf Lager',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Rohkaffee',
@@ -178,6 +180,7 @@ const deDE = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 
 export default deDE

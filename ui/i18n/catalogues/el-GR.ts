@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/el-GR'
 import scheduleScreen from './schedule/screen/el-GR'
 import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
+import inventoryTexts from './inventory/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
 import type { Catalogue } from './types'
@@ -180,6 +181,7 @@ const elGR = {
   inventory: {
     title: 'Απόθεμα',
     subtitle: 'Σακιά πράσινου καφέ σε απόθεμα',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Πράσινος καφές',
@@ -204,6 +206,7 @@ const elGR = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies Catalogue
 
 export default elGR

@@ -11,6 +11,7 @@ import scheduleTexts from './schedule/en-GB'
 import scheduleScreen from './schedule/screen/en-GB'
 import preferences from './preferences/en-GB'
 import sync from './sync/en-GB'
+import inventoryTexts from './inventory/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
 
@@ -175,6 +176,7 @@ const enGB = {
   inventory: {
     title: 'Inventory',
     subtitle: 'Green coffee bags on hand',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Green Beans',
@@ -199,6 +201,7 @@ const enGB = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 }
 
 export default enGB

@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/en-US'
 import scheduleScreen from './schedule/screen/en-US'
 import preferences from './preferences/en-US'
 import sync from './sync/en-US'
+import inventoryTexts from './inventory/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
 import type { Catalogue } from './types'
@@ -179,6 +180,7 @@ const enUS = {
   inventory: {
     title: 'Inventory',
     subtitle: 'Green coffee bags on hand',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Green Beans',
@@ -203,6 +205,7 @@ const enUS = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies Catalogue
 
 export default enUS

@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/es-419'
 import scheduleScreen from './schedule/screen/es-419'
 import preferences from './preferences/es-419'
 import sync from './sync/es-419'
+import inventoryTexts from './inventory/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
 import type { CatalogueWithoutFeatures } from './types'
@@ -154,6 +155,7 @@ const es419 = {
   inventory: {
     title: 'Inventario',
     subtitle: 'Sacos de café verde en existencia',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Café verde',
@@ -178,6 +180,7 @@ const es419 = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 
 export default es419

@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/es-ES'
 import scheduleScreen from './schedule/screen/es-ES'
 import preferences from './preferences/es-ES'
 import sync from './sync/es-ES'
+import inventoryTexts from './inventory/es-ES'
 import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
@@ -154,6 +155,7 @@ const esES = {
   inventory: {
     title: 'Inventario',
     subtitle: 'Sacos de café verde en almacén',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Café verde',
@@ -178,6 +180,7 @@ const esES = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 
 export default esES

@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/et-EE'
 import scheduleScreen from './schedule/screen/et-EE'
 import preferences from './preferences/et-EE'
 import sync from './sync/et-EE'
+import inventoryTexts from './inventory/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
 import type { Catalogue } from './types'
@@ -179,6 +180,7 @@ const etEE = {
   inventory: {
     title: 'Laoseis',
     subtitle: 'Laos olevad toorkohvikotid',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Toorkohv',
@@ -203,6 +205,7 @@ const etEE = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies Catalogue
 
 export default etEE

@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/fi-FI'
 import scheduleScreen from './schedule/screen/fi-FI'
 import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
+import inventoryTexts from './inventory/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
 import type { Catalogue } from './types'
@@ -179,6 +180,7 @@ const fiFI = {
   inventory: {
     title: 'Varasto',
     subtitle: 'Varastossa olevat raakakahvisäkit',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Raakakahvit',
@@ -203,6 +205,7 @@ const fiFI = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies Catalogue
 
 export default fiFI

@@ -11,6 +11,7 @@ import scheduleTexts from './schedule/fr-FR'
 import scheduleScreen from './schedule/screen/fr-FR'
 import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
+import inventoryTexts from './inventory/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -155,6 +156,7 @@ const frFR = {
   inventory: {
     title: 'Stock',
     subtitle: 'Sacs de café vert en stock',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Café vert',
@@ -179,6 +181,7 @@ const frFR = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 
 export default frFR

@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/it-IT'
 import scheduleScreen from './schedule/screen/it-IT'
 import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
+import inventoryTexts from './inventory/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
@@ -154,6 +155,7 @@ const itIT = {
   inventory: {
     title: 'Magazzino',
     subtitle: 'Sacchi di caffè verde disponibili',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Caffè verde',
@@ -178,6 +180,7 @@ const itIT = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 
 export default itIT

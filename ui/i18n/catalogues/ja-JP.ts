@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/ja-JP'
 import scheduleScreen from './schedule/screen/ja-JP'
 import preferences from './preferences/ja-JP'
 import sync from './sync/ja-JP'
+import inventoryTexts from './inventory/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
@@ -153,6 +154,7 @@ const jaJP = {
   inventory: {
     title: '在庫',
     subtitle: '在庫にある生豆の袋',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: '生豆',
@@ -177,6 +179,7 @@ const jaJP = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 
 export default jaJP

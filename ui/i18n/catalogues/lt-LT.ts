@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/lt-LT'
 import scheduleScreen from './schedule/screen/lt-LT'
 import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
+import inventoryTexts from './inventory/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
 import type { Catalogue } from './types'
@@ -180,6 +181,7 @@ const ltLT = {
   inventory: {
     title: 'Atsargos',
     subtitle: 'Turimi žaliosios kavos maišai',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Žalia kava',
@@ -204,6 +206,7 @@ const ltLT = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies Catalogue
 
 export default ltLT

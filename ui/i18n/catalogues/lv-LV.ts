@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/lv-LV'
 import scheduleScreen from './schedule/screen/lv-LV'
 import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
+import inventoryTexts from './inventory/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
 import type { Catalogue } from './types'
@@ -179,6 +180,7 @@ const lvLV = {
   inventory: {
     title: 'Krājumi',
     subtitle: 'Zaļās kafijas maisi noliktavā',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Zaļā kafija',
@@ -203,6 +205,7 @@ const lvLV = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies Catalogue
 
 export default lvLV

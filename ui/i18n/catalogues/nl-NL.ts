@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/nl-NL'
 import scheduleScreen from './schedule/screen/nl-NL'
 import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
+import inventoryTexts from './inventory/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
 import type { Catalogue } from './types'
@@ -180,6 +181,7 @@ const nlNL = {
   inventory: {
     title: 'Voorraad',
     subtitle: 'Zakken groene koffie op voorraad',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Groene koffie',
@@ -204,6 +206,7 @@ const nlNL = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies Catalogue
 
 export default nlNL

@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/pt-BR'
 import scheduleScreen from './schedule/screen/pt-BR'
 import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
+import inventoryTexts from './inventory/pt-BR'
 import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -153,6 +154,7 @@ const ptBR = {
   inventory: {
     title: 'Estoque',
     subtitle: 'Sacas de café verde disponíveis',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Café verde',
@@ -177,6 +179,7 @@ const ptBR = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 
 export default ptBR

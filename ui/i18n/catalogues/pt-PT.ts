@@ -10,6 +10,7 @@ import scheduleTexts from './schedule/pt-PT'
 import scheduleScreen from './schedule/screen/pt-PT'
 import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
+import inventoryTexts from './inventory/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
 import type { Catalogue } from './types'
@@ -180,6 +181,7 @@ const ptPT = {
   inventory: {
     title: 'Inventário',
     subtitle: 'Sacos de café verde em stock',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Café verde',
@@ -204,6 +206,7 @@ const ptPT = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies Catalogue
 
 export default ptPT

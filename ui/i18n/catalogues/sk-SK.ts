@@ -11,6 +11,7 @@ import scheduleTexts from './schedule/sk-SK'
 import scheduleScreen from './schedule/screen/sk-SK'
 import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
+import inventoryTexts from './inventory/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
 import type { Catalogue } from './types'
@@ -181,6 +182,7 @@ const skSK = {
   inventory: {
     title: 'Zásoby',
     subtitle: 'Vrecia zelenej kávy na sklade',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Zelená káva',
@@ -205,6 +207,7 @@ const skSK = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies Catalogue
 
 export default skSK

@@ -11,6 +11,7 @@ import scheduleTexts from './schedule/sl-SI'
 import scheduleScreen from './schedule/screen/sl-SI'
 import preferences from './preferences/sl-SI'
 import sync from './sync/sl-SI'
+import inventoryTexts from './inventory/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
 import type { Catalogue } from './types'
@@ -181,6 +182,7 @@ const slSI = {
   inventory: {
     title: 'Zaloge',
     subtitle: 'Vreče zelene kave na zalogi',
+    ...inventoryTexts.inventory,
   },
   greenBeans: {
     title: 'Zelena kava',
@@ -205,6 +207,7 @@ const slSI = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...inventoryTexts.dialogs,
 } satisfies Catalogue
 
 export default slSI

@@ -1,0 +1,156 @@
+// The inventory screen's rows: each lot joined to its green coffee, supplier and location by
+// cloud id or local uuid, in maps so that a screen of many lots stays one pass over them.
+import { cloudIdKey } from './rows'
+import type { BeanData, InventoryRow, LocationData, LotData, SupplierData } from './rows'
+
+export const DASH = '—'
+
+export interface InventoryScreenRow {
+  lot: InventoryRow<LotData>
+  beanName: string
+  country: string
+  process: string
+  supplierName: string
+  locationName: string
+  onHandKg: number
+  isLocalOnly: boolean
+}
+
+export const FILTER_COLUMNS = ['country', 'process', 'supplierName', 'locationName'] as const
+export type FilterColumn = (typeof FILTER_COLUMNS)[number]
+
+export interface InventoryFilters {
+  search: string
+  country: string | null
+  process: string | null
+  supplierName: string | null
+  locationName: string | null
+}
+
+interface Index<D> {
+  byCloudId: Map<string, InventoryRow<D>>
+  byLocalUuid: Map<string, InventoryRow<D>>
+}
+
+function indexOf<D>(rows: readonly InventoryRow<D>[]): Index<D> {
+  const byCloudId = new Map<string, InventoryRow<D>>()
+  const byLocalUuid = new Map<string, InventoryRow<D>>()
+  for (const row of rows) {
+    if (row.id !== null && !byCloudId.has(cloudIdKey(row.id)))
+      byCloudId.set(cloudIdKey(row.id), row)
+    if (!byLocalUuid.has(row.local_uuid)) byLocalUuid.set(row.local_uuid, row)
+  }
+  return { byCloudId, byLocalUuid }
+}
+
+/** A cloud id that is a number decides alone; a local uuid is looked at only without one. */
+function lookup<D>(index: Index<D>, cloudId: unknown, localUuid: unknown) {
+  if (typeof cloudId === 'number') return index.byCloudId.get(cloudIdKey(cloudId))
+  if (typeof localUuid === 'string') return index.byLocalUuid.get(localUuid)
+  return undefined
+}
+
+function shown(value: unknown): string {
+  return typeof value === 'string' && value !== '' ? value : DASH
+}
+
+export function supplierLabel(supplier: InventoryRow<SupplierData> | undefined): string {
+  return shown(supplier?.data.company_name || supplier?.data.name)
+}
+
+export interface InventoryLookups {
+  bean: (lot: InventoryRow<LotData>) => InventoryRow<BeanData> | undefined
+  supplier: (bean: InventoryRow<BeanData> | undefined) => InventoryRow<SupplierData> | undefined
+}
+
+export function inventoryLookups(
+  beans: readonly InventoryRow<BeanData>[],
+  suppliers: readonly InventoryRow<SupplierData>[],
+): InventoryLookups {
+  const beanIndex = indexOf(beans)
+  const supplierIndex = indexOf(suppliers)
+  return {
+    bean: (lot) => lookup(beanIndex, lot.data.bean_id, lot.data.brovika_local_bean_uuid),
+    supplier: (bean) =>
+      bean &&
+      lookup(supplierIndex, bean.data.supplier_contact_id, bean.data.brovika_local_supplier_uuid),
+  }
+}
+
+/** Rows of the lots with stock: local-only first, then by bean name in the collator's order. */
+export function inventoryRows(
+  lists: {
+    beans: readonly InventoryRow<BeanData>[]
+    suppliers: readonly InventoryRow<SupplierData>[]
+    locations: readonly InventoryRow<LocationData>[]
+    lots: readonly InventoryRow<LotData>[]
+  },
+  collator: Intl.Collator,
+): InventoryScreenRow[] {
+  const find = inventoryLookups(lists.beans, lists.suppliers)
+  const locations = indexOf(lists.locations)
+  const rows: InventoryScreenRow[] = []
+  for (const lot of lists.lots) {
+    const balance = Number(lot.data.weight_balance)
+    const onHandKg = Number.isFinite(balance) ? balance / 1000 : 0
+    if (!(onHandKg > 0)) continue
+    const bean = find.bean(lot)
+    const location = lookup(locations, lot.data.warehouse_location_id, undefined)
+    rows.push({
+      lot,
+      beanName: shown(bean?.data.name),
+      country: shown(bean?.data.country),
+      process: shown(bean?.data.process),
+      supplierName: supplierLabel(find.supplier(bean)),
+      locationName: shown(location?.data.name),
+      onHandKg,
+      isLocalOnly: lot.id === null,
+    })
+  }
+  return rows.sort(
+    (a, b) =>
+      Number(b.isLocalOnly) - Number(a.isLocalOnly) || collator.compare(a.beanName, b.beanName),
+  )
+}
+
+export function filterOptions(
+  rows: readonly InventoryScreenRow[],
+  column: FilterColumn,
+  collator: Intl.Collator,
+): string[] {
+  const values = new Set<string>()
+  for (const row of rows) if (row[column] !== '' && row[column] !== DASH) values.add(row[column])
+  return [...values].sort((a, b) => collator.compare(a, b))
+}
+
+export function filterRows(
+  rows: readonly InventoryScreenRow[],
+  filters: InventoryFilters,
+): InventoryScreenRow[] {
+  const needle = filters.search.trim().toLowerCase()
+  return rows.filter((row) => {
+    for (const column of FILTER_COLUMNS) {
+      const chosen = filters[column]
+      if (chosen && row[column] !== chosen) return false
+    }
+    if (needle === '') return true
+    const lotNumber = row.lot.data.lot_number ?? ''
+    const haystack = [
+      row.beanName,
+      row.country,
+      row.process,
+      row.supplierName,
+      lotNumber,
+      row.locationName,
+    ]
+    return haystack.join(' ').toLowerCase().includes(needle)
+  })
+}
+
+/**
+ * Grams of typed kilograms as the decimal product, to a thousandth of a gram: the binary product
+ * of 2.01 and 1000 is 2009.9999999999998.
+ */
+export function kgToGrams(kg: number): number {
+  return Math.round(kg * 1_000_000) / 1000
+}
