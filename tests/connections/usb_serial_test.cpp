@@ -118,13 +118,18 @@ TEST(UsbSerialDriver, OnlyWholeLinesAskedForAreReadings) {
         {"lines nobody asked for", "0,200,150\n0,200,90\njunk\njunk\n0,200,91\n", {150, 211}},
         {"a line too long", overlong + ",0,200,90\n0,200,150\n", {150, 211}},
     };
+    // The board's own pace: a 600-byte reply read a byte at a time on a loaded machine must not
+    // meet the quick byte time-out and turn into a fragment.
+    DriverTiming timing = quick();
+    timing.poll = 1000ms;
+    timing.byte_timeout = 500ms;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing::TempDir dir("brovika-tc4");
         PtyPair pty(dir.path());
         Tc4Board board(pty.board(), {c.first, "0,181,211\n"}, true);
         DriverEvents events;
-        RunningDriver driver(env_for(events), pty.device());
+        RunningDriver driver(env_for(events, timing), pty.device());
         const auto all = events.wait_count("sample", c.bt.size());
         driver.stop();
         std::vector<float> bt;
