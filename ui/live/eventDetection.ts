@@ -3,7 +3,7 @@
 import { registerStoreReset } from '../testing/storeResets'
 import { onLiveSampleAppended } from './liveSamples'
 import type { LiveSample } from './liveSamples'
-import { computeRateOfRise } from './rateOfRise'
+import { rateOfRiseAt } from './rateOfRise'
 import { useAutoDetect } from './useAutoDetect'
 import type { DetectionThreshold } from './useAutoDetect'
 
@@ -50,10 +50,11 @@ export function firstCrackRule(samples: readonly LiveSample[], t: DetectionThres
     times.push(samples[i].elapsedSeconds)
     bt.push(samples[i].btC)
   }
-  const ror = computeRateOfRise(times, bt, FC_SMOOTHING)
   const start = times.findIndex((time) => time >= s0)
   if (start < 0 || times.length - start < 2) return false
-  return ror[ror.length - 1] < ror[start] - t.fcRorDropC
+  // Only the two values compared: the whole window's RoR on every sample is too slow at 50 ms.
+  const [atStart, newestRor] = rateOfRiseAt(times, bt, FC_SMOOTHING, [start, times.length - 1])
+  return newestRor < atStart - t.fcRorDropC
 }
 
 /** Three falling steps of at least 3 degrees a second each. */

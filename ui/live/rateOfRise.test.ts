@@ -4,6 +4,7 @@ import {
   computeRateOfRise,
   findTurningPoint,
   liveRateOfRise,
+  rateOfRiseAt,
   maskBeforeTurningPoint,
   smoothSeries,
   turningPointDelaySeconds,
@@ -87,6 +88,53 @@ describe('rate of rise', () => {
     expect(ror.every(Number.isFinite)).toBe(true)
     expect(ror[80]).toBe(0)
     expect(ror.slice(0, 79)).toEqual(computeRateOfRise(times, clean, balanced).slice(0, 79))
+  })
+})
+
+describe('rate of rise at chosen points', () => {
+  // A roast-like curve 0.5 s apart: a dip to the turn, a rise that flattens, a little wobble.
+  const times = range(0, 300, 0.5)
+  const roast = times.map((t) =>
+    t < 60 ? 200 - 1.5 * t : 110 + 60 * Math.log1p((t - 60) / 40) + Math.sin(t),
+  )
+  const withGap = roast.map((v, i) => (i >= 200 && i < 203 ? NaN : v))
+  const withSpike = roast.map((v, i) => (i === 350 ? v + 60 : v))
+  const lastMissing = roast.map((v, i) => (i === roast.length - 1 ? NaN : v))
+  // Uneven steps and a repeated time, so the span comes from the median step.
+  const unevenTimes = range(0, 150).map((i) => (i === 40 ? i - 1 : i + (i % 3) * 0.2))
+  const unevenBt = unevenTimes.map((t) => 100 + t * 0.4)
+
+  it.each([
+    ['a roast curve', times, roast, balanced],
+    ['a gap of missing readings', times, withGap, balanced],
+    ['a one-sample spike', times, withSpike, balanced],
+    ['the newest reading missing', times, lastMissing, balanced],
+    ['no smoothing', times, withGap, raw],
+    [
+      'a wide span and window',
+      times,
+      withSpike,
+      { ...balanced, deltaSpanSeconds: 40, smoothWindow: 12 },
+    ],
+    [
+      'zero-phase after the roast',
+      times,
+      withGap,
+      { ...balanced, live: false, optimalPostRoast: true },
+    ],
+    ['uneven and repeated times', unevenTimes, unevenBt, balanced],
+    ['a longer time list than bean list', times, roast.slice(0, 400), balanced],
+  ])('equals the whole computation at every point: %s', (_, t, bt, smoothing) => {
+    const all = computeRateOfRise(t, bt, smoothing)
+    const indices = all.map((__, i) => i)
+    expect(rateOfRiseAt(t, bt, smoothing, indices)).toEqual(all)
+    // Asked alone, as a rule asks, and out of order.
+    const last = all.length - 1
+    expect(rateOfRiseAt(t, bt, smoothing, [last, 0, 1])).toEqual([all[last], all[0], all[1]])
+  })
+
+  it('gives 0 for curves too short to have a RoR', () => {
+    expect(rateOfRiseAt([0, 1], [100, 110], balanced, [0, 1])).toEqual([0, 0])
   })
 })
 

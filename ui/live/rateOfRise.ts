@@ -41,17 +41,19 @@ function medianInterval(times: readonly number[]): number {
   return m > 0 ? m : 1
 }
 
+function despikeAt(values: readonly number[], n: number, i: number): number {
+  if (i === 0) return (values[0] + values[1]) / 2
+  if (i === n - 1) return (values[i - 1] + values[i]) / 2
+  return median3(values[i - 1], values[i], values[i + 1])
+}
+
 function despike(values: readonly number[], n: number): number[] {
   const out = new Array<number>(n)
-  for (let i = 0; i < n; i++) {
-    if (i === 0) out[i] = (values[0] + values[1]) / 2
-    else if (i === n - 1) out[i] = (values[i - 1] + values[i]) / 2
-    else out[i] = median3(values[i - 1], values[i], values[i + 1])
-  }
+  for (let i = 0; i < n; i++) out[i] = despikeAt(values, n, i)
   return out
 }
 
-function leastSquaresSlope(t: readonly number[], v: readonly number[], lo: number, hi: number) {
+function leastSquaresSlope(t: readonly number[], v: ArrayLike<number>, lo: number, hi: number) {
   const count = hi - lo + 1
   if (count < 2) return 0
   let tSum = 0
@@ -81,18 +83,10 @@ export function computeRateOfRise(
 ): number[] {
   const n = Math.min(times.length, bt.length)
   if (n < 3) return new Array<number>(n).fill(0)
-  const span = Math.max(1, Math.round(smoothing.deltaSpanSeconds / medianInterval(times)))
+  const span = spanSamples(times, smoothing)
   const v = despike(bt, n)
   const raw = new Array<number>(n)
-  for (let u = 1; u < n; u++) {
-    let slope = leastSquaresSlope(times, v, Math.max(0, u - span), u)
-    if (!Number.isFinite(slope)) {
-      const back = u - span
-      const dt = back < 0 ? 0 : times[u] - times[back]
-      slope = dt === 0 ? 0 : (v[u] - v[back]) / (dt / 60)
-    }
-    raw[u] = slope
-  }
+  for (let u = 1; u < n; u++) raw[u] = rawSlope(times, v, span, u)
   raw[0] = raw[1]
   const w = smoothing.smoothWindow
   const smoothed =
@@ -101,9 +95,69 @@ export function computeRateOfRise(
         ? zeroPhaseHannSmooth(raw, w)
         : causalWeightedSmooth(raw, w)
       : raw
-  return smoothed.map((x) =>
-    Number.isFinite(x) ? Math.min(ROR_LIMIT, Math.max(-ROR_LIMIT, x)) : 0,
-  )
+  return smoothed.map(clampRor)
+}
+
+function spanSamples(times: readonly number[], smoothing: RorSmoothing): number {
+  return Math.max(1, Math.round(smoothing.deltaSpanSeconds / medianInterval(times)))
+}
+
+// Reads v from u - span to u only.
+function rawSlope(times: readonly number[], v: ArrayLike<number>, span: number, u: number): number {
+  const slope = leastSquaresSlope(times, v, Math.max(0, u - span), u)
+  if (Number.isFinite(slope)) return slope
+  const back = u - span
+  const dt = back < 0 ? 0 : times[u] - times[back]
+  return dt === 0 ? 0 : (v[u] - v[back]) / (dt / 60)
+}
+
+function clampRor(x: number): number {
+  return Number.isFinite(x) ? Math.min(ROR_LIMIT, Math.max(-ROR_LIMIT, x)) : 0
+}
+
+/**
+ * computeRateOfRise's values at `indices` (each below the curve's length), computing only the
+ * samples they depend on: a rule reading a few points of a long curve on every new sample
+ * cannot afford the whole curve each time.
+ */
+export function rateOfRiseAt(
+  times: readonly number[],
+  bt: readonly number[],
+  smoothing: RorSmoothing,
+  indices: readonly number[],
+): number[] {
+  const n = Math.min(times.length, bt.length)
+  if (n < 3) return indices.map(() => 0)
+  const w = smoothing.smoothWindow
+  // Zero-phase smoothing reaches both ways and over the mirrored ends; no rule reads it live.
+  if (w > 1 && !smoothing.live && smoothing.optimalPostRoast) {
+    const all = computeRateOfRise(times, bt, smoothing)
+    return indices.map((i) => all[i])
+  }
+  const span = spanSamples(times, smoothing)
+  const v = new Float64Array(n)
+  const despiked = new Uint8Array(n)
+  const rawAt = (u: number): number => {
+    const at = u === 0 ? 1 : u
+    for (let i = Math.max(0, at - span); i <= at; i++) {
+      if (despiked[i]) continue
+      v[i] = despikeAt(bt, n, i)
+      despiked[i] = 1
+    }
+    return rawSlope(times, v, span, at)
+  }
+  return indices.map((i) => {
+    if (w <= 1) return clampRor(rawAt(i))
+    // The same sums in the same order as causalWeightedSmooth, so the result is identical.
+    let sum = 0
+    let weights = 0
+    for (let j = Math.max(0, i - w + 1); j <= i; j++) {
+      const weight = w - (i - j)
+      sum += rawAt(j) * weight
+      weights += weight
+    }
+    return clampRor(sum / weights)
+  })
 }
 
 /** Linearly weighted mean of the last `window` values; the newest weighs most. */
