@@ -1,6 +1,6 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import type { CoffeeProfileRow } from '../bridge'
+import type { CoffeeProfileRow, RoastListRow } from '../bridge'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import ScheduleRoastDialog from './ScheduleRoastDialog.vue'
 
@@ -11,8 +11,29 @@ function profile(
   return { local_uuid: `p-${name}`, id: null, name, is_active: true, curve_points: null, ...change }
 }
 
+// Captured roasts a day apart, the last one newest.
+function roasts(count: number): RoastListRow[] {
+  return Array.from({ length: count }, (_, i) => ({
+    localUuid: `r-${i + 1}`,
+    brovikaEventUuid: null,
+    roastScheduleId: null,
+    beanName: 'Kenya',
+    profileName: null,
+    machineName: null,
+    operatorName: null,
+    batchNumber: `B-${i + 1}`,
+    totalSeconds: 600,
+    greenWeightKg: 12,
+    roastedWeightKg: 10,
+    weightLossPct: 16.7,
+    startedAt: new Date(Date.UTC(2026, 0, 1 + i, 9)).toISOString(),
+    droppedAt: null,
+    createdAt: i,
+  }))
+}
+
 // One local lot of 30 kg on an offline page, so a batch is made locally with its outbox payload.
-async function openDialog(profiles: ReturnType<typeof profile>[]) {
+async function openDialog(profiles: ReturnType<typeof profile>[], archive: RoastListRow[] = []) {
   const stored = { 'connection.mode': 'offline' }
   const empty = () => []
   const created: { input: Record<string, unknown>; outboxPayload: string }[] = []
@@ -48,6 +69,8 @@ async function openDialog(profiles: ReturnType<typeof profile>[]) {
         inventory_suppliers_list: empty,
         inventory_outbox_pending: empty,
         schedules_list_unsynced: empty,
+        roasts_list: () => archive.map((r) => ({ ...r })),
+        schedule_target_set: () => null,
         coffee_profiles_list: () => profiles.map((p) => ({ ...p })),
         schedules_create_local: (args) => {
           created.push(args as (typeof created)[number])
@@ -158,14 +181,72 @@ describe('schedule-roast dialog: coffee profile', () => {
     }
   })
 
-  it('forgets the chosen profile when closed', async () => {
-    const { wrapper } = await openDialog([profile('Espresso')])
+  it('forgets the chosen profile and target curve when closed', async () => {
+    const { wrapper } = await openDialog([profile('Espresso')], roasts(1))
     await vi.waitFor(() => {
       expect(items(wrapper, 'profile-picker')).toHaveLength(1)
+      expect(items(wrapper, 'target-picker')).toHaveLength(1)
     })
     await select(wrapper, 'profile-picker').setValue('p-Espresso')
+    await select(wrapper, 'target-picker').setValue('r-1')
     await wrapper.setProps({ modelValue: false })
     await wrapper.setProps({ modelValue: true })
     expect(select(wrapper, 'profile-picker').props('modelValue')).toBeNull()
+    expect(select(wrapper, 'target-picker').props('modelValue')).toBeNull()
+  })
+})
+
+describe('schedule-roast dialog: target curve', () => {
+  it('offers the 50 newest captured roasts by name, and says so when there is none', async () => {
+    const cases = [
+      { archive: roasts(55), count: 50, first: 'B-55 · ', last: 'B-6 · ' },
+      { archive: [], count: 0, first: undefined, last: undefined },
+    ]
+    for (const c of cases) {
+      const { wrapper } = await openDialog([], c.archive)
+      await vi.waitFor(() => {
+        expect(items(wrapper, 'target-picker')).toHaveLength(c.count)
+      })
+      const titles = items(wrapper, 'target-picker').map((i) => i.title)
+      expect([
+        titles[0]?.slice(0, c.first?.length),
+        titles.at(-1)?.slice(0, c.last?.length),
+      ]).toEqual([c.first, c.last])
+      const picker = select(wrapper, 'target-picker')
+      expect([picker.props('placeholder'), picker.props('noDataText')]).toEqual([
+        "Use the profile's curve",
+        'No past roasts yet',
+      ])
+      unmountAll()
+    }
+  })
+
+  it('stores a chosen roast for the batch made, and nothing without one', async () => {
+    const cases = [{ pick: 'r-2' }, { pick: null }]
+    for (const c of cases) {
+      const { wrapper, shell } = await openDialog([], roasts(2))
+      await fillOneBatch(wrapper)
+      await vi.waitFor(() => {
+        expect(items(wrapper, 'target-picker')).toHaveLength(2)
+      })
+      const name = items(wrapper, 'target-picker').find((i) => i.value === c.pick)?.title ?? ''
+      if (c.pick) await select(wrapper, 'target-picker').setValue(c.pick)
+      buttonNamed('Schedule').click()
+      await vi.waitFor(() => {
+        expect(shell?.callsOf('schedules_create_local')).toHaveLength(1)
+      })
+      await flushPromises()
+      const stored = c.pick
+        ? [
+            {
+              scheduleId: null,
+              scheduleLocalNum: -1001,
+              targetJson: JSON.stringify({ kind: 'roast', localUuid: c.pick, name }),
+            },
+          ]
+        : []
+      expect(shell?.callsOf('schedule_target_set')).toEqual(stored)
+      unmountAll()
+    }
   })
 })

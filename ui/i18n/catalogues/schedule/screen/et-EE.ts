@@ -120,6 +120,8 @@ export default {
       profile: 'Kohviprofiil (valikuline)',
       profilePlaceholder: 'Vali profiil',
       noProfiles: 'Salvestatud profiile veel pole',
+      targetCurve: 'Sihtkõver',
+      targetCurveProfile: 'Kasuta profiili kõverat',
       date: 'Kuupäev',
       time: 'Aeg (valikuline)',
       timePlaceholder: 'Määra aeg',
@@ -208,5 +210,6 @@ export default {
   roastLive: {
     noMachines: 'Masinaid veel pole – lisa üks eelistustes',
     noOperators: 'Meeskonnaliikmeid veel pole',
+    targetNoRoasts: 'Varasemaid röstimisi veel pole',
   },
 } satisfies typeof enGB

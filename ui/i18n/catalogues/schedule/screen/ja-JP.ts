@@ -120,6 +120,8 @@ export default {
       profile: 'コーヒープロファイル（任意）',
       profilePlaceholder: 'プロファイルを選択',
       noProfiles: '保存済みのプロファイルはまだありません',
+      targetCurve: '目標カーブ',
+      targetCurveProfile: 'プロファイルのカーブを使用',
       date: '日付',
       time: '時刻 (任意)',
       timePlaceholder: '時刻を設定',
@@ -208,5 +210,6 @@ export default {
   roastLive: {
     noMachines: '焙煎機がまだありません — 設定で追加してください',
     noOperators: 'チームメンバーがまだいません',
+    targetNoRoasts: '過去の焙煎はまだありません',
   },
 } satisfies typeof enGB

@@ -122,6 +122,8 @@ export default {
       profile: 'Koffieprofiel (optioneel)',
       profilePlaceholder: 'Kies een profiel',
       noProfiles: 'Nog geen opgeslagen profielen',
+      targetCurve: 'Doelcurve',
+      targetCurveProfile: 'De curve van het profiel gebruiken',
       date: 'Datum',
       time: 'Tijd (optioneel)',
       timePlaceholder: 'Stel een tijd in',
@@ -212,5 +214,6 @@ export default {
   roastLive: {
     noMachines: 'Nog geen machines — voeg er een toe in Voorkeuren',
     noOperators: 'Nog geen teamleden',
+    targetNoRoasts: 'Nog geen eerdere brandingen',
   },
 } satisfies typeof enGB
