@@ -50,6 +50,18 @@ function isTargetRef(value: unknown): value is TargetRef {
   return (v.kind === 'profile' || v.kind === 'roast') && typeof v.localUuid === 'string'
 }
 
+/** Stores a batch's choice without selecting it; a failed store is logged and ignored. */
+function storeFor(key: ScheduleKey, next: TargetRef | null): void {
+  if (!isInsideShell()) return
+  invoke('schedule_target_set', {
+    scheduleId: key.scheduleId,
+    scheduleLocalNum: key.scheduleLocalNum,
+    targetJson: next === null ? null : JSON.stringify(next),
+  }).catch((error: unknown) => {
+    console.error('[target] save failed', error)
+  })
+}
+
 async function select(
   next: TargetRef | null,
   options: { schedule?: ScheduleKey | null } = {},
@@ -57,16 +69,7 @@ async function select(
   const mine = ++request
   target.value = next
   curve.value = null
-  if ('schedule' in options && options.schedule && isInsideShell()) {
-    const key = options.schedule
-    invoke('schedule_target_set', {
-      scheduleId: key.scheduleId,
-      scheduleLocalNum: key.scheduleLocalNum,
-      targetJson: next === null ? null : JSON.stringify(next),
-    }).catch((error: unknown) => {
-      console.error('[target] save failed', error)
-    })
-  }
+  if ('schedule' in options && options.schedule) storeFor(options.schedule, next)
   if (next === null) {
     status.value = 'none'
     return
@@ -173,6 +176,7 @@ const store = {
   profileOptions,
   roastOptions,
   select,
+  storeFor,
   restoreFor,
   refreshSources,
 }

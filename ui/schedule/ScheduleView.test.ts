@@ -1,10 +1,12 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import type { LocalScheduleRow } from '../bridge'
+import { useRoastSession } from '../live/useRoastSession'
 import { nativeError } from '../testing/fakeShell'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import ScheduleView from './ScheduleView.vue'
-import { SCHEDULE_CACHE } from './useSchedule'
+import { startForContext } from './scheduleActions'
+import { SCHEDULE_CACHE, useSchedule } from './useSchedule'
 import type { ScheduleItem } from './useSchedule'
 
 const HOST = 'acme.kalvetra.com'
@@ -91,6 +93,7 @@ beforeEach(() => {
 })
 
 afterEach(() => {
+  useRoastSession().reset()
   unmountAll()
   vi.restoreAllMocks()
 })
@@ -140,5 +143,36 @@ describe('schedule screen', () => {
       )
     })
     expect($('[data-test=schedule-row]').textContent).toContain('Planning')
+  })
+
+  it('Start hands the batch to the live session, and is held while another roast runs', async () => {
+    const cases = [
+      { running: false, label: 'Start', disabled: false },
+      { running: true, label: 'Roast in progress', disabled: true },
+    ]
+    for (const c of cases) {
+      await openScreen({ local: [localRow({ weight_state: 'weighed_out' })] })
+      const session = useRoastSession()
+      if (c.running) session.recordEvent('charge')
+      $('[data-test=schedule-row] td').click()
+      await vi.waitFor(() => {
+        expect(document.querySelector('[data-test=action-start]')).not.toBeNull()
+      })
+      const start = $('[data-test=action-start]') as HTMLButtonElement
+      expect([start.textContent.trim(), start.disabled]).toEqual([c.label, c.disabled])
+      if (!c.running) {
+        const row = useSchedule().schedule.value[0]
+        start.click()
+        await flushPromises()
+        expect(session.context.value).toEqual(startForContext(row))
+        expect(session.context.value).toMatchObject({
+          scheduleId: null,
+          scheduleLocalUuid: '-1001',
+          beanName: 'Kenya Kiambu',
+        })
+      }
+      session.reset()
+      unmountAll()
+    }
   })
 })

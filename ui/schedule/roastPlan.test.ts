@@ -183,7 +183,12 @@ describe('creating batches', () => {
     } satisfies CreateDeps
   }
 
+  // The command's reply: the stored row, numbered downwards as the database does.
+  let localNum = -1000
+  const created = () => ({ schedule: { local_num: --localNum }, event_uuid: 'e' })
+
   beforeEach(() => {
+    localNum = -1000
     vi.spyOn(console, 'warn').mockImplementation(() => {})
   })
 
@@ -193,7 +198,7 @@ describe('creating batches', () => {
   })
 
   it('offline: the exact local input and payload per batch, numbered for the scheduled day', async () => {
-    const shell = installFakeShell({ commands: { schedules_create_local: () => ({}) } })
+    const shell = installFakeShell({ commands: { schedules_create_local: created } })
     const d = deps(false)
     const allocation = allocate(rows([7, '12']), [CLOUD_LOT])
     const outcome = await createBatches(allocation, CHOICES, ['08:00', '08:25'], d)
@@ -240,7 +245,7 @@ describe('creating batches', () => {
   })
 
   it('online, any lot the cloud does not know yet sends the whole batch the local way', async () => {
-    const shell = installFakeShell({ commands: { schedules_create_local: () => ({}) } })
+    const shell = installFakeShell({ commands: { schedules_create_local: created } })
     const d = deps(true)
     // the cloud lot is the heavier one: the primary lot alone would have gone to the tenant
     const allocation = allocate(rows([7, '10'], [-97, '2']), [CLOUD_LOT, LOCAL_LOT])
@@ -271,7 +276,7 @@ describe('creating batches', () => {
   })
 
   it('a local-only primary lot names the batch from its trimmed bean and is posted by its uuid', async () => {
-    const shell = installFakeShell({ commands: { schedules_create_local: () => ({}) } })
+    const shell = installFakeShell({ commands: { schedules_create_local: created } })
     await createBatches(allocate(rows([-97, '12']), [LOCAL_LOT]), CHOICES, [null], deps(false))
     const [call] = shell.callsOf('schedules_create_local') as {
       input: Record<string, unknown>
@@ -292,17 +297,52 @@ describe('creating batches', () => {
     ['country', { bean_name: '', lot_number: '', country: 'Peru' }, 'Peru'],
     ['nothing', { bean_name: '', lot_number: '', country: '' }, null],
   ])('a lot without a bean name is named by its %s', async (_name, change, name) => {
-    const shell = installFakeShell({ commands: { schedules_create_local: () => ({}) } })
+    const shell = installFakeShell({ commands: { schedules_create_local: created } })
     await createBatches(allocate(rows([7, '1']), [lot(change)]), CHOICES, [null], deps(false))
     const [call] = shell.callsOf('schedules_create_local') as { input: Record<string, unknown> }[]
     expect(call.input.bean_name_snapshot).toBe(name)
+  })
+
+  it('tells the key of each batch made: its local number, or the id the cloud answers', async () => {
+    const cases = [
+      {
+        connected: false,
+        replies: [],
+        keys: [
+          { scheduleId: null, scheduleLocalNum: -1001 },
+          { scheduleId: null, scheduleLocalNum: -1002 },
+        ],
+      },
+      {
+        connected: true,
+        replies: [
+          { ok: true, data: { data: { id: 900 } } },
+          { ok: true, data: { data: { id: '901' } } },
+        ] satisfies BridgeResult[],
+        keys: [
+          { scheduleId: 900, scheduleLocalNum: null },
+          { scheduleId: 901, scheduleLocalNum: null },
+        ],
+      },
+      // an answer without an id names no batch
+      { connected: true, replies: [{ ok: true, data: {} }] satisfies BridgeResult[], keys: [] },
+    ]
+    for (const c of cases) {
+      installFakeShell({ commands: { schedules_create_local: created } })
+      localNum = -1000
+      const keys: unknown[] = []
+      const d = { ...deps(c.connected, c.replies), created: (key: unknown) => keys.push(key) }
+      const times = c.keys.length === 0 ? [null] : ['08:00', '08:25']
+      await createBatches(allocate(rows([7, '10']), [CLOUD_LOT]), CHOICES, times, d)
+      expect(keys).toEqual(c.keys)
+    }
   })
 
   it('a failure at batch 2 keeps batch 1 and stops before batch 3', async () => {
     let n = 0
     const shell = installFakeShell({
       commands: {
-        schedules_create_local: () => (++n === 2 ? nativeError('inserting schedule') : {}),
+        schedules_create_local: () => (++n === 2 ? nativeError('inserting schedule') : created()),
       },
     })
     const d = deps(false)

@@ -5,6 +5,7 @@ import type { CreateLocalScheduleInput } from '../bridge'
 import type { BridgeResult } from '../cloud'
 import { localDay } from '../shell/calendarDay'
 import type { GreenLot } from '../inventory/useGreenLots'
+import type { ScheduleKey } from '../live/useRoastTarget'
 import type { Machine } from './useMachines'
 
 /** One lot row of the form. */
@@ -209,6 +210,8 @@ export interface CreateDeps {
   isConnected: () => boolean
   nextBatchNumber: (context: { coffeeCode?: string; date: Date }) => Promise<string>
   post: (path: string, body: string) => Promise<BridgeResult>
+  /** Told the key of each batch made, for what is stored beside it. */
+  created?: (key: ScheduleKey) => void
 }
 
 export type CreateOutcome =
@@ -234,18 +237,24 @@ export async function createBatches(
     const payload = cloudPayload(allocation, choices, batchNumber, time)
     if (createsLocally(allocation, deps.isConnected())) {
       if (!isInsideShell()) return { ok: false, created, error: 'no_connection' }
+      let localNum: number
       try {
-        await invoke('schedules_create_local', {
+        const reply = await invoke('schedules_create_local', {
           input: localInput(allocation, choices, batchNumber, time),
           outboxPayload: JSON.stringify(payload),
         })
+        localNum = reply.schedule.local_num
       } catch (reason) {
         console.warn('[schedule] local create failed', reason)
         return { ok: false, created, error: 'local_write_failed' }
       }
+      deps.created?.({ scheduleId: null, scheduleLocalNum: localNum })
     } else {
       const reply = await deps.post('/api/bridge/schedules', JSON.stringify(payload))
       if (!reply.ok) return { ok: false, created, error: reply.error.code }
+      const id = Number((reply.data as { data?: { id?: unknown } } | null)?.data?.id)
+      if (Number.isSafeInteger(id) && id > 0)
+        deps.created?.({ scheduleId: id, scheduleLocalNum: null })
     }
     created++
   }

@@ -51,6 +51,7 @@ function harness({
     refreshInventory: vi.fn(() => Promise.resolve()),
     drainOutbox: vi.fn(() => Promise.resolve()),
     request: vi.fn<ActionDeps['request']>(() => Promise.resolve(reply)),
+    startFor: vi.fn(),
     setLiveState: vi.fn(),
     navigate: vi.fn(() => Promise.resolve()),
   } satisfies ActionDeps
@@ -279,9 +280,11 @@ describe('start', () => {
     })
   })
 
-  it('marks the row roasting, sets the live state and goes live, sending nothing', () => {
+  it('starts the session for the batch, marks the row roasting and goes live, sending nothing', () => {
     const h = harness({ connected: true })
-    h.actions.start(h.put(item(42, { weightState: 'weighed_out' })))
+    const row = h.put(item(42, { weightState: 'weighed_out' }))
+    h.actions.start(row)
+    expect(h.deps.startFor).toHaveBeenCalledWith(startForContext(row))
     expect(h.rows.get(42)?.status).toBe('active')
     expect(h.deps.setLiveState).toHaveBeenCalledWith('active')
     expect(h.deps.navigate).toHaveBeenCalledWith('live')

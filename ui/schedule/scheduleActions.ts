@@ -67,6 +67,7 @@ export interface ActionDeps {
   refreshInventory: () => Promise<void>
   drainOutbox: () => Promise<void>
   request: (path: string, body: string) => Promise<BridgeResult>
+  startFor: (context: StartForContext) => void
   setLiveState: (state: 'active') => void
   navigate: (destination: 'live') => Promise<void>
 }
@@ -193,6 +194,7 @@ export function createScheduleActions(deps: ActionDeps) {
     /** The live session reports the start itself; this only hands over to the live screen. */
     start(row: ScheduleItem): StartForContext {
       const context = startForContext(row)
+      deps.startFor(context)
       patch(row, { status: 'active' })
       deps.setLiveState('active')
       void deps.navigate('live')

@@ -118,6 +118,11 @@ export default {
       drumRpm: '{n} U/min',
       operator: 'Röster',
       operatorPlaceholder: 'Teammitglied wählen',
+      profile: 'Kaffeeprofil (optional)',
+      profilePlaceholder: 'Profil wählen',
+      noProfiles: 'Noch keine gespeicherten Profile',
+      targetCurve: 'Zielkurve',
+      targetCurveProfile: 'Kurve des Profils verwenden',
       date: 'Datum',
       time: 'Uhrzeit (optional)',
       timePlaceholder: 'Uhrzeit festlegen',
@@ -206,5 +211,6 @@ export default {
   roastLive: {
     noMachines: 'Noch keine Maschinen – fügen Sie eine in den Einstellungen hinzu',
     noOperators: 'Noch keine Teammitglieder',
+    targetNoRoasts: 'Noch keine früheren Röstungen',
   },
 } satisfies typeof enGB

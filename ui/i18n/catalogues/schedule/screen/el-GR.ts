@@ -121,6 +121,11 @@ export default {
       drumRpm: '{n} σ.α.λ.',
       operator: 'Χειριστής',
       operatorPlaceholder: 'Επιλέξτε μέλος της ομάδας',
+      profile: 'Προφίλ καφέ (προαιρετικό)',
+      profilePlaceholder: 'Επιλέξτε προφίλ',
+      noProfiles: 'Δεν υπάρχουν ακόμη αποθηκευμένα προφίλ',
+      targetCurve: 'Καμπύλη-στόχος',
+      targetCurveProfile: 'Χρήση της καμπύλης του προφίλ',
       date: 'Ημερομηνία',
       time: 'Ώρα (προαιρετικά)',
       timePlaceholder: 'Ορισμός ώρας',
@@ -211,5 +216,6 @@ export default {
   roastLive: {
     noMachines: 'Δεν υπάρχουν ακόμη μηχανές — προσθέστε μία στις Προτιμήσεις',
     noOperators: 'Δεν υπάρχουν ακόμη μέλη ομάδας',
+    targetNoRoasts: 'Δεν υπάρχουν ακόμη προηγούμενα ψησίματα',
   },
 } satisfies typeof enGB

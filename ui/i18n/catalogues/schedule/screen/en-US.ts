@@ -118,6 +118,11 @@ export default {
       drumRpm: '{n} rpm',
       operator: 'Operator',
       operatorPlaceholder: 'Pick a team member',
+      profile: 'Coffee Profile (optional)',
+      profilePlaceholder: 'Pick a profile',
+      noProfiles: 'No saved profiles yet',
+      targetCurve: 'Target curve',
+      targetCurveProfile: "Use the profile's curve",
       date: 'Date',
       time: 'Time (optional)',
       timePlaceholder: 'Set a time',
@@ -206,5 +211,6 @@ export default {
   roastLive: {
     noMachines: 'No machines yet — add one in Preferences',
     noOperators: 'No team members yet',
+    targetNoRoasts: 'No past roasts yet',
   },
 } satisfies typeof enGB

@@ -118,6 +118,11 @@ export default {
       drumRpm: '{n} rpm',
       operator: 'Operador',
       operatorPlaceholder: 'Elige un miembro del equipo',
+      profile: 'Perfil de café (opcional)',
+      profilePlaceholder: 'Elige un perfil',
+      noProfiles: 'Aún no hay perfiles guardados',
+      targetCurve: 'Curva objetivo',
+      targetCurveProfile: 'Usar la curva del perfil',
       date: 'Fecha',
       time: 'Hora (opcional)',
       timePlaceholder: 'Fijar una hora',
@@ -206,5 +211,6 @@ export default {
   roastLive: {
     noMachines: 'Aún no hay máquinas: añade una en Preferencias',
     noOperators: 'Aún no hay miembros del equipo',
+    targetNoRoasts: 'Aún no hay tuestes anteriores',
   },
 } satisfies typeof enGB

@@ -117,6 +117,11 @@ export default {
       drumRpm: '{n} p/min',
       operator: 'Röstija',
       operatorPlaceholder: 'Vali meeskonnaliige',
+      profile: 'Kohviprofiil (valikuline)',
+      profilePlaceholder: 'Vali profiil',
+      noProfiles: 'Salvestatud profiile veel pole',
+      targetCurve: 'Sihtkõver',
+      targetCurveProfile: 'Kasuta profiili kõverat',
       date: 'Kuupäev',
       time: 'Aeg (valikuline)',
       timePlaceholder: 'Määra aeg',
@@ -205,5 +210,6 @@ export default {
   roastLive: {
     noMachines: 'Masinaid veel pole – lisa üks eelistustes',
     noOperators: 'Meeskonnaliikmeid veel pole',
+    targetNoRoasts: 'Varasemaid röstimisi veel pole',
   },
 } satisfies typeof enGB

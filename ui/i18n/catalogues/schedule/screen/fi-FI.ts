@@ -118,6 +118,11 @@ export default {
       drumRpm: '{n} rpm',
       operator: 'Paahtaja',
       operatorPlaceholder: 'Valitse tiimin jäsen',
+      profile: 'Kahviprofiili (valinnainen)',
+      profilePlaceholder: 'Valitse profiili',
+      noProfiles: 'Tallennettuja profiileja ei vielä ole',
+      targetCurve: 'Tavoitekäyrä',
+      targetCurveProfile: 'Käytä profiilin käyrää',
       date: 'Päivä',
       time: 'Aika (valinnainen)',
       timePlaceholder: 'Aseta aika',
@@ -207,5 +212,6 @@ export default {
   roastLive: {
     noMachines: 'Ei vielä koneita – lisää kone asetuksissa',
     noOperators: 'Ei vielä tiimin jäseniä',
+    targetNoRoasts: 'Aiempia paahtoja ei vielä ole',
   },
 } satisfies typeof enGB

@@ -118,6 +118,11 @@ export default {
       drumRpm: '{n} tr/min',
       operator: 'Opérateur',
       operatorPlaceholder: 'Choisir un membre de l’équipe',
+      profile: 'Profil de café (facultatif)',
+      profilePlaceholder: 'Choisir un profil',
+      noProfiles: 'Aucun profil enregistré pour l’instant',
+      targetCurve: 'Courbe cible',
+      targetCurveProfile: 'Utiliser la courbe du profil',
       date: 'Date',
       time: 'Heure (facultatif)',
       timePlaceholder: 'Fixer une heure',
@@ -208,5 +213,6 @@ export default {
   roastLive: {
     noMachines: 'Pas encore de machine — ajoutez-en une dans les Préférences',
     noOperators: 'Pas encore de membre dans l’équipe',
+    targetNoRoasts: 'Aucune torréfaction passée pour l’instant',
   },
 } satisfies typeof enGB

@@ -118,6 +118,11 @@ export default {
       drumRpm: '{n} giri/min',
       operator: 'Operatore',
       operatorPlaceholder: 'Scegli un membro del team',
+      profile: 'Profilo caffè (facoltativo)',
+      profilePlaceholder: 'Scegli un profilo',
+      noProfiles: 'Nessun profilo salvato',
+      targetCurve: 'Curva obiettivo',
+      targetCurveProfile: 'Usa la curva del profilo',
       date: 'Data',
       time: 'Ora (facoltativa)',
       timePlaceholder: 'Imposta un orario',
@@ -208,5 +213,6 @@ export default {
   roastLive: {
     noMachines: 'Ancora nessuna macchina: aggiungine una nelle Preferenze',
     noOperators: 'Ancora nessun membro del team',
+    targetNoRoasts: 'Nessuna tostatura precedente',
   },
 } satisfies typeof enGB

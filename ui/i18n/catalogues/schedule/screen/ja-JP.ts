@@ -117,6 +117,11 @@ export default {
       drumRpm: '{n} rpm',
       operator: 'オペレーター',
       operatorPlaceholder: 'チームメンバーを選択',
+      profile: 'コーヒープロファイル（任意）',
+      profilePlaceholder: 'プロファイルを選択',
+      noProfiles: '保存済みのプロファイルはまだありません',
+      targetCurve: '目標カーブ',
+      targetCurveProfile: 'プロファイルのカーブを使用',
       date: '日付',
       time: '時刻 (任意)',
       timePlaceholder: '時刻を設定',
@@ -205,5 +210,6 @@ export default {
   roastLive: {
     noMachines: '焙煎機がまだありません — 設定で追加してください',
     noOperators: 'チームメンバーがまだいません',
+    targetNoRoasts: '過去の焙煎はまだありません',
   },
 } satisfies typeof enGB

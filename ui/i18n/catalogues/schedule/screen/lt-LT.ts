@@ -119,6 +119,11 @@ export default {
       drumRpm: '{n} aps./min',
       operator: 'Operatorius',
       operatorPlaceholder: 'Pasirinkite komandos narį',
+      profile: 'Kavos profilis (neprivaloma)',
+      profilePlaceholder: 'Pasirinkite profilį',
+      noProfiles: 'Išsaugotų profilių dar nėra',
+      targetCurve: 'Tikslinė kreivė',
+      targetCurveProfile: 'Naudoti profilio kreivę',
       date: 'Data',
       time: 'Laikas (neprivaloma)',
       timePlaceholder: 'Nustatyti laiką',
@@ -209,5 +214,6 @@ export default {
   roastLive: {
     noMachines: 'Įrenginių dar nėra — pridėkite nustatymuose',
     noOperators: 'Komandos narių dar nėra',
+    targetNoRoasts: 'Ankstesnių skrudinimų dar nėra',
   },
 } satisfies typeof enGB

@@ -118,6 +118,11 @@ export default {
       drumRpm: '{n} apgr./min',
       operator: 'Operators',
       operatorPlaceholder: 'Izvēlieties komandas biedru',
+      profile: 'Kafijas profils (neobligāti)',
+      profilePlaceholder: 'Izvēlieties profilu',
+      noProfiles: 'Saglabātu profilu vēl nav',
+      targetCurve: 'Mērķa līkne',
+      targetCurveProfile: 'Izmantot profila līkni',
       date: 'Datums',
       time: 'Laiks (neobligāti)',
       timePlaceholder: 'Iestatīt laiku',
@@ -208,5 +213,6 @@ export default {
   roastLive: {
     noMachines: 'Vēl nav iekārtu — pievienojiet kādu iestatījumos',
     noOperators: 'Vēl nav komandas biedru',
+    targetNoRoasts: 'Iepriekšēju grauzdējumu vēl nav',
   },
 } satisfies typeof enGB

@@ -119,6 +119,11 @@ export default {
       drumRpm: '{n} tpm',
       operator: 'Operator',
       operatorPlaceholder: 'Kies een teamlid',
+      profile: 'Koffieprofiel (optioneel)',
+      profilePlaceholder: 'Kies een profiel',
+      noProfiles: 'Nog geen opgeslagen profielen',
+      targetCurve: 'Doelcurve',
+      targetCurveProfile: 'De curve van het profiel gebruiken',
       date: 'Datum',
       time: 'Tijd (optioneel)',
       timePlaceholder: 'Stel een tijd in',
@@ -209,5 +214,6 @@ export default {
   roastLive: {
     noMachines: 'Nog geen machines — voeg er een toe in Voorkeuren',
     noOperators: 'Nog geen teamleden',
+    targetNoRoasts: 'Nog geen eerdere brandingen',
   },
 } satisfies typeof enGB

@@ -118,6 +118,11 @@ export default {
       drumRpm: '{n} rpm',
       operator: 'Operador',
       operatorPlaceholder: 'Escolha um membro da equipe',
+      profile: 'Perfil de café (opcional)',
+      profilePlaceholder: 'Escolha um perfil',
+      noProfiles: 'Nenhum perfil salvo ainda',
+      targetCurve: 'Curva-alvo',
+      targetCurveProfile: 'Usar a curva do perfil',
       date: 'Data',
       time: 'Hora (opcional)',
       timePlaceholder: 'Definir uma hora',
@@ -207,5 +212,6 @@ export default {
   roastLive: {
     noMachines: 'Ainda sem máquinas — adicione uma nas Preferências',
     noOperators: 'Ainda sem membros da equipe',
+    targetNoRoasts: 'Nenhuma torra anterior ainda',
   },
 } satisfies typeof enGB

@@ -118,6 +118,11 @@ export default {
       drumRpm: '{n} rpm',
       operator: 'Operador',
       operatorPlaceholder: 'Escolha um membro da equipa',
+      profile: 'Perfil de café (opcional)',
+      profilePlaceholder: 'Escolha um perfil',
+      noProfiles: 'Ainda não há perfis guardados',
+      targetCurve: 'Curva-alvo',
+      targetCurveProfile: 'Usar a curva do perfil',
       date: 'Data',
       time: 'Hora (opcional)',
       timePlaceholder: 'Definir uma hora',
@@ -207,5 +212,6 @@ export default {
   roastLive: {
     noMachines: 'Ainda sem máquinas — adicione uma nas Preferências',
     noOperators: 'Ainda sem membros da equipa',
+    targetNoRoasts: 'Ainda não há torras anteriores',
   },
 } satisfies typeof enGB

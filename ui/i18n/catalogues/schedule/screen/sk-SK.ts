@@ -118,6 +118,11 @@ export default {
       drumRpm: '{n} ot./min',
       operator: 'Operátor',
       operatorPlaceholder: 'Vyberte člena tímu',
+      profile: 'Kávový profil (voliteľné)',
+      profilePlaceholder: 'Vyberte profil',
+      noProfiles: 'Zatiaľ žiadne uložené profily',
+      targetCurve: 'Cieľová krivka',
+      targetCurveProfile: 'Použiť krivku profilu',
       date: 'Dátum',
       time: 'Čas (voliteľné)',
       timePlaceholder: 'Nastaviť čas',
@@ -207,5 +212,6 @@ export default {
   roastLive: {
     noMachines: 'Zatiaľ žiadne stroje — pridajte stroj v Predvoľbách',
     noOperators: 'Zatiaľ žiadni členovia tímu',
+    targetNoRoasts: 'Zatiaľ žiadne predchádzajúce praženia',
   },
 } satisfies typeof enGB

@@ -117,6 +117,11 @@ export default {
       drumRpm: '{n} vrt./min',
       operator: 'Operater',
       operatorPlaceholder: 'Izberite člana ekipe',
+      profile: 'Profil kave (neobvezno)',
+      profilePlaceholder: 'Izberite profil',
+      noProfiles: 'Shranjenih profilov še ni',
+      targetCurve: 'Ciljna krivulja',
+      targetCurveProfile: 'Uporabi krivuljo profila',
       date: 'Datum',
       time: 'Čas (neobvezno)',
       timePlaceholder: 'Nastavi čas',
@@ -206,5 +211,6 @@ export default {
   roastLive: {
     noMachines: 'Še ni strojev — dodajte ga v nastavitvah',
     noOperators: 'Še ni članov ekipe',
+    targetNoRoasts: 'Preteklih praženj še ni',
   },
 } satisfies typeof enGB
