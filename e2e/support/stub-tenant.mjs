@@ -419,6 +419,8 @@ class StubTenant {
     if (inventoryAnswer) return inventoryAnswer
     const teamAnswer = teamAuditRoute(this, record, name, body)
     if (teamAnswer) return teamAnswer
+    const scheduleAnswer = scheduleRoute(this, method, name, body)
+    if (scheduleAnswer) return scheduleAnswer
     if (name === 'roast-planner-settings') {
       if (method === 'GET') return { status: 200, json: { data: f['roast-planner-settings'] } }
       if (method === 'PUT' || method === 'PATCH') {
@@ -984,4 +986,26 @@ function teamAuditRoute(tenant, { method, query }, name, body) {
     }
   }
   return undefined
+}
+
+// ---- The schedule: batches live in `fixtures['schedule/today']`, as GET lists them
+
+const WEIGHED_OUT = /^schedules\/([^/]+)\/mark-weighed$/
+
+/**
+ * A POST to `schedules/<id>/mark-weighed` marks that batch weighed out at `actual_green_kg`, so a
+ * later listing shows what the page sent; an unknown id is refused.
+ */
+function scheduleRoute(tenant, method, name, body) {
+  const found = WEIGHED_OUT.exec(name)
+  if (!found || method !== 'POST') return undefined
+  const id = Number(decodeURIComponent(found[1]))
+  const batch = tenant.fixtures['schedule/today'].find((row) => row.id === id)
+  if (!batch) return { status: 404, json: { message: 'No such schedule.' } }
+  if (typeof body.actual_green_kg !== 'number' || !(body.actual_green_kg > 0)) {
+    return { status: 422, json: { message: 'actual_green_kg must be a positive number.' } }
+  }
+  batch.weight_state = 'weighed_out'
+  batch.actual_green_kg = body.actual_green_kg
+  return { status: 200, json: { data: batch } }
 }

@@ -468,6 +468,40 @@ describe('the stub tenant as a team and an audit log', () => {
   })
 })
 
+describe('the stub tenant as a schedule', () => {
+  let tenant
+  before(async () => {
+    tenant = await startStubTenant()
+  })
+  after(() => tenant.close())
+  beforeEach(() => tenant.reset())
+
+  test('a weigh-out changes the listed batch; an unknown batch or a bad weight is refused', async () => {
+    tenant.fixtures['schedule/today'] = [
+      { id: 5, green: 'Kiambu AA', weight: '12 kg', weight_state: 'pending' },
+      { id: 6, green: 'Huila', weight: '6 kg', weight_state: 'pending' },
+    ]
+    const weigh = (id, body) =>
+      call(tenant, `/api/bridge/schedules/${id}/mark-weighed`, { method: 'POST', body })
+    for (const [id, body, status] of [
+      [99, { actual_green_kg: 12 }, 404],
+      [5, { actual_green_kg: 0 }, 422],
+      [5, { actual_green_kg: '12' }, 422],
+      [5, { actual_green_kg: 12.1 }, 200],
+    ]) {
+      assert.equal((await weigh(id, body)).status, status, `${id} ${JSON.stringify(body)}`)
+    }
+    const listed = (await call(tenant, '/api/bridge/schedule/today')).json.data
+    assert.deepEqual(
+      listed.map((row) => [row.id, row.weight_state, row.actual_green_kg]),
+      [
+        [5, 'weighed_out', 12.1],
+        [6, 'pending', undefined],
+      ],
+    )
+  })
+})
+
 describe('the stub tenant ends by itself', () => {
   test('close() ends a request left hanging; a short lifetime closes it unasked', async () => {
     const tenant = await startStubTenant()
