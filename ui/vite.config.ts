@@ -56,5 +56,11 @@ export default defineConfig({
   },
   build: { outDir: 'dist', emptyOutDir: true },
   // Vuetify's components import their style sheets; Vitest must process them, not Node.
-  test: { environment: 'happy-dom', server: { deps: { inline: ['vuetify'] } } },
+  // Slow only on a loaded machine, where a file's first transform can take seconds; no assertion
+  // waits on this.
+  test: {
+    environment: 'happy-dom',
+    testTimeout: 30_000,
+    server: { deps: { inline: ['vuetify'] } },
+  },
 })

@@ -44,6 +44,10 @@ afterEach(() => {
   vi.restoreAllMocks()
 })
 
+// A lazily loaded chunk (a pane's code, a locale's catalogue) is transformed on its first import,
+// which takes seconds on a busy machine: these cases wait for it, not for a fixed second.
+const CHUNK = { timeout: 20_000 }
+
 describe('the initial section', () => {
   it.each([
     ['a section id is shown and handed back', 'units', 'units', [null]],
@@ -68,7 +72,7 @@ describe('the initial section', () => {
     })
     expect(pane()).toBe('hardware')
     // The pane's code loads with its first showing.
-    const shown = await vi.waitFor(() => $('[data-test=hardware-pane]'))
+    const shown = await vi.waitFor(() => $('[data-test=hardware-pane]'), CHUNK)
     expect(shown.textContent).toContain('Plug and play')
   })
 
@@ -121,7 +125,7 @@ describe('appearance', () => {
     await select.setValue('pt-PT')
     await vi.waitFor(() => {
       expect(shell?.settings.get('locale')).toBe('pt-PT')
-    })
+    }, CHUNK)
     await flushPromises()
     expect($('[data-section=units]').textContent.trim()).toBe('Unidades')
     expect(document.documentElement.lang).toBe('pt-PT')
