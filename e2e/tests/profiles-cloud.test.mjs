@@ -82,6 +82,8 @@ describe('a coffee profile saved while linked to a tenant', () => {
     )
     await app.click('[data-test=roasts-row] td')
     await app.shown('[data-test=roast-detail]')
+    await settled(app)
+    await until(app, 'the figures', "return !!document.querySelector('[data-test=roast-tp]')")
     await app.click('[data-test=roast-save-profile]')
     await app.shown('[data-test=save-profile]')
     await until(
