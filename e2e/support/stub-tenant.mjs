@@ -421,6 +421,8 @@ class StubTenant {
     if (teamAnswer) return teamAnswer
     const scheduleAnswer = scheduleRoute(this, method, name, body)
     if (scheduleAnswer) return scheduleAnswer
+    const profileAnswer = profileRoute(this, method, name, body)
+    if (profileAnswer) return profileAnswer
     if (name === 'roast-planner-settings') {
       if (method === 'GET') return { status: 200, json: { data: f['roast-planner-settings'] } }
       if (method === 'PUT' || method === 'PATCH') {
@@ -1008,4 +1010,22 @@ function scheduleRoute(tenant, method, name, body) {
   batch.weight_state = 'weighed_out'
   batch.actual_green_kg = body.actual_green_kg
   return { status: 200, json: { data: batch } }
+}
+
+// ---- Coffee profiles: `fixtures['coffee-profiles']`, as GET lists them
+
+/**
+ * A POST to `coffee-profiles` keeps a copy of the profile with the next id and the event uuid it
+ * came with, so the next listing brings it back; the same event uuid again answers the same copy.
+ */
+function profileRoute(tenant, method, name, body) {
+  if (name !== 'coffee-profiles' || method !== 'POST') return undefined
+  const list = tenant.fixtures['coffee-profiles']
+  const uuid = body.brovika_event_uuid
+  const known = typeof uuid === 'string' && list.find((p) => p.brovika_event_uuid === uuid)
+  if (known) return { status: 200, json: { data: known } }
+  const now = new Date().toISOString()
+  const copy = { ...body, id: tenant.nextId++, created_at: now, updated_at: now, deleted_at: null }
+  list.push(copy)
+  return { status: 201, json: { data: copy } }
 }
