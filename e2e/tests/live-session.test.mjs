@@ -174,6 +174,11 @@ test('a roast read from a TC4 board across a reconnect is detected, stored and s
   assert.ok(gap > 0, 'the gap is kept')
   assert.ok(at.dryEnd < times[gap] && times[gap] < at.firstCrackStart)
   assert.ok(times.at(-1) >= at.drop)
+  // The board answers ET as BT + 30: each lands in its role.
+  assert.deepEqual(
+    record.samples.filter((s) => Math.abs(s.et - s.bt - 30) > 0.01),
+    [],
+  )
   assert.equal(record.schedule_local_num, -1001)
 
   const pending = await app.call('inventory_outbox_pending')
