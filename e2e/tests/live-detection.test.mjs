@@ -3,17 +3,11 @@
 // telemetry source; event detection marks the roast it plays; the board vanishes and returns
 // with its clock from 0, and the live time goes on; a primary acquisition session takes over.
 import assert from 'node:assert/strict'
-import { spawn } from 'node:child_process'
 import fsp from 'node:fs/promises'
 import path from 'node:path'
 import { test } from 'node:test'
-import { fileURLToPath } from 'node:url'
+import { tc4Port } from '../support/tc4-port.mjs'
 import { makeRunDir, openApp, PATIENCE_MS, startWorker, waitFor } from '../support/harness.mjs'
-
-const standIn = path.join(
-  path.dirname(fileURLToPath(import.meta.url)),
-  '../support/tc4-standin.mjs',
-)
 
 const ramp = (from, to, step) =>
   Array.from({ length: Math.round((to - from) / step) + 1 }, (_, i) => from + i * step)
@@ -28,26 +22,6 @@ const ROAST = [
   ...Array(12).fill(200),
   ...[190, 175, 160, 145, 140],
 ]
-
-// A pty at `link` whose other end plays `curve`; resolves once socat has made it.
-async function tc4Port(dir, link, curve) {
-  const file = path.join(dir, `curve-${Date.now()}.json`)
-  await fsp.writeFile(file, JSON.stringify(curve))
-  const socat = spawn(
-    'socat',
-    ['-d', '-d', `pty,raw,echo=0,link=${link}`, `EXEC:${process.execPath} ${standIn} ${file}`],
-    { stdio: ['ignore', 'ignore', 'pipe'] },
-  )
-  return new Promise((resolve, reject) => {
-    let said = ''
-    socat.stderr.on('data', (chunk) => {
-      said += chunk
-      if (said.includes('starting data transfer loop')) resolve(socat)
-    })
-    socat.on('exit', (code) => reject(new Error(`socat ended (${code}): ${said}`)))
-    socat.on('error', reject)
-  })
-}
 
 /** Lists ttyUSB0 in the tree as a CP210x adapter; answers how to take it off the list. */
 async function listUsbPort(root) {
@@ -99,7 +73,7 @@ test('the stand-in found as a USB port is connected, detection marks its roast, 
   t.after(() => {
     for (const s of sockets) s.kill()
   })
-  sockets.push(await tc4Port(dir, port, ROAST))
+  sockets.push(await tc4Port(port, { dir, curve: ROAST }))
   const unlist = await listUsbPort(sysfs)
 
   const worker = await startWorker({ env: { BROVIKA_TEST_SYSFS: sysfs, BROVIKA_TEST_DEV: dev } })
@@ -142,7 +116,7 @@ test('the stand-in found as a USB port is connected, detection marks its roast, 
   const lastBefore = before.at(-1)
 
   // Back, on a new pty: a new driver whose clock starts at 0.
-  sockets.push(await tc4Port(dir, port, [140]))
+  sockets.push(await tc4Port(port, { dir, curve: [140] }))
   await listUsbPort(sysfs)
   await waitFor('readings after the return', PATIENCE_MS, async () => {
     return (await read()).times.length >= before.length + 2

@@ -3,19 +3,13 @@
 // mid-roast and returns with its clock from 0, and the finished roast is stored, queued and, once
 // linked to a tenant, its start reaches the batch under the id the tenant gave it.
 import assert from 'node:assert/strict'
-import { spawn } from 'node:child_process'
 import fsp from 'node:fs/promises'
 import path from 'node:path'
 import { test } from 'node:test'
-import { fileURLToPath } from 'node:url'
+import { tc4Port } from '../support/tc4-port.mjs'
 import { makeRunDir, openApp, PATIENCE_MS, startWorker, waitFor } from '../support/harness.mjs'
 import { inPage, settled } from '../support/screens.mjs'
 import { startStubTenant } from '../support/stub-tenant.mjs'
-
-const standIn = path.join(
-  path.dirname(fileURLToPath(import.meta.url)),
-  '../support/tc4-standin.mjs',
-)
 
 const READ_MS = 250
 const ramp = (from, to, step) =>
@@ -37,26 +31,6 @@ const AFTER_GAP = [
   ...[196, 192, 188, 184, 180, 176, 172],
 ]
 
-// A pty at `link` whose other end plays `curve`; resolves once socat has made it.
-async function tc4Port(dir, link, curve) {
-  const file = path.join(dir, `curve-${Date.now()}.json`)
-  await fsp.writeFile(file, JSON.stringify(curve))
-  const socat = spawn(
-    'socat',
-    ['-d', '-d', `pty,raw,echo=0,link=${link}`, `EXEC:${process.execPath} ${standIn} ${file}`],
-    { stdio: ['ignore', 'ignore', 'pipe'] },
-  )
-  return new Promise((resolve, reject) => {
-    let said = ''
-    socat.stderr.on('data', (chunk) => {
-      said += chunk
-      if (said.includes('starting data transfer loop')) resolve(socat)
-    })
-    socat.on('exit', (code) => reject(new Error(`socat ended (${code}): ${said}`)))
-    socat.on('error', reject)
-  })
-}
-
 const READ = `
   const session = e2e.useRoastSession()
   const latest = e2e.useLiveRoast().latest.value
@@ -76,7 +50,7 @@ test('a roast read from a TC4 board across a reconnect is detected, stored and s
   t.after(() => {
     for (const b of boards) b.kill()
   })
-  boards.push(await tc4Port(dir, port, BEFORE_GAP))
+  boards.push(await tc4Port(port, { dir, curve: BEFORE_GAP }))
 
   const worker = await startWorker()
   t.after(() => worker.stop())
@@ -144,7 +118,7 @@ test('a roast read from a TC4 board across a reconnect is detected, stored and s
   const lost = await read()
 
   // Back on a new pty: a new board whose curve starts from its beginning.
-  boards.push(await tc4Port(dir, port, AFTER_GAP))
+  boards.push(await tc4Port(port, { dir, curve: AFTER_GAP }))
   await waitFor('the roast dropped', AFTER_GAP.length * READ_MS + 2 * PATIENCE_MS, async () => {
     return (await read()).status === 'completed'
   })

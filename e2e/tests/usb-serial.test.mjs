@@ -1,35 +1,9 @@
 import assert from 'node:assert/strict'
-import { spawn } from 'node:child_process'
 import path from 'node:path'
 import { setTimeout as delay } from 'node:timers/promises'
 import { after, before, describe, test } from 'node:test'
-import { fileURLToPath } from 'node:url'
+import { tc4Port } from '../support/tc4-port.mjs'
 import { APP_URL, PATIENCE_MS, sharedApp, waitFor } from '../support/harness.mjs'
-
-const standIn = path.join(
-  path.dirname(fileURLToPath(import.meta.url)),
-  '../support/tc4-standin.mjs',
-)
-
-// A pty whose other end is the stand-in board; resolves once socat has made it.
-function tc4Port(link) {
-  const socat = spawn(
-    'socat',
-    ['-d', '-d', `pty,raw,echo=0,link=${link}`, `EXEC:${process.execPath} ${standIn}`],
-    {
-      stdio: ['ignore', 'ignore', 'pipe'],
-    },
-  )
-  return new Promise((resolve, reject) => {
-    let said = ''
-    socat.stderr.on('data', (chunk) => {
-      said += chunk
-      if (said.includes('starting data transfer loop')) resolve(socat)
-    })
-    socat.on('exit', (code) => reject(new Error(`socat ended (${code}): ${said}`)))
-    socat.on('error', reject)
-  })
-}
 
 describe('the USB-serial TC4 connection', () => {
   const shared = sharedApp()
