@@ -832,7 +832,8 @@ Object.defineProperties(StubTenant.prototype, Object.getOwnPropertyDescriptors(i
 export const REALTIME_PORT = 8080
 const REALTIME_LOCK = path.join(os.tmpdir(), `brovika-e2e-realtime-${REALTIME_PORT}.lock`)
 const LOCK_PATIENCE_MS = 10 * 60 * 1000
-const LOCK_POLL_MS = 100
+// Only for a holder that died without a word: its lock file stays, so nothing else wakes a waiter.
+const LOCK_HOLDER_CHECK_MS = 1000
 
 /**
  * The broadcaster key the program was built with: BROVIKA_REALTIME_KEY, else the CMake cache of
@@ -866,6 +867,24 @@ function alive(pid) {
   }
 }
 
+// Resolves when the lock file is removed or rewritten, or after a while to look at its holder.
+function lockFileChanged() {
+  return new Promise((resolve) => {
+    const name = path.basename(REALTIME_LOCK)
+    const watcher = fs.watch(path.dirname(REALTIME_LOCK), (_event, file) => {
+      if (file === null || file === name) done()
+    })
+    const timer = setTimeout(done, LOCK_HOLDER_CHECK_MS)
+    function done() {
+      clearTimeout(timer)
+      watcher.close()
+      resolve()
+    }
+    // released between the failed take and the watch
+    if (!fs.existsSync(REALTIME_LOCK)) done()
+  })
+}
+
 /** Takes the machine-wide lock of the realtime port; answers its release. */
 async function lockRealtimePort() {
   const mine = `${process.pid} ${crypto.randomUUID()}`
@@ -892,7 +911,7 @@ async function lockRealtimePort() {
     if (Date.now() > deadline) {
       throw new Error(`stub tenant: port ${REALTIME_PORT} stayed locked by ${REALTIME_LOCK}`)
     }
-    await sleep(LOCK_POLL_MS)
+    await lockFileChanged()
   }
   const release = () => {
     try {
