@@ -10,7 +10,7 @@ export default {
     syncFailed: 'Cloud-Synchronisierung fehlgeschlagen',
     offline: {
       title: 'Offline-Betrieb',
-      body: 'Verbinde dich mit Kalvetra, um deinen Rohkaffeebestand zu laden. Du kannst Säcke weiterhin lokal einbuchen; sie werden synchronisiert, sobald du verbunden bist.',
+      body: 'Verbinden Sie sich mit Kalvetra, um Ihren Rohkaffeebestand zu laden. Sie können Säcke weiterhin lokal einbuchen; sie werden synchronisiert, sobald Sie verbunden sind.',
     },
     filters: {
       search: 'Kaffee, Lieferant, Partie suchen…',
@@ -37,14 +37,14 @@ export default {
     empty: 'Kein Rohkaffee auf Lager. Buche einen Sack ein, um zu beginnen.',
     discardConfirmTitle: 'Diese Partie verwerfen?',
     discardConfirmBody:
-      'Diese Partie wurde noch nicht mit Kalvetra synchronisiert. Beim Verwerfen werden die lokale Zeile und das wartende Synchronisierungsereignis entfernt. Es verlassen keine Daten dein Gerät.',
+      'Diese Partie wurde noch nicht mit Kalvetra synchronisiert. Beim Verwerfen werden die lokale Zeile und das wartende Synchronisierungsereignis entfernt. Es verlassen keine Daten Ihr Gerät.',
     discardConfirmAction: 'Partie verwerfen',
   },
   dialogs: {
     receiveGreens: {
       title: 'Rohkaffee einbuchen',
       offlineNote:
-        'Du bist offline. Wir speichern dies lokal und übertragen es an Kalvetra, sobald du wieder verbunden bist.',
+        'Sie sind offline. Wir speichern dies lokal und übertragen es an Kalvetra, sobald Sie wieder verbunden sind.',
       bean: 'Kaffee',
       untitledBean: 'Unbenannter Kaffee',
       pendingSync: 'Synchronisierung ausstehend',
@@ -77,20 +77,20 @@ export default {
       writeoffBlurb:
         'Ziehe einen Teil des Gewichts dieser Partie ab, etwa bei Verderb, Proben oder wenn der Sack aus einem anderen Grund nicht mehr im Bestand ist. Aktueller Bestand: {onHand} kg.',
       writeoffAmount: 'Abzuschreibende Menge',
-      writeoffExceeds: 'Du kannst nicht mehr als den aktuellen Bestand ({onHand} kg) abschreiben.',
+      writeoffExceeds: 'Sie können nicht mehr als den aktuellen Bestand ({onHand} kg) abschreiben.',
       reason: 'Grund',
       reasonPlaceholder: 'Verderb, Probe, verschüttet…',
       writeoffAction: 'Abschreiben',
       deleteConfirmTitle: 'Diese Partie löschen?',
       deleteConfirmBody:
-        'Die Partie wird lokal aus dem Bestand entfernt, und ein Löschereignis wird an Kalvetra übertragen, sobald du wieder verbunden bist. In Brovika lässt sich das nicht rückgängig machen.',
+        'Die Partie wird lokal aus dem Bestand entfernt, und ein Löschereignis wird an Kalvetra übertragen, sobald Sie wieder verbunden sind. In Brovika lässt sich das nicht rückgängig machen.',
       deleteConfirmAction: 'Partie löschen',
     },
     suppliers: {
       create: {
         title: 'Lieferant hinzufügen',
         intro:
-          'Lieferanten werden mit Kalvetra synchronisiert, damit du sie beim Anlegen neuer Kaffees auswählen kannst. Funktioniert offline — wird bei erneuter Verbindung in die Cloud übertragen.',
+          'Lieferanten werden mit Kalvetra synchronisiert, damit Sie sie beim Anlegen neuer Kaffees auswählen können. Funktioniert offline — wird bei erneuter Verbindung in die Cloud übertragen.',
         name: 'Ansprechpartner',
         namePlaceholder: 'Anna Schmidt',
         companyName: 'Firma',
