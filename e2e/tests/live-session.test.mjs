@@ -3,7 +3,6 @@
 // mid-roast and returns with its clock from 0, and the finished roast is stored, queued and, once
 // linked to a tenant, its start reaches the batch under the id the tenant gave it.
 import assert from 'node:assert/strict'
-import fsp from 'node:fs/promises'
 import path from 'node:path'
 import { test } from 'node:test'
 import { tc4Port } from '../support/tc4-port.mjs'
