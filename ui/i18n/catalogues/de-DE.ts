@@ -13,6 +13,7 @@ import sync from './sync/de-DE'
 import inventoryTexts from './inventory/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
+import cockpit from './cockpit/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -150,7 +151,8 @@ const deDE = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Lagerbestand',

@@ -13,6 +13,7 @@ import sync from './sync/el-GR'
 import inventoryTexts from './inventory/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
+import cockpit from './cockpit/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -176,7 +177,8 @@ const elGR = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Απόθεμα',

@@ -14,6 +14,7 @@ import sync from './sync/en-GB'
 import inventoryTexts from './inventory/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
+import cockpit from './cockpit/en-GB'
 
 const enGB = {
   app: {
@@ -171,7 +172,8 @@ const enGB = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventory',

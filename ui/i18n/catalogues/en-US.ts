@@ -13,6 +13,7 @@ import sync from './sync/en-US'
 import inventoryTexts from './inventory/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
+import cockpit from './cockpit/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -175,7 +176,8 @@ const enUS = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventory',

@@ -13,6 +13,7 @@ import sync from './sync/es-419'
 import inventoryTexts from './inventory/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
+import cockpit from './cockpit/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
 const es419 = {
@@ -150,7 +151,8 @@ const es419 = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventario',

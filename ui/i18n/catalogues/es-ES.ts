@@ -13,6 +13,7 @@ import sync from './sync/es-ES'
 import inventoryTexts from './inventory/es-ES'
 import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
+import cockpit from './cockpit/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -150,7 +151,8 @@ const esES = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventario',

@@ -13,6 +13,7 @@ import sync from './sync/et-EE'
 import inventoryTexts from './inventory/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
+import cockpit from './cockpit/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -175,7 +176,8 @@ const etEE = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Laoseis',

@@ -13,6 +13,7 @@ import sync from './sync/fi-FI'
 import inventoryTexts from './inventory/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
+import cockpit from './cockpit/fi-FI'
 import type { Catalogue } from './types'
 
 const fiFI = {
@@ -175,7 +176,8 @@ const fiFI = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Varasto',

@@ -14,6 +14,7 @@ import sync from './sync/fr-FR'
 import inventoryTexts from './inventory/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
+import cockpit from './cockpit/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const frFR = {
@@ -151,7 +152,8 @@ const frFR = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Stock',

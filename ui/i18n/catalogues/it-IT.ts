@@ -13,6 +13,7 @@ import sync from './sync/it-IT'
 import inventoryTexts from './inventory/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
+import cockpit from './cockpit/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -150,7 +151,8 @@ const itIT = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Magazzino',

@@ -13,6 +13,7 @@ import sync from './sync/ja-JP'
 import inventoryTexts from './inventory/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
+import cockpit from './cockpit/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -149,7 +150,8 @@ const jaJP = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: '在庫',

@@ -13,6 +13,7 @@ import sync from './sync/lt-LT'
 import inventoryTexts from './inventory/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
+import cockpit from './cockpit/lt-LT'
 import type { Catalogue } from './types'
 
 const ltLT = {
@@ -176,7 +177,8 @@ const ltLT = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Atsargos',

@@ -13,6 +13,7 @@ import sync from './sync/lv-LV'
 import inventoryTexts from './inventory/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
+import cockpit from './cockpit/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -175,7 +176,8 @@ const lvLV = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Krājumi',

@@ -13,6 +13,7 @@ import sync from './sync/nl-NL'
 import inventoryTexts from './inventory/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
+import cockpit from './cockpit/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -176,7 +177,8 @@ const nlNL = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Voorraad',

@@ -13,6 +13,7 @@ import sync from './sync/pt-BR'
 import inventoryTexts from './inventory/pt-BR'
 import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
+import cockpit from './cockpit/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const ptBR = {
@@ -149,7 +150,8 @@ const ptBR = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Estoque',

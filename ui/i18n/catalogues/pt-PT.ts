@@ -13,6 +13,7 @@ import sync from './sync/pt-PT'
 import inventoryTexts from './inventory/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
+import cockpit from './cockpit/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -176,7 +177,8 @@ const ptPT = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventário',

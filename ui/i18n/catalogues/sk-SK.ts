@@ -14,6 +14,7 @@ import sync from './sync/sk-SK'
 import inventoryTexts from './inventory/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
+import cockpit from './cockpit/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -177,7 +178,8 @@ const skSK = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Zásoby',

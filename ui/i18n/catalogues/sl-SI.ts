@@ -14,6 +14,7 @@ import sync from './sync/sl-SI'
 import inventoryTexts from './inventory/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
+import cockpit from './cockpit/sl-SI'
 import type { Catalogue } from './types'
 
 const slSI = {
@@ -177,7 +178,8 @@ const slSI = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Zaloge',
