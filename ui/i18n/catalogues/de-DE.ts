@@ -13,6 +13,7 @@ import sync from './sync/de-DE'
 import inventoryTexts from './inventory/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
+import waitingTexts from './waiting/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -124,6 +125,7 @@ const deDE = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Farbschema',
       themes: {
@@ -176,6 +178,8 @@ const deDE = {
     subtitle: 'Live-Marktplatz für Rohkaffee auf Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -13,6 +13,7 @@ import sync from './sync/el-GR'
 import inventoryTexts from './inventory/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
+import waitingTexts from './waiting/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -150,6 +151,7 @@ const elGR = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Θέμα',
       themes: {
@@ -202,6 +204,8 @@ const elGR = {
     subtitle: 'Ζωντανή αγορά πράσινου καφέ στο Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

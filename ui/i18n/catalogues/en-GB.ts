@@ -14,6 +14,7 @@ import sync from './sync/en-GB'
 import inventoryTexts from './inventory/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
+import waitingTexts from './waiting/en-GB'
 
 const enGB = {
   app: {
@@ -149,6 +150,7 @@ const enGB = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Theme',
       themes: { auto: 'Auto', light: 'Light', dark: 'Dark' },
@@ -197,6 +199,8 @@ const enGB = {
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -13,6 +13,7 @@ import sync from './sync/en-US'
 import inventoryTexts from './inventory/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
+import waitingTexts from './waiting/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -149,6 +150,7 @@ const enUS = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Theme',
       themes: {
@@ -201,6 +203,8 @@ const enUS = {
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

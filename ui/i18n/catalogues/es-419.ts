@@ -13,6 +13,7 @@ import sync from './sync/es-419'
 import inventoryTexts from './inventory/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
+import waitingTexts from './waiting/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
 const es419 = {
@@ -124,6 +125,7 @@ const es419 = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -176,6 +178,8 @@ const es419 = {
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -13,6 +13,7 @@ import sync from './sync/es-ES'
 import inventoryTexts from './inventory/es-ES'
 import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
+import waitingTexts from './waiting/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -124,6 +125,7 @@ const esES = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -176,6 +178,8 @@ const esES = {
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

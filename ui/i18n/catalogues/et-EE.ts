@@ -13,6 +13,7 @@ import sync from './sync/et-EE'
 import inventoryTexts from './inventory/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
+import waitingTexts from './waiting/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -149,6 +150,7 @@ const etEE = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Teema',
       themes: {
@@ -201,6 +203,8 @@ const etEE = {
     subtitle: 'Kalvetra toorkohvi turuplats reaalajas',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -13,6 +13,7 @@ import sync from './sync/it-IT'
 import inventoryTexts from './inventory/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
+import waitingTexts from './waiting/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -124,6 +125,7 @@ const itIT = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -176,6 +178,8 @@ const itIT = {
     subtitle: 'Mercato del caffè verde in tempo reale su Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

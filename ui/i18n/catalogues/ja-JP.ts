@@ -13,6 +13,7 @@ import sync from './sync/ja-JP'
 import inventoryTexts from './inventory/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
+import waitingTexts from './waiting/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -123,6 +124,7 @@ const jaJP = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'テーマ',
       themes: {
@@ -175,6 +177,8 @@ const jaJP = {
     subtitle: 'Kalvetraのライブ生豆マーケットプレイス',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

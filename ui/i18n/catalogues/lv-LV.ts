@@ -13,6 +13,7 @@ import sync from './sync/lv-LV'
 import inventoryTexts from './inventory/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
+import waitingTexts from './waiting/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -149,6 +150,7 @@ const lvLV = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Motīvs',
       themes: {
@@ -201,6 +203,8 @@ const lvLV = {
     subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

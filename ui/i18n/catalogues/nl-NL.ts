@@ -13,6 +13,7 @@ import sync from './sync/nl-NL'
 import inventoryTexts from './inventory/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
+import waitingTexts from './waiting/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -150,6 +151,7 @@ const nlNL = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Thema',
       themes: {
@@ -202,6 +204,8 @@ const nlNL = {
     subtitle: 'Live marktplaats voor groene koffie op Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -13,6 +13,7 @@ import sync from './sync/pt-PT'
 import inventoryTexts from './inventory/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
+import waitingTexts from './waiting/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -150,6 +151,7 @@ const ptPT = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -202,6 +204,8 @@ const ptPT = {
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -14,6 +14,7 @@ import sync from './sync/sk-SK'
 import inventoryTexts from './inventory/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
+import waitingTexts from './waiting/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -151,6 +152,7 @@ const skSK = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Motív',
       themes: {
@@ -203,6 +205,8 @@ const skSK = {
     subtitle: 'Aktuálne trhovisko zelenej kávy v službe Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
