@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
 import cockpit from './cockpit/de-DE'
+import waitingTexts from './waiting/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -125,6 +126,7 @@ const deDE = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Farbschema',
       themes: {
@@ -178,6 +180,8 @@ const deDE = {
     subtitle: 'Live-Marktplatz für Rohkaffee auf Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

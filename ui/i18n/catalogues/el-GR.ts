@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
 import cockpit from './cockpit/el-GR'
+import waitingTexts from './waiting/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -151,6 +152,7 @@ const elGR = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Θέμα',
       themes: {
@@ -204,6 +206,8 @@ const elGR = {
     subtitle: 'Ζωντανή αγορά πράσινου καφέ στο Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

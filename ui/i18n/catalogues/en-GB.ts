@@ -15,6 +15,7 @@ import inventoryTexts from './inventory/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
 import cockpit from './cockpit/en-GB'
+import waitingTexts from './waiting/en-GB'
 
 const enGB = {
   app: {
@@ -150,6 +151,7 @@ const enGB = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Theme',
       themes: { auto: 'Auto', light: 'Light', dark: 'Dark' },
@@ -199,6 +201,8 @@ const enGB = {
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
 import cockpit from './cockpit/en-US'
+import waitingTexts from './waiting/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -150,6 +151,7 @@ const enUS = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Theme',
       themes: {
@@ -203,6 +205,8 @@ const enUS = {
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

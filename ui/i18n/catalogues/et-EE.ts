@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
 import cockpit from './cockpit/et-EE'
+import waitingTexts from './waiting/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -150,6 +151,7 @@ const etEE = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Teema',
       themes: {
@@ -203,6 +205,8 @@ const etEE = {
     subtitle: 'Kalvetra toorkohvi turuplats reaalajas',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
 import cockpit from './cockpit/fi-FI'
+import waitingTexts from './waiting/fi-FI'
 import type { Catalogue } from './types'
 
 const fiFI = {
@@ -150,6 +151,7 @@ const fiFI = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Teema',
       themes: {
@@ -203,6 +205,8 @@ const fiFI = {
     subtitle: 'Kalvetran ajantasainen raakakahvin kauppapaikka',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -15,6 +15,7 @@ import inventoryTexts from './inventory/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
 import cockpit from './cockpit/fr-FR'
+import waitingTexts from './waiting/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const frFR = {
@@ -126,6 +127,7 @@ const frFR = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Thème',
       themes: {
@@ -179,6 +181,8 @@ const frFR = {
     subtitle: 'Place de marché du café vert en direct sur Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
 import cockpit from './cockpit/it-IT'
+import waitingTexts from './waiting/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -125,6 +126,7 @@ const itIT = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -178,6 +180,8 @@ const itIT = {
     subtitle: 'Mercato del caffè verde in tempo reale su Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
 import cockpit from './cockpit/ja-JP'
+import waitingTexts from './waiting/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -124,6 +125,7 @@ const jaJP = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'テーマ',
       themes: {
@@ -177,6 +179,8 @@ const jaJP = {
     subtitle: 'Kalvetraのライブ生豆マーケットプレイス',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

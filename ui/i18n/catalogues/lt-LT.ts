@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
 import cockpit from './cockpit/lt-LT'
+import waitingTexts from './waiting/lt-LT'
 import type { Catalogue } from './types'
 
 const ltLT = {
@@ -151,6 +152,7 @@ const ltLT = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -204,6 +206,8 @@ const ltLT = {
     subtitle: 'Aktuali žaliosios kavos prekyvietė Kalvetra platformoje',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

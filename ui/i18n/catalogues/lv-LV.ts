@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
 import cockpit from './cockpit/lv-LV'
+import waitingTexts from './waiting/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -150,6 +151,7 @@ const lvLV = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Motīvs',
       themes: {
@@ -203,6 +205,8 @@ const lvLV = {
     subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
 import cockpit from './cockpit/nl-NL'
+import waitingTexts from './waiting/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -151,6 +152,7 @@ const nlNL = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Thema',
       themes: {
@@ -204,6 +206,8 @@ const nlNL = {
     subtitle: 'Live marktplaats voor groene koffie op Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

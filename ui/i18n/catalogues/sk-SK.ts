@@ -15,6 +15,7 @@ import inventoryTexts from './inventory/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
 import cockpit from './cockpit/sk-SK'
+import waitingTexts from './waiting/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -152,6 +153,7 @@ const skSK = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Motív',
       themes: {
@@ -205,6 +207,8 @@ const skSK = {
     subtitle: 'Aktuálne trhovisko zelenej kávy v službe Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -15,6 +15,7 @@ import inventoryTexts from './inventory/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
 import cockpit from './cockpit/sl-SI'
+import waitingTexts from './waiting/sl-SI'
 import type { Catalogue } from './types'
 
 const slSI = {
@@ -152,6 +153,7 @@ const slSI = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -205,6 +207,8 @@ const slSI = {
     subtitle: 'Tržnica zelene kave v živo v storitvi Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
