@@ -13,6 +13,7 @@ import sync from './sync/de-DE'
 import inventoryTexts from './inventory/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
+import liveScreen from './liveScreen/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -180,6 +181,7 @@ const deDE = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

@@ -13,6 +13,7 @@ import sync from './sync/el-GR'
 import inventoryTexts from './inventory/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
+import liveScreen from './liveScreen/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -206,6 +207,7 @@ const elGR = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

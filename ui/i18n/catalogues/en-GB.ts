@@ -14,6 +14,7 @@ import sync from './sync/en-GB'
 import inventoryTexts from './inventory/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
+import liveScreen from './liveScreen/en-GB'
 
 const enGB = {
   app: {
@@ -201,6 +202,7 @@ const enGB = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 }
 

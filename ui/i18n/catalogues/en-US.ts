@@ -13,6 +13,7 @@ import sync from './sync/en-US'
 import inventoryTexts from './inventory/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
+import liveScreen from './liveScreen/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -205,6 +206,7 @@ const enUS = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

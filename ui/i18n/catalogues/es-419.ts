@@ -13,6 +13,7 @@ import sync from './sync/es-419'
 import inventoryTexts from './inventory/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
+import liveScreen from './liveScreen/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
 const es419 = {
@@ -180,6 +181,7 @@ const es419 = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

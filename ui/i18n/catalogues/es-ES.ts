@@ -13,6 +13,7 @@ import sync from './sync/es-ES'
 import inventoryTexts from './inventory/es-ES'
 import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
+import liveScreen from './liveScreen/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -180,6 +181,7 @@ const esES = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

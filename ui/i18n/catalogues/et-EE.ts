@@ -13,6 +13,7 @@ import sync from './sync/et-EE'
 import inventoryTexts from './inventory/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
+import liveScreen from './liveScreen/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -205,6 +206,7 @@ const etEE = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -13,6 +13,7 @@ import sync from './sync/fi-FI'
 import inventoryTexts from './inventory/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
+import liveScreen from './liveScreen/fi-FI'
 import type { Catalogue } from './types'
 
 const fiFI = {
@@ -205,6 +206,7 @@ const fiFI = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

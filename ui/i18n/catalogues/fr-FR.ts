@@ -14,6 +14,7 @@ import sync from './sync/fr-FR'
 import inventoryTexts from './inventory/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
+import liveScreen from './liveScreen/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const frFR = {
@@ -181,6 +182,7 @@ const frFR = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

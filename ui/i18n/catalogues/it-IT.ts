@@ -13,6 +13,7 @@ import sync from './sync/it-IT'
 import inventoryTexts from './inventory/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
+import liveScreen from './liveScreen/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -180,6 +181,7 @@ const itIT = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

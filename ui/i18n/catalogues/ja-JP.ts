@@ -13,6 +13,7 @@ import sync from './sync/ja-JP'
 import inventoryTexts from './inventory/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
+import liveScreen from './liveScreen/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -179,6 +180,7 @@ const jaJP = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

@@ -13,6 +13,7 @@ import sync from './sync/lt-LT'
 import inventoryTexts from './inventory/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
+import liveScreen from './liveScreen/lt-LT'
 import type { Catalogue } from './types'
 
 const ltLT = {
@@ -206,6 +207,7 @@ const ltLT = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -13,6 +13,7 @@ import sync from './sync/lv-LV'
 import inventoryTexts from './inventory/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
+import liveScreen from './liveScreen/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -205,6 +206,7 @@ const lvLV = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -13,6 +13,7 @@ import sync from './sync/nl-NL'
 import inventoryTexts from './inventory/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
+import liveScreen from './liveScreen/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -206,6 +207,7 @@ const nlNL = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -13,6 +13,7 @@ import sync from './sync/pt-BR'
 import inventoryTexts from './inventory/pt-BR'
 import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
+import liveScreen from './liveScreen/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const ptBR = {
@@ -179,6 +180,7 @@ const ptBR = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

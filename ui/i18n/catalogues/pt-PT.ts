@@ -13,6 +13,7 @@ import sync from './sync/pt-PT'
 import inventoryTexts from './inventory/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
+import liveScreen from './liveScreen/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -206,6 +207,7 @@ const ptPT = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

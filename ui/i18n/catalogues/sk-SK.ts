@@ -14,6 +14,7 @@ import sync from './sync/sk-SK'
 import inventoryTexts from './inventory/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
+import liveScreen from './liveScreen/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -207,6 +208,7 @@ const skSK = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -14,6 +14,7 @@ import sync from './sync/sl-SI'
 import inventoryTexts from './inventory/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
+import liveScreen from './liveScreen/sl-SI'
 import type { Catalogue } from './types'
 
 const slSI = {
@@ -207,6 +208,7 @@ const slSI = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 
