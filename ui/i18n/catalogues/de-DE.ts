@@ -15,6 +15,7 @@ import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
 import cockpit from './cockpit/de-DE'
 import waitingTexts from './waiting/de-DE'
+import liveScreen from './liveScreen/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -186,6 +187,7 @@ const deDE = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

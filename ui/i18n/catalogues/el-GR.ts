@@ -15,6 +15,7 @@ import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
 import cockpit from './cockpit/el-GR'
 import waitingTexts from './waiting/el-GR'
+import liveScreen from './liveScreen/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -212,6 +213,7 @@ const elGR = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -16,6 +16,7 @@ import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
 import cockpit from './cockpit/en-GB'
 import waitingTexts from './waiting/en-GB'
+import liveScreen from './liveScreen/en-GB'
 
 const enGB = {
   app: {
@@ -207,6 +208,7 @@ const enGB = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 }
 

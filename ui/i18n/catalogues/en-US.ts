@@ -15,6 +15,7 @@ import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
 import cockpit from './cockpit/en-US'
 import waitingTexts from './waiting/en-US'
+import liveScreen from './liveScreen/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -211,6 +212,7 @@ const enUS = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

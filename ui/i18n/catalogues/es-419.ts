@@ -15,6 +15,7 @@ import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
 import cockpit from './cockpit/es-419'
 import waitingTexts from './waiting/es-419'
+import liveScreen from './liveScreen/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
 const es419 = {
@@ -186,6 +187,7 @@ const es419 = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

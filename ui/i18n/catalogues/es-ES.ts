@@ -15,6 +15,7 @@ import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
 import cockpit from './cockpit/es-ES'
 import waitingTexts from './waiting/es-ES'
+import liveScreen from './liveScreen/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -186,6 +187,7 @@ const esES = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

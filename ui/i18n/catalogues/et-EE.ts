@@ -15,6 +15,7 @@ import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
 import cockpit from './cockpit/et-EE'
 import waitingTexts from './waiting/et-EE'
+import liveScreen from './liveScreen/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -211,6 +212,7 @@ const etEE = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -15,6 +15,7 @@ import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
 import cockpit from './cockpit/fi-FI'
 import waitingTexts from './waiting/fi-FI'
+import liveScreen from './liveScreen/fi-FI'
 import type { Catalogue } from './types'
 
 const fiFI = {
@@ -211,6 +212,7 @@ const fiFI = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

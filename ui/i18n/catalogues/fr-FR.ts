@@ -16,6 +16,7 @@ import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
 import cockpit from './cockpit/fr-FR'
 import waitingTexts from './waiting/fr-FR'
+import liveScreen from './liveScreen/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const frFR = {
@@ -187,6 +188,7 @@ const frFR = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

@@ -15,6 +15,7 @@ import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
 import cockpit from './cockpit/it-IT'
 import waitingTexts from './waiting/it-IT'
+import liveScreen from './liveScreen/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -186,6 +187,7 @@ const itIT = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

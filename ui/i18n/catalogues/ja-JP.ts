@@ -15,6 +15,7 @@ import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
 import cockpit from './cockpit/ja-JP'
 import waitingTexts from './waiting/ja-JP'
+import liveScreen from './liveScreen/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -185,6 +186,7 @@ const jaJP = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

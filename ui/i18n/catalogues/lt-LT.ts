@@ -15,6 +15,7 @@ import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
 import cockpit from './cockpit/lt-LT'
 import waitingTexts from './waiting/lt-LT'
+import liveScreen from './liveScreen/lt-LT'
 import type { Catalogue } from './types'
 
 const ltLT = {
@@ -212,6 +213,7 @@ const ltLT = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

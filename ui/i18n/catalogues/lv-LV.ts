@@ -15,6 +15,7 @@ import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
 import cockpit from './cockpit/lv-LV'
 import waitingTexts from './waiting/lv-LV'
+import liveScreen from './liveScreen/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -211,6 +212,7 @@ const lvLV = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -15,6 +15,7 @@ import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
 import cockpit from './cockpit/nl-NL'
 import waitingTexts from './waiting/nl-NL'
+import liveScreen from './liveScreen/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -212,6 +213,7 @@ const nlNL = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -15,6 +15,7 @@ import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
 import cockpit from './cockpit/pt-BR'
 import waitingTexts from './waiting/pt-BR'
+import liveScreen from './liveScreen/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const ptBR = {
@@ -185,6 +186,7 @@ const ptBR = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

@@ -15,6 +15,7 @@ import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
 import cockpit from './cockpit/pt-PT'
 import waitingTexts from './waiting/pt-PT'
+import liveScreen from './liveScreen/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -212,6 +213,7 @@ const ptPT = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

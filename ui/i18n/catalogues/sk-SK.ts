@@ -16,6 +16,7 @@ import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
 import cockpit from './cockpit/sk-SK'
 import waitingTexts from './waiting/sk-SK'
+import liveScreen from './liveScreen/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -213,6 +214,7 @@ const skSK = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

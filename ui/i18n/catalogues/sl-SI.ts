@@ -16,6 +16,7 @@ import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
 import cockpit from './cockpit/sl-SI'
 import waitingTexts from './waiting/sl-SI'
+import liveScreen from './liveScreen/sl-SI'
 import type { Catalogue } from './types'
 
 const slSI = {
@@ -213,6 +214,7 @@ const slSI = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 
