@@ -541,8 +541,8 @@ describe('the stub tenant as a marketplace', () => {
       )
     }
     assert.deepEqual(
-      tenant.fixtures['marketplace/orders'].map(({ id, ...order }) => order),
-      [{ listing_id: 602, weight_kg: 4, notes: 'Two bags' }],
+      tenant.fixtures['marketplace/orders'].map((order) => ({ ...order, id: typeof order.id })),
+      [{ id: 'number', listing_id: 602, weight_kg: 4, notes: 'Two bags' }],
     )
     assert.equal((await send('GET', 'marketplace/other')).status, 404)
   })
