@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/el-GR'
 import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
 import inventoryTexts from './inventory/el-GR'
+import marketTexts from './market/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
 import type { Catalogue } from './types'
@@ -200,6 +201,7 @@ const elGR = {
   buyGreen: {
     title: 'Αγορά πράσινου',
     subtitle: 'Ζωντανή αγορά πράσινου καφέ στο Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -207,6 +209,8 @@ const elGR = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default elGR

@@ -12,6 +12,7 @@ import scheduleScreen from './schedule/screen/en-GB'
 import preferences from './preferences/en-GB'
 import sync from './sync/en-GB'
 import inventoryTexts from './inventory/en-GB'
+import marketTexts from './market/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
 
@@ -195,6 +196,7 @@ const enGB = {
   buyGreen: {
     title: 'Buy Green',
     subtitle: 'Live green coffee marketplace on Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -202,6 +204,8 @@ const enGB = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 }
 
 export default enGB

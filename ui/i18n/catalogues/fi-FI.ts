@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/fi-FI'
 import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
 import inventoryTexts from './inventory/fi-FI'
+import marketTexts from './market/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
 import type { Catalogue } from './types'
@@ -199,6 +200,7 @@ const fiFI = {
   buyGreen: {
     title: 'Osta raakakahvia',
     subtitle: 'Kalvetran ajantasainen raakakahvin kauppapaikka',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -206,6 +208,8 @@ const fiFI = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default fiFI

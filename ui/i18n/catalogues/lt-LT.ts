@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/lt-LT'
 import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
 import inventoryTexts from './inventory/lt-LT'
+import marketTexts from './market/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
 import type { Catalogue } from './types'
@@ -200,6 +201,7 @@ const ltLT = {
   buyGreen: {
     title: 'Pirkti žalią kavą',
     subtitle: 'Aktuali žaliosios kavos prekyvietė Kalvetra platformoje',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -207,6 +209,8 @@ const ltLT = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default ltLT

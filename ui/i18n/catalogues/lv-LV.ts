@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/lv-LV'
 import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
 import inventoryTexts from './inventory/lv-LV'
+import marketTexts from './market/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
 import type { Catalogue } from './types'
@@ -199,6 +200,7 @@ const lvLV = {
   buyGreen: {
     title: 'Pirkt zaļo kafiju',
     subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -206,6 +208,8 @@ const lvLV = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default lvLV

@@ -12,6 +12,7 @@ import scheduleScreen from './schedule/screen/sk-SK'
 import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
 import inventoryTexts from './inventory/sk-SK'
+import marketTexts from './market/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
 import type { Catalogue } from './types'
@@ -201,6 +202,7 @@ const skSK = {
   buyGreen: {
     title: 'Kúpiť zelenú kávu',
     subtitle: 'Aktuálne trhovisko zelenej kávy v službe Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -208,6 +210,8 @@ const skSK = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default skSK
