@@ -14,6 +14,8 @@ import inventoryTexts from './inventory/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
 import liveScreen from './liveScreen/de-DE'
+import cockpit from './cockpit/de-DE'
+import waitingTexts from './waiting/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -125,6 +127,7 @@ const deDE = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Farbschema',
       themes: {
@@ -151,7 +154,8 @@ const deDE = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Lagerbestand',
@@ -177,6 +181,8 @@ const deDE = {
     subtitle: 'Live-Marktplatz für Rohkaffee auf Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

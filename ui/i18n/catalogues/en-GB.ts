@@ -15,6 +15,8 @@ import inventoryTexts from './inventory/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
 import liveScreen from './liveScreen/en-GB'
+import cockpit from './cockpit/en-GB'
+import waitingTexts from './waiting/en-GB'
 
 const enGB = {
   app: {
@@ -150,6 +152,7 @@ const enGB = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Theme',
       themes: { auto: 'Auto', light: 'Light', dark: 'Dark' },
@@ -172,7 +175,8 @@ const enGB = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventory',
@@ -198,6 +202,8 @@ const enGB = {
     subtitle: 'Live green coffee marketplace on Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -14,6 +14,8 @@ import inventoryTexts from './inventory/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
 import liveScreen from './liveScreen/lv-LV'
+import cockpit from './cockpit/lv-LV'
+import waitingTexts from './waiting/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -150,6 +152,7 @@ const lvLV = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Motīvs',
       themes: {
@@ -176,7 +179,8 @@ const lvLV = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Krājumi',
@@ -202,6 +206,8 @@ const lvLV = {
     subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -14,6 +14,8 @@ import inventoryTexts from './inventory/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
 import liveScreen from './liveScreen/pt-PT'
+import cockpit from './cockpit/pt-PT'
+import waitingTexts from './waiting/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -151,6 +153,7 @@ const ptPT = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -177,7 +180,8 @@ const ptPT = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventário',
@@ -203,6 +207,8 @@ const ptPT = {
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,

@@ -15,6 +15,8 @@ import inventoryTexts from './inventory/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
 import liveScreen from './liveScreen/sk-SK'
+import cockpit from './cockpit/sk-SK'
+import waitingTexts from './waiting/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -152,6 +154,7 @@ const skSK = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Motív',
       themes: {
@@ -178,7 +181,8 @@ const skSK = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Zásoby',
@@ -204,6 +208,8 @@ const skSK = {
     subtitle: 'Aktuálne trhovisko zelenej kávy v službe Kalvetra',
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
