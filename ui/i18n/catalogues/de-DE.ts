@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/de-DE'
 import marketTexts from './market/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
+import liveScreen from './liveScreen/de-DE'
+import cockpit from './cockpit/de-DE'
+import waitingTexts from './waiting/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -125,6 +128,7 @@ const deDE = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Farbschema',
       themes: {
@@ -151,7 +155,8 @@ const deDE = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Lagerbestand',
@@ -178,10 +183,13 @@ const deDE = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

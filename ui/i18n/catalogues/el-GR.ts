@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/el-GR'
 import marketTexts from './market/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
+import liveScreen from './liveScreen/el-GR'
+import cockpit from './cockpit/el-GR'
+import waitingTexts from './waiting/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -151,6 +154,7 @@ const elGR = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Θέμα',
       themes: {
@@ -177,7 +181,8 @@ const elGR = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Απόθεμα',
@@ -204,10 +209,13 @@ const elGR = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

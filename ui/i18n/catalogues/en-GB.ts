@@ -15,6 +15,9 @@ import inventoryTexts from './inventory/en-GB'
 import marketTexts from './market/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
+import liveScreen from './liveScreen/en-GB'
+import cockpit from './cockpit/en-GB'
+import waitingTexts from './waiting/en-GB'
 
 const enGB = {
   app: {
@@ -150,6 +153,7 @@ const enGB = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Theme',
       themes: { auto: 'Auto', light: 'Light', dark: 'Dark' },
@@ -172,7 +176,8 @@ const enGB = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventory',
@@ -199,10 +204,13 @@ const enGB = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

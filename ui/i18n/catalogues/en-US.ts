@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/en-US'
 import marketTexts from './market/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
+import liveScreen from './liveScreen/en-US'
+import cockpit from './cockpit/en-US'
+import waitingTexts from './waiting/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -150,6 +153,7 @@ const enUS = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Theme',
       themes: {
@@ -176,7 +180,8 @@ const enUS = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventory',
@@ -203,10 +208,13 @@ const enUS = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/es-419'
 import marketTexts from './market/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
+import liveScreen from './liveScreen/es-419'
+import cockpit from './cockpit/es-419'
+import waitingTexts from './waiting/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
 const es419 = {
@@ -125,6 +128,7 @@ const es419 = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -151,7 +155,8 @@ const es419 = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventario',
@@ -178,10 +183,13 @@ const es419 = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

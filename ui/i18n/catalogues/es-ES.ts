@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/es-ES'
 import marketTexts from './market/es-ES'
 import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
+import liveScreen from './liveScreen/es-ES'
+import cockpit from './cockpit/es-ES'
+import waitingTexts from './waiting/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -125,6 +128,7 @@ const esES = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -151,7 +155,8 @@ const esES = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventario',
@@ -178,10 +183,13 @@ const esES = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/et-EE'
 import marketTexts from './market/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
+import liveScreen from './liveScreen/et-EE'
+import cockpit from './cockpit/et-EE'
+import waitingTexts from './waiting/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -150,6 +153,7 @@ const etEE = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Teema',
       themes: {
@@ -176,7 +180,8 @@ const etEE = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Laoseis',
@@ -203,10 +208,13 @@ const etEE = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/fi-FI'
 import marketTexts from './market/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
+import liveScreen from './liveScreen/fi-FI'
+import cockpit from './cockpit/fi-FI'
+import waitingTexts from './waiting/fi-FI'
 import type { Catalogue } from './types'
 
 const fiFI = {
@@ -150,6 +153,7 @@ const fiFI = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Teema',
       themes: {
@@ -176,7 +180,8 @@ const fiFI = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Varasto',
@@ -203,10 +208,13 @@ const fiFI = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

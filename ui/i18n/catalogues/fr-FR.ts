@@ -15,6 +15,9 @@ import inventoryTexts from './inventory/fr-FR'
 import marketTexts from './market/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
+import liveScreen from './liveScreen/fr-FR'
+import cockpit from './cockpit/fr-FR'
+import waitingTexts from './waiting/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const frFR = {
@@ -126,6 +129,7 @@ const frFR = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Thème',
       themes: {
@@ -152,7 +156,8 @@ const frFR = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Stock',
@@ -179,10 +184,13 @@ const frFR = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/it-IT'
 import marketTexts from './market/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
+import liveScreen from './liveScreen/it-IT'
+import cockpit from './cockpit/it-IT'
+import waitingTexts from './waiting/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -125,6 +128,7 @@ const itIT = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -151,7 +155,8 @@ const itIT = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Magazzino',
@@ -178,10 +183,13 @@ const itIT = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/ja-JP'
 import marketTexts from './market/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
+import liveScreen from './liveScreen/ja-JP'
+import cockpit from './cockpit/ja-JP'
+import waitingTexts from './waiting/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -124,6 +127,7 @@ const jaJP = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'テーマ',
       themes: {
@@ -150,7 +154,8 @@ const jaJP = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: '在庫',
@@ -177,10 +182,13 @@ const jaJP = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

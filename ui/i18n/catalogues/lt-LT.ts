@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/lt-LT'
 import marketTexts from './market/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
+import liveScreen from './liveScreen/lt-LT'
+import cockpit from './cockpit/lt-LT'
+import waitingTexts from './waiting/lt-LT'
 import type { Catalogue } from './types'
 
 const ltLT = {
@@ -151,6 +154,7 @@ const ltLT = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -177,7 +181,8 @@ const ltLT = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Atsargos',
@@ -204,10 +209,13 @@ const ltLT = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/lv-LV'
 import marketTexts from './market/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
+import liveScreen from './liveScreen/lv-LV'
+import cockpit from './cockpit/lv-LV'
+import waitingTexts from './waiting/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -150,6 +153,7 @@ const lvLV = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Motīvs',
       themes: {
@@ -176,7 +180,8 @@ const lvLV = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Krājumi',
@@ -203,10 +208,13 @@ const lvLV = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

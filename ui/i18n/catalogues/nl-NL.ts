@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/nl-NL'
 import marketTexts from './market/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
+import liveScreen from './liveScreen/nl-NL'
+import cockpit from './cockpit/nl-NL'
+import waitingTexts from './waiting/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -151,6 +154,7 @@ const nlNL = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Thema',
       themes: {
@@ -177,7 +181,8 @@ const nlNL = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Voorraad',
@@ -204,10 +209,13 @@ const nlNL = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

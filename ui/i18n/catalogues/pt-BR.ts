@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/pt-BR'
 import marketTexts from './market/pt-BR'
 import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
+import liveScreen from './liveScreen/pt-BR'
+import cockpit from './cockpit/pt-BR'
+import waitingTexts from './waiting/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const ptBR = {
@@ -124,6 +127,7 @@ const ptBR = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -150,7 +154,8 @@ const ptBR = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Estoque',
@@ -177,10 +182,13 @@ const ptBR = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -14,6 +14,9 @@ import inventoryTexts from './inventory/pt-PT'
 import marketTexts from './market/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
+import liveScreen from './liveScreen/pt-PT'
+import cockpit from './cockpit/pt-PT'
+import waitingTexts from './waiting/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -151,6 +154,7 @@ const ptPT = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -177,7 +181,8 @@ const ptPT = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventário',
@@ -204,10 +209,13 @@ const ptPT = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

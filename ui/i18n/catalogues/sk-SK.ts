@@ -15,6 +15,9 @@ import inventoryTexts from './inventory/sk-SK'
 import marketTexts from './market/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
+import liveScreen from './liveScreen/sk-SK'
+import cockpit from './cockpit/sk-SK'
+import waitingTexts from './waiting/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -152,6 +155,7 @@ const skSK = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Motív',
       themes: {
@@ -178,7 +182,8 @@ const skSK = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Zásoby',
@@ -205,10 +210,13 @@ const skSK = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -15,6 +15,9 @@ import inventoryTexts from './inventory/sl-SI'
 import marketTexts from './market/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
+import liveScreen from './liveScreen/sl-SI'
+import cockpit from './cockpit/sl-SI'
+import waitingTexts from './waiting/sl-SI'
 import type { Catalogue } from './types'
 
 const slSI = {
@@ -152,6 +155,7 @@ const slSI = {
   },
   preferences,
   settings: {
+    chart: waitingTexts.chart,
     appearance: {
       theme: 'Tema',
       themes: {
@@ -178,7 +182,8 @@ const slSI = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Zaloge',
@@ -205,10 +210,13 @@ const slSI = {
     ...marketTexts.buyGreen,
   },
   hardware,
+  liveWaiting: waitingTexts.liveWaiting,
+  autoDetectToggle: waitingTexts.autoDetectToggle,
   weighingList: scheduleScreen.weighingList,
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,
