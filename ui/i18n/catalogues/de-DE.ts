@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/de-DE'
 import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
 import inventoryTexts from './inventory/de-DE'
+import cuppingForm from './cuppingForm/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
@@ -170,6 +171,7 @@ const deDE = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Verkostungen aller Kaffees',
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Rohkaffee kaufen',

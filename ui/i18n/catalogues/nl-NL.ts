@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/nl-NL'
 import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
 import inventoryTexts from './inventory/nl-NL'
+import cuppingForm from './cuppingForm/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
 import type { Catalogue } from './types'
@@ -196,6 +197,7 @@ const nlNL = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Proefbeoordelingen van alle koffies',
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Groene koffie kopen',

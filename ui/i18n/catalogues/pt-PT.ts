@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/pt-PT'
 import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
 import inventoryTexts from './inventory/pt-PT'
+import cuppingForm from './cuppingForm/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
 import type { Catalogue } from './types'
@@ -196,6 +197,7 @@ const ptPT = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Comprar café verde',
