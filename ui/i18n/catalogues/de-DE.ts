@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/de-DE'
 
 const deDE = {
   app: {
@@ -170,6 +171,7 @@ const deDE = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Verkostungen aller Kaffees',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Rohkaffee kaufen',

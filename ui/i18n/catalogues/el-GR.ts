@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/el-GR'
 
 const elGR = {
   app: {
@@ -196,6 +197,7 @@ const elGR = {
   cuppings: {
     title: 'Γευσιγνωσίες',
     subtitle: 'Γευστικές αξιολογήσεις για κάθε καφέ',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Αγορά πράσινου',

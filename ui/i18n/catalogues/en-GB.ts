@@ -14,6 +14,7 @@ import sync from './sync/en-GB'
 import inventoryTexts from './inventory/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
+import cuppingsScreen from './cuppingsScreen/en-GB'
 
 const enGB = {
   app: {
@@ -191,6 +192,7 @@ const enGB = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Buy Green',

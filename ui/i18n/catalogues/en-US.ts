@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/en-US'
 
 const enUS = {
   app: {
@@ -195,6 +196,7 @@ const enUS = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Buy Green',

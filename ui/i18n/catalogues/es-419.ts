@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/es-419'
 
 const es419 = {
   app: {
@@ -170,6 +171,7 @@ const es419 = {
   cuppings: {
     title: 'Cataciones',
     subtitle: 'Evaluaciones de catación de todos los cafés',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Comprar café verde',

@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/es-ES'
 import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/es-ES'
 
 const esES = {
   app: {
@@ -170,6 +171,7 @@ const esES = {
   cuppings: {
     title: 'Catas',
     subtitle: 'Evaluaciones de cata de todos los cafés',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Comprar café verde',

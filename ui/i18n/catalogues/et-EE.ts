@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/et-EE'
 
 const etEE = {
   app: {
@@ -195,6 +196,7 @@ const etEE = {
   cuppings: {
     title: 'Degusteerimised',
     subtitle: 'Kõigi kohvide maitsehinnangud',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Osta toorkohvi',

@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/fi-FI'
 
 const fiFI = {
   app: {
@@ -195,6 +196,7 @@ const fiFI = {
   cuppings: {
     title: 'Kuppaukset',
     subtitle: 'Kaikkien kahvien maistoarviot',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Osta raakakahvia',

@@ -15,6 +15,7 @@ import inventoryTexts from './inventory/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/fr-FR'
 
 const frFR = {
   app: {
@@ -171,6 +172,7 @@ const frFR = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Évaluations de dégustation de tous les cafés',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Achat de café vert',

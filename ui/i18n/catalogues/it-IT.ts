@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/it-IT'
 
 const itIT = {
   app: {
@@ -170,6 +171,7 @@ const itIT = {
   cuppings: {
     title: 'Cupping',
     subtitle: 'Valutazioni sensoriali di tutti i caffè',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Compra caffè verde',

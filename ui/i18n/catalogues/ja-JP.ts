@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/ja-JP'
 
 const jaJP = {
   app: {
@@ -169,6 +170,7 @@ const jaJP = {
   cuppings: {
     title: 'カッピング',
     subtitle: 'すべてのコーヒーの官能評価',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: '生豆の購入',

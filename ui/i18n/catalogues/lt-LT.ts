@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/lt-LT'
 
 const ltLT = {
   app: {
@@ -196,6 +197,7 @@ const ltLT = {
   cuppings: {
     title: 'Degustacijos',
     subtitle: 'Visų kavų degustacijų įvertinimai',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Pirkti žalią kavą',

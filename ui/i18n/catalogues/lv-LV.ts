@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/lv-LV'
 
 const lvLV = {
   app: {
@@ -195,6 +196,7 @@ const lvLV = {
   cuppings: {
     title: 'Degustācijas',
     subtitle: 'Visu kafiju degustāciju vērtējumi',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Pirkt zaļo kafiju',

@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/nl-NL'
 
 const nlNL = {
   app: {
@@ -196,6 +197,7 @@ const nlNL = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Proefbeoordelingen van alle koffies',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Groene koffie kopen',

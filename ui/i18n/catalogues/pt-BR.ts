@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/pt-BR'
 import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/pt-BR'
 
 const ptBR = {
   app: {
@@ -169,6 +170,7 @@ const ptBR = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Comprar café verde',

@@ -14,6 +14,7 @@ import inventoryTexts from './inventory/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/pt-PT'
 
 const ptPT = {
   app: {
@@ -196,6 +197,7 @@ const ptPT = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Comprar café verde',

@@ -15,6 +15,7 @@ import inventoryTexts from './inventory/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/sk-SK'
 
 const skSK = {
   app: {
@@ -197,6 +198,7 @@ const skSK = {
   cuppings: {
     title: 'Degustácie',
     subtitle: 'Chuťové hodnotenia všetkých káv',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Kúpiť zelenú kávu',

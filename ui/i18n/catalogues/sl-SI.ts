@@ -15,6 +15,7 @@ import inventoryTexts from './inventory/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/sl-SI'
 
 const slSI = {
   app: {
@@ -197,6 +198,7 @@ const slSI = {
   cuppings: {
     title: 'Degustacije',
     subtitle: 'Ocene degustacij vseh kav',
+    ...cuppingsScreen.cuppings,
   },
   buyGreen: {
     title: 'Nakup zelene kave',
