@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/de-DE'
 import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
 import inventoryTexts from './inventory/de-DE'
+import cuppingForm from './cuppingForm/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
@@ -172,6 +173,7 @@ const deDE = {
     title: 'Cuppings',
     subtitle: 'Verkostungen aller Kaffees',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Rohkaffee kaufen',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/el-GR'
 import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
 import inventoryTexts from './inventory/el-GR'
+import cuppingForm from './cuppingForm/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
 import type { Catalogue } from './types'
@@ -198,6 +199,7 @@ const elGR = {
     title: 'Γευσιγνωσίες',
     subtitle: 'Γευστικές αξιολογήσεις για κάθε καφέ',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Αγορά πράσινου',

@@ -12,6 +12,7 @@ import scheduleScreen from './schedule/screen/en-GB'
 import preferences from './preferences/en-GB'
 import sync from './sync/en-GB'
 import inventoryTexts from './inventory/en-GB'
+import cuppingForm from './cuppingForm/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
 import cuppingsScreen from './cuppingsScreen/en-GB'
@@ -193,6 +194,7 @@ const enGB = {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Buy Green',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/en-US'
 import preferences from './preferences/en-US'
 import sync from './sync/en-US'
 import inventoryTexts from './inventory/en-US'
+import cuppingForm from './cuppingForm/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
 import type { Catalogue } from './types'
@@ -197,6 +198,7 @@ const enUS = {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Buy Green',

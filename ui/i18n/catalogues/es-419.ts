@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/es-419'
 import preferences from './preferences/es-419'
 import sync from './sync/es-419'
 import inventoryTexts from './inventory/es-419'
+import cuppingForm from './cuppingForm/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
 import type { CatalogueWithoutFeatures } from './types'
@@ -172,6 +173,7 @@ const es419 = {
     title: 'Cataciones',
     subtitle: 'Evaluaciones de catación de todos los cafés',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Comprar café verde',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/es-ES'
 import preferences from './preferences/es-ES'
 import sync from './sync/es-ES'
 import inventoryTexts from './inventory/es-ES'
+import cuppingForm from './cuppingForm/es-ES'
 import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
@@ -172,6 +173,7 @@ const esES = {
     title: 'Catas',
     subtitle: 'Evaluaciones de cata de todos los cafés',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Comprar café verde',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/et-EE'
 import preferences from './preferences/et-EE'
 import sync from './sync/et-EE'
 import inventoryTexts from './inventory/et-EE'
+import cuppingForm from './cuppingForm/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
 import type { Catalogue } from './types'
@@ -197,6 +198,7 @@ const etEE = {
     title: 'Degusteerimised',
     subtitle: 'Kõigi kohvide maitsehinnangud',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Osta toorkohvi',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/fi-FI'
 import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
 import inventoryTexts from './inventory/fi-FI'
+import cuppingForm from './cuppingForm/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
 import type { Catalogue } from './types'
@@ -197,6 +198,7 @@ const fiFI = {
     title: 'Kuppaukset',
     subtitle: 'Kaikkien kahvien maistoarviot',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Osta raakakahvia',

@@ -12,6 +12,7 @@ import scheduleScreen from './schedule/screen/fr-FR'
 import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
 import inventoryTexts from './inventory/fr-FR'
+import cuppingForm from './cuppingForm/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -173,6 +174,7 @@ const frFR = {
     title: 'Cuppings',
     subtitle: 'Évaluations de dégustation de tous les cafés',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Achat de café vert',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/it-IT'
 import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
 import inventoryTexts from './inventory/it-IT'
+import cuppingForm from './cuppingForm/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
@@ -172,6 +173,7 @@ const itIT = {
     title: 'Cupping',
     subtitle: 'Valutazioni sensoriali di tutti i caffè',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Compra caffè verde',

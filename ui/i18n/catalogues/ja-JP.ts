@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/ja-JP'
 import preferences from './preferences/ja-JP'
 import sync from './sync/ja-JP'
 import inventoryTexts from './inventory/ja-JP'
+import cuppingForm from './cuppingForm/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
@@ -171,6 +172,7 @@ const jaJP = {
     title: 'カッピング',
     subtitle: 'すべてのコーヒーの官能評価',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: '生豆の購入',

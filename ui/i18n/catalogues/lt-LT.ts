@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/lt-LT'
 import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
 import inventoryTexts from './inventory/lt-LT'
+import cuppingForm from './cuppingForm/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
 import type { Catalogue } from './types'
@@ -198,6 +199,7 @@ const ltLT = {
     title: 'Degustacijos',
     subtitle: 'Visų kavų degustacijų įvertinimai',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Pirkti žalią kavą',

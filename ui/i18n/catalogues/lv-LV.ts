@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/lv-LV'
 import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
 import inventoryTexts from './inventory/lv-LV'
+import cuppingForm from './cuppingForm/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
 import type { Catalogue } from './types'
@@ -197,6 +198,7 @@ const lvLV = {
     title: 'Degustācijas',
     subtitle: 'Visu kafiju degustāciju vērtējumi',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Pirkt zaļo kafiju',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/nl-NL'
 import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
 import inventoryTexts from './inventory/nl-NL'
+import cuppingForm from './cuppingForm/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
 import type { Catalogue } from './types'
@@ -198,6 +199,7 @@ const nlNL = {
     title: 'Cuppings',
     subtitle: 'Proefbeoordelingen van alle koffies',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Groene koffie kopen',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/pt-BR'
 import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
 import inventoryTexts from './inventory/pt-BR'
+import cuppingForm from './cuppingForm/pt-BR'
 import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -171,6 +172,7 @@ const ptBR = {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Comprar café verde',

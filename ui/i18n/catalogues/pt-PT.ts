@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/pt-PT'
 import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
 import inventoryTexts from './inventory/pt-PT'
+import cuppingForm from './cuppingForm/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
 import type { Catalogue } from './types'
@@ -198,6 +199,7 @@ const ptPT = {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Comprar café verde',

@@ -12,6 +12,7 @@ import scheduleScreen from './schedule/screen/sk-SK'
 import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
 import inventoryTexts from './inventory/sk-SK'
+import cuppingForm from './cuppingForm/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
 import type { Catalogue } from './types'
@@ -199,6 +200,7 @@ const skSK = {
     title: 'Degustácie',
     subtitle: 'Chuťové hodnotenia všetkých káv',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Kúpiť zelenú kávu',

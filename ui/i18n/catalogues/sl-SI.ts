@@ -12,6 +12,7 @@ import scheduleScreen from './schedule/screen/sl-SI'
 import preferences from './preferences/sl-SI'
 import sync from './sync/sl-SI'
 import inventoryTexts from './inventory/sl-SI'
+import cuppingForm from './cuppingForm/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
 import type { Catalogue } from './types'
@@ -199,6 +200,7 @@ const slSI = {
     title: 'Degustacije',
     subtitle: 'Ocene degustacij vseh kav',
     ...cuppingsScreen.cuppings,
+    ...cuppingForm.cuppings,
   },
   buyGreen: {
     title: 'Nakup zelene kave',
