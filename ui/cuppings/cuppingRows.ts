@@ -1,6 +1,8 @@
 // The cuppings screen's rows and filters, and what the cupping detail derives from one cupping:
 // its band, defect penalty, attribute values and descriptor families.
 import type { CuppingRow } from '../bridge'
+import { CUPPING_ATTRIBUTES } from './useCuppings'
+import type { CuppingAttribute } from './useCuppings'
 
 const DASH = '—'
 const DAY_MS = 86_400_000
@@ -162,24 +164,25 @@ export function defectPenalty(row: Pick<CuppingRow, 'defect_taints' | 'defect_fa
   return 2 * (row.defect_taints ?? 0) + 4 * (row.defect_faults ?? 0)
 }
 
-export const ATTRIBUTES = [
-  ['fragrance_aroma', 'aroma'],
-  ['flavor', 'flavor'],
-  ['aftertaste', 'aftertaste'],
-  ['acidity', 'acidity'],
-  ['body', 'body'],
-  ['balance', 'balance'],
-  ['uniformity', 'uniformity'],
-  ['clean_cup', 'cleanCup'],
-  ['sweetness', 'sweetness'],
-  ['overall', 'overall'],
-] as const
+const LABEL_KEYS: Record<CuppingAttribute, string> = {
+  fragrance_aroma: 'aroma',
+  flavor: 'flavor',
+  aftertaste: 'aftertaste',
+  acidity: 'acidity',
+  body: 'body',
+  balance: 'balance',
+  uniformity: 'uniformity',
+  clean_cup: 'cleanCup',
+  sweetness: 'sweetness',
+  overall: 'overall',
+}
 
-export type AttributeMember = (typeof ATTRIBUTES)[number][0]
+/** Each attribute with the key of its label under "cuppings.attrs". */
+export const ATTRIBUTES = CUPPING_ATTRIBUTES.map((member) => [member, LABEL_KEYS[member]] as const)
 
 /** The ten scores as drawn and printed: a missing or non-finite one is 0. */
-export function attributeValues(row: Pick<CuppingRow, AttributeMember>): number[] {
-  return ATTRIBUTES.map(([member]) => {
+export function attributeValues(row: Pick<CuppingRow, CuppingAttribute>): number[] {
+  return CUPPING_ATTRIBUTES.map((member) => {
     const value = row[member]
     return typeof value === 'number' && Number.isFinite(value) ? value : 0
   })

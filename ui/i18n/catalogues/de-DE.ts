@@ -172,8 +172,9 @@ const deDE = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Verkostungen aller Kaffees',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Rohkaffee kaufen',

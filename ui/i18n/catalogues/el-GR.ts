@@ -198,8 +198,9 @@ const elGR = {
   cuppings: {
     title: 'Γευσιγνωσίες',
     subtitle: 'Γευστικές αξιολογήσεις για κάθε καφέ',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Αγορά πράσινου',

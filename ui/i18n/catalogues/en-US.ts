@@ -197,8 +197,9 @@ const enUS = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Buy Green',

@@ -172,8 +172,9 @@ const es419 = {
   cuppings: {
     title: 'Cataciones',
     subtitle: 'Evaluaciones de catación de todos los cafés',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',

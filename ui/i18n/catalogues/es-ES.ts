@@ -172,8 +172,9 @@ const esES = {
   cuppings: {
     title: 'Catas',
     subtitle: 'Evaluaciones de cata de todos los cafés',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',

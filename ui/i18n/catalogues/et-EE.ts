@@ -197,8 +197,9 @@ const etEE = {
   cuppings: {
     title: 'Degusteerimised',
     subtitle: 'Kõigi kohvide maitsehinnangud',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Osta toorkohvi',

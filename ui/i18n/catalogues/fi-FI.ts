@@ -197,8 +197,9 @@ const fiFI = {
   cuppings: {
     title: 'Kuppaukset',
     subtitle: 'Kaikkien kahvien maistoarviot',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Osta raakakahvia',

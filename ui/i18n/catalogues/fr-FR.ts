@@ -173,8 +173,9 @@ const frFR = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Évaluations de dégustation de tous les cafés',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Achat de café vert',

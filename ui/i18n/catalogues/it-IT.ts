@@ -172,8 +172,9 @@ const itIT = {
   cuppings: {
     title: 'Cupping',
     subtitle: 'Valutazioni sensoriali di tutti i caffè',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Compra caffè verde',

@@ -171,8 +171,9 @@ const jaJP = {
   cuppings: {
     title: 'カッピング',
     subtitle: 'すべてのコーヒーの官能評価',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: '生豆の購入',

@@ -198,8 +198,9 @@ const ltLT = {
   cuppings: {
     title: 'Degustacijos',
     subtitle: 'Visų kavų degustacijų įvertinimai',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Pirkti žalią kavą',

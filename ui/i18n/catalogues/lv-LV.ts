@@ -197,8 +197,9 @@ const lvLV = {
   cuppings: {
     title: 'Degustācijas',
     subtitle: 'Visu kafiju degustāciju vērtējumi',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Pirkt zaļo kafiju',

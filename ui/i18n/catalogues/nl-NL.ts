@@ -198,8 +198,9 @@ const nlNL = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Proefbeoordelingen van alle koffies',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Groene koffie kopen',

@@ -199,8 +199,9 @@ const skSK = {
   cuppings: {
     title: 'Degustácie',
     subtitle: 'Chuťové hodnotenia všetkých káv',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Kúpiť zelenú kávu',

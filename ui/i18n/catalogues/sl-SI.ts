@@ -199,8 +199,9 @@ const slSI = {
   cuppings: {
     title: 'Degustacije',
     subtitle: 'Ocene degustacij vseh kav',
-    ...cuppingsScreen.cuppings,
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Nakup zelene kave',

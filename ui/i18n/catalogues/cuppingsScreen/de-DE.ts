@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Cupping' },
     empty: 'Noch keine Cuppings. Fügen Sie eines zu einer abgeschlossenen Röstung hinzu.',
     cols: {
       date: 'Datum',

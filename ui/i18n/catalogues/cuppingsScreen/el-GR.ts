@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Γευσιγνωσία' },
     empty: 'Δεν υπάρχουν ακόμη γευσιγνωσίες. Προσθέστε μία από ένα ολοκληρωμένο καβούρδισμα.',
     cols: {
       date: 'Ημερομηνία',

@@ -1,6 +1,7 @@
 // The cuppings screen and the cupping detail (British English, the reference).
 export default {
   cuppings: {
+    create: { button: 'Cupping' },
     empty: 'No cuppings yet. Add one from a completed roast.',
     cols: {
       date: 'Date',

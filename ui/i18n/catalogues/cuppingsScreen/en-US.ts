@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Cupping' },
     empty: 'No cuppings yet. Add one from a completed roast.',
     cols: {
       date: 'Date',

@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Catación' },
     empty: 'Todavía no hay cataciones. Agrega una desde un tueste terminado.',
     cols: {
       date: 'Fecha',

@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Cata' },
     empty: 'Aún no hay catas. Añade una desde un tueste terminado.',
     cols: {
       date: 'Fecha',

@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Degusteerimine' },
     empty: 'Degusteerimisi veel pole. Lisage üks lõpetatud röstimise juurest.',
     cols: {
       date: 'Kuupäev',

@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Kuppaus' },
     empty: 'Ei vielä kuppauksia. Lisää kuppaus valmiista paahdosta.',
     cols: {
       date: 'Päivä',

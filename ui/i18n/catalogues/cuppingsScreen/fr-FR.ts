@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Cupping' },
     empty: 'Aucun cupping pour l’instant. Ajoutez-en un depuis une torréfaction terminée.',
     cols: {
       date: 'Date',

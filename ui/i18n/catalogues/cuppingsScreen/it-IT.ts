@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Cupping' },
     empty: 'Ancora nessun cupping. Aggiungine uno da una tostatura completata.',
     cols: {
       date: 'Data',

@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'カッピング' },
     empty: 'カッピングはまだありません。完了した焙煎から追加してください。',
     cols: {
       date: '日付',

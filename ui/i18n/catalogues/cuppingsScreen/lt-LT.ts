@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Degustacija' },
     empty: 'Degustacijų dar nėra. Pridėkite ją prie baigto skrudinimo.',
     cols: {
       date: 'Data',

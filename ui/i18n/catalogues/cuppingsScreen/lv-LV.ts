@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Degustācija' },
     empty: 'Degustāciju vēl nav. Pievienojiet to pabeigtam grauzdējumam.',
     cols: {
       date: 'Datums',

@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Cupping' },
     empty: 'Nog geen cuppings. Voeg er een toe vanuit een voltooide branding.',
     cols: {
       date: 'Datum',

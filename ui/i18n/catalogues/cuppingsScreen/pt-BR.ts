@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Cupping' },
     empty: 'Ainda não há cuppings. Adicione um a partir de uma torra concluída.',
     cols: {
       date: 'Data',

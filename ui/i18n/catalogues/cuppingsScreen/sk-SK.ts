@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Degustácia' },
     empty: 'Zatiaľ žiadne degustácie. Pridajte ju k dokončenému praženiu.',
     cols: {
       date: 'Dátum',

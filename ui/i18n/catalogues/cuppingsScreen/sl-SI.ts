@@ -3,6 +3,7 @@ import type enGB from './en-GB'
 
 export default {
   cuppings: {
+    create: { button: 'Degustacija' },
     empty: 'Degustacij še ni. Dodajte jo pri končanem praženju.',
     cols: {
       date: 'Datum',
