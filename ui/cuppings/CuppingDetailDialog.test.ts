@@ -213,7 +213,7 @@ describe('CuppingDetailDialog', () => {
     ]
     expect(
       candidates().map((row) =>
-        ['.v-list-item-title', '.v-list-item__append'].map((part) =>
+        ['.compare-date', '.compare-score'].map((part) =>
           row.querySelector(part)?.textContent.trim(),
         ),
       ),
@@ -224,7 +224,8 @@ describe('CuppingDetailDialog', () => {
     ])
     for (const row of candidates()) row.click()
     await flushPromises()
-    candidates()[0].click()
+    // The first one again, from the keyboard.
+    candidates()[0].dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter' }))
     await flushPromises()
     const swatches = [
       ...document.querySelectorAll<HTMLElement>('[data-test="cupping-candidate-colour"]'),
