@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/de-DE'
 
 const deDE = {
   app: {
@@ -172,6 +173,8 @@ const deDE = {
     title: 'Cuppings',
     subtitle: 'Verkostungen aller Kaffees',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Rohkaffee kaufen',

@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/el-GR'
 
 const elGR = {
   app: {
@@ -198,6 +199,8 @@ const elGR = {
     title: 'Γευσιγνωσίες',
     subtitle: 'Γευστικές αξιολογήσεις για κάθε καφέ',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Αγορά πράσινου',

@@ -15,6 +15,7 @@ import inventoryTexts from './inventory/en-GB'
 import cuppingForm from './cuppingForm/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
+import cuppingsScreen from './cuppingsScreen/en-GB'
 
 const enGB = {
   app: {
@@ -193,6 +194,8 @@ const enGB = {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Buy Green',

@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/en-US'
 
 const enUS = {
   app: {
@@ -197,6 +198,8 @@ const enUS = {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Buy Green',

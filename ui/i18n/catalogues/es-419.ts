@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/es-419'
 
 const es419 = {
   app: {
@@ -172,6 +173,8 @@ const es419 = {
     title: 'Cataciones',
     subtitle: 'Evaluaciones de catación de todos los cafés',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',

@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/es-ES'
 import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/es-ES'
 
 const esES = {
   app: {
@@ -172,6 +173,8 @@ const esES = {
     title: 'Catas',
     subtitle: 'Evaluaciones de cata de todos los cafés',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',

@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/et-EE'
 
 const etEE = {
   app: {
@@ -197,6 +198,8 @@ const etEE = {
     title: 'Degusteerimised',
     subtitle: 'Kõigi kohvide maitsehinnangud',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Osta toorkohvi',

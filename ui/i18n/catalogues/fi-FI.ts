@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/fi-FI'
 
 const fiFI = {
   app: {
@@ -197,6 +198,8 @@ const fiFI = {
     title: 'Kuppaukset',
     subtitle: 'Kaikkien kahvien maistoarviot',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Osta raakakahvia',

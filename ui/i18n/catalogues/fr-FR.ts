@@ -16,6 +16,7 @@ import cuppingForm from './cuppingForm/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/fr-FR'
 
 const frFR = {
   app: {
@@ -173,6 +174,8 @@ const frFR = {
     title: 'Cuppings',
     subtitle: 'Évaluations de dégustation de tous les cafés',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Achat de café vert',

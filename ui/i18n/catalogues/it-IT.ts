@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/it-IT'
 
 const itIT = {
   app: {
@@ -172,6 +173,8 @@ const itIT = {
     title: 'Cupping',
     subtitle: 'Valutazioni sensoriali di tutti i caffè',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Compra caffè verde',

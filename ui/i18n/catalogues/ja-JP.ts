@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/ja-JP'
 
 const jaJP = {
   app: {
@@ -171,6 +172,8 @@ const jaJP = {
     title: 'カッピング',
     subtitle: 'すべてのコーヒーの官能評価',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: '生豆の購入',

@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/lt-LT'
 
 const ltLT = {
   app: {
@@ -198,6 +199,8 @@ const ltLT = {
     title: 'Degustacijos',
     subtitle: 'Visų kavų degustacijų įvertinimai',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Pirkti žalią kavą',

@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/lv-LV'
 
 const lvLV = {
   app: {
@@ -197,6 +198,8 @@ const lvLV = {
     title: 'Degustācijas',
     subtitle: 'Visu kafiju degustāciju vērtējumi',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Pirkt zaļo kafiju',

@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/nl-NL'
 
 const nlNL = {
   app: {
@@ -198,6 +199,8 @@ const nlNL = {
     title: 'Cuppings',
     subtitle: 'Proefbeoordelingen van alle koffies',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Groene koffie kopen',

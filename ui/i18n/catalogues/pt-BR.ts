@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/pt-BR'
 import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/pt-BR'
 
 const ptBR = {
   app: {
@@ -171,6 +172,8 @@ const ptBR = {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',

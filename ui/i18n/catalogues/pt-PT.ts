@@ -15,6 +15,7 @@ import cuppingForm from './cuppingForm/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/pt-PT'
 
 const ptPT = {
   app: {
@@ -198,6 +199,8 @@ const ptPT = {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',

@@ -16,6 +16,7 @@ import cuppingForm from './cuppingForm/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/sk-SK'
 
 const skSK = {
   app: {
@@ -199,6 +200,8 @@ const skSK = {
     title: 'Degustácie',
     subtitle: 'Chuťové hodnotenia všetkých káv',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Kúpiť zelenú kávu',

@@ -16,6 +16,7 @@ import cuppingForm from './cuppingForm/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/sl-SI'
 
 const slSI = {
   app: {
@@ -199,6 +200,8 @@ const slSI = {
     title: 'Degustacije',
     subtitle: 'Ocene degustacij vseh kav',
     ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Nakup zelene kave',
