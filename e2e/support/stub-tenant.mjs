@@ -443,6 +443,8 @@ class StubTenant {
     if (scheduleAnswer) return scheduleAnswer
     const profileAnswer = profileRoute(this, method, name, body)
     if (profileAnswer) return profileAnswer
+    const cuppingAnswer = cuppingRoute(this, method, name, body)
+    if (cuppingAnswer) return cuppingAnswer
     if (name === 'roast-planner-settings') {
       if (method === 'GET') return { status: 200, json: { data: f['roast-planner-settings'] } }
       if (method === 'PUT' || method === 'PATCH') {
@@ -778,6 +780,7 @@ function eventAnswer(tenant, type, payload, lotId) {
     }
     return { status: 200, data: { id: lot.lot_id, ...lot } }
   }
+  if (type === 'cupping.upsert') return keepCupping(tenant, payload)
   return { status: 201, data: { ...payload, id: tenant.nextId++ } }
 }
 
@@ -1218,4 +1221,25 @@ function profileRoute(tenant, method, name, body) {
   const copy = { ...body, id: tenant.nextId++, created_at: now, updated_at: now, deleted_at: null }
   list.push(copy)
   return { status: 201, json: { data: copy } }
+}
+
+// ---- Cuppings: a posted cupping joins the list that GET answers, members as sent, with a new
+// id and ISO times. Sent again with the same event uuid (a drain that lost the reply), it is
+// answered with the copy already kept. sync/push takes "cupping.upsert" the same way.
+
+function keepCupping(tenant, body) {
+  const list = tenant.fixtures.cuppings
+  const uuid = body.brovika_event_uuid
+  const known = typeof uuid === 'string' && list.find((c) => c.brovika_event_uuid === uuid)
+  if (known) return { status: 200, data: known }
+  const now = new Date().toISOString()
+  const copy = { ...body, id: tenant.nextId++, created_at: now, updated_at: now, deleted_at: null }
+  list.push(copy)
+  return { status: 201, data: copy }
+}
+
+function cuppingRoute(tenant, method, name, body) {
+  if (name !== 'cuppings' || method !== 'POST') return undefined
+  const { status, data } = keepCupping(tenant, body)
+  return { status, json: { data } }
 }

@@ -640,6 +640,53 @@ describe('the stub tenant as a schedule', () => {
   })
 })
 
+describe('the stub tenant as a cupping list', () => {
+  let tenant
+  before(async () => {
+    tenant = await startStubTenant()
+  })
+  after(() => tenant.close())
+  beforeEach(() => tenant.reset())
+
+  test('a posted or pushed cupping is listed as sent, with an id and ISO times; once per event', async () => {
+    const cupping = {
+      roast_schedule_id: 812,
+      coffee_name_snapshot: 'Kiambu AA',
+      fragrance_aroma: 8.25,
+      defect_taints: 1,
+      notes: '',
+      flavor_descriptors: ['Lemongrass'],
+      brovika_event_uuid: 'ev-1',
+    }
+    const posted = await call(tenant, '/api/bridge/cuppings', { method: 'POST', body: cupping })
+    assert.equal(posted.status, 201)
+    const again = await call(tenant, '/api/bridge/cuppings', { method: 'POST', body: cupping })
+    assert.equal(again.status, 200)
+    assert.deepEqual(again.json.data, posted.json.data)
+    const pushed = await call(tenant, '/api/bridge/sync/push', {
+      method: 'POST',
+      body: { events: [{ event_uuid: 'ev-2', type: 'cupping.upsert', payload: { notes: 'x' } }] },
+    })
+    const [result] = pushed.json.data.results
+    assert.equal(result.ok, true)
+
+    const listed = (await call(tenant, '/api/bridge/cuppings')).json.data
+    assert.deepEqual(
+      listed.map(({ id, created_at, updated_at, ...rest }) => {
+        assert.equal(typeof id, 'number')
+        assert.equal(new Date(created_at).toISOString(), created_at)
+        assert.equal(updated_at, created_at)
+        return rest
+      }),
+      [
+        { ...cupping, deleted_at: null },
+        { notes: 'x', brovika_event_uuid: 'ev-2', deleted_at: null },
+      ],
+    )
+    assert.deepEqual([listed[0].id, listed[1].id], [posted.json.data.id, result.data.id])
+  })
+})
+
 describe('the stub tenant ends by itself', () => {
   test('close() ends a request left hanging; a short lifetime closes it unasked', async () => {
     const tenant = await startStubTenant()

@@ -31,4 +31,5 @@ export const VIEWS: Partial<Record<Destination, Component>> = {
   schedule: defineAsyncComponent(() => import('../schedule/ScheduleView.vue')),
   inventory: defineAsyncComponent(() => import('../inventory/InventoryView.vue')),
   'buy-green': defineAsyncComponent(() => import('../inventory/BuyGreenView.vue')),
+  cuppings: defineAsyncComponent(() => import('../cuppings/CuppingsView.vue')),
 }

@@ -12,12 +12,14 @@ import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
 import inventoryTexts from './inventory/de-DE'
 import marketTexts from './market/de-DE'
+import cuppingForm from './cuppingForm/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
 import liveScreen from './liveScreen/de-DE'
 import cockpit from './cockpit/de-DE'
 import waitingTexts from './waiting/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/de-DE'
 
 const deDE = {
   app: {
@@ -176,6 +178,9 @@ const deDE = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Verkostungen aller Kaffees',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Rohkaffee kaufen',

@@ -12,12 +12,14 @@ import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
 import inventoryTexts from './inventory/el-GR'
 import marketTexts from './market/el-GR'
+import cuppingForm from './cuppingForm/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
 import liveScreen from './liveScreen/el-GR'
 import cockpit from './cockpit/el-GR'
 import waitingTexts from './waiting/el-GR'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/el-GR'
 
 const elGR = {
   app: {
@@ -202,6 +204,9 @@ const elGR = {
   cuppings: {
     title: 'Γευσιγνωσίες',
     subtitle: 'Γευστικές αξιολογήσεις για κάθε καφέ',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Αγορά πράσινου',

@@ -18,6 +18,8 @@ import roastEvents from './live/events/en-GB'
 import liveScreen from './liveScreen/en-GB'
 import cockpit from './cockpit/en-GB'
 import waitingTexts from './waiting/en-GB'
+import cuppingForm from './cuppingForm/en-GB'
+import cuppingsScreen from './cuppingsScreen/en-GB'
 
 const enGB = {
   app: {
@@ -197,6 +199,9 @@ const enGB = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Buy Green',

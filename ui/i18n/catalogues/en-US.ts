@@ -12,12 +12,14 @@ import preferences from './preferences/en-US'
 import sync from './sync/en-US'
 import inventoryTexts from './inventory/en-US'
 import marketTexts from './market/en-US'
+import cuppingForm from './cuppingForm/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
 import liveScreen from './liveScreen/en-US'
 import cockpit from './cockpit/en-US'
 import waitingTexts from './waiting/en-US'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/en-US'
 
 const enUS = {
   app: {
@@ -201,6 +203,9 @@ const enUS = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Buy Green',

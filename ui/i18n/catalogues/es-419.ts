@@ -12,12 +12,14 @@ import preferences from './preferences/es-419'
 import sync from './sync/es-419'
 import inventoryTexts from './inventory/es-419'
 import marketTexts from './market/es-419'
+import cuppingForm from './cuppingForm/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
 import liveScreen from './liveScreen/es-419'
 import cockpit from './cockpit/es-419'
 import waitingTexts from './waiting/es-419'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/es-419'
 
 const es419 = {
   app: {
@@ -176,6 +178,9 @@ const es419 = {
   cuppings: {
     title: 'Cataciones',
     subtitle: 'Evaluaciones de catación de todos los cafés',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',

@@ -12,12 +12,14 @@ import preferences from './preferences/es-ES'
 import sync from './sync/es-ES'
 import inventoryTexts from './inventory/es-ES'
 import marketTexts from './market/es-ES'
+import cuppingForm from './cuppingForm/es-ES'
 import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
 import liveScreen from './liveScreen/es-ES'
 import cockpit from './cockpit/es-ES'
 import waitingTexts from './waiting/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/es-ES'
 
 const esES = {
   app: {
@@ -176,6 +178,9 @@ const esES = {
   cuppings: {
     title: 'Catas',
     subtitle: 'Evaluaciones de cata de todos los cafés',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',

@@ -12,12 +12,14 @@ import preferences from './preferences/et-EE'
 import sync from './sync/et-EE'
 import inventoryTexts from './inventory/et-EE'
 import marketTexts from './market/et-EE'
+import cuppingForm from './cuppingForm/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
 import liveScreen from './liveScreen/et-EE'
 import cockpit from './cockpit/et-EE'
 import waitingTexts from './waiting/et-EE'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/et-EE'
 
 const etEE = {
   app: {
@@ -201,6 +203,9 @@ const etEE = {
   cuppings: {
     title: 'Degusteerimised',
     subtitle: 'Kõigi kohvide maitsehinnangud',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Osta toorkohvi',

@@ -12,12 +12,14 @@ import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
 import inventoryTexts from './inventory/fi-FI'
 import marketTexts from './market/fi-FI'
+import cuppingForm from './cuppingForm/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
 import liveScreen from './liveScreen/fi-FI'
 import cockpit from './cockpit/fi-FI'
 import waitingTexts from './waiting/fi-FI'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/fi-FI'
 
 const fiFI = {
   app: {
@@ -201,6 +203,9 @@ const fiFI = {
   cuppings: {
     title: 'Kuppaukset',
     subtitle: 'Kaikkien kahvien maistoarviot',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Osta raakakahvia',

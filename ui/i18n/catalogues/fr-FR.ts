@@ -13,12 +13,14 @@ import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
 import inventoryTexts from './inventory/fr-FR'
 import marketTexts from './market/fr-FR'
+import cuppingForm from './cuppingForm/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
 import liveScreen from './liveScreen/fr-FR'
 import cockpit from './cockpit/fr-FR'
 import waitingTexts from './waiting/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/fr-FR'
 
 const frFR = {
   app: {
@@ -177,6 +179,9 @@ const frFR = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Évaluations de dégustation de tous les cafés',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Achat de café vert',

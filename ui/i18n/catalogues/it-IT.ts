@@ -12,12 +12,14 @@ import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
 import inventoryTexts from './inventory/it-IT'
 import marketTexts from './market/it-IT'
+import cuppingForm from './cuppingForm/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
 import liveScreen from './liveScreen/it-IT'
 import cockpit from './cockpit/it-IT'
 import waitingTexts from './waiting/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/it-IT'
 
 const itIT = {
   app: {
@@ -176,6 +178,9 @@ const itIT = {
   cuppings: {
     title: 'Cupping',
     subtitle: 'Valutazioni sensoriali di tutti i caffè',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Compra caffè verde',

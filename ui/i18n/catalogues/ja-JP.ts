@@ -12,12 +12,14 @@ import preferences from './preferences/ja-JP'
 import sync from './sync/ja-JP'
 import inventoryTexts from './inventory/ja-JP'
 import marketTexts from './market/ja-JP'
+import cuppingForm from './cuppingForm/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
 import liveScreen from './liveScreen/ja-JP'
 import cockpit from './cockpit/ja-JP'
 import waitingTexts from './waiting/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/ja-JP'
 
 const jaJP = {
   app: {
@@ -175,6 +177,9 @@ const jaJP = {
   cuppings: {
     title: 'カッピング',
     subtitle: 'すべてのコーヒーの官能評価',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: '生豆の購入',

@@ -12,12 +12,14 @@ import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
 import inventoryTexts from './inventory/lt-LT'
 import marketTexts from './market/lt-LT'
+import cuppingForm from './cuppingForm/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
 import liveScreen from './liveScreen/lt-LT'
 import cockpit from './cockpit/lt-LT'
 import waitingTexts from './waiting/lt-LT'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/lt-LT'
 
 const ltLT = {
   app: {
@@ -202,6 +204,9 @@ const ltLT = {
   cuppings: {
     title: 'Degustacijos',
     subtitle: 'Visų kavų degustacijų įvertinimai',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Pirkti žalią kavą',

@@ -12,12 +12,14 @@ import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
 import inventoryTexts from './inventory/lv-LV'
 import marketTexts from './market/lv-LV'
+import cuppingForm from './cuppingForm/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
 import liveScreen from './liveScreen/lv-LV'
 import cockpit from './cockpit/lv-LV'
 import waitingTexts from './waiting/lv-LV'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/lv-LV'
 
 const lvLV = {
   app: {
@@ -201,6 +203,9 @@ const lvLV = {
   cuppings: {
     title: 'Degustācijas',
     subtitle: 'Visu kafiju degustāciju vērtējumi',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Pirkt zaļo kafiju',

@@ -12,12 +12,14 @@ import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
 import inventoryTexts from './inventory/nl-NL'
 import marketTexts from './market/nl-NL'
+import cuppingForm from './cuppingForm/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
 import liveScreen from './liveScreen/nl-NL'
 import cockpit from './cockpit/nl-NL'
 import waitingTexts from './waiting/nl-NL'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/nl-NL'
 
 const nlNL = {
   app: {
@@ -202,6 +204,9 @@ const nlNL = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Proefbeoordelingen van alle koffies',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Groene koffie kopen',

@@ -12,12 +12,14 @@ import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
 import inventoryTexts from './inventory/pt-BR'
 import marketTexts from './market/pt-BR'
+import cuppingForm from './cuppingForm/pt-BR'
 import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
 import liveScreen from './liveScreen/pt-BR'
 import cockpit from './cockpit/pt-BR'
 import waitingTexts from './waiting/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/pt-BR'
 
 const ptBR = {
   app: {
@@ -175,6 +177,9 @@ const ptBR = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',

@@ -12,12 +12,14 @@ import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
 import inventoryTexts from './inventory/pt-PT'
 import marketTexts from './market/pt-PT'
+import cuppingForm from './cuppingForm/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
 import liveScreen from './liveScreen/pt-PT'
 import cockpit from './cockpit/pt-PT'
 import waitingTexts from './waiting/pt-PT'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/pt-PT'
 
 const ptPT = {
   app: {
@@ -202,6 +204,9 @@ const ptPT = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',

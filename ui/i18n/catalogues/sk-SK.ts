@@ -13,12 +13,14 @@ import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
 import inventoryTexts from './inventory/sk-SK'
 import marketTexts from './market/sk-SK'
+import cuppingForm from './cuppingForm/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
 import liveScreen from './liveScreen/sk-SK'
 import cockpit from './cockpit/sk-SK'
 import waitingTexts from './waiting/sk-SK'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/sk-SK'
 
 const skSK = {
   app: {
@@ -203,6 +205,9 @@ const skSK = {
   cuppings: {
     title: 'Degustácie',
     subtitle: 'Chuťové hodnotenia všetkých káv',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Kúpiť zelenú kávu',

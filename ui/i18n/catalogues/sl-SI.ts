@@ -13,12 +13,14 @@ import preferences from './preferences/sl-SI'
 import sync from './sync/sl-SI'
 import inventoryTexts from './inventory/sl-SI'
 import marketTexts from './market/sl-SI'
+import cuppingForm from './cuppingForm/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
 import liveScreen from './liveScreen/sl-SI'
 import cockpit from './cockpit/sl-SI'
 import waitingTexts from './waiting/sl-SI'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/sl-SI'
 
 const slSI = {
   app: {
@@ -203,6 +205,9 @@ const slSI = {
   cuppings: {
     title: 'Degustacije',
     subtitle: 'Ocene degustacij vseh kav',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Nakup zelene kave',
