@@ -50,7 +50,7 @@ function lookup<D>(index: Index<D>, cloudId: unknown, localUuid: unknown) {
   return undefined
 }
 
-function shown(value: unknown): string {
+export function shown(value: unknown): string {
   return typeof value === 'string' && value !== '' ? value : DASH
 }
 
@@ -113,14 +113,22 @@ export function inventoryRows(
   )
 }
 
+/** The distinct shown values of a column as filter choices: no empty value, no "—". */
+export function optionValues(values: Iterable<string>, collator: Intl.Collator): string[] {
+  const distinct = new Set<string>()
+  for (const value of values) if (value !== '' && value !== DASH) distinct.add(value)
+  return [...distinct].sort((a, b) => collator.compare(a, b))
+}
+
 export function filterOptions(
   rows: readonly InventoryScreenRow[],
   column: FilterColumn,
   collator: Intl.Collator,
 ): string[] {
-  const values = new Set<string>()
-  for (const row of rows) if (row[column] !== '' && row[column] !== DASH) values.add(row[column])
-  return [...values].sort((a, b) => collator.compare(a, b))
+  return optionValues(
+    rows.map((row) => row[column]),
+    collator,
+  )
 }
 
 export function filterRows(

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/de-DE'
 import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
 import inventoryTexts from './inventory/de-DE'
+import greenBeansTexts from './greenBeans/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
@@ -160,6 +161,7 @@ const deDE = {
   greenBeans: {
     title: 'Rohkaffee',
     subtitle: 'Katalog der Rohkaffeesorten',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Kaffeeprofile',

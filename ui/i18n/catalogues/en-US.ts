@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/en-US'
 import preferences from './preferences/en-US'
 import sync from './sync/en-US'
 import inventoryTexts from './inventory/en-US'
+import greenBeansTexts from './greenBeans/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
 import type { Catalogue } from './types'
@@ -185,6 +186,7 @@ const enUS = {
   greenBeans: {
     title: 'Green Beans',
     subtitle: 'Bean variety catalog',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Coffee Profiles',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/es-419'
 import preferences from './preferences/es-419'
 import sync from './sync/es-419'
 import inventoryTexts from './inventory/es-419'
+import greenBeansTexts from './greenBeans/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
 import type { CatalogueWithoutFeatures } from './types'
@@ -160,6 +161,7 @@ const es419 = {
   greenBeans: {
     title: 'Café verde',
     subtitle: 'Catálogo de variedades de café verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Perfiles de café',

@@ -12,6 +12,7 @@ import scheduleScreen from './schedule/screen/fr-FR'
 import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
 import inventoryTexts from './inventory/fr-FR'
+import greenBeansTexts from './greenBeans/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -161,6 +162,7 @@ const frFR = {
   greenBeans: {
     title: 'Café vert',
     subtitle: 'Catalogue des variétés de café vert',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Profils de café',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/it-IT'
 import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
 import inventoryTexts from './inventory/it-IT'
+import greenBeansTexts from './greenBeans/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
@@ -160,6 +161,7 @@ const itIT = {
   greenBeans: {
     title: 'Caffè verde',
     subtitle: 'Catalogo delle varietà di caffè verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Profili caffè',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/pt-BR'
 import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
 import inventoryTexts from './inventory/pt-BR'
+import greenBeansTexts from './greenBeans/pt-BR'
 import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -159,6 +160,7 @@ const ptBR = {
   greenBeans: {
     title: 'Café verde',
     subtitle: 'Catálogo de variedades de café verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Perfis de café',

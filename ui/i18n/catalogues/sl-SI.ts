@@ -12,6 +12,7 @@ import scheduleScreen from './schedule/screen/sl-SI'
 import preferences from './preferences/sl-SI'
 import sync from './sync/sl-SI'
 import inventoryTexts from './inventory/sl-SI'
+import greenBeansTexts from './greenBeans/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
 import type { Catalogue } from './types'
@@ -187,6 +188,7 @@ const slSI = {
   greenBeans: {
     title: 'Zelena kava',
     subtitle: 'Katalog sort kave',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Profili kave',
