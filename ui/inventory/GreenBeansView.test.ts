@@ -108,7 +108,7 @@ describe('GreenBeansView rows', () => {
     )
   })
 
-  it('offers the countries in the interface language order', async () => {
+  it('sorts the rows and offers the countries in the interface language order', async () => {
     const db = createFakeInventory()
     for (const country of ['Zambia', 'Äthiopien', 'Brasilien', 'Zambia'])
       db.addRow('beans', { data: { name: country, country } })
@@ -117,6 +117,12 @@ describe('GreenBeansView rows', () => {
     await flushPromises()
     const countries = wrapper.findAllComponents({ name: 'VSelect' })[0].props('items') as string[]
     expect(countries).toEqual(['Äthiopien', 'Brasilien', 'Zambia'])
+    expect(tableRows().map((r) => cells(r)[0])).toEqual([
+      'Äthiopien',
+      'Brasilien',
+      'Zambia',
+      'Zambia',
+    ])
   })
 })
 

@@ -1,7 +1,14 @@
 // The green coffee catalogue's rows: each coffee with its supplier and the stock of its lots, the
 // lots summed in one pass over them so that the screen stays linear in coffees plus lots.
 import type { CloudId } from '../bridge'
-import { DASH, inventoryLookups, shown, supplierLabel } from './inventoryRows'
+import {
+  collationRanks,
+  DASH,
+  inventoryLookups,
+  searchTextOf,
+  shown,
+  supplierLabel,
+} from './inventoryRows'
 import { cloudIdKey, sameCloudId } from './rows'
 import type { BeanData, InventoryRow, LocationData, LotData, SupplierData } from './rows'
 import { localIdHash } from './useGreenLots'
@@ -97,7 +104,8 @@ export function beanRows(
     })
   }
   const name = (row: BeanScreenRow) => row.bean.data.name ?? ''
-  return rows.sort((a, b) => collator.compare(name(a), name(b)))
+  const rank = collationRanks(rows.map(name), collator)
+  return rows.sort((a, b) => (rank.get(name(a)) ?? 0) - (rank.get(name(b)) ?? 0))
 }
 
 export function filterBeanRows(
@@ -111,13 +119,18 @@ export function filterBeanRows(
       if (chosen && row[column] !== chosen) return false
     }
     if (needle === '') return true
-    const data = row.bean.data
-    const haystack = [data.name, data.country, data.variety, data.process, row.supplierName]
-      .map((value) => (typeof value === 'string' ? value : ''))
-      .join(' ')
-    return haystack.toLowerCase().includes(needle)
+    return searchTextOf(searchTexts, row, searchedParts).includes(needle)
   })
 }
+
+const searchTexts = new WeakMap<BeanScreenRow, string>()
+const searchedParts = ({ bean, supplierName }: BeanScreenRow) => [
+  bean.data.name,
+  bean.data.country,
+  bean.data.variety,
+  bean.data.process,
+  supplierName,
+]
 
 /** A coffee's lots, stock or not, largest balance first; either link of a lot counts. */
 export function lotsOfBean(
