@@ -119,9 +119,9 @@ export function inventoryRows(
 }
 
 /**
- * Each distinct text's place in the collator's order, texts it counts as equal sharing one. A
- * collator's comparison is slow in the web view (thousands of lots took over a second to sort),
- * so a list sorts by these ranks, and the collator sees each distinct text only once.
+ * Each distinct text's place in the collator's order, texts it counts as equal sharing one: a
+ * list of thousands of lots naming a few hundred coffees sorts by these ranks, and the collator
+ * compares only the distinct texts.
  */
 export function collationRanks(texts: Iterable<string>, collator: Intl.Collator) {
   const sorted = [...new Set(texts)].sort((a, b) => collator.compare(a, b))
