@@ -1,6 +1,6 @@
 // The inventory screen's rows: each lot joined to its green coffee, supplier and location by
 // cloud id or local uuid, in maps so that a screen of many lots stays one pass over them.
-import { cloudIdKey } from './rows'
+import { cloudIdKey, sameCloudId } from './rows'
 import type { BeanData, InventoryRow, LocationData, LotData, SupplierData } from './rows'
 
 export const DASH = '—'
@@ -56,6 +56,19 @@ export function shown(value: unknown): string {
 
 export function supplierLabel(supplier: InventoryRow<SupplierData> | undefined): string {
   return shown(supplier?.data.company_name || supplier?.data.name)
+}
+
+/** The first green coffee matching the lot either way, as the lot may carry both. */
+export function firstLotBean(
+  beans: readonly InventoryRow<BeanData>[],
+  lot: InventoryRow<LotData>,
+): InventoryRow<BeanData> | undefined {
+  const { bean_id: beanId, brovika_local_bean_uuid: localUuid } = lot.data
+  return beans.find(
+    (row) =>
+      (typeof beanId === 'number' && sameCloudId(row.id, beanId)) ||
+      (typeof localUuid === 'string' && row.local_uuid === localUuid),
+  )
 }
 
 export interface InventoryLookups {

@@ -31,4 +31,5 @@ export const VIEWS: Partial<Record<Destination, Component>> = {
   schedule: defineAsyncComponent(() => import('../schedule/ScheduleView.vue')),
   inventory: defineAsyncComponent(() => import('../inventory/InventoryView.vue')),
   'green-beans': defineAsyncComponent(() => import('../inventory/GreenBeansView.vue')),
+  'buy-green': defineAsyncComponent(() => import('../inventory/BuyGreenView.vue')),
 }

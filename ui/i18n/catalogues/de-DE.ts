@@ -12,6 +12,7 @@ import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
 import inventoryTexts from './inventory/de-DE'
 import greenBeansTexts from './greenBeans/de-DE'
+import marketTexts from './market/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
@@ -176,6 +177,7 @@ const deDE = {
   buyGreen: {
     title: 'Rohkaffee kaufen',
     subtitle: 'Live-Marktplatz für Rohkaffee auf Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -183,6 +185,8 @@ const deDE = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default deDE

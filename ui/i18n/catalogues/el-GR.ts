@@ -12,6 +12,7 @@ import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
 import inventoryTexts from './inventory/el-GR'
 import greenBeansTexts from './greenBeans/el-GR'
+import marketTexts from './market/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
 import type { Catalogue } from './types'
@@ -202,6 +203,7 @@ const elGR = {
   buyGreen: {
     title: 'Αγορά πράσινου',
     subtitle: 'Ζωντανή αγορά πράσινου καφέ στο Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -209,6 +211,8 @@ const elGR = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default elGR

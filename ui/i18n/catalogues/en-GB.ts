@@ -13,6 +13,7 @@ import preferences from './preferences/en-GB'
 import sync from './sync/en-GB'
 import inventoryTexts from './inventory/en-GB'
 import greenBeansTexts from './greenBeans/en-GB'
+import marketTexts from './market/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
 
@@ -197,6 +198,7 @@ const enGB = {
   buyGreen: {
     title: 'Buy Green',
     subtitle: 'Live green coffee marketplace on Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -204,6 +206,8 @@ const enGB = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 }
 
 export default enGB

@@ -12,6 +12,7 @@ import preferences from './preferences/en-US'
 import sync from './sync/en-US'
 import inventoryTexts from './inventory/en-US'
 import greenBeansTexts from './greenBeans/en-US'
+import marketTexts from './market/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
 import type { Catalogue } from './types'
@@ -201,6 +202,7 @@ const enUS = {
   buyGreen: {
     title: 'Buy Green',
     subtitle: 'Live green coffee marketplace on Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -208,6 +210,8 @@ const enUS = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default enUS

@@ -12,6 +12,7 @@ import preferences from './preferences/es-419'
 import sync from './sync/es-419'
 import inventoryTexts from './inventory/es-419'
 import greenBeansTexts from './greenBeans/es-419'
+import marketTexts from './market/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
 import type { CatalogueWithoutFeatures } from './types'
@@ -176,6 +177,7 @@ const es419 = {
   buyGreen: {
     title: 'Comprar café verde',
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -183,6 +185,8 @@ const es419 = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default es419

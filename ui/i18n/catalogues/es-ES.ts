@@ -12,6 +12,7 @@ import preferences from './preferences/es-ES'
 import sync from './sync/es-ES'
 import inventoryTexts from './inventory/es-ES'
 import greenBeansTexts from './greenBeans/es-ES'
+import marketTexts from './market/es-ES'
 import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
@@ -176,6 +177,7 @@ const esES = {
   buyGreen: {
     title: 'Comprar café verde',
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -183,6 +185,8 @@ const esES = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default esES

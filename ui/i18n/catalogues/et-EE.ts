@@ -12,6 +12,7 @@ import preferences from './preferences/et-EE'
 import sync from './sync/et-EE'
 import inventoryTexts from './inventory/et-EE'
 import greenBeansTexts from './greenBeans/et-EE'
+import marketTexts from './market/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
 import type { Catalogue } from './types'
@@ -201,6 +202,7 @@ const etEE = {
   buyGreen: {
     title: 'Osta toorkohvi',
     subtitle: 'Kalvetra toorkohvi turuplats reaalajas',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -208,6 +210,8 @@ const etEE = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default etEE

@@ -12,6 +12,7 @@ import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
 import inventoryTexts from './inventory/fi-FI'
 import greenBeansTexts from './greenBeans/fi-FI'
+import marketTexts from './market/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
 import type { Catalogue } from './types'
@@ -201,6 +202,7 @@ const fiFI = {
   buyGreen: {
     title: 'Osta raakakahvia',
     subtitle: 'Kalvetran ajantasainen raakakahvin kauppapaikka',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -208,6 +210,8 @@ const fiFI = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default fiFI

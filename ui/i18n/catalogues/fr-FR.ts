@@ -13,6 +13,7 @@ import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
 import inventoryTexts from './inventory/fr-FR'
 import greenBeansTexts from './greenBeans/fr-FR'
+import marketTexts from './market/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -177,6 +178,7 @@ const frFR = {
   buyGreen: {
     title: 'Achat de café vert',
     subtitle: 'Place de marché du café vert en direct sur Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -184,6 +186,8 @@ const frFR = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default frFR

@@ -12,6 +12,7 @@ import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
 import inventoryTexts from './inventory/it-IT'
 import greenBeansTexts from './greenBeans/it-IT'
+import marketTexts from './market/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
@@ -176,6 +177,7 @@ const itIT = {
   buyGreen: {
     title: 'Compra caffè verde',
     subtitle: 'Mercato del caffè verde in tempo reale su Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -183,6 +185,8 @@ const itIT = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default itIT

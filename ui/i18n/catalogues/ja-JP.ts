@@ -12,6 +12,7 @@ import preferences from './preferences/ja-JP'
 import sync from './sync/ja-JP'
 import inventoryTexts from './inventory/ja-JP'
 import greenBeansTexts from './greenBeans/ja-JP'
+import marketTexts from './market/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
@@ -175,6 +176,7 @@ const jaJP = {
   buyGreen: {
     title: '生豆の購入',
     subtitle: 'Kalvetraのライブ生豆マーケットプレイス',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -182,6 +184,8 @@ const jaJP = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default jaJP

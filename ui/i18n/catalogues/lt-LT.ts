@@ -12,6 +12,7 @@ import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
 import inventoryTexts from './inventory/lt-LT'
 import greenBeansTexts from './greenBeans/lt-LT'
+import marketTexts from './market/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
 import type { Catalogue } from './types'
@@ -202,6 +203,7 @@ const ltLT = {
   buyGreen: {
     title: 'Pirkti žalią kavą',
     subtitle: 'Aktuali žaliosios kavos prekyvietė Kalvetra platformoje',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -209,6 +211,8 @@ const ltLT = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default ltLT

@@ -12,6 +12,7 @@ import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
 import inventoryTexts from './inventory/lv-LV'
 import greenBeansTexts from './greenBeans/lv-LV'
+import marketTexts from './market/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
 import type { Catalogue } from './types'
@@ -201,6 +202,7 @@ const lvLV = {
   buyGreen: {
     title: 'Pirkt zaļo kafiju',
     subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -208,6 +210,8 @@ const lvLV = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default lvLV

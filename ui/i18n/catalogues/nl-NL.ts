@@ -12,6 +12,7 @@ import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
 import inventoryTexts from './inventory/nl-NL'
 import greenBeansTexts from './greenBeans/nl-NL'
+import marketTexts from './market/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
 import type { Catalogue } from './types'
@@ -202,6 +203,7 @@ const nlNL = {
   buyGreen: {
     title: 'Groene koffie kopen',
     subtitle: 'Live marktplaats voor groene koffie op Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -209,6 +211,8 @@ const nlNL = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default nlNL

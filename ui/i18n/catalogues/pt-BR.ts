@@ -12,6 +12,7 @@ import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
 import inventoryTexts from './inventory/pt-BR'
 import greenBeansTexts from './greenBeans/pt-BR'
+import marketTexts from './market/pt-BR'
 import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
@@ -175,6 +176,7 @@ const ptBR = {
   buyGreen: {
     title: 'Comprar café verde',
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -182,6 +184,8 @@ const ptBR = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default ptBR

@@ -12,6 +12,7 @@ import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
 import inventoryTexts from './inventory/pt-PT'
 import greenBeansTexts from './greenBeans/pt-PT'
+import marketTexts from './market/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
 import type { Catalogue } from './types'
@@ -202,6 +203,7 @@ const ptPT = {
   buyGreen: {
     title: 'Comprar café verde',
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -209,6 +211,8 @@ const ptPT = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default ptPT

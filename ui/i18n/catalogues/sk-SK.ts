@@ -13,6 +13,7 @@ import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
 import inventoryTexts from './inventory/sk-SK'
 import greenBeansTexts from './greenBeans/sk-SK'
+import marketTexts from './market/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
 import type { Catalogue } from './types'
@@ -203,6 +204,7 @@ const skSK = {
   buyGreen: {
     title: 'Kúpiť zelenú kávu',
     subtitle: 'Aktuálne trhovisko zelenej kávy v službe Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -210,6 +212,8 @@ const skSK = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default skSK

@@ -13,6 +13,7 @@ import preferences from './preferences/sl-SI'
 import sync from './sync/sl-SI'
 import inventoryTexts from './inventory/sl-SI'
 import greenBeansTexts from './greenBeans/sl-SI'
+import marketTexts from './market/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
 import type { Catalogue } from './types'
@@ -203,6 +204,7 @@ const slSI = {
   buyGreen: {
     title: 'Nakup zelene kave',
     subtitle: 'Tržnica zelene kave v živo v storitvi Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   weighingList: scheduleScreen.weighingList,
@@ -210,6 +212,8 @@ const slSI = {
   ...analysis,
   events: roastEvents,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default slSI
