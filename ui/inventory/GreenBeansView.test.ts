@@ -187,7 +187,7 @@ describe('BeanDetailDialog', () => {
 })
 
 describe('a supplier made from a bean dialog', () => {
-  it('is chosen at once, marked pending until it syncs, and linked by its local uuid', async () => {
+  it('is chosen at once, marked pending until it syncs, linked by local uuid, then by cloud id', async () => {
     const db = createFakeInventory()
     db.addRow('beans', { id: 11, local_uuid: 'bean-11', data: { name: 'Huila', country: 'CO' } })
     const { wrapper } = await mountView(db)
@@ -211,9 +211,15 @@ describe('a supplier made from a bean dialog', () => {
     supplier.id = 40
     await useInventory().refreshLocal()
     await click($('[data-test="bean-edit"]'))
-    expect(supplierPicker(wrapper).options).toMatchObject([
-      { title: 'Bo Lind', subtitle: '', value: 40 },
-    ])
+    // The coffee still names it by local uuid: the picker finds it by its cloud id now.
+    const synced = supplierPicker(wrapper)
+    expect(synced.options).toMatchObject([{ title: 'Bo Lind', subtitle: '', value: 40 }])
+    expect(synced.value).toBe(40)
+    await click($('[data-test="bean-save"]'))
+    expect(JSON.parse(db.tables.beans[0].data)).toMatchObject({
+      supplier_contact_id: 40,
+      brovika_local_supplier_uuid: null,
+    })
   })
 
   it('in the add dialog carries the fixed marker; the coffee code is stored trimmed in capitals', async () => {

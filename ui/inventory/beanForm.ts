@@ -1,8 +1,9 @@
 // The form both green coffee dialogs edit: loaded from a coffee, turned into the store's fields.
 import { reactive } from 'vue'
 import type { CloudId } from '../bridge'
+import { supplierValue } from './greenBeanRows'
 import type { SupplierOption } from './greenBeanRows'
-import type { BeanData, InventoryRow } from './rows'
+import type { BeanData, InventoryRow, SupplierData } from './rows'
 import { localIdHash } from './useGreenLots'
 import type { BeanFields } from './writes'
 
@@ -46,10 +47,19 @@ const text = (value: unknown) => (typeof value === 'string' ? value : '')
 const number = (value: unknown) =>
   typeof value === 'number' && Number.isFinite(value) ? value : null
 
-export function beanFormOf(bean: InventoryRow<BeanData>): BeanForm {
+/**
+ * The form of a coffee. `listed` is its supplier as the screen finds it: a supplier named by its
+ * local uuid that has synced since is picked by its cloud id, which its option now carries, so
+ * that the picker shows it and a save keeps the link.
+ */
+export function beanFormOf(
+  bean: InventoryRow<BeanData>,
+  listed?: InventoryRow<SupplierData>,
+): BeanForm {
   const data = bean.data
   let supplier: CloudId | null = null
-  if (typeof data.supplier_contact_id === 'number') supplier = data.supplier_contact_id
+  if (listed) supplier = supplierValue(listed)
+  else if (typeof data.supplier_contact_id === 'number') supplier = data.supplier_contact_id
   else if (typeof data.brovika_local_supplier_uuid === 'string')
     supplier = localIdHash(data.brovika_local_supplier_uuid)
   return {
