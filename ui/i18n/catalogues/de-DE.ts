@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/de-DE'
 import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
 import inventoryTexts from './inventory/de-DE'
+import greenBeansTexts from './greenBeans/de-DE'
 import marketTexts from './market/de-DE'
 import cuppingForm from './cuppingForm/de-DE'
 import devSimulator from './live/de-DE'
@@ -168,6 +169,7 @@ const deDE = {
   greenBeans: {
     title: 'Rohkaffee',
     subtitle: 'Katalog der Rohkaffeesorten',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Kaffeeprofile',

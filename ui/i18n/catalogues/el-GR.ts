@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/el-GR'
 import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
 import inventoryTexts from './inventory/el-GR'
+import greenBeansTexts from './greenBeans/el-GR'
 import marketTexts from './market/el-GR'
 import cuppingForm from './cuppingForm/el-GR'
 import devSimulator from './live/el-GR'
@@ -194,6 +195,7 @@ const elGR = {
   greenBeans: {
     title: 'Πράσινος καφές',
     subtitle: 'Κατάλογος ποικιλιών κόκκων',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Προφίλ καφέ',

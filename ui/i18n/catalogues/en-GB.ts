@@ -12,6 +12,7 @@ import scheduleScreen from './schedule/screen/en-GB'
 import preferences from './preferences/en-GB'
 import sync from './sync/en-GB'
 import inventoryTexts from './inventory/en-GB'
+import greenBeansTexts from './greenBeans/en-GB'
 import marketTexts from './market/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
@@ -189,6 +190,7 @@ const enGB = {
   greenBeans: {
     title: 'Green Beans',
     subtitle: 'Bean variety catalogue',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Coffee Profiles',

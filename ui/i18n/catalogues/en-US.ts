@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/en-US'
 import preferences from './preferences/en-US'
 import sync from './sync/en-US'
 import inventoryTexts from './inventory/en-US'
+import greenBeansTexts from './greenBeans/en-US'
 import marketTexts from './market/en-US'
 import cuppingForm from './cuppingForm/en-US'
 import devSimulator from './live/en-US'
@@ -193,6 +194,7 @@ const enUS = {
   greenBeans: {
     title: 'Green Beans',
     subtitle: 'Bean variety catalog',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Coffee Profiles',

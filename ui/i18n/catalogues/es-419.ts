@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/es-419'
 import preferences from './preferences/es-419'
 import sync from './sync/es-419'
 import inventoryTexts from './inventory/es-419'
+import greenBeansTexts from './greenBeans/es-419'
 import marketTexts from './market/es-419'
 import cuppingForm from './cuppingForm/es-419'
 import devSimulator from './live/es-419'
@@ -168,6 +169,7 @@ const es419 = {
   greenBeans: {
     title: 'Café verde',
     subtitle: 'Catálogo de variedades de café verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Perfiles de café',

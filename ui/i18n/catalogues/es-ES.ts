@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/es-ES'
 import preferences from './preferences/es-ES'
 import sync from './sync/es-ES'
 import inventoryTexts from './inventory/es-ES'
+import greenBeansTexts from './greenBeans/es-ES'
 import marketTexts from './market/es-ES'
 import cuppingForm from './cuppingForm/es-ES'
 import devSimulator from './live/es-ES'
@@ -168,6 +169,7 @@ const esES = {
   greenBeans: {
     title: 'Café verde',
     subtitle: 'Catálogo de variedades de café verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Perfiles de café',

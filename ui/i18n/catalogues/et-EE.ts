@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/et-EE'
 import preferences from './preferences/et-EE'
 import sync from './sync/et-EE'
 import inventoryTexts from './inventory/et-EE'
+import greenBeansTexts from './greenBeans/et-EE'
 import marketTexts from './market/et-EE'
 import cuppingForm from './cuppingForm/et-EE'
 import devSimulator from './live/et-EE'
@@ -193,6 +194,7 @@ const etEE = {
   greenBeans: {
     title: 'Toorkohv',
     subtitle: 'Kohvisortide kataloog',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Kohviprofiilid',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/fi-FI'
 import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
 import inventoryTexts from './inventory/fi-FI'
+import greenBeansTexts from './greenBeans/fi-FI'
 import marketTexts from './market/fi-FI'
 import cuppingForm from './cuppingForm/fi-FI'
 import devSimulator from './live/fi-FI'
@@ -193,6 +194,7 @@ const fiFI = {
   greenBeans: {
     title: 'Raakakahvit',
     subtitle: 'Papulajikkeiden luettelo',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Kahviprofiilit',

@@ -12,6 +12,7 @@ import scheduleScreen from './schedule/screen/fr-FR'
 import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
 import inventoryTexts from './inventory/fr-FR'
+import greenBeansTexts from './greenBeans/fr-FR'
 import marketTexts from './market/fr-FR'
 import cuppingForm from './cuppingForm/fr-FR'
 import devSimulator from './live/fr-FR'
@@ -169,6 +170,7 @@ const frFR = {
   greenBeans: {
     title: 'Café vert',
     subtitle: 'Catalogue des variétés de café vert',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Profils de café',

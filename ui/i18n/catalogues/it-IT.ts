@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/it-IT'
 import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
 import inventoryTexts from './inventory/it-IT'
+import greenBeansTexts from './greenBeans/it-IT'
 import marketTexts from './market/it-IT'
 import cuppingForm from './cuppingForm/it-IT'
 import devSimulator from './live/it-IT'
@@ -168,6 +169,7 @@ const itIT = {
   greenBeans: {
     title: 'Caffè verde',
     subtitle: 'Catalogo delle varietà di caffè verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Profili caffè',

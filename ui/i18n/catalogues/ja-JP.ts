@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/ja-JP'
 import preferences from './preferences/ja-JP'
 import sync from './sync/ja-JP'
 import inventoryTexts from './inventory/ja-JP'
+import greenBeansTexts from './greenBeans/ja-JP'
 import marketTexts from './market/ja-JP'
 import cuppingForm from './cuppingForm/ja-JP'
 import devSimulator from './live/ja-JP'
@@ -167,6 +168,7 @@ const jaJP = {
   greenBeans: {
     title: '生豆',
     subtitle: '生豆の銘柄カタログ',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'コーヒープロファイル',

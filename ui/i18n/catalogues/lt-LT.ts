@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/lt-LT'
 import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
 import inventoryTexts from './inventory/lt-LT'
+import greenBeansTexts from './greenBeans/lt-LT'
 import marketTexts from './market/lt-LT'
 import cuppingForm from './cuppingForm/lt-LT'
 import devSimulator from './live/lt-LT'
@@ -194,6 +195,7 @@ const ltLT = {
   greenBeans: {
     title: 'Žalia kava',
     subtitle: 'Kavos veislių katalogas',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Kavos profiliai',

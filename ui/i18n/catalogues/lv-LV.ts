@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/lv-LV'
 import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
 import inventoryTexts from './inventory/lv-LV'
+import greenBeansTexts from './greenBeans/lv-LV'
 import marketTexts from './market/lv-LV'
 import cuppingForm from './cuppingForm/lv-LV'
 import devSimulator from './live/lv-LV'
@@ -193,6 +194,7 @@ const lvLV = {
   greenBeans: {
     title: 'Zaļā kafija',
     subtitle: 'Kafijas šķirņu katalogs',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Kafijas profili',

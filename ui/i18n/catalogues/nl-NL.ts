@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/nl-NL'
 import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
 import inventoryTexts from './inventory/nl-NL'
+import greenBeansTexts from './greenBeans/nl-NL'
 import marketTexts from './market/nl-NL'
 import cuppingForm from './cuppingForm/nl-NL'
 import devSimulator from './live/nl-NL'
@@ -194,6 +195,7 @@ const nlNL = {
   greenBeans: {
     title: 'Groene koffie',
     subtitle: 'Catalogus van groene koffiesoorten',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Koffieprofielen',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/pt-BR'
 import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
 import inventoryTexts from './inventory/pt-BR'
+import greenBeansTexts from './greenBeans/pt-BR'
 import marketTexts from './market/pt-BR'
 import cuppingForm from './cuppingForm/pt-BR'
 import devSimulator from './live/pt-BR'
@@ -167,6 +168,7 @@ const ptBR = {
   greenBeans: {
     title: 'Café verde',
     subtitle: 'Catálogo de variedades de café verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Perfis de café',

@@ -11,6 +11,7 @@ import scheduleScreen from './schedule/screen/pt-PT'
 import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
 import inventoryTexts from './inventory/pt-PT'
+import greenBeansTexts from './greenBeans/pt-PT'
 import marketTexts from './market/pt-PT'
 import cuppingForm from './cuppingForm/pt-PT'
 import devSimulator from './live/pt-PT'
@@ -194,6 +195,7 @@ const ptPT = {
   greenBeans: {
     title: 'Café verde',
     subtitle: 'Catálogo de variedades de café verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Perfis de café',

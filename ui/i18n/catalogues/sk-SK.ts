@@ -12,6 +12,7 @@ import scheduleScreen from './schedule/screen/sk-SK'
 import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
 import inventoryTexts from './inventory/sk-SK'
+import greenBeansTexts from './greenBeans/sk-SK'
 import marketTexts from './market/sk-SK'
 import cuppingForm from './cuppingForm/sk-SK'
 import devSimulator from './live/sk-SK'
@@ -195,6 +196,7 @@ const skSK = {
   greenBeans: {
     title: 'Zelená káva',
     subtitle: 'Katalóg odrôd kávy',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Profily kávy',

@@ -12,6 +12,7 @@ import scheduleScreen from './schedule/screen/sl-SI'
 import preferences from './preferences/sl-SI'
 import sync from './sync/sl-SI'
 import inventoryTexts from './inventory/sl-SI'
+import greenBeansTexts from './greenBeans/sl-SI'
 import marketTexts from './market/sl-SI'
 import cuppingForm from './cuppingForm/sl-SI'
 import devSimulator from './live/sl-SI'
@@ -195,6 +196,7 @@ const slSI = {
   greenBeans: {
     title: 'Zelena kava',
     subtitle: 'Katalog sort kave',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Profili kave',
