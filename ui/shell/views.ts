@@ -30,4 +30,5 @@ export const VIEWS: Partial<Record<Destination, Component>> = {
   profiles: defineAsyncComponent(() => import('../profiles/CoffeeProfilesView.vue')),
   schedule: defineAsyncComponent(() => import('../schedule/ScheduleView.vue')),
   inventory: defineAsyncComponent(() => import('../inventory/InventoryView.vue')),
+  live: defineAsyncComponent(() => import('../live/LiveRoastWaiting.vue')),
 }
