@@ -7,6 +7,7 @@ import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
 import { useEventDetection } from '../live/eventDetection'
+import LiveRoastScreen from '../live/LiveRoastScreen.vue'
 import App from './App.vue'
 import { useAppMode } from './useAppMode'
 
@@ -188,6 +189,34 @@ describe('screenshots', () => {
     await flushPromises()
     expect(page.text()).toContain('No chart to capture — open the live roast view first')
     expect(save).not.toHaveBeenCalled()
+  })
+})
+
+describe('a running roast', () => {
+  it('fills the window instead of the frame; its Preferences keep their section, its exit signs out', async () => {
+    const page = await openPage({ 'connection.mode': 'offline', 'nav.destination': 'live' })
+    const exposed = page.wrapper.vm as unknown as {
+      preferencesOpen: boolean
+      preferencesSectionId: string | null
+    }
+    page.shell.emit('menu:open-preferences', 'units')
+    exposed.preferencesOpen = false
+    useAppMode().setLiveState('active')
+    await vi.waitFor(() => {
+      expect(page.wrapper.findComponent(LiveRoastScreen).exists()).toBe(true)
+    })
+    expect(page.wrapper.find('[data-test=page-title]').exists()).toBe(false)
+
+    const screen = page.wrapper.findComponent(LiveRoastScreen)
+    screen.vm.$emit('openPreferences')
+    expect([exposed.preferencesOpen, exposed.preferencesSectionId]).toEqual([true, 'units'])
+    screen.vm.$emit('exitPreview')
+    expect(page.appMode()).toBe('auth')
+
+    useAppMode().setLiveState('idle')
+    await flushPromises()
+    expect(page.wrapper.findComponent(LiveRoastScreen).exists()).toBe(false)
+    expect(title(page)).toBe('Live Roast')
   })
 })
 

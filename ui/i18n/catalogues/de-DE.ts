@@ -13,7 +13,9 @@ import sync from './sync/de-DE'
 import inventoryTexts from './inventory/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
+import cockpit from './cockpit/de-DE'
 import waitingTexts from './waiting/de-DE'
+import liveScreen from './liveScreen/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 
 const deDE = {
@@ -152,7 +154,8 @@ const deDE = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Lagerbestand',
@@ -184,6 +187,7 @@ const deDE = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

@@ -13,7 +13,9 @@ import sync from './sync/el-GR'
 import inventoryTexts from './inventory/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
+import cockpit from './cockpit/el-GR'
 import waitingTexts from './waiting/el-GR'
+import liveScreen from './liveScreen/el-GR'
 import type { Catalogue } from './types'
 
 const elGR = {
@@ -178,7 +180,8 @@ const elGR = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Απόθεμα',
@@ -210,6 +213,7 @@ const elGR = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -14,7 +14,9 @@ import sync from './sync/en-GB'
 import inventoryTexts from './inventory/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
+import cockpit from './cockpit/en-GB'
 import waitingTexts from './waiting/en-GB'
+import liveScreen from './liveScreen/en-GB'
 
 const enGB = {
   app: {
@@ -173,7 +175,8 @@ const enGB = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventory',
@@ -205,6 +208,7 @@ const enGB = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 }
 

@@ -13,7 +13,9 @@ import sync from './sync/en-US'
 import inventoryTexts from './inventory/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
+import cockpit from './cockpit/en-US'
 import waitingTexts from './waiting/en-US'
+import liveScreen from './liveScreen/en-US'
 import type { Catalogue } from './types'
 
 const enUS = {
@@ -177,7 +179,8 @@ const enUS = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventory',
@@ -209,6 +212,7 @@ const enUS = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

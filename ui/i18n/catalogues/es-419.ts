@@ -13,7 +13,9 @@ import sync from './sync/es-419'
 import inventoryTexts from './inventory/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
+import cockpit from './cockpit/es-419'
 import waitingTexts from './waiting/es-419'
+import liveScreen from './liveScreen/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 
 const es419 = {
@@ -152,7 +154,8 @@ const es419 = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventario',
@@ -184,6 +187,7 @@ const es419 = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

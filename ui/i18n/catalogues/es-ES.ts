@@ -13,7 +13,9 @@ import sync from './sync/es-ES'
 import inventoryTexts from './inventory/es-ES'
 import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
+import cockpit from './cockpit/es-ES'
 import waitingTexts from './waiting/es-ES'
+import liveScreen from './liveScreen/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 
 const esES = {
@@ -152,7 +154,8 @@ const esES = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventario',
@@ -184,6 +187,7 @@ const esES = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

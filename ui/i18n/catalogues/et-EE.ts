@@ -13,7 +13,9 @@ import sync from './sync/et-EE'
 import inventoryTexts from './inventory/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
+import cockpit from './cockpit/et-EE'
 import waitingTexts from './waiting/et-EE'
+import liveScreen from './liveScreen/et-EE'
 import type { Catalogue } from './types'
 
 const etEE = {
@@ -177,7 +179,8 @@ const etEE = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Laoseis',
@@ -209,6 +212,7 @@ const etEE = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -13,7 +13,9 @@ import sync from './sync/fi-FI'
 import inventoryTexts from './inventory/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
+import cockpit from './cockpit/fi-FI'
 import waitingTexts from './waiting/fi-FI'
+import liveScreen from './liveScreen/fi-FI'
 import type { Catalogue } from './types'
 
 const fiFI = {
@@ -177,7 +179,8 @@ const fiFI = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Varasto',
@@ -209,6 +212,7 @@ const fiFI = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -14,7 +14,9 @@ import sync from './sync/fr-FR'
 import inventoryTexts from './inventory/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
+import cockpit from './cockpit/fr-FR'
 import waitingTexts from './waiting/fr-FR'
+import liveScreen from './liveScreen/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const frFR = {
@@ -153,7 +155,8 @@ const frFR = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Stock',
@@ -185,6 +188,7 @@ const frFR = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

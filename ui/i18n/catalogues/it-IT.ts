@@ -13,7 +13,9 @@ import sync from './sync/it-IT'
 import inventoryTexts from './inventory/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
+import cockpit from './cockpit/it-IT'
 import waitingTexts from './waiting/it-IT'
+import liveScreen from './liveScreen/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 
 const itIT = {
@@ -152,7 +154,8 @@ const itIT = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Magazzino',
@@ -184,6 +187,7 @@ const itIT = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

@@ -13,7 +13,9 @@ import sync from './sync/ja-JP'
 import inventoryTexts from './inventory/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
+import cockpit from './cockpit/ja-JP'
 import waitingTexts from './waiting/ja-JP'
+import liveScreen from './liveScreen/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 
 const jaJP = {
@@ -151,7 +153,8 @@ const jaJP = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: '在庫',
@@ -183,6 +186,7 @@ const jaJP = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

@@ -13,7 +13,9 @@ import sync from './sync/lt-LT'
 import inventoryTexts from './inventory/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
+import cockpit from './cockpit/lt-LT'
 import waitingTexts from './waiting/lt-LT'
+import liveScreen from './liveScreen/lt-LT'
 import type { Catalogue } from './types'
 
 const ltLT = {
@@ -178,7 +180,8 @@ const ltLT = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Atsargos',
@@ -210,6 +213,7 @@ const ltLT = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

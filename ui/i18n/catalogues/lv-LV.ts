@@ -13,7 +13,9 @@ import sync from './sync/lv-LV'
 import inventoryTexts from './inventory/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
+import cockpit from './cockpit/lv-LV'
 import waitingTexts from './waiting/lv-LV'
+import liveScreen from './liveScreen/lv-LV'
 import type { Catalogue } from './types'
 
 const lvLV = {
@@ -177,7 +179,8 @@ const lvLV = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Krājumi',
@@ -209,6 +212,7 @@ const lvLV = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

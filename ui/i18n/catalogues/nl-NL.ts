@@ -13,7 +13,9 @@ import sync from './sync/nl-NL'
 import inventoryTexts from './inventory/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
+import cockpit from './cockpit/nl-NL'
 import waitingTexts from './waiting/nl-NL'
+import liveScreen from './liveScreen/nl-NL'
 import type { Catalogue } from './types'
 
 const nlNL = {
@@ -178,7 +180,8 @@ const nlNL = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Voorraad',
@@ -210,6 +213,7 @@ const nlNL = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

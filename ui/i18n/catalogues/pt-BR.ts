@@ -13,7 +13,9 @@ import sync from './sync/pt-BR'
 import inventoryTexts from './inventory/pt-BR'
 import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
+import cockpit from './cockpit/pt-BR'
 import waitingTexts from './waiting/pt-BR'
+import liveScreen from './liveScreen/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 
 const ptBR = {
@@ -151,7 +153,8 @@ const ptBR = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Estoque',
@@ -183,6 +186,7 @@ const ptBR = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies CatalogueWithoutFeatures
 

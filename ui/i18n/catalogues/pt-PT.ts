@@ -13,7 +13,9 @@ import sync from './sync/pt-PT'
 import inventoryTexts from './inventory/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
+import cockpit from './cockpit/pt-PT'
 import waitingTexts from './waiting/pt-PT'
+import liveScreen from './liveScreen/pt-PT'
 import type { Catalogue } from './types'
 
 const ptPT = {
@@ -178,7 +180,8 @@ const ptPT = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Inventário',
@@ -210,6 +213,7 @@ const ptPT = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

@@ -14,7 +14,9 @@ import sync from './sync/sk-SK'
 import inventoryTexts from './inventory/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
+import cockpit from './cockpit/sk-SK'
 import waitingTexts from './waiting/sk-SK'
+import liveScreen from './liveScreen/sk-SK'
 import type { Catalogue } from './types'
 
 const skSK = {
@@ -179,7 +181,8 @@ const skSK = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Zásoby',
@@ -211,6 +214,7 @@ const skSK = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

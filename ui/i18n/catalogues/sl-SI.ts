@@ -14,7 +14,9 @@ import sync from './sync/sl-SI'
 import inventoryTexts from './inventory/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
+import cockpit from './cockpit/sl-SI'
 import waitingTexts from './waiting/sl-SI'
+import liveScreen from './liveScreen/sl-SI'
 import type { Catalogue } from './types'
 
 const slSI = {
@@ -179,7 +181,8 @@ const slSI = {
   },
   roast: {
     ...roastsTexts.roast,
-    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive },
+    ...cockpit.roast,
+    live: { ...roastsTexts.roast.live, ...scheduleScreen.roastLive, ...cockpit.roast.live },
   },
   inventory: {
     title: 'Zaloge',
@@ -211,6 +214,7 @@ const slSI = {
   ...sync,
   ...analysis,
   events: roastEvents,
+  ...liveScreen,
   ...inventoryTexts.dialogs,
 } satisfies Catalogue
 

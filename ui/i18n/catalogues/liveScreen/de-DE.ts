@@ -1,0 +1,26 @@
+// The live roast screen's texts: the charge banner and the DROP dialog (German (Germany)).
+import type enGB from './en-GB'
+
+export default {
+  chargeBanner: {
+    title: 'Automatisch gestartet',
+    detail:
+      'Die Befüllung wurde um {time} erkannt (Sprung um {delta}°{unit} von {baseline}°{unit}). Passen Sie sie bei Bedarf an.',
+    adjust: 'Anpassen',
+    gotIt: 'Verstanden',
+  },
+  dropDialog: {
+    title: 'Röstung auswiegen',
+    text: 'Geben Sie das Röstgewicht ein, um die Charge abzuschließen und in den Röstkaffeebestand zu übernehmen.',
+    greenIn: 'Rohkaffee rein',
+    roastedOut: 'Röstkaffee raus',
+    loss: '{pct} % Röstverlust',
+    agtronWhole: 'Agtron ganze Bohne',
+    agtronGround: 'Agtron gemahlen',
+    notes: 'Notizen',
+    skip: 'Vorerst überspringen',
+    save: 'Speichern & abschließen',
+    saveFailed:
+      'Die Röstung wurde nicht gespeichert: {reason}. Sie bleibt erhalten; versuchen Sie es erneut.',
+  },
+} satisfies typeof enGB

@@ -1,0 +1,26 @@
+// The live roast screen's texts: the charge banner and the DROP dialog (Latvian).
+import type enGB from './en-GB'
+
+export default {
+  chargeBanner: {
+    title: 'Sākts automātiski',
+    detail:
+      'Uzbēršanu konstatējām plkst. {time} ({delta}°{unit} lēciens no {baseline}°{unit}). Ja vajag, pielāgojiet.',
+    adjust: 'Pielāgot',
+    gotIt: 'Skaidrs',
+  },
+  dropDialog: {
+    title: 'Nosveriet grauzdējumu',
+    text: 'Ievadiet grauzdēto svaru, lai noslēgtu partiju un pārvietotu to grauzdētās kafijas krājumos.',
+    greenIn: 'Zaļā iekšā',
+    roastedOut: 'Grauzdētā ārā',
+    loss: '{pct}% grauzdēšanas zudums',
+    agtronWhole: 'Agtron pupiņas',
+    agtronGround: 'Agtron malta',
+    notes: 'Piezīmes',
+    skip: 'Pagaidām izlaist',
+    save: 'Saglabāt un pabeigt',
+    saveFailed:
+      'Grauzdējums netika saglabāts: {reason}. Tas ir saglabāts atmiņā; mēģiniet vēlreiz.',
+  },
+} satisfies typeof enGB

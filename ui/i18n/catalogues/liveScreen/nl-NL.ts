@@ -1,0 +1,25 @@
+// The live roast screen's texts: the charge banner and the DROP dialog (Dutch).
+import type enGB from './en-GB'
+
+export default {
+  chargeBanner: {
+    title: 'Automatisch gestart',
+    detail:
+      'We hebben het laden gedetecteerd om {time} (sprong van {delta}°{unit} vanaf {baseline}°{unit}). Pas aan indien nodig.',
+    adjust: 'Aanpassen',
+    gotIt: 'Begrepen',
+  },
+  dropDialog: {
+    title: 'Branding afwegen',
+    text: 'Voer het gebrande gewicht in om de batch af te sluiten en naar de voorraad gebrande koffie te verplaatsen.',
+    greenIn: 'Groen erin',
+    roastedOut: 'Gebrand eruit',
+    loss: '{pct}% brandverlies',
+    agtronWhole: 'Agtron hele boon',
+    agtronGround: 'Agtron gemalen',
+    notes: 'Notities',
+    skip: 'Nu overslaan',
+    save: 'Opslaan & afronden',
+    saveFailed: 'De branding is niet opgeslagen: {reason}. Ze blijft bewaard; probeer het opnieuw.',
+  },
+} satisfies typeof enGB

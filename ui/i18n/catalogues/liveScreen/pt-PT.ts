@@ -1,0 +1,25 @@
+// The live roast screen's texts: the charge banner and the DROP dialog (Portuguese (Portugal)).
+import type enGB from './en-GB'
+
+export default {
+  chargeBanner: {
+    title: 'Início automático',
+    detail:
+      'Detetámos a carga às {time} (salto de {delta}°{unit} a partir de {baseline}°{unit}). Ajuste se necessário.',
+    adjust: 'Ajustar',
+    gotIt: 'Percebi',
+  },
+  dropDialog: {
+    title: 'Pesar a torra',
+    text: 'Introduza o peso torrado para fechar o lote e passá-lo para o inventário de torrado.',
+    greenIn: 'Verde entrada',
+    roastedOut: 'Torrado saída',
+    loss: '{pct}% de quebra na torra',
+    agtronWhole: 'Agtron grão',
+    agtronGround: 'Agtron moído',
+    notes: 'Notas',
+    skip: 'Ignorar por agora',
+    save: 'Guardar e concluir',
+    saveFailed: 'A torra não foi guardada: {reason}. Foi mantida; tente novamente.',
+  },
+} satisfies typeof enGB

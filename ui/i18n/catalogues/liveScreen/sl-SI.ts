@@ -1,0 +1,25 @@
+// The live roast screen's texts: the charge banner and the DROP dialog (Slovenian).
+import type enGB from './en-GB'
+
+export default {
+  chargeBanner: {
+    title: 'Samodejno zagnano',
+    detail:
+      'Polnjenje smo zaznali ob {time} (skok za {delta}°{unit} od {baseline}°{unit}). Po potrebi prilagodite.',
+    adjust: 'Prilagodi',
+    gotIt: 'Razumem',
+  },
+  dropDialog: {
+    title: 'Stehtajte praženje',
+    text: 'Vnesite praženo težo, da zaključite serijo in jo premaknete v zalogo pražene kave.',
+    greenIn: 'Zelena noter',
+    roastedOut: 'Pražena ven',
+    loss: '{pct} % izgube pri praženju',
+    agtronWhole: 'Agtron zrna',
+    agtronGround: 'Agtron mleta',
+    notes: 'Opombe',
+    skip: 'Za zdaj preskoči',
+    save: 'Shrani in zaključi',
+    saveFailed: 'Praženje ni bilo shranjeno: {reason}. Ohranjeno je; poskusite znova.',
+  },
+} satisfies typeof enGB

@@ -1,0 +1,215 @@
+import { flushPromises } from '@vue/test-utils'
+import { afterEach, describe, expect, it, vi } from 'vitest'
+import { defineComponent } from 'vue'
+import type { TelemetrySample } from '../bridge'
+import { $, mountWithPage, unmountAll } from '../testing/mountPage'
+import { appendLiveSample } from './liveSamples'
+import type { LiveSample } from './liveSamples'
+import RoastView_Classic from './RoastView_Classic.vue'
+import { useChartExport } from './useChartExport'
+import { useRoastSession } from './useRoastSession'
+
+// The chart library draws on a canvas, which the test page lacks; the stand-in renders the image
+// as the background it was asked for.
+vi.mock('../charts/RoastChart.vue', () => ({
+  default: defineComponent({
+    props: { option: { type: Object, required: true } },
+    setup(_, { expose }) {
+      expose({ toDataURL: (background: string) => `data:image/png;background=${background}` })
+      return () => null
+    },
+  }),
+}))
+
+function sample(elapsedSeconds: number, change: Partial<LiveSample> = {}): LiveSample {
+  return {
+    timestampMs: 1_000_000 + elapsedSeconds * 1000,
+    elapsedSeconds,
+    btC: 180,
+    etC: 220,
+    rorCPerMin: 0,
+    gasPct: null,
+    fanPct: null,
+    drumRpm: null,
+    inletC: null,
+    stackC: null,
+    damperPct: null,
+    state: 1,
+    ...change,
+  }
+}
+
+const MACHINES = JSON.stringify([
+  { uuid: 'm-1', name: 'Roaster 15', make: 'Acme', model: 'R15', archived_at: null },
+])
+
+async function openCockpit(mirror: Record<string, string> = {}) {
+  const stored = { 'connection.mode': 'offline', machines: MACHINES, ...mirror }
+  const page = await mountWithPage(RoastView_Classic, {
+    mirror: stored,
+    shell: { settings: stored, commands: { hardware_status: () => ({ active: false }) } },
+  })
+  return page
+}
+
+function eventButton(type: string): HTMLButtonElement {
+  return $(`[data-event="${type}"]`) as HTMLButtonElement
+}
+
+afterEach(() => {
+  unmountAll()
+})
+
+describe('event buttons', () => {
+  it('with auto-detection on: unrecorded ones disabled, recorded ones inert, a recorded DROP reweighs', async () => {
+    const { wrapper } = await openCockpit({ 'autoDetect.enabled': 'true' })
+    const session = useRoastSession()
+    expect(eventButton('charge').disabled).toBe(true)
+
+    appendLiveSample(sample(100))
+    session.recordEvent('charge')
+    session.recordEvent('dryEnd')
+    await flushPromises()
+    expect(
+      ['charge', 'dryEnd', 'firstCrackStart', 'drop'].map((t) => eventButton(t).disabled),
+    ).toEqual([false, false, true, true])
+    const recorded = session.events.value
+    eventButton('charge').click()
+    eventButton('dryEnd').click()
+    await flushPromises()
+    expect(session.events.value).toBe(recorded)
+    expect(session.status.value).toBe('roasting')
+
+    session.recordEvent('firstCrackStart')
+    session.recordEvent('drop')
+    await flushPromises()
+    eventButton('drop').click()
+    expect(wrapper.emitted('reweigh')).toHaveLength(1)
+    expect(eventButton('drop').title).toBe('')
+    expect(eventButton('drop').querySelector('[title="Weigh in / correct yield"]')).not.toBeNull()
+  })
+
+  it('with auto-detection off: CHARGE is played by hand, then the pending event is live', async () => {
+    await openCockpit({ 'autoDetect.enabled': 'false' })
+    const session = useRoastSession()
+    appendLiveSample(sample(100))
+    await flushPromises()
+    expect(eventButton('dryEnd').disabled).toBe(true)
+    expect(eventButton('charge').textContent).toContain('Live')
+
+    eventButton('charge').click()
+    await flushPromises()
+    expect(session.status.value).toBe('roasting')
+    expect(eventButton('charge').textContent).toContain('0:00')
+    expect(eventButton('dryEnd').disabled).toBe(false)
+    expect(eventButton('dryEnd').textContent).toContain('Live')
+    expect(eventButton('firstCrackStart').textContent).toContain('—')
+
+    eventButton('firstCrackStart').click()
+    eventButton('dryEnd').click()
+    await flushPromises()
+    expect(session.events.value.map((e) => e.type)).toEqual(['charge', 'firstCrackStart', 'dryEnd'])
+    // First crack shows the development time so far.
+    expect(
+      eventButton('firstCrackStart').querySelector('[title="Development"]')?.textContent,
+    ).toMatch(/^\s*\+0:00\s*$/)
+  })
+})
+
+describe('control sliders', () => {
+  it('follow the machine where it reports a value; elsewhere typing records a setpoint', async () => {
+    await openCockpit({ 'autoDetect.enabled': 'false' })
+    const session = useRoastSession()
+    appendLiveSample(sample(100, { gasPct: 55.4 }))
+    session.recordEvent('charge')
+    await flushPromises()
+
+    const gas = $('[data-test="gas-input"]') as HTMLInputElement
+    expect(gas.readOnly).toBe(true)
+    expect(gas.value).toBe('55')
+    expect($('[data-lane="gas"] .v-slider').className).toContain('v-input--readonly')
+
+    const type = async (lane: string, text: string) => {
+      const input = $(`[data-test="${lane}-input"]`) as HTMLInputElement
+      input.value = text
+      input.dispatchEvent(new Event('change'))
+      await flushPromises()
+    }
+    await type('fan', '62.6')
+    await type('drum', '300')
+    expect(session.manualControls).toMatchObject({ fan: 63, drum: 120 })
+    await type('fan', 'x')
+    expect(session.manualControls.fan).toBe(0)
+    expect(session.setpoints.value.at(-1)).toMatchObject({ fan: 0, drum: 120 })
+    expect($('[data-test="fan-readout"]').textContent).toContain('0')
+  })
+})
+
+describe('readouts', () => {
+  it('show the extra sensors of the hardware channels, the last channel of a metric winning', async () => {
+    const { shell } = await openCockpit()
+    const channels = [
+      { metric: 'exhaust', value: 170, unit: 'C' },
+      { metric: 'exhaust', value: 350.04, unit: 'F' },
+      { metric: 'humidity', value: 40, unit: 'C' },
+    ] as TelemetrySample[]
+    shell?.emit('hardware:samples', channels)
+    await flushPromises()
+    const lines = [...document.querySelectorAll('[data-test="sensors"] [data-metric]')].map((el) =>
+      el.textContent.replace(/\s+/g, ' ').trim(),
+    )
+    expect(lines).toEqual(['Exhaust350.0°F', 'Humidity40.0%'])
+  })
+
+  it('show temperatures in the user’s unit and “—” without a reading', async () => {
+    await openCockpit({ 'units.temperature': 'fahrenheit' })
+    expect($('[data-test="bt-readout"]').textContent.trim()).toBe('—°F')
+    appendLiveSample(sample(1, { btC: 100, etC: Number.NaN }))
+    await flushPromises()
+    expect($('[data-test="bt-readout"]').textContent.trim()).toBe('212°F')
+    expect($('[data-test="et-readout"]').textContent.trim()).toBe('—°F')
+  })
+})
+
+describe('chart export', () => {
+  it.each([
+    ['light', '#ffffff'],
+    ['dark', '#121212'],
+  ])(
+    'gives the chart on the %s background while the cockpit is open',
+    async (theme, background) => {
+      const { wrapper } = await openCockpit({ 'theme.mode': theme })
+      expect(useChartExport().capture()).toBe(`data:image/png;background=${background}`)
+      wrapper.unmount()
+      expect(useChartExport().capture()).toBeNull()
+    },
+  )
+})
+
+describe('batch list', () => {
+  it('shows the demonstration day while the schedule is empty: running, then waiting, then done', async () => {
+    await openCockpit()
+    const nums = [...document.querySelectorAll('[data-test="cockpit-rows"] [data-num]')].map(
+      (el) => (el as HTMLElement).dataset.num,
+    )
+    expect(nums).toEqual(['3', '1', '2'])
+  })
+})
+
+describe('session reactions', () => {
+  it('a roast charged without a batch takes the first machine and records the manual setpoint', async () => {
+    const session = useRoastSession()
+    await openCockpit()
+    appendLiveSample(sample(5))
+    session.manualControls.gas = 45
+    session.recordEvent('charge')
+    await flushPromises()
+    expect(session.context.value).toMatchObject({
+      machineName: 'Roaster 15',
+      operatorName: null,
+      profileName: null,
+      scheduleId: null,
+    })
+    expect(session.setpoints.value).toEqual([{ t: 0, gas: 45, fan: 0, drum: 0 }])
+  })
+})

@@ -1,0 +1,234 @@
+// What the cockpit's chart draws: a snapshot of the live curve refreshed at most once per 900 ms
+// (the option is rebuilt from whole arrays), its control lanes, the axis end, the event markers
+// and the rate-of-rise readout.
+import { computed, onScopeDispose, shallowRef, toValue, watch } from 'vue'
+import type { ComputedRef, MaybeRefOrGetter } from 'vue'
+import type { ParsedCurve } from '../profiles/curvePayload'
+import { formatClock } from './roastChartOption'
+import type { RoastChartCurve, RoastChartMarker } from './roastChartOption'
+import { liveRateOfRise } from './rateOfRise'
+import type { LiveSample } from './liveSamples'
+import { useChartColors } from './useChartColors'
+import type { ChartColorKey } from './useChartColors'
+import { LANE_KEYS } from './useChartLanes'
+import type { LaneKey } from './useChartLanes'
+import { useLiveRoast } from './useLiveRoast'
+import type { LiveCurve } from './useLiveRoast'
+import { useRoastSession } from './useRoastSession'
+import type { ControlSetpoint, RoastEvent, SessionStatus } from './useRoastSession'
+import { useRorSettings } from './useRorSettings'
+import type { RoastChartSource } from './useRoastChartOption'
+
+export const REDRAW_INTERVAL_MS = 900
+/** Thirteen minutes: the shortest time axis. */
+export const MIN_AXIS_END = 780
+
+export type LaneValues = Readonly<Record<LaneKey, number>>
+/** Which lanes the machine itself reports (the newest sample carries a value). */
+export type ReportedLanes = Readonly<Record<LaneKey, boolean>>
+
+export function reportedLanes(latest: LiveSample | null | undefined): ReportedLanes {
+  return {
+    gas: latest?.gasPct != null,
+    fan: latest?.fanPct != null,
+    drum: latest?.drumRpm != null,
+  }
+}
+
+/** The time axis's end: 13 minutes, or the reference's end plus 30 s up to the whole minute. */
+export function chartAxisEnd(ghost: Pick<ParsedCurve, 'timex'> | null | undefined): number {
+  const last = ghost?.timex.at(-1)
+  if (last === undefined || !Number.isFinite(last)) return MIN_AXIS_END
+  return Math.max(MIN_AXIS_END, Math.ceil((last + 30) / 60) * 60)
+}
+
+const RECORDED_MARKERS: readonly [string, string, ChartColorKey][] = [
+  ['dryEnd', 'DRY', 'dryEnd'],
+  ['firstCrackStart', 'FC', 'firstCrack'],
+  ['drop', 'DROP', 'drop'],
+]
+
+/**
+ * CHARGE at 0 once recorded, the recorded DRY, FC and DROP with their times, and the reference's
+ * own as predicted markers.
+ */
+export function cockpitMarkers(
+  events: readonly RoastEvent[],
+  ghost: Pick<ParsedCurve, 'events'> | null | undefined,
+  palette: Readonly<Record<ChartColorKey, string>>,
+): RoastChartMarker[] {
+  const markers: RoastChartMarker[] = []
+  if (events.some((e) => e.type === 'charge')) {
+    markers.push({ at: 0, label: 'CHARGE', color: palette.charge })
+  }
+  for (const [type, label, color] of RECORDED_MARKERS) {
+    const event = events.find((e) => e.type === type)
+    if (event) {
+      markers.push({
+        at: event.timeSeconds,
+        label: `${label} · ${formatClock(event.timeSeconds)}`,
+        color: palette[color],
+      })
+    }
+  }
+  for (const [type, label, color] of RECORDED_MARKERS) {
+    const event = ghost?.events.find((e) => e.type === type)
+    if (event && event.t > 0) {
+      markers.push({
+        at: event.t,
+        label: `${label} ${formatClock(event.t)}`,
+        color: palette[color],
+        predicted: true,
+      })
+    }
+  }
+  return markers
+}
+
+export interface LaneInputs {
+  setpoints: readonly ControlSetpoint[]
+  manual: LaneValues
+  status: SessionStatus
+  /** Seconds since CHARGE, or null before it. */
+  sessionTime: number | null
+}
+
+/**
+ * The curve with its lanes: the machine's own values where it reports them, elsewhere the
+ * setpoint in force at each time (the manual values before the first). Without samples only the
+ * setpoints are drawn.
+ */
+export function withLanes(
+  curve: LiveCurve,
+  reported: ReportedLanes,
+  inputs: LaneInputs,
+): RoastChartCurve {
+  const { setpoints, manual } = inputs
+  if (curve.timex.length === 0) return setpointCurve(inputs)
+  const n = curve.timex.length
+  const lanes = {
+    gas: reported.gas ? curve.gas : new Array<number>(n),
+    fan: reported.fan ? curve.fan : new Array<number>(n),
+    drum: reported.drum ? curve.drum : new Array<number>(n),
+  }
+  const unreported = LANE_KEYS.filter((key) => !reported[key])
+  if (unreported.length > 0) {
+    // Both lists run forward in time: one walk.
+    let next = 0
+    let inForce: LaneValues = manual
+    for (let i = 0; i < n; i++) {
+      const t = curve.timex[i]
+      while (next < setpoints.length && setpoints[next].t <= t) inForce = setpoints[next++]
+      for (const key of unreported) lanes[key][i] = inForce[key]
+    }
+  }
+  return { timex: curve.timex, bt: curve.bt, et: curve.et, target: curve.target, ...lanes }
+}
+
+function setpointCurve({ setpoints, manual, status, sessionTime }: LaneInputs): RoastChartCurve {
+  const timex: number[] = []
+  const points: LaneValues[] = []
+  if (setpoints.length === 0) {
+    if (status !== 'idle') {
+      timex.push(0, Math.max(1, sessionTime ?? 0))
+      points.push(manual, manual)
+    }
+  } else {
+    for (const s of setpoints) {
+      timex.push(s.t)
+      points.push(s)
+    }
+    const last = setpoints[setpoints.length - 1]
+    if (sessionTime !== null && sessionTime > last.t) {
+      timex.push(sessionTime)
+      points.push(last)
+    }
+  }
+  return {
+    timex,
+    bt: [],
+    et: [],
+    gas: points.map((p) => p.gas),
+    fan: points.map((p) => p.fan),
+    drum: points.map((p) => p.drum),
+  }
+}
+
+interface Snapshot {
+  curve: LiveCurve
+  reported: ReportedLanes
+}
+
+/**
+ * The cockpit's chart feed. The snapshot follows the live store at most once per 900 ms: a sample
+ * 900 ms or more after the last refresh refreshes at once, an earlier one schedules the refresh
+ * for the end of the interval. Disposing the calling scope cancels a scheduled refresh.
+ */
+export function useLiveChartFeed(ghost: MaybeRefOrGetter<ParsedCurve | null>): {
+  source: ComputedRef<RoastChartSource>
+  markers: ComputedRef<RoastChartMarker[]>
+  rateOfRise: ComputedRef<number | null>
+  refresh: () => void
+} {
+  const session = useRoastSession()
+  const live = useLiveRoast({ sessionOffsetSeconds: session.chargeDriverElapsed })
+  const ror = useRorSettings()
+  const { colors } = useChartColors()
+
+  const snapshot = shallowRef<Snapshot>({
+    curve: live.curve.value,
+    reported: reportedLanes(live.latest.value),
+  })
+  let lastRefresh = Date.now()
+  let pending: ReturnType<typeof setTimeout> | null = null
+
+  function refresh(): void {
+    if (pending !== null) clearTimeout(pending)
+    pending = null
+    lastRefresh = Date.now()
+    snapshot.value = { curve: live.curve.value, reported: reportedLanes(live.latest.value) }
+  }
+
+  function onSample(): void {
+    if (pending !== null) return
+    const since = Date.now() - lastRefresh
+    if (since >= REDRAW_INTERVAL_MS) refresh()
+    else pending = setTimeout(refresh, REDRAW_INTERVAL_MS - since)
+  }
+
+  // Each append triggers the list; CHARGE moves the time base, which is drawn at once.
+  watch(live.samples, onSample, { flush: 'sync' })
+  watch(() => session.chargeDriverElapsed.value, refresh)
+  onScopeDispose(() => {
+    if (pending !== null) clearTimeout(pending)
+    pending = null
+  })
+
+  const source = computed<RoastChartSource>(() => {
+    const { curve, reported } = snapshot.value
+    const inputs: LaneInputs = {
+      setpoints: session.setpoints.value,
+      manual: { ...session.manualControls },
+      status: session.status.value,
+      // Read only without samples: the session time follows every sample.
+      get sessionTime() {
+        return session.currentSessionTime.value
+      },
+    }
+    return { curve: withLanes(curve, reported, inputs), chartXMax: chartAxisEnd(toValue(ghost)) }
+  })
+
+  const markers = computed(() => cockpitMarkers(session.events.value, toValue(ghost), colors.value))
+
+  const rateOfRise = computed(() => {
+    const { timex, bt } = snapshot.value.curve
+    return liveRateOfRise(timex, bt, {
+      deltaSpanSeconds: ror.deltaSpanSeconds.value,
+      smoothWindow: ror.smoothWindow.value,
+      live: true,
+      optimalPostRoast: false,
+    })
+  })
+
+  return { source, markers, rateOfRise, refresh }
+}
