@@ -11,6 +11,9 @@ import LiveRoastScreen from '../live/LiveRoastScreen.vue'
 import App from './App.vue'
 import { useAppMode } from './useAppMode'
 
+// The chart draws on a canvas, which the test page lacks.
+vi.mock('../charts/RoastChart.vue', () => ({ default: { render: () => null } }))
+
 interface Page {
   wrapper: VueWrapper
   shell: ReturnType<typeof installFakeShell>
