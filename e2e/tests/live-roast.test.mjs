@@ -284,6 +284,24 @@ test('a weighed-out batch is started from the waiting screen, roasted by hand on
   await setTheme(app, 'dark')
   await keep(app, 'cockpit-dark')
 
+  // The chart options stay open while lanes are switched.
+  await app.click('[data-test=view-switcher]')
+  await app.shown('[data-test=view-switcher-menu] [data-lane=gas]')
+  await settled(app)
+  await app.click('[data-test=view-switcher-menu] [data-lane=gas]')
+  await until(app, 'the gas lane hidden', "return e2e.useSettings().get('lanes.gas') === 'false'")
+  await app.shown('[data-test=view-switcher-menu] [data-lane=fan]')
+  await settled(app)
+  await keep(app, 'chart-options-dark')
+  await app.click('[data-test=view-switcher-menu] [data-lane=gas]')
+  await app.driver.actions().sendKeys(Key.ESCAPE).perform()
+  await until(
+    app,
+    'the menu closes',
+    "return !document.querySelector('[data-test=view-switcher-menu]')",
+  )
+  await settled(app)
+
   // Capture Chart from the window's menu, as a user presses it.
   const env = { ...process.env, DISPLAY: worker.display }
   const { stdout } = await run(
