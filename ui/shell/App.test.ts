@@ -320,3 +320,33 @@ describe('the beta notice', () => {
     expect(document.activeElement).toBe(field())
   })
 })
+
+describe('the live destination', () => {
+  it('waits for a roast in the frame, opens Help from there, and the rail pulses while samples arrive', async () => {
+    const page = await openPage(
+      {
+        'connection.mode': 'offline',
+        'nav.destination': 'live',
+        'beta.disclaimer_acknowledged': '1',
+      },
+      { commands: { schedules_list_unsynced: () => [] } },
+    )
+    // The screen is loaded with the first visit.
+    await vi.waitFor(
+      () => {
+        expect(document.querySelector('[data-test=quick-start]')).not.toBeNull()
+      },
+      { timeout: 20_000 },
+    )
+    expect(document.querySelector('[data-nav=live] [data-test=live-dot]')).toBeNull()
+
+    document.querySelector<HTMLElement>('[data-test=quick-start]')?.click()
+    await flushPromises()
+    const exposed = page.wrapper.vm as unknown as { helpOpen: boolean; helpTopic: string | null }
+    expect([exposed.helpOpen, exposed.helpTopic]).toEqual([true, 'quickstart'])
+
+    page.shell.emit('roast:sample', { ...BOARD_SAMPLE, elapsedSeconds: 0, btC: 25 })
+    await flushPromises()
+    expect(document.querySelector('[data-nav=live] [data-test=live-dot]')).not.toBeNull()
+  })
+})

@@ -33,4 +33,5 @@ export const VIEWS: Partial<Record<Destination, Component>> = {
   'green-beans': defineAsyncComponent(() => import('../inventory/GreenBeansView.vue')),
   'buy-green': defineAsyncComponent(() => import('../inventory/BuyGreenView.vue')),
   cuppings: defineAsyncComponent(() => import('../cuppings/CuppingsView.vue')),
+  live: defineAsyncComponent(() => import('../live/LiveRoastWaiting.vue')),
 }

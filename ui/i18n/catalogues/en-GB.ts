@@ -16,11 +16,11 @@ import greenBeansTexts from './greenBeans/en-GB'
 import marketTexts from './market/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
-import liveScreen from './liveScreen/en-GB'
 import cockpit from './cockpit/en-GB'
 import waitingTexts from './waiting/en-GB'
 import cuppingForm from './cuppingForm/en-GB'
 import cuppingsScreen from './cuppingsScreen/en-GB'
+import liveScreen from './liveScreen/en-GB'
 
 const enGB = {
   app: {
