@@ -41,33 +41,53 @@ export function defaultFixtures() {
     beans: [
       row(1, {
         name: 'Yirgacheffe Kochere',
-        origin: 'Ethiopia',
+        batch_prefix: 'YIRG',
+        country: 'Ethiopia',
         process: 'washed',
-        supplier_id: 3,
+        supplier_contact_id: 3,
       }),
       row(2, {
         name: 'Huila Finca El Mirador',
-        origin: 'Colombia',
+        batch_prefix: 'HUIL',
+        country: 'Colombia',
         process: 'honey',
-        supplier_id: 3,
+        supplier_contact_id: 3,
       }),
     ],
-    suppliers: [row(3, { name: 'Green Bean Trading', email: 'orders@example.invalid' })],
+    suppliers: [
+      row(3, {
+        name: 'Green Bean Trading',
+        company_name: 'Green Bean Trading',
+        office_email: 'orders@example.invalid',
+      }),
+    ],
     'warehouse-locations': [row(4, { name: 'Rack A', code: 'A-1' })],
     greens: [
       {
         lot_id: 11,
         bean_id: 1,
+        lot_number: 'YK-24-01',
+        warehouse_location_id: 4,
         available_kg: 58.5,
+        mirror_local_uuid: null,
         bean_name: 'Yirgacheffe Kochere',
-        location_name: 'Rack A',
+        coffee_code: 'YIRG',
+        country: 'Ethiopia',
+        process: 'washed',
+        warehouse_location_name: 'Rack A',
       },
       {
         lot_id: 12,
         bean_id: 2,
+        lot_number: 'HF-24-07',
+        warehouse_location_id: 4,
         available_kg: 12,
+        mirror_local_uuid: null,
         bean_name: 'Huila Finca El Mirador',
-        location_name: 'Rack A',
+        coffee_code: 'HUIL',
+        country: 'Colombia',
+        process: 'honey',
+        warehouse_location_name: 'Rack A',
       },
     ],
     'coffee-profiles': [],
@@ -75,7 +95,7 @@ export function defaultFixtures() {
     'schedule/today': [],
     team: [{ id: 7, name: 'Ada Brenner', email: 'ada@example.invalid', role: 'roaster' }],
     'roast-planner-settings': { batch_number_template: 'B-{YYYY}-{seq}', batch_counter: 0 },
-    marketplace: [],
+    ...marketFixtures(),
   }
 }
 
@@ -423,6 +443,8 @@ class StubTenant {
     if (scheduleAnswer) return scheduleAnswer
     const profileAnswer = profileRoute(this, method, name, body)
     if (profileAnswer) return profileAnswer
+    const cuppingAnswer = cuppingRoute(this, method, name, body)
+    if (cuppingAnswer) return cuppingAnswer
     if (name === 'roast-planner-settings') {
       if (method === 'GET') return { status: 200, json: { data: f['roast-planner-settings'] } }
       if (method === 'PUT' || method === 'PATCH') {
@@ -430,9 +452,7 @@ class StubTenant {
         return { status: 200, json: { data: f['roast-planner-settings'] } }
       }
     }
-    if (name.startsWith('marketplace/') && method === 'GET') {
-      return { status: 200, json: { listings: f.marketplace, data: f.marketplace } }
-    }
+    if (name.startsWith('marketplace/')) return marketRoute(this, method, name, body)
     if (method === 'GET') {
       if (LISTS.includes(name)) return { status: 200, json: { data: f[name] } }
       return { status: 404, json: { message: 'Not Found' } }
@@ -700,6 +720,19 @@ function greenLot(tenant, id) {
   return tenant.fixtures.greens.find((lot) => String(lot.lot_id) === id)
 }
 
+// The display members a green takes from its bean and its location, as the tenant lists them.
+function describeGreen(tenant, lot) {
+  const record = (list, id) => list.find((r) => r.id === id && id != null)?.data ?? {}
+  const bean = record(tenant.fixtures.beans, lot.bean_id)
+  const location = record(tenant.fixtures['warehouse-locations'], lot.warehouse_location_id)
+  lot.bean_name = bean.name ?? null
+  lot.coffee_code = bean.batch_prefix ?? null
+  lot.country = bean.country ?? null
+  lot.process = bean.process ?? null
+  lot.warehouse_location_name = location.name ?? null
+  return lot
+}
+
 /** Applies one event; answers {status, data} or {status, error, message}. */
 function applyEvent(tenant, type, payload, lotId) {
   const log = applied(tenant)
@@ -717,24 +750,28 @@ function eventAnswer(tenant, type, payload, lotId) {
   const greens = tenant.fixtures.greens
   if (type === 'receive') {
     const id = tenant.nextId++
-    greens.push({
-      lot_id: id,
-      bean_id: payload.bean_id ?? null,
-      lot_number: payload.lot_number ?? null,
-      warehouse_location_id: payload.warehouse_location_id ?? null,
-      available_kg: (Number(payload.weight_grams) || 0) / 1000,
-    })
+    greens.push(
+      describeGreen(tenant, {
+        lot_id: id,
+        bean_id: payload.bean_id ?? null,
+        lot_number: payload.lot_number ?? null,
+        warehouse_location_id: payload.warehouse_location_id ?? null,
+        available_kg: (Number(payload.weight_grams) || 0) / 1000,
+        mirror_local_uuid: payload.mirror_local_uuid ?? null,
+      }),
+    )
     return { status: 201, data: { lot: { id } } }
   }
   if (type === 'lot.update' || type === 'lot.writeoff' || type === 'lot.delete') {
     const lot = greenLot(tenant, String(lotId ?? payload.lot_id))
     if (!lot) return { status: 404, error: 'not_found', message: 'No such lot.' }
     if (type === 'lot.update') {
-      for (const member of ['bean_id', 'lot_number', 'warehouse_location_id', 'notes']) {
+      for (const member of ['bean_id', 'lot_number', 'warehouse_location_id']) {
         if (member in payload) lot[member] = payload[member]
       }
       if (typeof payload.weight_balance === 'number')
         lot.available_kg = payload.weight_balance / 1000
+      describeGreen(tenant, lot)
     } else if (type === 'lot.writeoff') {
       lot.available_kg = Math.max(0, lot.available_kg - (Number(payload.weight_grams) || 0) / 1000)
     } else {
@@ -743,6 +780,7 @@ function eventAnswer(tenant, type, payload, lotId) {
     }
     return { status: 200, data: { id: lot.lot_id, ...lot } }
   }
+  if (type === 'cupping.upsert') return keepCupping(tenant, payload)
   return { status: 201, data: { ...payload, id: tenant.nextId++ } }
 }
 
@@ -824,6 +862,142 @@ const inventoryMethods = {
   },
 }
 Object.defineProperties(StubTenant.prototype, Object.getOwnPropertyDescriptors(inventoryMethods))
+
+// ---- The marketplace: the market's listings (`fixtures['marketplace/listings']`, a fixture),
+// the tenant's own listings made from its greens (`fixtures['marketplace/my-listings']`) and the
+// orders placed (`fixtures['marketplace/orders']`). Each change of a listing is announced on the
+// channel as the table "kalvetra_market_coffee".
+//
+//   tenant.fixtures['marketplace/listings'] = [...]   // what the market offers
+//   tenant.fixtures['marketplace/orders']             // [{id, listing_id, weight_kg, notes}]
+
+export const MARKET_TABLE = 'kalvetra_market_coffee'
+
+const WITHDRAW = /^marketplace\/withdraw\/([^/]+)$/
+
+function marketFixtures() {
+  const listing = (id, coffee, shipsFrom, price, available, sold) => ({
+    id,
+    bean_snapshot: coffee,
+    shipping_from_country: shipsFrom,
+    price_per_kg: price,
+    weight_available_grams: available,
+    weight_sold_grams: sold,
+  })
+  return {
+    'marketplace/listings': [
+      listing(
+        601,
+        {
+          name: 'Sidama Bensa',
+          country: 'Ethiopia',
+          process: 'Natural',
+          variety: 'Heirloom',
+          producer: 'Bensa Cooperative',
+          sca_score: 87.5,
+        },
+        'Ethiopia',
+        9.4,
+        60000,
+        0,
+      ),
+      listing(
+        602,
+        {
+          name: 'Cerrado Boa Vista',
+          country: 'Brazil',
+          process: 'Pulped natural',
+          variety: 'Yellow Bourbon',
+          producer: 'Fazenda Boa Vista',
+          sca_score: 84.25,
+        },
+        'Brazil',
+        6.2,
+        120000,
+        30000,
+      ),
+      listing(
+        603,
+        {
+          name: 'Tarrazú La Pastora',
+          country: 'Costa Rica',
+          process: 'Honey',
+          variety: 'Caturra',
+          producer: null,
+          sca_score: null,
+        },
+        'Germany',
+        11.8,
+        5000,
+        1000,
+      ),
+    ],
+    'marketplace/my-listings': [],
+    'marketplace/orders': [],
+  }
+}
+
+const positive = (value) => typeof value === 'number' && Number.isFinite(value) && value > 0
+
+/** The answer to a call under marketplace/, or a 404. */
+function marketRoute(tenant, method, name, body) {
+  const f = tenant.fixtures
+  if (method === 'GET' && (name === 'marketplace/listings' || name === 'marketplace/my-listings')) {
+    return { status: 200, json: { listings: f[name] } }
+  }
+  if (method === 'POST' && name === 'marketplace/list') {
+    const lot = f.greens.find((g) => g.lot_id === body.dry_inventory_id)
+    if (!lot) return { status: 404, json: { message: 'No such lot.' } }
+    if (!positive(body.weight_kg) || body.weight_kg > lot.available_kg + 0.001) {
+      return { status: 422, json: { message: 'weight_kg must be above 0 and within the lot.' } }
+    }
+    if (!positive(body.price_per_kg)) {
+      return { status: 422, json: { message: 'price_per_kg must be a positive number.' } }
+    }
+    const grams = Math.round(body.weight_kg * 1000)
+    const listing = {
+      id: tenant.nextId++,
+      dry_inventory_id: lot.lot_id,
+      bean_name: lot.bean_name ?? null,
+      bean_snapshot: { name: lot.bean_name ?? null },
+      weight_listed_grams: grams,
+      weight_sold_grams: 0,
+      weight_available_grams: grams,
+      price_per_kg: body.price_per_kg,
+      available_from: body.available_from ?? null,
+      notes: body.notes ?? null,
+    }
+    f['marketplace/my-listings'].push(listing)
+    tenant.pushTableChange(MARKET_TABLE, 'created')
+    return { status: 201, json: { data: listing } }
+  }
+  const withdrawn = WITHDRAW.exec(name)
+  if (method === 'POST' && withdrawn) {
+    const id = decodeURIComponent(withdrawn[1])
+    const own = f['marketplace/my-listings']
+    const at = own.findIndex((l) => String(l.id) === id)
+    if (at < 0) return { status: 404, json: { message: 'No such listing.' } }
+    const [listing] = own.splice(at, 1)
+    tenant.pushTableChange(MARKET_TABLE, 'deleted')
+    return { status: 200, json: { data: { id: listing.id, withdrawn: true } } }
+  }
+  if (method === 'POST' && name === 'marketplace/order') {
+    const listing = f['marketplace/listings'].find((l) => l.id === body.listing_id)
+    if (!listing) return { status: 404, json: { message: 'No such listing.' } }
+    if (!positive(body.weight_kg)) {
+      return { status: 422, json: { message: 'weight_kg must be a positive number.' } }
+    }
+    const order = {
+      id: tenant.nextId++,
+      listing_id: listing.id,
+      weight_kg: body.weight_kg,
+      notes: body.notes ?? null,
+    }
+    f['marketplace/orders'].push(order)
+    return { status: 201, json: { data: order } }
+  }
+  return { status: 404, json: { message: 'Not Found' } }
+}
 
 // ---- The realtime port: the page opens its socket for a tenant on this machine at ws://…:8080,
 // whatever port the bridge API has. The port is fixed, so every e2e worker on the machine (of
@@ -1047,4 +1221,25 @@ function profileRoute(tenant, method, name, body) {
   const copy = { ...body, id: tenant.nextId++, created_at: now, updated_at: now, deleted_at: null }
   list.push(copy)
   return { status: 201, json: { data: copy } }
+}
+
+// ---- Cuppings: a posted cupping joins the list that GET answers, members as sent, with a new
+// id and ISO times. Sent again with the same event uuid (a drain that lost the reply), it is
+// answered with the copy already kept. sync/push takes "cupping.upsert" the same way.
+
+function keepCupping(tenant, body) {
+  const list = tenant.fixtures.cuppings
+  const uuid = body.brovika_event_uuid
+  const known = typeof uuid === 'string' && list.find((c) => c.brovika_event_uuid === uuid)
+  if (known) return { status: 200, data: known }
+  const now = new Date().toISOString()
+  const copy = { ...body, id: tenant.nextId++, created_at: now, updated_at: now, deleted_at: null }
+  list.push(copy)
+  return { status: 201, data: copy }
+}
+
+function cuppingRoute(tenant, method, name, body) {
+  if (name !== 'cuppings' || method !== 'POST') return undefined
+  const { status, data } = keepCupping(tenant, body)
+  return { status, json: { data } }
 }

@@ -322,12 +322,19 @@ describe('the stub tenant as an inventory', () => {
     })
     assert.equal(received.status, 201)
     const id = received.json.data.lot.id
+    // Listed as the greens list shows every lot: with its bean's and location's names.
     assert.deepEqual(lot(id), {
       lot_id: id,
       bean_id: 1,
       lot_number: 'K-7',
       warehouse_location_id: null,
       available_kg: 30,
+      mirror_local_uuid: null,
+      bean_name: 'Yirgacheffe Kochere',
+      coffee_code: 'YIRG',
+      country: 'Ethiopia',
+      process: 'washed',
+      warehouse_location_name: null,
     })
     // The same event again answers the same and adds nothing.
     assert.deepEqual(
@@ -339,21 +346,46 @@ describe('the stub tenant as an inventory', () => {
     assert.equal(tenant.fixtures.greens.length, 3)
 
     const cases = [
-      // [method, path, body, status, lot afterwards]
-      ['PATCH', `inventory/lots/${id}`, { lot_number: 'K-8', weight_balance: 25000 }, 200, 25],
-      ['POST', `inventory/lots/${id}/writeoff`, { weight_grams: 1500, reason: null }, 200, 23.5],
-      ['POST', `inventory/lots/${id}/writeoff`, { weight_grams: 99000 }, 200, 0],
-      ['PATCH', 'inventory/lots/404', { lot_number: 'nobody' }, 404, 0],
+      // [method, path, body, status, [kg, lot number, location] afterwards]
+      [
+        'PATCH',
+        `inventory/lots/${id}`,
+        { lot_number: 'K-8', warehouse_location_id: 4, weight_balance: 25000 },
+        200,
+        [25, 'K-8', 'Rack A'],
+      ],
+      [
+        'POST',
+        `inventory/lots/${id}/writeoff`,
+        { weight_grams: 1500, reason: null },
+        200,
+        [23.5, 'K-8', 'Rack A'],
+      ],
+      [
+        'PATCH',
+        `inventory/lots/${id}`,
+        { lot_number: null, warehouse_location_id: null },
+        200,
+        [23.5, null, null],
+      ],
+      ['POST', `inventory/lots/${id}/writeoff`, { weight_grams: 99000 }, 200, [0, null, null]],
+      ['PATCH', 'inventory/lots/404', { lot_number: 'nobody' }, 404, [0, null, null]],
       ['DELETE', `inventory/lots/${id}`, { lot_id: id }, 200, undefined],
     ]
-    for (const [method, path, body, status, kg] of cases) {
+    for (const [method, path, body, status, after] of cases) {
       const answer = await send(method, path, body)
       assert.equal(answer.status, status, `${method} ${path}: ${answer.text}`)
-      assert.equal(lot(id)?.available_kg, kg, `${method} ${path}`)
+      const now = lot(id) && [
+        lot(id).available_kg,
+        lot(id).lot_number,
+        lot(id).warehouse_location_name,
+      ]
+      assert.deepEqual(now, after, `${method} ${path}`)
     }
+    assert.equal(tenant.fixtures.greens.length, 2)
     assert.deepEqual(
       tenant.appliedEvents.map((e) => e.type),
-      ['receive', 'lot.update', 'lot.writeoff', 'lot.writeoff', 'lot.delete'],
+      ['receive', 'lot.update', 'lot.writeoff', 'lot.update', 'lot.writeoff', 'lot.delete'],
     )
   })
 
@@ -407,6 +439,112 @@ describe('the stub tenant as an inventory', () => {
     assert.equal((await call(tenant, '/api/bridge/greens')).status, 200)
     assert.equal(tenant.fixtures.greens.length, 2)
     tenant.replaceToken(old)
+  })
+})
+
+describe('the stub tenant as a marketplace', () => {
+  let tenant
+  before(async () => {
+    tenant = await startStubTenant()
+  })
+  after(() => tenant.close())
+  beforeEach(() => tenant.reset())
+
+  const send = (method, path, body) => call(tenant, `/api/bridge/${path}`, { method, body })
+
+  /** A socket subscribed to the channel, collecting the tables announced to it. */
+  async function subscriber(t) {
+    const ws = await openRawSocket(tenant.port, `/app/${PUSHER_KEY}?protocol=7`)
+    t.after(() => ws.close())
+    const { socket_id } = JSON.parse((await ws.event('pusher:connection_established')).data)
+    const granted = await send('POST', 'broadcasting/auth', { socket_id, channel_name: CHANNEL })
+    ws.send({ event: 'pusher:subscribe', data: { channel: CHANNEL, auth: granted.json.auth } })
+    await ws.event('pusher_internal:subscription_succeeded')
+    return (change) =>
+      ws
+        .next((f) => f.message?.event === `extension.data.${change}`, change)
+        .then((f) => JSON.parse(f.message.data).table)
+  }
+
+  test('a lot listed is an own listing until withdrawn; each change is announced', async (t) => {
+    const announced = await subscriber(t)
+    const refused = [
+      // [body, status]: an unknown lot, a weight beyond the lot's 12 kg, no price
+      [{ dry_inventory_id: 99, weight_kg: 1, price_per_kg: 5 }, 404],
+      [{ dry_inventory_id: 12, weight_kg: 12.002, price_per_kg: 5 }, 422],
+      [{ dry_inventory_id: 12, weight_kg: 2, price_per_kg: 0 }, 422],
+    ]
+    for (const [body, status] of refused) {
+      assert.equal(
+        (await send('POST', 'marketplace/list', body)).status,
+        status,
+        JSON.stringify(body),
+      )
+    }
+    const listed = await send('POST', 'marketplace/list', {
+      dry_inventory_id: 12,
+      weight_kg: 12,
+      price_per_kg: 7.5,
+      available_from: '2026-04-01',
+      notes: null,
+    })
+    assert.equal(listed.status, 201)
+    assert.equal(await announced('created'), 'kalvetra_market_coffee')
+    const mine = await send('GET', 'marketplace/my-listings')
+    assert.deepEqual(Object.keys(mine.json), ['listings'])
+    const [own] = mine.json.listings
+    assert.deepEqual(
+      {
+        id: own.id,
+        bean_name: own.bean_name,
+        grams: [own.weight_listed_grams, own.weight_sold_grams, own.weight_available_grams],
+        price: own.price_per_kg,
+        from: own.available_from,
+      },
+      {
+        id: listed.json.data.id,
+        bean_name: 'Huila Finca El Mirador',
+        grams: [12000, 0, 12000],
+        price: 7.5,
+        from: '2026-04-01',
+      },
+    )
+
+    // An id is one path segment: an encoded "/.." names no listing and reaches nothing else.
+    const escaped = await send(
+      'POST',
+      `marketplace/withdraw/${encodeURIComponent(`${own.id}/../team`)}`,
+      {},
+    )
+    assert.equal(escaped.status, 404)
+    assert.equal(tenant.fixtures['marketplace/my-listings'].length, 1)
+    assert.equal((await send('POST', `marketplace/withdraw/${own.id}`, {})).status, 200)
+    assert.equal(await announced('deleted'), 'kalvetra_market_coffee')
+    assert.deepEqual((await send('GET', 'marketplace/my-listings')).json, { listings: [] })
+    assert.equal((await send('POST', `marketplace/withdraw/${own.id}`, {})).status, 404)
+  })
+
+  test('the market lists its fixture under listings alone, and records orders of its listings', async () => {
+    const market = await send('GET', 'marketplace/listings')
+    assert.deepEqual(market.json, { listings: tenant.fixtures['marketplace/listings'] })
+    const cases = [
+      // [body, status]
+      [{ listing_id: 602, weight_kg: 4, notes: 'Two bags' }, 201],
+      [{ listing_id: 1, weight_kg: 4 }, 404],
+      [{ listing_id: 602, weight_kg: 0 }, 422],
+    ]
+    for (const [body, status] of cases) {
+      assert.equal(
+        (await send('POST', 'marketplace/order', body)).status,
+        status,
+        JSON.stringify(body),
+      )
+    }
+    assert.deepEqual(
+      tenant.fixtures['marketplace/orders'].map((order) => ({ ...order, id: typeof order.id })),
+      [{ id: 'number', listing_id: 602, weight_kg: 4, notes: 'Two bags' }],
+    )
+    assert.equal((await send('GET', 'marketplace/other')).status, 404)
   })
 })
 
@@ -499,6 +637,53 @@ describe('the stub tenant as a schedule', () => {
         [6, 'pending', undefined],
       ],
     )
+  })
+})
+
+describe('the stub tenant as a cupping list', () => {
+  let tenant
+  before(async () => {
+    tenant = await startStubTenant()
+  })
+  after(() => tenant.close())
+  beforeEach(() => tenant.reset())
+
+  test('a posted or pushed cupping is listed as sent, with an id and ISO times; once per event', async () => {
+    const cupping = {
+      roast_schedule_id: 812,
+      coffee_name_snapshot: 'Kiambu AA',
+      fragrance_aroma: 8.25,
+      defect_taints: 1,
+      notes: '',
+      flavor_descriptors: ['Lemongrass'],
+      brovika_event_uuid: 'ev-1',
+    }
+    const posted = await call(tenant, '/api/bridge/cuppings', { method: 'POST', body: cupping })
+    assert.equal(posted.status, 201)
+    const again = await call(tenant, '/api/bridge/cuppings', { method: 'POST', body: cupping })
+    assert.equal(again.status, 200)
+    assert.deepEqual(again.json.data, posted.json.data)
+    const pushed = await call(tenant, '/api/bridge/sync/push', {
+      method: 'POST',
+      body: { events: [{ event_uuid: 'ev-2', type: 'cupping.upsert', payload: { notes: 'x' } }] },
+    })
+    const [result] = pushed.json.data.results
+    assert.equal(result.ok, true)
+
+    const listed = (await call(tenant, '/api/bridge/cuppings')).json.data
+    assert.deepEqual(
+      listed.map(({ id, created_at, updated_at, ...rest }) => {
+        assert.equal(typeof id, 'number')
+        assert.equal(new Date(created_at).toISOString(), created_at)
+        assert.equal(updated_at, created_at)
+        return rest
+      }),
+      [
+        { ...cupping, deleted_at: null },
+        { notes: 'x', brovika_event_uuid: 'ev-2', deleted_at: null },
+      ],
+    )
+    assert.deepEqual([listed[0].id, listed[1].id], [posted.json.data.id, result.data.id])
   })
 })
 

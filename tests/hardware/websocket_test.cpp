@@ -36,18 +36,24 @@ HardwareProfile ws_profile(std::string url) {
     p.connector = ConnectorType::web_socket;
     p.network.url = std::move(url);
     p.network.json_map = {{"bt", "Bean", "data.bt"}};
-    p.timeout_ms = 2000;
+    // Generous: under a sanitizer on a busy machine the handshake alone can take seconds. The
+    // test about the time-out sets its own.
+    p.timeout_ms = 10000;
     return p;
 }
 
+// A client that has already given up leaves the write failing; its test reports that, so the
+// peer's thread must not end the whole program with an exception.
 void send_text(WsPeer::Stream& ws, const std::string& text) {
     ws.text(true);
-    ws.write(net::buffer(text));
+    boost::system::error_code ignored;
+    ws.write(net::buffer(text), ignored);
 }
 
 void send_binary(WsPeer::Stream& ws, const std::string& bytes) {
     ws.binary(true);
-    ws.write(net::buffer(bytes));
+    boost::system::error_code ignored;
+    ws.write(net::buffer(bytes), ignored);
 }
 
 // Reads until something other than an empty list comes.

@@ -400,11 +400,70 @@ export interface CloudRow {
   deleted_at?: number | null
 }
 
-// Records whose owners are still to come. Named here so that every command has its types;
-// their members arrive with their owners.
-type Unspecified = Record<string, unknown>
-export type CloudCuppingRow = Unspecified
-export type LocalCupping = Unspecified
+/**
+ * The `input` of `cuppings_create_local`: every member optional, null and absent alike. The
+ * integer members take whole JSON numbers only; the descriptors come as JSON text.
+ */
+export interface LocalCupping {
+  roast_schedule_id?: number | null
+  schedule_local_uuid?: string | null
+  bean_id?: number | null
+  cupper_user_id?: number | null
+  coffee_name_snapshot?: string | null
+  cupper_name_snapshot?: string | null
+  roast_label_snapshot?: string | null
+  cupping_date?: string | null
+  brew_method?: string | null
+  fragrance_aroma?: number | null
+  flavor?: number | null
+  aftertaste?: number | null
+  acidity?: number | null
+  body?: number | null
+  balance?: number | null
+  uniformity?: number | null
+  clean_cup?: number | null
+  sweetness?: number | null
+  overall?: number | null
+  total_score?: number | null
+  defect_taints?: number | null
+  defect_faults?: number | null
+  notes?: string | null
+  flavor_descriptors?: string | null
+}
+
+/**
+ * One pulled cupping as `cuppings_upsert` reads it: no local link and no event uuid; the
+ * descriptors are any JSON value, stored as its compact text.
+ */
+export interface CloudCuppingRow {
+  id: number
+  roast_schedule_id?: number | null
+  bean_id?: number | null
+  cupper_user_id?: number | null
+  coffee_name_snapshot?: string | null
+  cupper_name_snapshot?: string | null
+  roast_label_snapshot?: string | null
+  cupping_date?: string | null
+  brew_method?: string | null
+  fragrance_aroma?: number | null
+  flavor?: number | null
+  aftertaste?: number | null
+  acidity?: number | null
+  body?: number | null
+  balance?: number | null
+  uniformity?: number | null
+  clean_cup?: number | null
+  sweetness?: number | null
+  overall?: number | null
+  total_score?: number | null
+  defect_taints?: number | null
+  defect_faults?: number | null
+  notes?: string | null
+  flavor_descriptors?: unknown
+  created_at: number
+  updated_at: number
+  deleted_at?: number | null
+}
 
 /** One stored roast as `roasts_list` lists it: the copied columns, never the record. */
 export interface RoastListRow {

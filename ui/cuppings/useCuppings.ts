@@ -1,17 +1,77 @@
-// The cuppings the database holds, one list for the whole page. The roasts list takes each
-// roast's score from it, and the cupping form its prefill.
-import { readonly, shallowRef } from 'vue'
+// The cuppings the database holds, one list for the whole page, kept in step with the tenant's:
+// pulled when the link comes up and on each change notice of its cuppings table. The roasts list
+// takes each roast's score from it, and the cupping form its prefill. Cuppings made here are
+// stored locally and queued for the cloud.
+import { readonly, ref, shallowRef, watch } from 'vue'
+import type { WatchStopHandle } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
-import type { CuppingRow } from '../bridge'
+import type { CloudCuppingRow, CuppingRow, LocalCupping } from '../bridge'
+import { useBridgeClient, useConnection } from '../cloud'
+import { useRealtime } from '../cloud/useRealtime'
 import { registerStoreReset } from '../testing/storeResets'
 
+export const CUPPINGS_PATH = '/api/bridge/cuppings'
+export const CUPPINGS_TABLE = 'ext_kalvetra_cuppings'
+
+/** The ten SCA attributes, in the order of the form, the table and every payload. */
+export const CUPPING_ATTRIBUTES = [
+  'fragrance_aroma',
+  'flavor',
+  'aftertaste',
+  'acidity',
+  'body',
+  'balance',
+  'uniformity',
+  'clean_cup',
+  'sweetness',
+  'overall',
+] as const
+
+export type CuppingAttribute = (typeof CUPPING_ATTRIBUTES)[number]
+
+/** What the total is computed from; a missing or null member is left out. */
+export type CuppingScores = Partial<
+  Record<CuppingAttribute | 'defect_taints' | 'defect_faults', number | null>
+>
+
+/** What `create` takes: the stored members but the total, the descriptors as a list. */
+export type CuppingValues = Omit<LocalCupping, 'total_score' | 'flavor_descriptors'> & {
+  flavor_descriptors?: string[] | null
+}
+
 const cuppings = shallowRef<CuppingRow[]>([])
+const isLoading = ref(false)
+const lastSyncAt = ref<number | null>(null)
+const syncError = ref<string | null>(null)
 let started = false
+const stops: (WatchStopHandle | (() => void))[] = []
 
 registerStoreReset(() => {
+  for (const stop of stops.splice(0)) stop()
   cuppings.value = []
+  isLoading.value = false
+  lastSyncAt.value = null
+  syncError.value = null
   started = false
 })
+
+/**
+ * The SCA total: the attributes present, less 2 a tainted cup and 4 a faulty one, to the
+ * hundredth with a half rounded up. Null while no attribute has a value, whatever the defects.
+ */
+export function computeCuppingTotal(values: CuppingScores): number | null {
+  let sum = 0
+  let seen = false
+  for (const key of CUPPING_ATTRIBUTES) {
+    const value = values[key]
+    if (value === null || value === undefined) continue
+    sum += value
+    seen = true
+  }
+  if (!seen) return null
+  sum -= 2 * (values.defect_taints ?? 0) + 4 * (values.defect_faults ?? 0)
+  return Math.round(sum * 100) / 100
+}
 
 /** Reloads the list; a failure rejects and keeps the previous list. */
 async function refreshLocal(): Promise<void> {
@@ -65,12 +125,158 @@ export function scoresBySchedule(rows: readonly Candidate[]): Map<number, number
   return new Map([...best].map(([id, { score }]) => [id, score]))
 }
 
-const store = { cuppings: readonly(cuppings), refreshLocal }
+// The tenant sends its decimals as text ("8.25"): the leading number, or null.
+function leadingNumber(value: unknown): number | null {
+  if (value === null || value === undefined) return null
+  const n = typeof value === 'string' ? parseFloat(value) : Number(value)
+  return Number.isFinite(n) ? n : null
+}
+
+// An ISO time's milliseconds; anything else, a number included, is the pull's time.
+function timeMs(value: unknown, now: number): number {
+  if (typeof value !== 'string' || value === '') return now
+  const ms = Date.parse(value)
+  return Number.isNaN(ms) ? now : ms
+}
+
+// Taken as the tenant sends them: a text where the upsert wants an integer refuses the batch,
+// which shows as the pull's error rather than a guess.
+const AS_SENT = [
+  'roast_schedule_id',
+  'bean_id',
+  'cupper_user_id',
+  'coffee_name_snapshot',
+  'cupper_name_snapshot',
+  'roast_label_snapshot',
+  'cupping_date',
+  'brew_method',
+] as const
+
+/** One element of the tenant's list as the upsert reads it. */
+export function fromCloudCupping(
+  element: Record<string, unknown>,
+  now = Date.now(),
+): CloudCuppingRow {
+  const row: Record<string, unknown> = { id: element.id }
+  for (const key of AS_SENT) row[key] = element[key]
+  for (const key of CUPPING_ATTRIBUTES) row[key] = leadingNumber(element[key])
+  row.total_score = leadingNumber(element.total_score)
+  row.defect_taints = element.defect_taints
+  row.defect_faults = element.defect_faults
+  row.notes = element.notes
+  row.flavor_descriptors = element.flavor_descriptors ?? null
+  row.created_at = timeMs(element.created_at, now)
+  row.updated_at = timeMs(element.updated_at, now)
+  const deleted = element.deleted_at
+  row.deleted_at =
+    deleted === undefined || deleted === null || deleted === 0 || deleted === ''
+      ? null
+      : timeMs(deleted, now)
+  return row as unknown as CloudCuppingRow
+}
+
+async function pull(): Promise<void> {
+  if (!isInsideShell() || !useConnection().isConnected.value) return
+  isLoading.value = true
+  syncError.value = null
+  try {
+    const reply = await useBridgeClient().request<{ data?: unknown } | null>(CUPPINGS_PATH)
+    if (!reply.ok) return
+    const list = reply.data?.data
+    if (!Array.isArray(list)) throw new Error('the cupping list is not an array')
+    const now = Date.now()
+    const rows = list.map((element) => fromCloudCupping(element as Record<string, unknown>, now))
+    await invoke('cuppings_upsert', { rows })
+    await refreshLocal()
+    lastSyncAt.value = Date.now()
+  } catch (reason) {
+    syncError.value = reason instanceof Error ? reason.message : String(reason)
+  } finally {
+    isLoading.value = false
+  }
+}
+
+/** A pull when linked, then the local list; a failing reload rejects. */
+async function refresh(): Promise<void> {
+  await pull()
+  await refreshLocal()
+}
+
+// The members both records share, in the payload's order.
+const SHARED = [
+  'roast_schedule_id',
+  'bean_id',
+  'cupper_user_id',
+  'coffee_name_snapshot',
+  'cupper_name_snapshot',
+  'roast_label_snapshot',
+  'cupping_date',
+  'brew_method',
+  ...CUPPING_ATTRIBUTES,
+] as const
+
+/**
+ * Stores a new cupping with its total and queues it for the cloud, which computes its own total.
+ * Starts no outbox pass. Its local uuid, or null outside the desktop shell.
+ */
+async function create(values: CuppingValues): Promise<string | null> {
+  if (!isInsideShell()) return null
+  const given = (key: keyof CuppingValues) => values[key] ?? null
+  const descriptors = values.flavor_descriptors ?? null
+  const input: Record<string, unknown> = {
+    roast_schedule_id: given('roast_schedule_id'),
+    schedule_local_uuid: given('schedule_local_uuid'),
+  }
+  for (const key of SHARED.slice(1)) input[key] = given(key)
+  Object.assign(input, {
+    total_score: computeCuppingTotal(values),
+    defect_taints: given('defect_taints'),
+    defect_faults: given('defect_faults'),
+    notes: given('notes'),
+    flavor_descriptors: descriptors === null ? null : JSON.stringify(descriptors),
+  })
+  const payload: Record<string, unknown> = {}
+  for (const key of SHARED) payload[key] = given(key)
+  Object.assign(payload, {
+    defect_taints: given('defect_taints'),
+    defect_faults: given('defect_faults'),
+    notes: given('notes'),
+    flavor_descriptors: descriptors,
+  })
+  const reply = await invoke('cuppings_create_local', {
+    input,
+    outboxPayload: JSON.stringify(payload),
+  })
+  await refreshLocal()
+  return reply.local_uuid
+}
+
+function start(): void {
+  started = true
+  refreshLocal().catch(() => undefined)
+  stops.push(
+    watch(
+      () => useConnection().isConnected.value,
+      (connected) => {
+        if (connected) void pull()
+      },
+      { immediate: true },
+    ),
+    useRealtime().onTableChanged(CUPPINGS_TABLE, () => void pull()),
+  )
+}
+
+const store = {
+  cuppings: readonly(cuppings),
+  isLoading: readonly(isLoading),
+  lastSyncAt: readonly(lastSyncAt),
+  syncError: readonly(syncError),
+  refresh,
+  refreshLocal,
+  create,
+}
 
 export function useCuppings(): typeof store {
-  if (!started) {
-    started = true
-    refreshLocal().catch(() => undefined)
-  }
+  if (!started) start()
   return store
 }

@@ -68,14 +68,15 @@ describe('InventoryView rows', () => {
     await mountView(db)
 
     expect(tableRows().map(cells)).toEqual([
-      ['Huila', 'Colombia', 'Natural', '—', '—', '—', '2.0 kg', 'Pending sync', 'Discard'],
-      ['—', '—', '—', '—', '—', '—', '1.5 kg', 'Synced', ''],
+      ['Huila', 'Colombia', 'Natural', '—', '—', 'Sell', '—', '2.0 kg', 'Pending sync', 'Discard'],
+      ['—', '—', '—', '—', '—', 'Sell', '—', '1.5 kg', 'Synced', ''],
       [
         'Yirgacheffe',
         'Ethiopia',
         'Washed',
         'Acme Green Ltd',
         'L-2',
+        'Sell',
         'Bay A',
         '4.0 kg',
         'Synced',

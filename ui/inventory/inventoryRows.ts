@@ -1,6 +1,6 @@
 // The inventory screen's rows: each lot joined to its green coffee, supplier and location by
 // cloud id or local uuid, in maps so that a screen of many lots stays one pass over them.
-import { cloudIdKey } from './rows'
+import { cloudIdKey, sameCloudId } from './rows'
 import type { BeanData, InventoryRow, LocationData, LotData, SupplierData } from './rows'
 
 export const DASH = '—'
@@ -50,12 +50,25 @@ function lookup<D>(index: Index<D>, cloudId: unknown, localUuid: unknown) {
   return undefined
 }
 
-function shown(value: unknown): string {
+export function shown(value: unknown): string {
   return typeof value === 'string' && value !== '' ? value : DASH
 }
 
 export function supplierLabel(supplier: InventoryRow<SupplierData> | undefined): string {
   return shown(supplier?.data.company_name || supplier?.data.name)
+}
+
+/** The first green coffee matching the lot either way, as the lot may carry both. */
+export function firstLotBean(
+  beans: readonly InventoryRow<BeanData>[],
+  lot: InventoryRow<LotData>,
+): InventoryRow<BeanData> | undefined {
+  const { bean_id: beanId, brovika_local_bean_uuid: localUuid } = lot.data
+  return beans.find(
+    (row) =>
+      (typeof beanId === 'number' && sameCloudId(row.id, beanId)) ||
+      (typeof localUuid === 'string' && row.local_uuid === localUuid),
+  )
 }
 
 export interface InventoryLookups {
@@ -107,10 +120,58 @@ export function inventoryRows(
       isLocalOnly: lot.id === null,
     })
   }
+  const rank = collationRanks(
+    rows.map((row) => row.beanName),
+    collator,
+  )
   return rows.sort(
     (a, b) =>
-      Number(b.isLocalOnly) - Number(a.isLocalOnly) || collator.compare(a.beanName, b.beanName),
+      Number(b.isLocalOnly) - Number(a.isLocalOnly) ||
+      (rank.get(a.beanName) ?? 0) - (rank.get(b.beanName) ?? 0),
   )
+}
+
+/**
+ * Each distinct text's place in the collator's order, texts it counts as equal sharing one: a
+ * list of thousands of lots naming a few hundred coffees sorts by these ranks, and the collator
+ * compares only the distinct texts.
+ */
+export function collationRanks(texts: Iterable<string>, collator: Intl.Collator) {
+  const sorted = [...new Set(texts)].sort((a, b) => collator.compare(a, b))
+  const ranks = new Map<string, number>()
+  let rank = 0
+  sorted.forEach((text, i) => {
+    if (i > 0 && collator.compare(sorted[i - 1], text) !== 0) rank = i
+    ranks.set(text, rank)
+  })
+  return ranks
+}
+
+/**
+ * The lower-case text a row's free-text filter searches, built once per row and kept while the
+ * row lives, so that a keystroke only searches.
+ */
+export function searchTextOf<R extends object>(
+  cache: WeakMap<R, string>,
+  row: R,
+  parts: (row: R) => unknown[],
+): string {
+  let text = cache.get(row)
+  if (text === undefined) {
+    text = parts(row)
+      .map((value) => (typeof value === 'string' ? value : ''))
+      .join(' ')
+      .toLowerCase()
+    cache.set(row, text)
+  }
+  return text
+}
+
+/** The distinct shown values of a column as filter choices: no empty value, no "—". */
+export function optionValues(values: Iterable<string>, collator: Intl.Collator): string[] {
+  const distinct = new Set<string>()
+  for (const value of values) if (value !== '' && value !== DASH) distinct.add(value)
+  return [...distinct].sort((a, b) => collator.compare(a, b))
 }
 
 export function filterOptions(
@@ -118,9 +179,10 @@ export function filterOptions(
   column: FilterColumn,
   collator: Intl.Collator,
 ): string[] {
-  const values = new Set<string>()
-  for (const row of rows) if (row[column] !== '' && row[column] !== DASH) values.add(row[column])
-  return [...values].sort((a, b) => collator.compare(a, b))
+  return optionValues(
+    rows.map((row) => row[column]),
+    collator,
+  )
 }
 
 export function filterRows(
@@ -134,18 +196,19 @@ export function filterRows(
       if (chosen && row[column] !== chosen) return false
     }
     if (needle === '') return true
-    const lotNumber = row.lot.data.lot_number ?? ''
-    const haystack = [
-      row.beanName,
-      row.country,
-      row.process,
-      row.supplierName,
-      lotNumber,
-      row.locationName,
-    ]
-    return haystack.join(' ').toLowerCase().includes(needle)
+    return searchTextOf(searchTexts, row, searchedParts).includes(needle)
   })
 }
+
+const searchTexts = new WeakMap<InventoryScreenRow, string>()
+const searchedParts = (row: InventoryScreenRow) => [
+  row.beanName,
+  row.country,
+  row.process,
+  row.supplierName,
+  row.lot.data.lot_number,
+  row.locationName,
+]
 
 /**
  * Grams of typed kilograms as the decimal product, to a thousandth of a gram: the binary product

@@ -87,7 +87,11 @@ const INTEGER_TEXT = /^[+-]?\d+$/
  * so a text that spells an integer names the same row as that integer ("42" and 42).
  */
 export function cloudIdKey(id: CloudId): string {
-  if (typeof id === 'number') return Number.isInteger(id) ? BigInt(id).toString() : String(id)
+  // A safe integer prints as its digits; only larger ones need BigInt (no exponent form).
+  if (typeof id === 'number') {
+    if (Number.isSafeInteger(id)) return String(id)
+    return Number.isInteger(id) ? BigInt(id).toString() : String(id)
+  }
   const trimmed = id.trim()
   return INTEGER_TEXT.test(trimmed) ? BigInt(trimmed).toString() : 'text:' + id
 }

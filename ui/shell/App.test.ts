@@ -11,6 +11,9 @@ import LiveRoastScreen from '../live/LiveRoastScreen.vue'
 import App from './App.vue'
 import { useAppMode } from './useAppMode'
 
+// The chart draws on a canvas, which the test page lacks.
+vi.mock('../charts/RoastChart.vue', () => ({ default: { render: () => null } }))
+
 interface Page {
   wrapper: VueWrapper
   shell: ReturnType<typeof installFakeShell>
@@ -315,5 +318,35 @@ describe('the beta notice', () => {
     expect(document.querySelector('[data-test=beta-cta]')).toBeNull()
     expect(document.querySelector('.v-application')?.hasAttribute('inert')).toBe(false)
     expect(document.activeElement).toBe(field())
+  })
+})
+
+describe('the live destination', () => {
+  it('waits for a roast in the frame, opens Help from there, and the rail pulses while samples arrive', async () => {
+    const page = await openPage(
+      {
+        'connection.mode': 'offline',
+        'nav.destination': 'live',
+        'beta.disclaimer_acknowledged': '1',
+      },
+      { commands: { schedules_list_unsynced: () => [] } },
+    )
+    // The screen is loaded with the first visit.
+    await vi.waitFor(
+      () => {
+        expect(document.querySelector('[data-test=quick-start]')).not.toBeNull()
+      },
+      { timeout: 20_000 },
+    )
+    expect(document.querySelector('[data-nav=live] [data-test=live-dot]')).toBeNull()
+
+    document.querySelector<HTMLElement>('[data-test=quick-start]')?.click()
+    await flushPromises()
+    const exposed = page.wrapper.vm as unknown as { helpOpen: boolean; helpTopic: string | null }
+    expect([exposed.helpOpen, exposed.helpTopic]).toEqual([true, 'quickstart'])
+
+    page.shell.emit('roast:sample', { ...BOARD_SAMPLE, elapsedSeconds: 0, btC: 25 })
+    await flushPromises()
+    expect(document.querySelector('[data-nav=live] [data-test=live-dot]')).not.toBeNull()
   })
 })

@@ -30,4 +30,8 @@ export const VIEWS: Partial<Record<Destination, Component>> = {
   profiles: defineAsyncComponent(() => import('../profiles/CoffeeProfilesView.vue')),
   schedule: defineAsyncComponent(() => import('../schedule/ScheduleView.vue')),
   inventory: defineAsyncComponent(() => import('../inventory/InventoryView.vue')),
+  'green-beans': defineAsyncComponent(() => import('../inventory/GreenBeansView.vue')),
+  'buy-green': defineAsyncComponent(() => import('../inventory/BuyGreenView.vue')),
+  cuppings: defineAsyncComponent(() => import('../cuppings/CuppingsView.vue')),
+  live: defineAsyncComponent(() => import('../live/LiveRoastWaiting.vue')),
 }

@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/de-DE'
 import preferences from './preferences/de-DE'
 import sync from './sync/de-DE'
 import inventoryTexts from './inventory/de-DE'
+import greenBeansTexts from './greenBeans/de-DE'
+import marketTexts from './market/de-DE'
+import cuppingForm from './cuppingForm/de-DE'
 import devSimulator from './live/de-DE'
 import roastEvents from './live/events/de-DE'
 import cockpit from './cockpit/de-DE'
 import waitingTexts from './waiting/de-DE'
 import liveScreen from './liveScreen/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/de-DE'
 
 const deDE = {
   app: {
@@ -165,6 +169,7 @@ const deDE = {
   greenBeans: {
     title: 'Rohkaffee',
     subtitle: 'Katalog der Rohkaffeesorten',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Kaffeeprofile',
@@ -175,10 +180,14 @@ const deDE = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Verkostungen aller Kaffees',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Rohkaffee kaufen',
     subtitle: 'Live-Marktplatz für Rohkaffee auf Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -189,6 +198,8 @@ const deDE = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default deDE

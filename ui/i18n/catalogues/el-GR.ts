@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/el-GR'
 import preferences from './preferences/el-GR'
 import sync from './sync/el-GR'
 import inventoryTexts from './inventory/el-GR'
+import greenBeansTexts from './greenBeans/el-GR'
+import marketTexts from './market/el-GR'
+import cuppingForm from './cuppingForm/el-GR'
 import devSimulator from './live/el-GR'
 import roastEvents from './live/events/el-GR'
 import cockpit from './cockpit/el-GR'
 import waitingTexts from './waiting/el-GR'
 import liveScreen from './liveScreen/el-GR'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/el-GR'
 
 const elGR = {
   app: {
@@ -191,6 +195,7 @@ const elGR = {
   greenBeans: {
     title: 'Πράσινος καφές',
     subtitle: 'Κατάλογος ποικιλιών κόκκων',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Προφίλ καφέ',
@@ -201,10 +206,14 @@ const elGR = {
   cuppings: {
     title: 'Γευσιγνωσίες',
     subtitle: 'Γευστικές αξιολογήσεις για κάθε καφέ',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Αγορά πράσινου',
     subtitle: 'Ζωντανή αγορά πράσινου καφέ στο Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -215,6 +224,8 @@ const elGR = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default elGR

@@ -12,10 +12,14 @@ import scheduleScreen from './schedule/screen/en-GB'
 import preferences from './preferences/en-GB'
 import sync from './sync/en-GB'
 import inventoryTexts from './inventory/en-GB'
+import greenBeansTexts from './greenBeans/en-GB'
+import marketTexts from './market/en-GB'
 import devSimulator from './live/en-GB'
 import roastEvents from './live/events/en-GB'
 import cockpit from './cockpit/en-GB'
 import waitingTexts from './waiting/en-GB'
+import cuppingForm from './cuppingForm/en-GB'
+import cuppingsScreen from './cuppingsScreen/en-GB'
 import liveScreen from './liveScreen/en-GB'
 
 const enGB = {
@@ -186,6 +190,7 @@ const enGB = {
   greenBeans: {
     title: 'Green Beans',
     subtitle: 'Bean variety catalogue',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Coffee Profiles',
@@ -196,10 +201,14 @@ const enGB = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Buy Green',
     subtitle: 'Live green coffee marketplace on Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -210,6 +219,8 @@ const enGB = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 }
 
 export default enGB

@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/en-US'
 import preferences from './preferences/en-US'
 import sync from './sync/en-US'
 import inventoryTexts from './inventory/en-US'
+import greenBeansTexts from './greenBeans/en-US'
+import marketTexts from './market/en-US'
+import cuppingForm from './cuppingForm/en-US'
 import devSimulator from './live/en-US'
 import roastEvents from './live/events/en-US'
 import cockpit from './cockpit/en-US'
 import waitingTexts from './waiting/en-US'
 import liveScreen from './liveScreen/en-US'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/en-US'
 
 const enUS = {
   app: {
@@ -190,6 +194,7 @@ const enUS = {
   greenBeans: {
     title: 'Green Beans',
     subtitle: 'Bean variety catalog',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Coffee Profiles',
@@ -200,10 +205,14 @@ const enUS = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Tasting evaluations across every coffee',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Buy Green',
     subtitle: 'Live green coffee marketplace on Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -214,6 +223,8 @@ const enUS = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default enUS

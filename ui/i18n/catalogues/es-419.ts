@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/es-419'
 import preferences from './preferences/es-419'
 import sync from './sync/es-419'
 import inventoryTexts from './inventory/es-419'
+import greenBeansTexts from './greenBeans/es-419'
+import marketTexts from './market/es-419'
+import cuppingForm from './cuppingForm/es-419'
 import devSimulator from './live/es-419'
 import roastEvents from './live/events/es-419'
 import cockpit from './cockpit/es-419'
 import waitingTexts from './waiting/es-419'
 import liveScreen from './liveScreen/es-419'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/es-419'
 
 const es419 = {
   app: {
@@ -165,6 +169,7 @@ const es419 = {
   greenBeans: {
     title: 'Café verde',
     subtitle: 'Catálogo de variedades de café verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Perfiles de café',
@@ -175,10 +180,14 @@ const es419 = {
   cuppings: {
     title: 'Cataciones',
     subtitle: 'Evaluaciones de catación de todos los cafés',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -189,6 +198,8 @@ const es419 = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default es419

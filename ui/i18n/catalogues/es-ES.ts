@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/es-ES'
 import preferences from './preferences/es-ES'
 import sync from './sync/es-ES'
 import inventoryTexts from './inventory/es-ES'
+import greenBeansTexts from './greenBeans/es-ES'
+import marketTexts from './market/es-ES'
+import cuppingForm from './cuppingForm/es-ES'
 import devSimulator from './live/es-ES'
 import roastEvents from './live/events/es-ES'
 import cockpit from './cockpit/es-ES'
 import waitingTexts from './waiting/es-ES'
 import liveScreen from './liveScreen/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/es-ES'
 
 const esES = {
   app: {
@@ -165,6 +169,7 @@ const esES = {
   greenBeans: {
     title: 'Café verde',
     subtitle: 'Catálogo de variedades de café verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Perfiles de café',
@@ -175,10 +180,14 @@ const esES = {
   cuppings: {
     title: 'Catas',
     subtitle: 'Evaluaciones de cata de todos los cafés',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',
     subtitle: 'Mercado de café verde en tiempo real en Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -189,6 +198,8 @@ const esES = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default esES

@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/et-EE'
 import preferences from './preferences/et-EE'
 import sync from './sync/et-EE'
 import inventoryTexts from './inventory/et-EE'
+import greenBeansTexts from './greenBeans/et-EE'
+import marketTexts from './market/et-EE'
+import cuppingForm from './cuppingForm/et-EE'
 import devSimulator from './live/et-EE'
 import roastEvents from './live/events/et-EE'
 import cockpit from './cockpit/et-EE'
 import waitingTexts from './waiting/et-EE'
 import liveScreen from './liveScreen/et-EE'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/et-EE'
 
 const etEE = {
   app: {
@@ -190,6 +194,7 @@ const etEE = {
   greenBeans: {
     title: 'Toorkohv',
     subtitle: 'Kohvisortide kataloog',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Kohviprofiilid',
@@ -200,10 +205,14 @@ const etEE = {
   cuppings: {
     title: 'Degusteerimised',
     subtitle: 'Kõigi kohvide maitsehinnangud',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Osta toorkohvi',
     subtitle: 'Kalvetra toorkohvi turuplats reaalajas',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -214,6 +223,8 @@ const etEE = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default etEE

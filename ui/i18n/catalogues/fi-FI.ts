@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/fi-FI'
 import preferences from './preferences/fi-FI'
 import sync from './sync/fi-FI'
 import inventoryTexts from './inventory/fi-FI'
+import greenBeansTexts from './greenBeans/fi-FI'
+import marketTexts from './market/fi-FI'
+import cuppingForm from './cuppingForm/fi-FI'
 import devSimulator from './live/fi-FI'
 import roastEvents from './live/events/fi-FI'
 import cockpit from './cockpit/fi-FI'
 import waitingTexts from './waiting/fi-FI'
 import liveScreen from './liveScreen/fi-FI'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/fi-FI'
 
 const fiFI = {
   app: {
@@ -190,6 +194,7 @@ const fiFI = {
   greenBeans: {
     title: 'Raakakahvit',
     subtitle: 'Papulajikkeiden luettelo',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Kahviprofiilit',
@@ -200,10 +205,14 @@ const fiFI = {
   cuppings: {
     title: 'Kuppaukset',
     subtitle: 'Kaikkien kahvien maistoarviot',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Osta raakakahvia',
     subtitle: 'Kalvetran ajantasainen raakakahvin kauppapaikka',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -214,6 +223,8 @@ const fiFI = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default fiFI

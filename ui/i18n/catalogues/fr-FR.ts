@@ -12,12 +12,16 @@ import scheduleScreen from './schedule/screen/fr-FR'
 import preferences from './preferences/fr-FR'
 import sync from './sync/fr-FR'
 import inventoryTexts from './inventory/fr-FR'
+import greenBeansTexts from './greenBeans/fr-FR'
+import marketTexts from './market/fr-FR'
+import cuppingForm from './cuppingForm/fr-FR'
 import devSimulator from './live/fr-FR'
 import roastEvents from './live/events/fr-FR'
 import cockpit from './cockpit/fr-FR'
 import waitingTexts from './waiting/fr-FR'
 import liveScreen from './liveScreen/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/fr-FR'
 
 const frFR = {
   app: {
@@ -166,6 +170,7 @@ const frFR = {
   greenBeans: {
     title: 'Café vert',
     subtitle: 'Catalogue des variétés de café vert',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Profils de café',
@@ -176,10 +181,14 @@ const frFR = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Évaluations de dégustation de tous les cafés',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Achat de café vert',
     subtitle: 'Place de marché du café vert en direct sur Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -190,6 +199,8 @@ const frFR = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default frFR

@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/it-IT'
 import preferences from './preferences/it-IT'
 import sync from './sync/it-IT'
 import inventoryTexts from './inventory/it-IT'
+import greenBeansTexts from './greenBeans/it-IT'
+import marketTexts from './market/it-IT'
+import cuppingForm from './cuppingForm/it-IT'
 import devSimulator from './live/it-IT'
 import roastEvents from './live/events/it-IT'
 import cockpit from './cockpit/it-IT'
 import waitingTexts from './waiting/it-IT'
 import liveScreen from './liveScreen/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/it-IT'
 
 const itIT = {
   app: {
@@ -165,6 +169,7 @@ const itIT = {
   greenBeans: {
     title: 'Caffè verde',
     subtitle: 'Catalogo delle varietà di caffè verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Profili caffè',
@@ -175,10 +180,14 @@ const itIT = {
   cuppings: {
     title: 'Cupping',
     subtitle: 'Valutazioni sensoriali di tutti i caffè',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Compra caffè verde',
     subtitle: 'Mercato del caffè verde in tempo reale su Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -189,6 +198,8 @@ const itIT = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default itIT

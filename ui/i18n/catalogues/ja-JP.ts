@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/ja-JP'
 import preferences from './preferences/ja-JP'
 import sync from './sync/ja-JP'
 import inventoryTexts from './inventory/ja-JP'
+import greenBeansTexts from './greenBeans/ja-JP'
+import marketTexts from './market/ja-JP'
+import cuppingForm from './cuppingForm/ja-JP'
 import devSimulator from './live/ja-JP'
 import roastEvents from './live/events/ja-JP'
 import cockpit from './cockpit/ja-JP'
 import waitingTexts from './waiting/ja-JP'
 import liveScreen from './liveScreen/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/ja-JP'
 
 const jaJP = {
   app: {
@@ -164,6 +168,7 @@ const jaJP = {
   greenBeans: {
     title: '生豆',
     subtitle: '生豆の銘柄カタログ',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'コーヒープロファイル',
@@ -174,10 +179,14 @@ const jaJP = {
   cuppings: {
     title: 'カッピング',
     subtitle: 'すべてのコーヒーの官能評価',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: '生豆の購入',
     subtitle: 'Kalvetraのライブ生豆マーケットプレイス',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -188,6 +197,8 @@ const jaJP = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default jaJP

@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/lt-LT'
 import preferences from './preferences/lt-LT'
 import sync from './sync/lt-LT'
 import inventoryTexts from './inventory/lt-LT'
+import greenBeansTexts from './greenBeans/lt-LT'
+import marketTexts from './market/lt-LT'
+import cuppingForm from './cuppingForm/lt-LT'
 import devSimulator from './live/lt-LT'
 import roastEvents from './live/events/lt-LT'
 import cockpit from './cockpit/lt-LT'
 import waitingTexts from './waiting/lt-LT'
 import liveScreen from './liveScreen/lt-LT'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/lt-LT'
 
 const ltLT = {
   app: {
@@ -191,6 +195,7 @@ const ltLT = {
   greenBeans: {
     title: 'Žalia kava',
     subtitle: 'Kavos veislių katalogas',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Kavos profiliai',
@@ -201,10 +206,14 @@ const ltLT = {
   cuppings: {
     title: 'Degustacijos',
     subtitle: 'Visų kavų degustacijų įvertinimai',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Pirkti žalią kavą',
     subtitle: 'Aktuali žaliosios kavos prekyvietė Kalvetra platformoje',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -215,6 +224,8 @@ const ltLT = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default ltLT

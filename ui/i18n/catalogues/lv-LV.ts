@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/lv-LV'
 import preferences from './preferences/lv-LV'
 import sync from './sync/lv-LV'
 import inventoryTexts from './inventory/lv-LV'
+import greenBeansTexts from './greenBeans/lv-LV'
+import marketTexts from './market/lv-LV'
+import cuppingForm from './cuppingForm/lv-LV'
 import devSimulator from './live/lv-LV'
 import roastEvents from './live/events/lv-LV'
 import cockpit from './cockpit/lv-LV'
 import waitingTexts from './waiting/lv-LV'
 import liveScreen from './liveScreen/lv-LV'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/lv-LV'
 
 const lvLV = {
   app: {
@@ -190,6 +194,7 @@ const lvLV = {
   greenBeans: {
     title: 'Zaļā kafija',
     subtitle: 'Kafijas šķirņu katalogs',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Kafijas profili',
@@ -200,10 +205,14 @@ const lvLV = {
   cuppings: {
     title: 'Degustācijas',
     subtitle: 'Visu kafiju degustāciju vērtējumi',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Pirkt zaļo kafiju',
     subtitle: 'Aktuālais zaļās kafijas tirgus platformā Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -214,6 +223,8 @@ const lvLV = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default lvLV

@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/nl-NL'
 import preferences from './preferences/nl-NL'
 import sync from './sync/nl-NL'
 import inventoryTexts from './inventory/nl-NL'
+import greenBeansTexts from './greenBeans/nl-NL'
+import marketTexts from './market/nl-NL'
+import cuppingForm from './cuppingForm/nl-NL'
 import devSimulator from './live/nl-NL'
 import roastEvents from './live/events/nl-NL'
 import cockpit from './cockpit/nl-NL'
 import waitingTexts from './waiting/nl-NL'
 import liveScreen from './liveScreen/nl-NL'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/nl-NL'
 
 const nlNL = {
   app: {
@@ -191,6 +195,7 @@ const nlNL = {
   greenBeans: {
     title: 'Groene koffie',
     subtitle: 'Catalogus van groene koffiesoorten',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Koffieprofielen',
@@ -201,10 +206,14 @@ const nlNL = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Proefbeoordelingen van alle koffies',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Groene koffie kopen',
     subtitle: 'Live marktplaats voor groene koffie op Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -215,6 +224,8 @@ const nlNL = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default nlNL

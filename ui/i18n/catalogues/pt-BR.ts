@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/pt-BR'
 import preferences from './preferences/pt-BR'
 import sync from './sync/pt-BR'
 import inventoryTexts from './inventory/pt-BR'
+import greenBeansTexts from './greenBeans/pt-BR'
+import marketTexts from './market/pt-BR'
+import cuppingForm from './cuppingForm/pt-BR'
 import devSimulator from './live/pt-BR'
 import roastEvents from './live/events/pt-BR'
 import cockpit from './cockpit/pt-BR'
 import waitingTexts from './waiting/pt-BR'
 import liveScreen from './liveScreen/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
+import cuppingsScreen from './cuppingsScreen/pt-BR'
 
 const ptBR = {
   app: {
@@ -164,6 +168,7 @@ const ptBR = {
   greenBeans: {
     title: 'Café verde',
     subtitle: 'Catálogo de variedades de café verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Perfis de café',
@@ -174,10 +179,14 @@ const ptBR = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -188,6 +197,8 @@ const ptBR = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies CatalogueWithoutFeatures
 
 export default ptBR

@@ -11,12 +11,16 @@ import scheduleScreen from './schedule/screen/pt-PT'
 import preferences from './preferences/pt-PT'
 import sync from './sync/pt-PT'
 import inventoryTexts from './inventory/pt-PT'
+import greenBeansTexts from './greenBeans/pt-PT'
+import marketTexts from './market/pt-PT'
+import cuppingForm from './cuppingForm/pt-PT'
 import devSimulator from './live/pt-PT'
 import roastEvents from './live/events/pt-PT'
 import cockpit from './cockpit/pt-PT'
 import waitingTexts from './waiting/pt-PT'
 import liveScreen from './liveScreen/pt-PT'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/pt-PT'
 
 const ptPT = {
   app: {
@@ -191,6 +195,7 @@ const ptPT = {
   greenBeans: {
     title: 'Café verde',
     subtitle: 'Catálogo de variedades de café verde',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Perfis de café',
@@ -201,10 +206,14 @@ const ptPT = {
   cuppings: {
     title: 'Cuppings',
     subtitle: 'Avaliações sensoriais de todos os cafés',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Comprar café verde',
     subtitle: 'Mercado de café verde em tempo real no Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -215,6 +224,8 @@ const ptPT = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default ptPT

@@ -12,12 +12,16 @@ import scheduleScreen from './schedule/screen/sk-SK'
 import preferences from './preferences/sk-SK'
 import sync from './sync/sk-SK'
 import inventoryTexts from './inventory/sk-SK'
+import greenBeansTexts from './greenBeans/sk-SK'
+import marketTexts from './market/sk-SK'
+import cuppingForm from './cuppingForm/sk-SK'
 import devSimulator from './live/sk-SK'
 import roastEvents from './live/events/sk-SK'
 import cockpit from './cockpit/sk-SK'
 import waitingTexts from './waiting/sk-SK'
 import liveScreen from './liveScreen/sk-SK'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/sk-SK'
 
 const skSK = {
   app: {
@@ -192,6 +196,7 @@ const skSK = {
   greenBeans: {
     title: 'Zelená káva',
     subtitle: 'Katalóg odrôd kávy',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Profily kávy',
@@ -202,10 +207,14 @@ const skSK = {
   cuppings: {
     title: 'Degustácie',
     subtitle: 'Chuťové hodnotenia všetkých káv',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Kúpiť zelenú kávu',
     subtitle: 'Aktuálne trhovisko zelenej kávy v službe Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -216,6 +225,8 @@ const skSK = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default skSK

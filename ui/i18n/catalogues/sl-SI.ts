@@ -12,12 +12,16 @@ import scheduleScreen from './schedule/screen/sl-SI'
 import preferences from './preferences/sl-SI'
 import sync from './sync/sl-SI'
 import inventoryTexts from './inventory/sl-SI'
+import greenBeansTexts from './greenBeans/sl-SI'
+import marketTexts from './market/sl-SI'
+import cuppingForm from './cuppingForm/sl-SI'
 import devSimulator from './live/sl-SI'
 import roastEvents from './live/events/sl-SI'
 import cockpit from './cockpit/sl-SI'
 import waitingTexts from './waiting/sl-SI'
 import liveScreen from './liveScreen/sl-SI'
 import type { Catalogue } from './types'
+import cuppingsScreen from './cuppingsScreen/sl-SI'
 
 const slSI = {
   app: {
@@ -192,6 +196,7 @@ const slSI = {
   greenBeans: {
     title: 'Zelena kava',
     subtitle: 'Katalog sort kave',
+    ...greenBeansTexts.greenBeans,
   },
   profiles: {
     title: 'Profili kave',
@@ -202,10 +207,14 @@ const slSI = {
   cuppings: {
     title: 'Degustacije',
     subtitle: 'Ocene degustacij vseh kav',
+    ...cuppingForm.cuppings,
+    ...cuppingsScreen.cuppings,
+    create: { ...cuppingForm.cuppings.create, ...cuppingsScreen.cuppings.create },
   },
   buyGreen: {
     title: 'Nakup zelene kave',
     subtitle: 'Tržnica zelene kave v živo v storitvi Kalvetra',
+    ...marketTexts.buyGreen,
   },
   hardware,
   liveWaiting: waitingTexts.liveWaiting,
@@ -216,6 +225,8 @@ const slSI = {
   events: roastEvents,
   ...liveScreen,
   ...inventoryTexts.dialogs,
+  sellGreen: marketTexts.sellGreen,
+  inMarket: marketTexts.inMarket,
 } satisfies Catalogue
 
 export default slSI

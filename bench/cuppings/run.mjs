@@ -1,0 +1,168 @@
+// The cuppings screen in the real web view over 10,000 stored cuppings: from the click on its
+// destination to the first page painted, a search keystroke to the repainted rows, and the
+// detail's Compare view opened on a coffee with 1,000 other cuppings, to its candidates and chart
+// painted. Each time is taken inside the page: the action, then every frame until the condition
+// holds, then one frame more. Beside them, the floor of the same run: the page's own
+// `cuppings_list` call, which every list on this screen starts from.
+//
+//   node bench/cuppings/run.mjs        (from the repository; e2e/node_modules must be installed)
+//
+// BROVIKA_BINARY overrides build/src/brovika; CUPPINGS the store size (default 10000), RUNS the
+// repeats of each measure (default 10). Writes bench/out/cuppings.json, with the web process's
+// PSS with the compare view open.
+import fs from 'node:fs'
+import path from 'node:path'
+import {
+  descendants,
+  makeRunDir,
+  openApp,
+  removeRunDir,
+  startWorker,
+} from '../../e2e/support/harness.mjs'
+import { outDir, percentile } from '../support/bare_window.mjs'
+
+const CUPPINGS = Number(process.env.CUPPINGS || 10000)
+const RUNS = Number(process.env.RUNS || 10)
+const SAME_COFFEE = 1001 // one opened, 1,000 to compare with
+
+// Runs `act` (a function body), then waits frame by frame for `done` and one frame more.
+const timed = (act, done) => `
+const check = () => { ${done} };
+const frame = () => new Promise((r) => requestAnimationFrame(r));
+const begin = performance.now();
+${act};
+return (async () => {
+  for (let k = 0; k < 6000 && !check(); k++) await frame();
+  if (!check()) throw new Error(${JSON.stringify('never: ' + done)});
+  await frame();
+  return performance.now() - begin;
+})();`
+
+// Built and stored inside the page, a thousand rows a call.
+const FILL = `
+const [from, to, sameCoffee] = arguments;
+const rows = [];
+for (let i = from; i < to; i++) {
+  const guji = i < sameCoffee;
+  const day = String(1 + (i % 28)).padStart(2, '0');
+  const month = String(1 + (i % 12)).padStart(2, '0');
+  rows.push({
+    id: i + 1, created_at: 1, updated_at: 1 + i,
+    coffee_name_snapshot: guji ? 'Ethiopia Guji' : 'Santos ' + (i % 40),
+    cupper_name_snapshot: 'Cupper ' + (i % 9), roast_label_snapshot: 'B-' + i,
+    cupping_date: (guji ? '2026' : '2025') + '-' + month + '-' + day,
+    fragrance_aroma: 7 + (i % 5) / 4, flavor: 7.5, aftertaste: 7.25, acidity: 8, body: 7.5,
+    balance: 7.75, uniformity: 10, clean_cup: 10, sweetness: 10, overall: 7.5,
+    total_score: 80 + (i % 40) / 4, defect_taints: 0, defect_faults: 0,
+    notes: 'Round, sweet, note ' + i, flavor_descriptors: ['cherry', 'cocoa', 'black tea'],
+  });
+}
+return window.__BROVIKA__.invoke('cuppings_upsert', { rows }).then(() => null);`
+
+const FLOOR = `
+const [n] = arguments;
+return (async () => {
+  const times = [];
+  for (let i = 0; i < n; i++) {
+    const begin = performance.now();
+    await window.__BROVIKA__.invoke('cuppings_list');
+    times.push(performance.now() - begin);
+  }
+  return times;
+})();`
+
+function stats(values) {
+  const sorted = [...values].sort((a, b) => a - b)
+  return { p50: percentile(sorted, 50), p95: percentile(sorted, 95), max: sorted.at(-1) }
+}
+
+// WebKit gives the page no heap figure: the web process's PSS in KiB stands for it.
+function webPss(pid) {
+  let total = 0
+  for (const p of descendants(pid)) {
+    try {
+      if (!fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')) continue
+      const rollup = fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8')
+      total += Number(/^Pss:\s+(\d+) kB/m.exec(rollup)?.[1] ?? 0)
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return total
+}
+
+const rows = "document.querySelectorAll('[data-test=cuppings-row]')"
+const count = "document.querySelector('[data-test=cuppings-count]')?.textContent.trim()"
+const candidates = "document.querySelectorAll('[data-test=cupping-candidate]').length"
+const worker = await startWorker()
+const dir = await makeRunDir()
+let app
+const results = { cuppings: CUPPINGS, runs: RUNS }
+try {
+  app = await openApp(worker, dir, { timeouts: { pageLoad: 30000, script: 600000, implicit: 0 } })
+  await app.confirmBetaNotice()
+  await app.click('[data-test=use-offline]')
+  await app.shown('[data-test=page-title]')
+  for (let from = 0; from < CUPPINGS; from += 1000)
+    await app.driver.executeScript(FILL, from, Math.min(CUPPINGS, from + 1000), SAME_COFFEE)
+
+  const time = (act, done) => app.driver.executeScript(timed(act, done))
+  const click = (selector) => `document.querySelector('${selector}').click()`
+  const search = (
+    text,
+  ) => `const input = document.querySelector('[data-test=cuppings-search] input');
+     input.value = '${text}'; input.dispatchEvent(new Event('input'))`
+
+  const navigation = []
+  const keystroke = []
+  for (let run = 0; run < RUNS; run++) {
+    await time(
+      click('[data-nav=schedule]'),
+      "return !document.querySelector('[data-test=cuppings-view]')",
+    )
+    navigation.push(
+      await time(
+        click('[data-nav=cuppings]'),
+        `return ${rows}.length === 50 && ${count} === '${CUPPINGS}'`,
+      ),
+    )
+    keystroke.push(
+      await time(
+        search('guji'),
+        `const r = ${rows}; return ${count} === '${SAME_COFFEE}' && r.length === 50 && [...r].every((tr) => tr.textContent.includes('Guji'))`,
+      ),
+    )
+  }
+  results.navigationMs = stats(navigation)
+  results.keystrokeMs = stats(keystroke)
+
+  const compare = []
+  for (let run = 0; run < RUNS; run++) {
+    await time(
+      click('[data-test=cuppings-row] td'),
+      "return !!document.querySelector('[data-test=cupping-radar] canvas')",
+    )
+    await time(click('[data-test=cupping-view-radar]'), `return ${candidates} === 0`)
+    compare.push(
+      await time(
+        click('[data-test=cupping-view-compare]'),
+        `return ${candidates} === ${SAME_COFFEE - 1} && !!document.querySelector('[data-test=cupping-radar] canvas')`,
+      ),
+    )
+    results.webPssKiB ??= webPss(Number(await app.pid()))
+    await time(
+      click('[data-test=cupping-detail-close]'),
+      "return !document.querySelector('[data-test=cupping-detail]')",
+    )
+  }
+  results.compareOpenMs = stats(compare)
+  results.floorListCallMs = stats(await app.driver.executeScript(FLOOR, RUNS * 3))
+
+  fs.mkdirSync(outDir, { recursive: true })
+  fs.writeFileSync(path.join(outDir, 'cuppings.json'), `${JSON.stringify(results, null, 2)}\n`)
+  console.log(JSON.stringify(results, null, 2))
+} finally {
+  await app?.dispose()
+  await worker.stop()
+  await removeRunDir(dir)
+}

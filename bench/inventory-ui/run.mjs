@@ -1,0 +1,246 @@
+// The inventory screens in the real web view over a large mirror: 10,000 lots of 2,000 green
+// coffees from 200 suppliers, stored by the mirror's upsert commands as a cloud refresh stores
+// them. On Inventory and on Green Beans: from the click on the destination to the first page of
+// rows painted, and a typed filter to the repainted rows. Each time is taken inside the page (its
+// clock has 1 ms steps): the action, then every frame until the condition holds, then one frame
+// more.
+//
+// Beside them, measured in the same run: each screen's visit over an empty mirror, the frame
+// floor (an empty action, then the same frames) and the reload of the four lists alone (the
+// store's refreshLocal, which each visit starts).
+//
+//   node bench/inventory-ui/run.mjs     (from the repository; e2e/node_modules must be installed)
+//
+// BROVIKA_BINARY overrides build/src/brovika; LOTS, BEANS, SUPPLIERS the mirror's size, RUNS the
+// repeats of each measure (default 15). Writes bench/out/inventory-ui.json, with the web
+// process's PSS after the runs.
+import fs from 'node:fs'
+import path from 'node:path'
+import {
+  descendants,
+  makeRunDir,
+  openApp,
+  removeRunDir,
+  startWorker,
+} from '../../e2e/support/harness.mjs'
+import { outDir, percentile } from '../support/bare_window.mjs'
+
+const LOTS = Number(process.env.LOTS || 10000)
+const BEANS = Number(process.env.BEANS || 2000)
+const SUPPLIERS = Number(process.env.SUPPLIERS || 200)
+const RUNS = Number(process.env.RUNS || 15)
+const LOCATIONS = 12
+const PROCESSES = ['Washed', 'Natural', 'Honey', 'Anaerobic', 'Pulped natural', 'Wet-hulled']
+const COUNTRIES = ['Ethiopia', 'Colombia', 'Brazil', 'Kenya', 'Guatemala', 'Peru', 'Rwanda']
+
+// Runs `act` (a function body), then waits frame by frame for `done` and one frame more.
+// (The page's policy allows no eval: the script is written out whole for each measure.)
+const timed = (act, done) => `
+const check = () => { ${done} };
+const frame = () => new Promise((r) => requestAnimationFrame(r));
+const begin = performance.now();
+${act};
+return (async () => {
+  for (let k = 0; k < 6000 && !check(); k++) await frame();
+  if (!check()) throw new Error(${JSON.stringify('never: ' + done)});
+  await frame();
+  return performance.now() - begin;
+})();`
+
+function stats(values) {
+  const sorted = [...values].sort((a, b) => a - b)
+  return { p50: percentile(sorted, 50), p95: percentile(sorted, 95), max: sorted.at(-1) }
+}
+
+// WebKit gives the page no heap figure: the web process's PSS in KiB stands for it.
+function webPss(pid) {
+  let total = 0
+  for (const p of descendants(pid)) {
+    try {
+      if (!fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')) continue
+      const rollup = fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8')
+      total += Number(/^Pss:\s+(\d+) kB/m.exec(rollup)?.[1] ?? 0)
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return total
+}
+
+const cloudRow = (id, data) => ({
+  id,
+  data: JSON.stringify(data),
+  created_at: 1_700_000_000_000,
+  updated_at: 1_700_000_000_000,
+  deleted_at: null,
+})
+const beanName = (i) => `Coffee ${String(i).padStart(4, '0')}`
+
+function mirrorRows() {
+  const suppliers = []
+  for (let i = 1; i <= SUPPLIERS; i++)
+    suppliers.push(
+      cloudRow(i, { is_supplier: true, name: `Contact ${i}`, company_name: `Importer ${i}` }),
+    )
+  const locations = []
+  for (let i = 1; i <= LOCATIONS; i++)
+    locations.push(cloudRow(i, { name: `Bay ${i}`, is_active: true }))
+  const beans = []
+  for (let i = 1; i <= BEANS; i++)
+    beans.push(
+      cloudRow(i, {
+        name: beanName(i),
+        country: COUNTRIES[i % COUNTRIES.length],
+        process: PROCESSES[i % PROCESSES.length],
+        variety: 'Bourbon',
+        supplier_contact_id: 1 + (i % SUPPLIERS),
+      }),
+    )
+  const lots = []
+  for (let i = 1; i <= LOTS; i++) {
+    const grams = 1000 + (i % 60) * 1000
+    lots.push(
+      cloudRow(i, {
+        bean_id: 1 + (i % BEANS),
+        lot_number: `L-${i}`,
+        warehouse_location_id: 1 + (i % LOCATIONS),
+        weight_balance: grams,
+        total_weight: grams,
+      }),
+    )
+  }
+  return { suppliers, locations, beans, lots }
+}
+
+const rows = (test) => `document.querySelectorAll('[data-test=${test}-row]')`
+const click = (selector) => `document.querySelector('${selector}').click()`
+const type = (test, text) =>
+  `const input = document.querySelector('[data-test=${test}-search] input');
+   input.value = ${JSON.stringify(text)}; input.dispatchEvent(new Event('input'))`
+
+// One coffee's name: on Inventory its lots (LOTS / BEANS of them), on Green Beans its one row.
+const needle = beanName(BEANS - 7)
+const screens = [
+  {
+    destination: 'inventory',
+    test: 'inventory',
+    view: 'inventory',
+    filtered: Math.round(LOTS / BEANS),
+  },
+  { destination: 'green-beans', test: 'beans', view: 'green-beans', filtered: 1 },
+]
+
+const worker = await startWorker()
+const dir = await makeRunDir()
+let app
+const results = { lots: LOTS, beans: BEANS, suppliers: SUPPLIERS, runs: RUNS }
+try {
+  app = await openApp(worker, dir, { timeouts: { pageLoad: 30000, script: 600000, implicit: 0 } })
+  await app.confirmBetaNotice()
+  await app.click('[data-test=use-offline]')
+  await app.shown('[data-test=page-title]')
+
+  const time = (act, done) => app.driver.executeScript(timed(act, done))
+  // Each screen reloads the lists when shown (the schedule too): a measure starts once those
+  // reloads have ended. A reload queued last answers last; two frames paint what it brought.
+  const quiet = () =>
+    app.driver.executeScript(
+      `return window.__BROVIKA_E2E__.useInventory().refreshLocal().then(() =>
+         new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(null)))))`,
+    )
+  const away = async (test) => {
+    await time(
+      click('[data-nav=schedule]'),
+      `return !document.querySelector('[data-test=${test}-view]')`,
+    )
+    await quiet()
+  }
+
+  // The floor of a visit: the same screens over an empty mirror, to their frame painted.
+  results.floor = {}
+  for (const screen of screens) {
+    const empty = []
+    for (let run = 0; run < RUNS; run++) {
+      await away(screen.view)
+      empty.push(
+        await time(
+          click(`[data-nav=${screen.destination}]`),
+          `return !!document.querySelector('[data-test=${screen.view}-view]')`,
+        ),
+      )
+    }
+    results.floor[`${screen.destination}EmptyMs`] = stats(empty)
+  }
+
+  const mirror = mirrorRows()
+  for (const [command, list] of [
+    ['inventory_upsert_suppliers', mirror.suppliers],
+    ['inventory_upsert_warehouse_locations', mirror.locations],
+    ['inventory_upsert_beans', mirror.beans],
+    ['inventory_upsert_dry_inventory', mirror.lots],
+  ]) {
+    for (let i = 0; i < list.length; i += 2000)
+      await app.call(command, { rows: list.slice(i, i + 2000) })
+  }
+  const frameFloor = []
+  const reload = []
+  for (let run = 0; run < RUNS; run++) {
+    frameFloor.push(await time('', 'return true'))
+    reload.push(
+      await app.driver.executeScript(
+        `const begin = performance.now();
+         return window.__BROVIKA_E2E__.useInventory().refreshLocal()
+           .then(() => performance.now() - begin);`,
+      ),
+    )
+  }
+  results.floor.frameMs = stats(frameFloor)
+  results.floor.listsReloadMs = stats(reload)
+
+  for (const screen of screens) {
+    const navigation = []
+    const keystroke = []
+    for (let run = 0; run < RUNS; run++) {
+      await away(screen.view)
+      navigation.push(
+        await time(
+          click(`[data-nav=${screen.destination}]`),
+          `return ${rows(screen.test)}.length === 50`,
+        ),
+      )
+      await quiet()
+      keystroke.push(
+        await time(
+          type(screen.test, needle),
+          `const r = ${rows(screen.test)};
+           return r.length === ${screen.filtered} && [...r].every((tr) => tr.textContent.includes(${JSON.stringify(needle)}))`,
+        ),
+      )
+    }
+    results[screen.destination] = { navigationMs: stats(navigation), keystrokeMs: stats(keystroke) }
+  }
+  results.webPssKiB = webPss(Number(await app.pid()))
+
+  fs.mkdirSync(outDir, { recursive: true })
+  fs.writeFileSync(path.join(outDir, 'inventory-ui.json'), `${JSON.stringify(results, null, 2)}\n`)
+  const line = (name, s) =>
+    `${name.padEnd(34)} p50 ${s.p50.toFixed(1).padStart(7)} ms  p95 ${s.p95.toFixed(1).padStart(7)} ms  max ${s.max.toFixed(1).padStart(7)} ms`
+  console.log(`${LOTS} lots, ${BEANS} beans, ${SUPPLIERS} suppliers, ${RUNS} runs`)
+  console.log(line('floor: one frame', results.floor.frameMs))
+  console.log(line('floor: the four lists reloaded', results.floor.listsReloadMs))
+  for (const screen of screens)
+    console.log(
+      line(`floor: ${screen.destination}, empty`, results.floor[`${screen.destination}EmptyMs`]),
+    )
+  for (const screen of screens) {
+    console.log(line(`${screen.destination}: navigation`, results[screen.destination].navigationMs))
+    console.log(
+      line(`${screen.destination}: typed filter`, results[screen.destination].keystrokeMs),
+    )
+  }
+  console.log(`web process PSS ${(results.webPssKiB / 1024).toFixed(1)} MiB`)
+} finally {
+  await app?.dispose()
+  await worker.stop()
+  await removeRunDir(dir)
+}

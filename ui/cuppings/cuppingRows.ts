@@ -1,0 +1,287 @@
+// The cuppings screen's rows and filters, and what the cupping detail derives from one cupping:
+// its band, defect penalty, attribute values and descriptor families.
+import type { CuppingRow } from '../bridge'
+import { CUPPING_ATTRIBUTES } from './useCuppings'
+import type { CuppingAttribute } from './useCuppings'
+
+const DASH = '—'
+const DAY_MS = 86_400_000
+
+// The cupping's date reads the same in every language, as it does on the cupping sheet.
+const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec']
+
+/** "5 Mar 2026" for a text that begins with a date; other texts as they are, none as a dash. */
+export function cuppingDateText(date: string | null): string {
+  if (!date) return DASH
+  const ymd = /^(\d{4})-(\d{2})-(\d{2})/.exec(date)
+  const month = ymd ? MONTHS[Number(ymd[2]) - 1] : undefined
+  if (!ymd || !month) return date
+  return `${Number(ymd[3])} ${month} ${ymd[1]}`
+}
+
+export function scoreText(score: number | null): string {
+  return score === null ? DASH : score.toFixed(2)
+}
+
+export interface CuppingDisplayRow {
+  id: string
+  date: string
+  coffee: string
+  roast: string
+  cupper: string
+  score: string
+  notes: string
+}
+
+function roastText(row: CuppingRow): string {
+  if (row.roast_label_snapshot) return row.roast_label_snapshot
+  if (row.roast_schedule_id !== null && row.roast_schedule_id !== 0)
+    return `#${row.roast_schedule_id}`
+  return DASH
+}
+
+export function toDisplayRow(row: CuppingRow): CuppingDisplayRow {
+  return {
+    id: row.local_uuid,
+    date: cuppingDateText(row.cupping_date),
+    coffee: row.coffee_name_snapshot || DASH,
+    roast: roastText(row),
+    cupper: row.cupper_name_snapshot || DASH,
+    score: scoreText(row.total_score),
+    notes: row.notes ?? '',
+  }
+}
+
+export const MIN_SCORES = [null, 80, 85, 90] as const
+export type MinScore = (typeof MIN_SCORES)[number]
+
+export const DATE_RANGES = ['all', '7d', '30d', '90d'] as const
+export type DateRange = (typeof DATE_RANGES)[number]
+
+const RANGE_DAYS: Record<Exclude<DateRange, 'all'>, number> = { '7d': 7, '30d': 30, '90d': 90 }
+
+export interface CuppingFilters {
+  search: string
+  coffee: string | null
+  cupper: string | null
+  minScore: MinScore
+  dateRange: DateRange
+}
+
+export function startFilters(): CuppingFilters {
+  return { search: '', coffee: null, cupper: null, minScore: null, dateRange: 'all' }
+}
+
+export function anyFilterSet(filters: CuppingFilters): boolean {
+  const start = startFilters()
+  return (Object.keys(start) as (keyof CuppingFilters)[]).some((key) => filters[key] !== start[key])
+}
+
+/** The distinct trimmed, non-empty values of one snapshot, in the language's order. */
+export function choiceValues(
+  rows: readonly CuppingRow[],
+  column: 'coffee_name_snapshot' | 'cupper_name_snapshot',
+  locale: string,
+): string[] {
+  const values = new Set<string>()
+  for (const row of rows) {
+    const value = row[column]?.trim()
+    if (value) values.add(value)
+  }
+  return [...values].sort(new Intl.Collator(locale).compare)
+}
+
+/** A date alone is local midnight of that day; a longer text is a date and time. */
+function cuppingTime(date: string | null): number | null {
+  if (!date) return null
+  if (date.length <= 10) {
+    const ymd = /^(\d{4})-(\d{2})-(\d{2})$/.exec(date)
+    if (!ymd) return null
+    return new Date(Number(ymd[1]), Number(ymd[2]) - 1, Number(ymd[3])).getTime()
+  }
+  const at = new Date(date).getTime()
+  return Number.isNaN(at) ? null : at
+}
+
+function withinRange(row: CuppingRow, range: DateRange, now: number): boolean {
+  if (range === 'all') return true
+  const at = cuppingTime(row.cupping_date)
+  return at !== null && now - at <= RANGE_DAYS[range] * DAY_MS
+}
+
+/** The rows that pass every filter set, in the store's order, each with its display values. */
+export function filterCuppings(
+  rows: readonly CuppingRow[],
+  filters: CuppingFilters,
+  now: number,
+): { row: CuppingRow; display: CuppingDisplayRow }[] {
+  const search = filters.search.trim().toLowerCase()
+  const passing = []
+  for (const row of rows) {
+    if (filters.coffee !== null && row.coffee_name_snapshot?.trim() !== filters.coffee) continue
+    if (filters.cupper !== null && row.cupper_name_snapshot?.trim() !== filters.cupper) continue
+    if (filters.minScore !== null && (row.total_score ?? -1) < filters.minScore) continue
+    if (!withinRange(row, filters.dateRange, now)) continue
+    const display = toDisplayRow(row)
+    if (search) {
+      const text = [
+        display.coffee,
+        display.roast,
+        display.cupper,
+        row.cupping_date ?? '',
+        display.notes,
+      ]
+        .join(' ')
+        .toLowerCase()
+      if (!text.includes(search)) continue
+    }
+    passing.push({ row, display })
+  }
+  return passing
+}
+
+export type Band = 'unscored' | 'outstanding' | 'excellent' | 'veryGood' | 'belowSpecialty'
+
+export function scoreBand(total: number | null): Band {
+  if (total === null) return 'unscored'
+  if (total >= 90) return 'outstanding'
+  if (total >= 85) return 'excellent'
+  if (total >= 80) return 'veryGood'
+  return 'belowSpecialty'
+}
+
+/** The band's colour as a CSS value from the current theme. */
+export const BAND_COLOURS: Record<Band, string> = {
+  unscored: 'rgba(var(--v-theme-on-surface), 0.4)',
+  outstanding: 'rgb(var(--v-theme-primary))',
+  excellent: 'rgb(var(--v-theme-success))',
+  veryGood: 'rgb(var(--v-theme-info))',
+  belowSpecialty: 'rgb(var(--v-theme-warning))',
+}
+
+/** Two points a tainted cup, four a faulty one; a missing count is none. */
+export function defectPenalty(row: Pick<CuppingRow, 'defect_taints' | 'defect_faults'>): number {
+  return 2 * (row.defect_taints ?? 0) + 4 * (row.defect_faults ?? 0)
+}
+
+const LABEL_KEYS: Record<CuppingAttribute, string> = {
+  fragrance_aroma: 'aroma',
+  flavor: 'flavor',
+  aftertaste: 'aftertaste',
+  acidity: 'acidity',
+  body: 'body',
+  balance: 'balance',
+  uniformity: 'uniformity',
+  clean_cup: 'cleanCup',
+  sweetness: 'sweetness',
+  overall: 'overall',
+}
+
+/** Each attribute with the key of its label under "cuppings.attrs". */
+export const ATTRIBUTES = CUPPING_ATTRIBUTES.map((member) => [member, LABEL_KEYS[member]] as const)
+
+/** The ten scores as drawn and printed: a missing or non-finite one is 0. */
+export function attributeValues(row: Pick<CuppingRow, CuppingAttribute>): number[] {
+  return CUPPING_ATTRIBUTES.map((member) => {
+    const value = row[member]
+    return typeof value === 'number' && Number.isFinite(value) ? value : 0
+  })
+}
+
+/** How much of a 6-to-10 bar a score fills, in percent. */
+export function barPercent(value: number): number {
+  return Math.max(0, Math.min(100, ((value - 6) / 4) * 100))
+}
+
+export type Family =
+  'fruity' | 'floral' | 'sweet' | 'nutcocoa' | 'spice' | 'roasted' | 'green' | 'ferment' | 'other'
+
+// The first family with a keyword inside the descriptor wins, so the order matters: lemongrass
+// is fruity before it is green.
+const FAMILIES: readonly (readonly [Family, string, readonly string[]])[] = [
+  [
+    'fruity',
+    '#ef4444',
+    [
+      'fruit',
+      'berry',
+      'citrus',
+      'lemon',
+      'orange',
+      'apple',
+      'grape',
+      'cherry',
+      'peach',
+      'apricot',
+      'tropical',
+      'mango',
+      'pineapple',
+      'currant',
+      'plum',
+      'raisin',
+      'lime',
+    ],
+  ],
+  [
+    'floral',
+    '#ec4899',
+    ['floral', 'flower', 'jasmine', 'rose', 'bergamot', 'tea', 'hibiscus', 'lavender', 'chamomile'],
+  ],
+  [
+    'sweet',
+    '#f59e0b',
+    ['sweet', 'honey', 'caramel', 'sugar', 'molasses', 'syrup', 'vanilla', 'toffee', 'brown sugar'],
+  ],
+  [
+    'nutcocoa',
+    '#a16207',
+    ['nut', 'almond', 'hazelnut', 'peanut', 'cocoa', 'chocolate', 'malt', 'praline'],
+  ],
+  ['spice', '#d97706', ['spice', 'cinnamon', 'clove', 'pepper', 'nutmeg', 'anise', 'cardamom']],
+  ['roasted', '#78716c', ['roast', 'smok', 'tobacco', 'ash', 'burnt', 'cereal', 'grain', 'bread']],
+  ['green', '#16a34a', ['green', 'herb', 'grass', 'vegetal', 'peapod', 'hay', 'raw']],
+  [
+    'ferment',
+    '#7c3aed',
+    ['sour', 'ferment', 'winey', 'wine', 'boozy', 'acetic', 'vinegar', 'funky'],
+  ],
+]
+
+export const OTHER_COLOUR = 'rgba(var(--v-theme-on-surface), 0.45)'
+
+export function descriptorFamily(descriptor: string): Family {
+  const text = descriptor.toLowerCase()
+  for (const [family, , keywords] of FAMILIES)
+    if (keywords.some((keyword) => text.includes(keyword))) return family
+  return 'other'
+}
+
+export function familyColour(family: Family): string {
+  return FAMILIES.find(([key]) => key === family)?.[1] ?? OTHER_COLOUR
+}
+
+/** The text elements of the stored JSON array; anything else is no descriptors. */
+export function parseDescriptors(text: string | null): string[] {
+  if (text === null) return []
+  let parsed: unknown
+  try {
+    parsed = JSON.parse(text)
+  } catch {
+    return []
+  }
+  return Array.isArray(parsed)
+    ? parsed.filter((item): item is string => typeof item === 'string')
+    : []
+}
+
+/** The descriptors by family, the families in order of their first descriptor. */
+export function wheelGroups(descriptors: readonly string[]): { family: Family; items: string[] }[] {
+  const groups = new Map<Family, string[]>()
+  for (const descriptor of descriptors) {
+    const family = descriptorFamily(descriptor)
+    const items = groups.get(family) ?? []
+    groups.set(family, items)
+    items.push(descriptor)
+  }
+  return [...groups].map(([family, items]) => ({ family, items }))
+}

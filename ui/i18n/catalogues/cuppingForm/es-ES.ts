@@ -1,0 +1,25 @@
+// The cupping form: Spanish (Spain).
+import type enGB from './en-GB'
+
+export default {
+  cuppings: {
+    create: {
+      title: 'Añadir cata',
+      roast: 'Tueste',
+      roastPlaceholder: 'Elige un tueste terminado',
+      noRoasts: 'Aún no hay tuestes terminados. Termina primero un tueste en Tueste en directo.',
+      ctxBatch: 'Lote',
+      ctxDate: 'Fecha',
+      ctxOperator: 'Operador',
+      ctxMachine: 'Máquina',
+      date: 'Fecha',
+      brewMethod: 'Método de preparación',
+      scoring: 'Puntuación SCA',
+      defectTaints: 'Defectos leves (tazas)',
+      defectFaults: 'Defectos graves (tazas)',
+      notes: 'Notas de cata',
+      save: 'Guardar cata',
+      defectInvalid: 'Tazas enteras, 0 o más',
+    },
+  },
+} satisfies typeof enGB

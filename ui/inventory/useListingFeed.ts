@@ -1,0 +1,72 @@
+// A marketplace list while its component is shown: fetched when shown, again on each change notice
+// of the market and on reconnect (while connected); the registrations end with the component.
+import { onMounted, onUnmounted, ref, shallowRef } from 'vue'
+import type { Ref } from 'vue'
+import { useBridgeClient, useConnection, useRealtime } from '../cloud'
+import type { BridgeErrorCode } from '../cloud'
+import { loadConnectionState } from '../cloud/connectionState'
+import { listingsOf, MARKET_TABLE } from './market'
+
+export interface ListingFeed<T> {
+  listings: Ref<T[]>
+  loading: Ref<boolean>
+  /** The code of the last failure, cleared by the next success. */
+  error: Ref<BridgeErrorCode | null>
+  fetch: () => Promise<void>
+}
+
+export function useListingFeed<T>(
+  path: string,
+  { connectedOnly }: { connectedOnly: boolean },
+): ListingFeed<T> {
+  const connection = useConnection()
+  const client = useBridgeClient()
+  const realtime = useRealtime()
+  const listings = shallowRef<T[]>([])
+  const loading = ref(false)
+  const error = ref<BridgeErrorCode | null>(null)
+  // Fetches may overlap (a notice during a refresh): only the latest one's answer is kept.
+  let latest = 0
+  let running = 0
+
+  async function fetch(): Promise<void> {
+    const mine = ++latest
+    if (connectedOnly) {
+      // Not connected until the token is known, which a fresh page learns after a while.
+      await loadConnectionState()
+      if (!connection.isConnected.value) {
+        if (mine === latest) listings.value = []
+        return
+      }
+    }
+    running++
+    loading.value = true
+    const result = await client.request(path)
+    running--
+    loading.value = running > 0
+    if (mine !== latest) return
+    if (!result.ok) {
+      if (result.error.code !== 'no_connection') error.value = result.error.code
+      return
+    }
+    error.value = null
+    listings.value = listingsOf<T>(result.data)
+  }
+
+  const removers: (() => void)[] = []
+  onMounted(() => {
+    void fetch()
+    const whenConnected = () => {
+      if (connection.isConnected.value) void fetch()
+    }
+    removers.push(
+      realtime.onTableChanged(MARKET_TABLE, whenConnected),
+      realtime.onReconnect(whenConnected),
+    )
+  })
+  onUnmounted(() => {
+    for (const remove of removers.splice(0)) remove()
+  })
+
+  return { listings, loading, error, fetch }
+}
