@@ -294,6 +294,26 @@ describe('roast chart option', () => {
     expect(at(series(rising, 'lane-gas'), 300)).toBe(40)
   })
 
+  it('derives the reference’s rate afresh when the RoR settings change, though it is kept', () => {
+    const rate = (option: RoastChartOption) => points(series(option, 'g-ror'))
+    const withSpan = (deltaSpanSeconds: number, reference: ParsedCurve) =>
+      buildRoastChartOption(
+        roast,
+        780,
+        [],
+        { ghost: reference },
+        true,
+        'celsius',
+        noLanes,
+        CHART_COLOR_DEFAULTS,
+        { ...smoothing, deltaSpanSeconds, smoothWindow: 1 },
+      )
+    const first = rate(withSpan(15, ghost))
+    const changed = rate(withSpan(4, ghost))
+    expect(changed).toEqual(rate(withSpan(4, { ...ghost })))
+    expect(changed).not.toEqual(first)
+  })
+
   it('keeps an ET gap when the curves are smoothed', () => {
     const option = buildRoastChartOption(
       roast,

@@ -176,6 +176,42 @@ function pairs(timex: readonly number[], values: Values): [number, number | null
   return out
 }
 
+type Pairs = [number, number | null][]
+interface GhostPairs extends Partial<Record<LaneKey, Pairs>> {
+  et: Pairs
+  bt: Pairs
+  ror: Pairs
+}
+
+// The reference never changes while it is shown, yet the chart is rebuilt every second: its
+// points and rate of rise are derived once per reference, unit and smoothing.
+const ghostCache = new WeakMap<ParsedCurve, { key: string; pairs: GhostPairs }>()
+
+function ghostPairs(ghost: ParsedCurve, tempUnit: TempUnit, smoothing: RorSmoothing): GhostPairs {
+  const key = `${tempUnit} ${smoothing.deltaSpanSeconds} ${smoothing.smoothWindow}`
+  const cached = ghostCache.get(ghost)
+  if (cached?.key === key) return cached.pairs
+  const fahrenheit = tempUnit === 'fahrenheit'
+  const temp = (v: number | null) => (v === null ? null : fahrenheit ? celsiusToFahrenheit(v) : v)
+  const rate = (v: number | null) => (v === null ? null : fahrenheit ? rorToFahrenheit(v) : v)
+  const ror = maskedRor(ghost.timex, ghost.bt, {
+    ...smoothing,
+    live: false,
+    optimalPostRoast: true,
+  }).map(rate)
+  const result: GhostPairs = {
+    et: pairs(ghost.timex, ghost.et.map(temp)),
+    bt: pairs(ghost.timex, ghost.bt.map(temp)),
+    ror: pairs(ghost.timex, ror),
+  }
+  for (const lane of LANE_KEYS) {
+    const values = ghost[lane]
+    if (values) result[lane] = pairs(ghost.timex, values)
+  }
+  ghostCache.set(ghost, { key, pairs: result })
+  return result
+}
+
 function lineSeries(
   id: string,
   name: string | undefined,
@@ -363,32 +399,28 @@ export function buildRoastChartOption(
     ),
   )
 
-  if (ghost) {
-    const ghostRor = maskedRor(ghost.timex, ghost.bt, {
-      ...smoothing,
-      live: false,
-      optimalPostRoast: true,
-    }).map(rate)
+  const ghostData = ghost ? ghostPairs(ghost, tempUnit, smoothing) : null
+  if (ghostData) {
     const dashed = [6, 4]
     series.push(
       lineSeries(
         'g-et',
         'Target ET',
-        pairs(ghost.timex, ghost.et.map(temp)),
+        ghostData.et,
         { color: palette.et, width: 1.5, opacity: 0.38, type: dashed },
         { z: 1, silent: true },
       ),
       lineSeries(
         'g-bt',
         'Target BT',
-        pairs(ghost.timex, ghost.bt.map(temp)),
+        ghostData.bt,
         { color: palette.bt, width: 2, opacity: 0.45, type: dashed },
         { z: 1 },
       ),
       lineSeries(
         'g-ror',
         'Target RoR',
-        pairs(ghost.timex, ghostRor),
+        ghostData.ror,
         { color: palette.ror, width: 1.2, opacity: 0.38, type: dashed },
         { z: 1, yAxisIndex: 1 },
       ),
@@ -481,15 +513,15 @@ export function buildRoastChartOption(
       ),
     )
   })
-  if (ghost) {
+  if (ghostData) {
     shownLanes.forEach((key, i) => {
-      const values = ghost[key]
+      const values = ghostData[key]
       if (!values) return
       series.push(
         lineSeries(
           `g-lane-${key}`,
           `Target ${key}`,
-          pairs(ghost.timex, values),
+          values,
           { color: palette[key], width: 1.2, opacity: 0.5, type: [5, 4] },
           { z: 4, step: 'end', xAxisIndex: i + 1, yAxisIndex: i + 2 },
         ),

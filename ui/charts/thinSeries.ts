@@ -1,0 +1,72 @@
+// Thinning of long line series to about what the plot can show: the time axis is cut into one
+// bucket per pixel, and each bucket keeps its first, lowest, highest and last point in time order,
+// so the drawn line keeps its shape at a fraction of the points.
+import type { RoastChartOption } from '../live/roastChartOption'
+
+export type Point = readonly [number, number | null]
+
+/**
+ * The points thinned to `buckets` buckets across [from, to] (time ascending). Points before or
+ * after the range share one bucket each. A gap (null value) is kept: a bucket holding one keeps
+ * its first null in place. Points at a time in `keep`, the first and the last are kept as they
+ * are: at most five points a bucket, plus the kept. Series no longer than the buckets are returned
+ * unchanged.
+ */
+export function thinPoints<P extends Point>(
+  points: readonly P[],
+  from: number,
+  to: number,
+  buckets: number,
+  keep: ReadonlySet<number> = new Set(),
+): readonly P[] {
+  const n = points.length
+  if (n <= buckets || !(to > from) || !(buckets >= 1)) return points
+  const width = (to - from) / buckets
+  const bucketOf = (t: number) =>
+    t < from ? -1 : t > to ? buckets : Math.min(buckets - 1, Math.floor((t - from) / width))
+  const out: P[] = []
+  let start = 0
+  while (start < n) {
+    const bucket = bucketOf(points[start][0])
+    let end = start
+    let low = -1
+    let high = -1
+    let gap = -1
+    const kept: number[] = []
+    for (; end < n && bucketOf(points[end][0]) === bucket; end++) {
+      const [t, v] = points[end]
+      if (keep.has(t)) kept.push(end)
+      if (v === null) {
+        if (gap < 0) gap = end
+      } else {
+        if (low < 0 || v < (points[low][1] as number)) low = end
+        if (high < 0 || v > (points[high][1] as number)) high = end
+      }
+    }
+    const chosen = new Set([start, end - 1, ...kept])
+    for (const i of [low, high, gap]) if (i >= 0) chosen.add(i)
+    for (const i of [...chosen].sort((a, b) => a - b)) out.push(points[i])
+    start = end
+  }
+  return out
+}
+
+/**
+ * The option with each long line series thinned to `pixels` buckets across the time axis of its
+ * grid. The times of the option's vertical markers are kept exactly.
+ */
+export function thinLineSeries(option: RoastChartOption, pixels: number): RoastChartOption {
+  const keep = new Set<number>()
+  for (const s of option.series) {
+    const lines = (s.markLine as { data?: { xAxis?: unknown }[] } | undefined)?.data ?? []
+    for (const line of lines) if (typeof line.xAxis === 'number') keep.add(line.xAxis)
+  }
+  const series = option.series.map((s) => {
+    if (s.type !== 'line' || !Array.isArray(s.data) || s.data.length <= pixels) return s
+    const axis = option.xAxis.at(typeof s.xAxisIndex === 'number' ? s.xAxisIndex : 0)
+    const from = typeof axis?.min === 'number' ? axis.min : 0
+    const to = typeof axis?.max === 'number' ? axis.max : 0
+    return { ...s, data: thinPoints(s.data as Point[], from, to, pixels, keep) }
+  })
+  return { ...option, series }
+}
