@@ -98,7 +98,7 @@ describe('thinLineSeries', () => {
       ],
       series: [
         { id: 'main', type: 'line', data: long },
-        { id: 'lane', type: 'line', data: long, xAxisIndex: 1 },
+        { id: 'lane', type: 'line', data: long.slice(), xAxisIndex: 1 },
         { id: 'dots', type: 'scatter', data: long },
         { id: 'short', type: 'line', data: short },
         { id: 'marks', type: 'scatter', data: [], markLine: { data: [{ xAxis: 12.3 }] } },
@@ -113,5 +113,9 @@ describe('thinLineSeries', () => {
     expect(data('dots')).toBe(long)
     expect(data('short')).toBe(short)
     expect(option.series[0].data).toBe(long)
+    // The same arrays drawn narrower are thinned again, not served from the last drawing.
+    const narrower = thinLineSeries(option, 5).series[0].data as Point[]
+    expect(narrower.length).toBeLessThanOrEqual(5 * (5 + 2) + 1)
+    expect(narrower.length).toBeLessThan(data('main').length)
   })
 })

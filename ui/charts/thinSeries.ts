@@ -26,16 +26,21 @@ export function thinPoints<P extends Point>(
     t < from ? -1 : t > to ? buckets : Math.min(buckets - 1, Math.floor((t - from) / width))
   const out: P[] = []
   let start = 0
+  let bucket = bucketOf(points[0][0])
   while (start < n) {
-    const bucket = bucketOf(points[start][0])
     let end = start
     let low = -1
     let high = -1
     let gap = -1
-    const kept: number[] = []
-    for (; end < n && bucketOf(points[end][0]) === bucket; end++) {
-      const [t, v] = points[end]
-      if (keep.has(t)) kept.push(end)
+    const chosen = [start]
+    let next = bucket
+    for (; end < n; end++) {
+      const point = points[end]
+      const t = point[0]
+      next = bucketOf(t)
+      if (next !== bucket) break
+      const v = point[1]
+      if (keep.size > 0 && keep.has(t)) chosen.push(end)
       if (v === null) {
         if (gap < 0) gap = end
       } else {
@@ -43,13 +48,22 @@ export function thinPoints<P extends Point>(
         if (high < 0 || v > (points[high][1] as number)) high = end
       }
     }
-    const chosen = new Set([start, end - 1, ...kept])
-    for (const i of [low, high, gap]) if (i >= 0) chosen.add(i)
-    for (const i of [...chosen].sort((a, b) => a - b)) out.push(points[i])
+    chosen.push(end - 1, low, high, gap)
+    chosen.sort((a, b) => a - b)
+    let last = -1
+    for (const i of chosen) {
+      if (i > last) out.push(points[i])
+      last = Math.max(last, i)
+    }
     start = end
+    bucket = next
   }
   return out
 }
+
+// Series that do not change between rebuilds (the reference's) come as the same arrays: each is
+// thinned once per range, width and kept times.
+const thinned = new WeakMap<readonly Point[], { key: string; points: readonly Point[] }>()
 
 /**
  * The option with each long line series thinned to `pixels` buckets across the time axis of its
@@ -66,7 +80,14 @@ export function thinLineSeries(option: RoastChartOption, pixels: number): RoastC
     const axis = option.xAxis.at(typeof s.xAxisIndex === 'number' ? s.xAxisIndex : 0)
     const from = typeof axis?.min === 'number' ? axis.min : 0
     const to = typeof axis?.max === 'number' ? axis.max : 0
-    return { ...s, data: thinPoints(s.data as Point[], from, to, pixels, keep) }
+    const data = s.data as Point[]
+    const key = `${from} ${to} ${pixels} ${[...keep].join()}`
+    let cached = thinned.get(data)
+    if (cached?.key !== key) {
+      cached = { key, points: thinPoints(data, from, to, pixels, keep) }
+      thinned.set(data, cached)
+    }
+    return { ...s, data: cached.points }
   })
   return { ...option, series }
 }
