@@ -10,6 +10,11 @@
 // curve over the whole store, and the web process's PSS with the store empty, at 7,200 and after a
 // further 7,200 (which the length cut must keep flat).
 //
+// The page cannot ask for a collection, and a PSS read after the timing loops counts their garbage
+// as much as what the store keeps. So memory is read in a program of its own whose JavaScript
+// engine collects continuously (JSC_collectContinuously): its heap follows what is reachable, and
+// the differences between readings are what the store holds.
+//
 //   node bench/live/samples.mjs        (from the repository; e2e/node_modules must be installed)
 //
 // BROVIKA_BINARY overrides build/src/brovika; N sets the appends timed per case (default 2000),
@@ -109,21 +114,56 @@ function webPss(pid) {
 }
 
 async function settledPss(app, pid) {
-  // Let the page's collector run before reading.
-  await app.driver.executeScript('return new Promise((r) => setTimeout(r, 1500))')
+  await app.driver.executeScript('return new Promise((r) => setTimeout(r, 3000))')
   return webPss(pid)
+}
+
+const FILL = `const e2e = window.__BROVIKA_E2E__; const start = e2e.useLiveRoast().latest.value?.elapsedSeconds ?? 0;
+  for (let k = 1; k <= arguments[0]; k++) e2e.appendLiveSample({ timestampMs: 1.7e12 + k * 1000,
+    elapsedSeconds: start + k, btC: 150 + (k % 60), etC: 200, rorCPerMin: 10, gasPct: 60, fanPct: 40,
+    drumRpm: 56, inletC: null, stackC: null, damperPct: null, state: 3 })`
+
+async function offlineApp(worker, dir) {
+  const app = await openApp(worker, dir, {
+    timeouts: { pageLoad: 60000, script: 600000, implicit: 0 },
+  })
+  await app.confirmBetaNotice()
+  await app.click('[data-test=use-offline]')
+  await app.shown('[data-test=page-title]')
+  return app
+}
+
+const results = { cases: {}, rebuildMs: [], pss: [] }
+
+// Memory first, in its own program: empty, full, then a further full store's worth through the cut.
+{
+  const worker = await startWorker({ env: { JSC_collectContinuously: 'true' } })
+  const dir = await makeRunDir()
+  let app
+  try {
+    app = await offlineApp(worker, dir)
+    const pid = Number(await app.pid())
+    for (let run = 0; run < RUNS; run++) {
+      await app.driver.executeScript('window.__BROVIKA_E2E__.clearLiveSamples()')
+      const empty = await settledPss(app, pid)
+      await app.driver.executeScript(FILL, HELD)
+      const full = await settledPss(app, pid)
+      await app.driver.executeScript(FILL, HELD)
+      const further = await settledPss(app, pid)
+      results.pss.push({ empty, full, further })
+    }
+  } finally {
+    await app?.dispose()
+    await worker.stop()
+    await removeRunDir(dir)
+  }
 }
 
 const worker = await startWorker()
 const dir = await makeRunDir()
 let app
-const results = { cases: {}, rebuildMs: [], pss: [] }
 try {
-  app = await openApp(worker, dir, { timeouts: { pageLoad: 30000, script: 600000, implicit: 0 } })
-  await app.confirmBetaNotice()
-  await app.click('[data-test=use-offline]')
-  await app.shown('[data-test=page-title]')
-  const pid = Number(await app.pid())
+  app = await offlineApp(worker, dir)
 
   for (let run = 0; run < RUNS; run++) {
     for (const [name, step] of [
@@ -140,18 +180,6 @@ try {
       c.floor.push(stats(r.floor))
       results.rebuildMs.push(median(r.rebuilds))
     }
-    // Memory: empty, full, then a further full store's worth through the cut.
-    await app.driver.executeScript('window.__BROVIKA_E2E__.clearLiveSamples()')
-    const empty = await settledPss(app, pid)
-    const fill = `const e2e = window.__BROVIKA_E2E__; const start = e2e.useLiveRoast().latest.value?.elapsedSeconds ?? 0;
-      for (let k = 1; k <= arguments[0]; k++) e2e.appendLiveSample({ timestampMs: 1.7e12 + k * 1000,
-        elapsedSeconds: start + k, btC: 150 + (k % 60), etC: 200, rorCPerMin: 10, gasPct: 60, fanPct: 40,
-        drumRpm: 56, inletC: null, stackC: null, damperPct: null, state: 3 })`
-    await app.driver.executeScript(fill, HELD)
-    const full = await settledPss(app, pid)
-    await app.driver.executeScript(fill, HELD)
-    const further = await settledPss(app, pid)
-    results.pss.push({ empty, full, further })
   }
 } finally {
   await app?.dispose()
@@ -171,9 +199,11 @@ for (const [name, c] of Object.entries(results.cases)) {
 }
 console.log(`one curve rebuild over ${HELD} samples: median ${ms(median(results.rebuildMs))} ms`)
 const p = (k) => median(results.pss.map((x) => x[k]))
+const held = median(results.pss.map((x) => x.full - x.empty))
+const drift = median(results.pss.map((x) => x.further - x.full))
 console.log(
-  `web process PSS: empty ${mib(p('empty'))} MiB, ${HELD} held ${mib(p('full'))} MiB (+${mib(p('full') - p('empty'))}), ` +
-    `a further ${HELD} ${mib(p('further'))} MiB (+${mib(p('further') - p('full'))})`,
+  `web process PSS, collecting continuously, medians of ${RUNS}: empty ${mib(p('empty'))} MiB, ` +
+    `${HELD} held +${mib(held)} MiB, a further ${HELD} ${drift >= 0 ? '+' : ''}${mib(drift)} MiB`,
 )
 fs.mkdirSync(outDir, { recursive: true })
 fs.writeFileSync(path.join(outDir, 'live-samples.json'), `${JSON.stringify(results, null, 2)}\n`)
