@@ -541,7 +541,8 @@ class AppSession {
 
   /**
    * Clicks the element `css` once it is on screen. A click that lands on something still
-   * covering it (a closing dialog's fading backdrop) is tried again until it gets through.
+   * covering it (a closing dialog's fading backdrop), or on an element not yet interactable (a
+   * menu still opening on a slow machine), is tried again until it gets through.
    */
   async click(css) {
     await this.shown(css)
@@ -551,7 +552,8 @@ class AppSession {
         await this.driver.findElement(By.css(css)).click()
         return
       } catch (e) {
-        if (e.name !== 'ElementClickInterceptedError' || Date.now() > until) throw e
+        const passing = ['ElementClickInterceptedError', 'ElementNotInteractableError']
+        if (!passing.includes(e.name) || Date.now() > until) throw e
         await new Promise((resolve) => setTimeout(resolve, 50))
       }
     }
