@@ -1,5 +1,6 @@
 // The sums of the DROP dialog: the loss this batch is likely to have, the loss typed in, and the
 // Agtron readings the roast record accepts.
+import { fieldNumber } from '../preferences/fields'
 import type { RoastListItem } from '../roasts/useRoasts'
 import type { RoastContext } from './useRoastSession'
 
@@ -31,15 +32,6 @@ export function predictedLossPct(
   return match?.lossPct ?? null
 }
 
-/** A weight typed into a field, or null when the field holds no number. */
-export function typedNumber(text: string | number | null | undefined): number | null {
-  if (text === null || text === undefined) return null
-  const trimmed = String(text).trim()
-  if (trimmed === '') return null
-  const value = Number(trimmed)
-  return Number.isFinite(value) ? value : null
-}
-
 /** (green - roasted) / green in percent, or null unless both are known and green is above 0. */
 export function roastLossPct(green: number | null, roasted: number | null): number | null {
   if (green === null || roasted === null || green <= 0) return null
@@ -48,7 +40,7 @@ export function roastLossPct(green: number | null, roasted: number | null): numb
 
 /** The whole Agtron number typed in, when it lies on the scale's 0..120; else null. */
 export function agtronValue(text: string | number | null | undefined): number | null {
-  const value = typedNumber(text)
+  const value = fieldNumber(text)
   if (value === null) return null
   const whole = Math.trunc(value)
   return whole >= 0 && whole <= AGTRON_MAX ? whole : null
