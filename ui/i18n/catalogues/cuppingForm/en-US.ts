@@ -1,25 +1,4 @@
-// The cupping form: English (US).
-import type enGB from './en-GB'
+// The cupping form: English (US), the same words as en-GB.
+import enGB from './en-GB'
 
-export default {
-  cuppings: {
-    create: {
-      title: 'Add cupping',
-      roast: 'Roast',
-      roastPlaceholder: 'Pick a completed roast',
-      noRoasts: 'No completed roasts yet. Finish a roast in Live Roast first.',
-      ctxBatch: 'Batch',
-      ctxDate: 'Date',
-      ctxOperator: 'Operator',
-      ctxMachine: 'Machine',
-      date: 'Date',
-      brewMethod: 'Brew method',
-      scoring: 'SCA scoring',
-      defectTaints: 'Taints (cups)',
-      defectFaults: 'Faults (cups)',
-      notes: 'Tasting notes',
-      save: 'Save cupping',
-      defectInvalid: 'Whole cups, 0 or more',
-    },
-  },
-} satisfies typeof enGB
+export default { ...enGB } satisfies typeof enGB
