@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import type { RoastChartOption } from '../live/roastChartOption'
-import { thinLineSeries, thinPoints } from './thinSeries'
+import { collapseFlatRuns, thinLineSeries, thinPoints } from './thinSeries'
 import type { Point } from './thinSeries'
 
 // Ten points a second over 100 s: a slow rise with a spike, a dip and an ET-like gap.
@@ -87,10 +87,31 @@ describe('thinPoints', () => {
   })
 })
 
+describe('collapseFlatRuns', () => {
+  const pts = (values: (number | null)[]): Point[] => values.map((v, t) => [t, v])
+  it.each([
+    {
+      name: 'a lane held, raised, held again',
+      values: [60, 60, 60, 60, 80, 80, 80],
+      kept: [0, 3, 4, 6],
+    },
+    { name: 'a gap stays a gap', values: [60, null, null, null, 60, 60], kept: [0, 1, 3, 4, 5] },
+    { name: 'a rising curve is left whole', values: [1, 2, 3, 4], kept: [0, 1, 2, 3] },
+    { name: 'one value throughout', values: [5, 5, 5, 5, 5], kept: [0, 4] },
+  ])('keeps the ends of each run: $name', ({ values, kept }) => {
+    expect(collapseFlatRuns(pts(values)).map(([t]) => t)).toEqual(kept)
+  })
+
+  it('keeps a marker time inside a run', () => {
+    expect(collapseFlatRuns(pts([7, 7, 7, 7, 7]), new Set([2])).map(([t]) => t)).toEqual([0, 2, 4])
+  })
+})
+
 describe('thinLineSeries', () => {
   it('thins long lines across their own axis and keeps marker times, leaving the rest alone', () => {
     const long = wave()
     const short = long.slice(0, 20)
+    const held = long.map(([t]) => [t, 60] as Point)
     const option = {
       xAxis: [
         { min: 0, max: 100 },
@@ -101,6 +122,7 @@ describe('thinLineSeries', () => {
         { id: 'lane', type: 'line', data: long.slice(), xAxisIndex: 1 },
         { id: 'dots', type: 'scatter', data: long },
         { id: 'short', type: 'line', data: short },
+        { id: 'held', type: 'line', data: held },
         { id: 'marks', type: 'scatter', data: [], markLine: { data: [{ xAxis: 12.3 }] } },
       ],
     } as unknown as RoastChartOption
@@ -111,6 +133,7 @@ describe('thinLineSeries', () => {
     // The lane's axis ends at 50: what lies past it is one bucket (first, the dip, last).
     expect(data('lane').filter(([t]) => t > 50)).toEqual([long[501], long[666], long[1000]])
     expect(data('dots')).toBe(long)
+    expect(data('held')).toEqual([held[0], held[123], held[1000]])
     expect(data('short')).toBe(short)
     expect(option.series[0].data).toBe(long)
     // The same arrays drawn narrower are thinned again, not served from the last drawing.

@@ -61,13 +61,32 @@ export function thinPoints<P extends Point>(
   return out
 }
 
+/**
+ * The points without the inner points of each run of equal values (a lane held at one setting):
+ * the run's first and last stay, so a straight or stepped line is drawn the same. Points at a
+ * time in `keep` stay too.
+ */
+export function collapseFlatRuns<P extends Point>(
+  points: readonly P[],
+  keep: ReadonlySet<number> = new Set(),
+): readonly P[] {
+  const n = points.length
+  const out: P[] = []
+  for (let i = 0; i < n; i++) {
+    const [t, v] = points[i]
+    const inner = i > 0 && i < n - 1 && points[i - 1][1] === v && points[i + 1][1] === v
+    if (!inner || keep.has(t)) out.push(points[i])
+  }
+  return out.length === n ? points : out
+}
+
 // Series that do not change between rebuilds (the reference's) come as the same arrays: each is
 // thinned once per range, width and kept times.
 const thinned = new WeakMap<readonly Point[], { key: string; points: readonly Point[] }>()
 
 /**
  * The option with each long line series thinned to `pixels` buckets across the time axis of its
- * grid. The times of the option's vertical markers are kept exactly.
+ * grid and its flat runs collapsed. The times of the option's vertical markers are kept exactly.
  */
 export function thinLineSeries(option: RoastChartOption, pixels: number): RoastChartOption {
   const keep = new Set<number>()
@@ -76,7 +95,7 @@ export function thinLineSeries(option: RoastChartOption, pixels: number): RoastC
     for (const line of lines) if (typeof line.xAxis === 'number') keep.add(line.xAxis)
   }
   const series = option.series.map((s) => {
-    if (s.type !== 'line' || !Array.isArray(s.data) || s.data.length <= pixels) return s
+    if (s.type !== 'line' || !Array.isArray(s.data) || s.data.length <= 2) return s
     const axis = option.xAxis.at(typeof s.xAxisIndex === 'number' ? s.xAxisIndex : 0)
     const from = typeof axis?.min === 'number' ? axis.min : 0
     const to = typeof axis?.max === 'number' ? axis.max : 0
@@ -84,7 +103,7 @@ export function thinLineSeries(option: RoastChartOption, pixels: number): RoastC
     const key = `${from} ${to} ${pixels} ${[...keep].join()}`
     let cached = thinned.get(data)
     if (cached?.key !== key) {
-      cached = { key, points: thinPoints(data, from, to, pixels, keep) }
+      cached = { key, points: collapseFlatRuns(thinPoints(data, from, to, pixels, keep), keep) }
       thinned.set(data, cached)
     }
     return { ...s, data: cached.points }

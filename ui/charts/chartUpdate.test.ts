@@ -1,0 +1,56 @@
+import { describe, expect, it } from 'vitest'
+import type { RoastChartOption } from '../live/roastChartOption'
+import { planChartUpdate, REPLACE_WHOLE } from './chartUpdate'
+
+function option(
+  points: number,
+  { markers = ['DRY'], lanes = ['gas'] }: { markers?: string[]; lanes?: string[] } = {},
+): RoastChartOption {
+  const data = Array.from({ length: points }, (_, i) => [i, 150 + i])
+  return {
+    animation: false,
+    grid: [{ top: 0 }, ...lanes.map(() => ({ top: 80 }))],
+    xAxis: [{ min: 0, max: 780 }],
+    yAxis: [{ name: '°C' }],
+    tooltip: { formatter: () => '' },
+    series: [
+      { id: 's-bt', type: 'line', data },
+      {
+        id: 's-markers',
+        type: 'scatter',
+        data: [],
+        markLine: { data: markers.map((m) => ({ label: m })) },
+      },
+      ...lanes.map((lane) => ({ id: `lane-${lane}`, type: 'line', data })),
+    ],
+  } as unknown as RoastChartOption
+}
+
+describe('planChartUpdate', () => {
+  it('hands over only the series points while nothing else changed', () => {
+    const whole = option(10)
+    const first = planChartUpdate(null, whole)
+    expect(first.option).toBe(whole)
+    expect(first.settings).toBe(REPLACE_WHOLE)
+
+    const next = option(11)
+    const update = planChartUpdate(first.frame, next)
+    expect(update.settings).toEqual({})
+    expect(update.option).toEqual({
+      series: next.series.map((s) => ({ id: s.id, data: s.data })),
+    })
+    expect(update.frame).toBe(first.frame)
+  })
+
+  it.each([
+    { name: 'a marker recorded', changed: option(11, { markers: ['DRY', 'FC'] }) },
+    { name: 'a lane shown', changed: option(11, { lanes: ['gas', 'fan'] }) },
+    { name: 'no lanes', changed: option(11, { lanes: [] }) },
+  ])('hands over the whole option with $name', ({ changed }) => {
+    const { frame } = planChartUpdate(null, option(10))
+    const update = planChartUpdate(frame, changed)
+    expect(update.option).toBe(changed)
+    expect(update.settings).toBe(REPLACE_WHOLE)
+    expect(update.frame).not.toBe(frame)
+  })
+})
