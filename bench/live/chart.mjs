@@ -34,7 +34,8 @@
 //
 // BROVIKA_BINARY overrides build/src/brovika; N the 1 Hz samples per run (default 120), RUNS the
 // repeats (default 1, medians printed), DURATION the 20 Hz seconds (default 60). A run takes about
-// N + DURATION + 40 seconds. Writes bench/out/live-chart.json.
+// N + DURATION + 30 seconds (3.5 minutes at the defaults, start-up included). Writes
+// bench/out/live-chart.json, with every redraw's timings.
 import fs from 'node:fs'
 import path from 'node:path'
 import {
@@ -416,6 +417,7 @@ try {
       clockSkew: page.clockSkew,
       samples: page.appends.length,
       redraws: page.redraws.length,
+      redrawList: page.redraws,
     })
 
     // 20 Hz from the simulator, after the floor with it stopped.
@@ -433,6 +435,7 @@ try {
       samples: fast.appends.length,
       append: fast.appends.map((a) => (a.start === null ? NaN : a.end - a.start)),
       redraws: fast.redraws.length,
+      redrawList: fast.redraws,
       redraw: redrawParts(fast.redraws),
     })
 
