@@ -12,9 +12,9 @@
 //   painted": the stand-in logs the wall-clock time it wrote each answer line, each with its own
 //   bean temperature, which names its sample in the page; a point counts as painted once a
 //   setOption whose newest point is that sample (or a later one) has had its animation frame and
-//   the rendering task after it. Both clocks are
-//   performance.timeOrigin + performance.now(), the wall clock at sub-millisecond precision in
-//   node (WebKit's page clock steps by 1 ms).
+//   the rendering task after it. Both clocks are performance.timeOrigin + performance.now(), the
+//   wall clock at sub-millisecond precision in node (WebKit's page clock steps by 1 ms, so a
+//   line's way to its append can read a millisecond short).
 // 20 Hz: the Simulator device connected as Preferences connects it (a trial read names its
 //   channels, BT and ET get their roles, the profile is saved, made active and started) at
 //   readIntervalMs 50, for DURATION seconds: redraws (setOption calls) per 900 ms and their cost,
