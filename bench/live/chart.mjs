@@ -18,9 +18,9 @@
 // 20 Hz: the Simulator device connected as Preferences connects it (a trial read names its
 //   channels, BT and ET get their roles, the profile is saved, made active and started) at
 //   readIntervalMs 50, for DURATION seconds: redraws (setOption calls) per 900 ms and their cost,
-//   the per-sample append cost and the main thread's busy share, seen by a probe task that
-//   re-posts itself through a message channel and counts the time it is kept waiting. The probe
-//   alone, in the same run with the simulator stopped, is the floor.
+//   the per-sample append cost and the main thread's busy share: the CPU time of the web
+//   process's main thread over the wall time. The same with the simulator stopped, in the same
+//   run, is the floor.
 // PSS of the web process (WebKit gives no heap figure): the cockpit empty, with 7,200 samples
 //   drawn, and after a further 7,200 (through the page's hook).
 //
@@ -199,33 +199,21 @@ return { complete, appends: B.appends, redraws: B.redraws, timeOrigin: performan
   clockSkew: performance.timeOrigin + performance.now() - Date.now(), status: e2e.useHardware().status.value };
 })()`
 
-// The probe: posts itself through a message channel; any wait longer than its own turn is time
-// the main thread spent on something else. With a profile, the session runs meanwhile.
+// With a profile, the session runs meanwhile; without, the same wait is the floor.
 const TWENTY_HZ = `${PRELUDE}
 return (async () => {
 const [seconds, profile] = arguments;
 const B = window.__bench;
 B.base.pushAt = null; B.base.inAppend = false;
 B.appends = []; B.redraws = []; B.on = true;
-const channel = new MessageChannel();
-let last = now(), busy = 0, running = true;
-channel.port1.onmessage = () => {
-  const t = now();
-  if (t - last > 1) busy += t - last;
-  last = t;
-  if (running) channel.port2.postMessage(0);
-};
-const start = now();
-channel.port2.postMessage(0);
 if (profile) await e2e.useHardware().start(profile);
 const fed = now();
 await new Promise((r) => setTimeout(r, seconds * 1000));
 if (profile) await e2e.useHardware().stop();
 const feeding = now() - fed;
 await new Promise((r) => setTimeout(r, 500));
-running = false;
 B.on = false;
-return { busy, wall: now() - start, feeding, appends: B.appends, redraws: B.redraws };
+return { feeding, appends: B.appends, redraws: B.redraws };
 })()`
 
 // The Simulator profile as Preferences connects it: a trial read names the channels (added
@@ -281,6 +269,30 @@ function webPss(pid) {
     }
   }
   return total
+}
+
+// CPU time of the web process's main thread (the page's JavaScript, style, layout and paint), in
+// ms; its share of the wall time is the busy share. A probe task in the page would keep that very
+// thread busy and count its own turns.
+function mainThreadMs(pid) {
+  let ticks = 0
+  for (const p of descendants(pid)) {
+    try {
+      if (!fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')) continue
+      const fields = fs.readFileSync(`/proc/${p}/task/${p}/stat`, 'utf8').split(') ')[1].split(' ')
+      ticks += Number(fields[11]) + Number(fields[12])
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return ticks * 10
+}
+
+async function busyRun(app, pid, script, ...args) {
+  const cpu = mainThreadMs(pid)
+  const start = Date.now()
+  const result = await app.driver.executeScript(script, ...args)
+  return { ...result, busy: mainThreadMs(pid) - cpu, wall: Date.now() - start }
 }
 
 async function settledPss(app, pid) {
@@ -421,9 +433,9 @@ try {
     })
 
     // 20 Hz from the simulator, after the floor with it stopped.
-    const floor = await app.driver.executeScript(TWENTY_HZ, Math.min(10, DURATION), null)
+    const floor = await busyRun(app, pid, TWENTY_HZ, Math.min(10, DURATION), null)
     results.floor.push({ busy: floor.busy, wall: floor.wall })
-    const fast = await app.driver.executeScript(TWENTY_HZ, DURATION, simulator)
+    const fast = await busyRun(app, pid, TWENTY_HZ, DURATION, simulator)
     if (fast.appends.length < DURATION * 10)
       throw new Error(`the simulator fed ${fast.appends.length} samples in ${DURATION} s`)
     if (fast.appends.some((a) => a.start === null))
@@ -487,7 +499,7 @@ console.log(
     `${median(fast.map((r) => r.redraws))} redraws):`,
 )
 console.log(
-  `  main thread busy ${median(fast.map(share)).toFixed(1)} %  (probe alone, simulator stopped, ` +
+  `  main thread busy ${median(fast.map(share)).toFixed(1)} %  (simulator stopped, ` +
     `${median(results.floor.map(share)).toFixed(1)} %)   redraws per 900 ms ` +
     `${median(fast.map((r) => r.redraws / (r.feeding / 900))).toFixed(2)}`,
 )

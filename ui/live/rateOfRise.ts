@@ -98,7 +98,8 @@ export function computeRateOfRise(
   return smoothed.map(clampRor)
 }
 
-function spanSamples(times: readonly number[], smoothing: RorSmoothing): number {
+/** Samples the RoR slope spans: its span in seconds over the median sampling interval. */
+export function spanSamples(times: readonly number[], smoothing: RorSmoothing): number {
   return Math.max(1, Math.round(smoothing.deltaSpanSeconds / medianInterval(times)))
 }
 
@@ -160,11 +161,20 @@ export function rateOfRiseAt(
   })
 }
 
-/** Linearly weighted mean of the last `window` values; the newest weighs most. */
-export function causalWeightedSmooth(values: readonly number[], window: number): number[] {
+/**
+ * Linearly weighted mean of the last `window` values; the newest weighs most. From `from` on:
+ * the values before it are taken from `head`, the same smoothing of the same earlier values.
+ */
+export function causalWeightedSmooth(
+  values: readonly number[],
+  window: number,
+  from = 0,
+  head: readonly number[] = [],
+): number[] {
   if (window <= 1 || values.length < 2) return [...values]
   const out = new Array<number>(values.length)
-  for (let n = 0; n < values.length; n++) {
+  for (let n = 0; n < from; n++) out[n] = head[n]
+  for (let n = from; n < values.length; n++) {
     let sum = 0
     let weights = 0
     for (let j = Math.max(0, n - window + 1); j <= n; j++) {

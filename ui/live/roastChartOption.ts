@@ -12,6 +12,7 @@ import {
   turningPointDelaySeconds,
 } from './rateOfRise'
 import type { RorSmoothing } from './rateOfRise'
+import { deriveLiveCurve } from './growingCurve'
 import { CHART_COLOR_DEFAULTS } from './useChartColors'
 import type { ChartColorKey } from './useChartColors'
 import { LANE_KEYS } from './useChartLanes'
@@ -250,9 +251,21 @@ export function buildRoastChartOption(
   const axes = AXES[tempUnit]
   const { timex } = curve
 
-  const ror = maskedRor(timex, curve.bt, smoothing).map(rate)
-  const bt = smoothed(curve.bt, smoothing.smoothCurves, smoothing).map(temp)
-  const et = smoothed(curve.et, smoothing.smoothCurves, smoothing).map(temp)
+  // A live curve's derived values are extended from the last redraw, not recomputed.
+  const live = smoothing.live
+    ? deriveLiveCurve(timex, curve.bt, curve.et, smoothing, smoothing.smoothCurves, CURVE_WINDOW)
+    : null
+  const ror = (
+    live
+      ? maskBeforeTurningPoint(timex, curve.bt, live.ror, turningPointDelaySeconds(smoothing))
+      : maskedRor(timex, curve.bt, smoothing)
+  ).map(rate)
+  const bt = (
+    live ? live.bt.map(finiteOrNull) : smoothed(curve.bt, smoothing.smoothCurves, smoothing)
+  ).map(temp)
+  const et = (
+    live ? live.et.map(finiteOrNull) : smoothed(curve.et, smoothing.smoothCurves, smoothing)
+  ).map(temp)
   const ghost = extras.ghost && extras.ghost.timex.length > 1 ? extras.ghost : null
   const shownLanes = LANE_KEYS.filter((key) => lanes[key])
 

@@ -1,0 +1,84 @@
+import { describe, expect, it } from 'vitest'
+import { deriveLiveCurve } from './growingCurve'
+import { computeRateOfRise, smoothSeries } from './rateOfRise'
+import type { RorSmoothing } from './rateOfRise'
+
+const SMOOTHING: RorSmoothing = {
+  deltaSpanSeconds: 15,
+  smoothWindow: 5,
+  live: true,
+  optimalPostRoast: true,
+}
+
+// A roast-like curve: the drop after CHARGE, a rise with noise, a spike, gaps in BT and ET.
+function curve(n: number, step = 1, shift = 0) {
+  const timex: number[] = []
+  const bt: (number | null)[] = []
+  const et: (number | null)[] = []
+  for (let i = 0; i < n; i++) {
+    timex.push(i * step - shift)
+    const base = i < 60 ? 200 - i * 1.5 : 110 + (i - 60) * 0.12
+    bt.push(i === 300 ? 900 : i >= 400 && i < 404 ? null : base + Math.sin(i * 1.7) * 0.4)
+    et.push(i >= 500 && i < 520 ? null : 230 + Math.cos(i / 9))
+  }
+  return { timex, bt, et }
+}
+
+// What the chart computed over the whole curve before: the reference for every redraw.
+function whole(c: ReturnType<typeof curve>, smoothing = SMOOTHING, window = 5) {
+  const nums = (v: (number | null)[]) => v.map((x) => x ?? Number.NaN)
+  return {
+    ror: computeRateOfRise(c.timex, nums(c.bt), smoothing),
+    bt: smoothSeries(nums(c.bt), window, true, true),
+    et: smoothSeries(nums(c.et), window, true, true),
+  }
+}
+
+const upTo = (c: ReturnType<typeof curve>, n: number) => ({
+  timex: c.timex.slice(0, n),
+  bt: c.bt.slice(0, n),
+  et: c.et.slice(0, n),
+})
+
+describe('deriveLiveCurve', () => {
+  it('extends the last redraw to the same numbers as the whole computation', () => {
+    const full = curve(900)
+    // Through the spike, the gaps and past them, by one sample and by many.
+    for (const n of [2, 3, 4, 120, 121, 299, 301, 302, 405, 406, 510, 700, 701, 900]) {
+      const c = upTo(full, n)
+      const got = deriveLiveCurve(c.timex, c.bt, c.et, SMOOTHING, true, 5)
+      expect({ n, ...got }).toEqual({ n, ...whole(c) })
+    }
+  })
+
+  it.each([
+    { name: 'a new time base (CHARGE moved the offset)', next: curve(610, 1, 35) },
+    { name: 'a faster sampling (another span of samples)', next: curve(610, 0.5) },
+    {
+      name: 'an earlier value changed',
+      next: { ...curve(610), bt: curve(610).bt.map((v, i) => (i === 10 ? 1 : v)) },
+    },
+  ])('computes whole after $name', ({ next }) => {
+    const first = upTo(curve(600), 600)
+    deriveLiveCurve(first.timex, first.bt, first.et, SMOOTHING, true, 5)
+    const got = deriveLiveCurve(next.timex, next.bt, next.et, SMOOTHING, true, 5)
+    expect(got).toEqual(whole(next))
+  })
+
+  it('follows changed settings and unsmoothed curves', () => {
+    const c = curve(400)
+    deriveLiveCurve(
+      c.timex.slice(0, 300),
+      c.bt.slice(0, 300),
+      c.et.slice(0, 300),
+      SMOOTHING,
+      true,
+      5,
+    )
+    const wider = { ...SMOOTHING, smoothWindow: 9 }
+    expect(deriveLiveCurve(c.timex, c.bt, c.et, wider, true, 5)).toEqual(whole(c, wider))
+    const raw = deriveLiveCurve(c.timex, c.bt, c.et, wider, false, 5)
+    expect(raw.bt).toEqual(c.bt.map((v) => v ?? Number.NaN))
+    expect(raw.ror).toEqual(whole(c, wider).ror)
+  })
+})
