@@ -194,6 +194,14 @@ describe('a cupping scored while linked to a tenant', () => {
       (e) => e.event_type === 'cupping.upsert',
     )
     assert.equal(queued.length, 1)
+    // The pill counts the saved cupping at once; a timed pass may have sent it meanwhile.
+    await waitFor(
+      'the sync pill counting the cupping',
+      PATIENCE_MS,
+      async () =>
+        (await text('[data-test=sync-pill]')) === '1 pending' ||
+        tenant.requests.some((r) => r.method === 'POST' && r.path === CUPPINGS),
+    )
     await app.click('[data-test=roast-detail-close]')
     await settled(app)
     await until(
@@ -287,8 +295,6 @@ describe('a cupping scored while linked to a tenant', () => {
       (e) => e.event_type === 'cupping.upsert',
     )
     if (queued) {
-      // Creating a cupping reloads no outbox list; the pill shows once the inventory's does.
-      await inPage(app, 'return e2e.useInventory().refreshLocal().then(() => null)')
       await app.shown('[data-test=sync-pill]')
       await inPage(app, "document.querySelector('[data-test=sync-pill]').click()")
       await app.click('[data-test=sync-retry-all]')

@@ -97,6 +97,7 @@ async function openForm({ props = {}, cuppings = [], roasts = [], createFails }:
         cuppings_list: () => cuppings,
         roasts_list: () => roasts,
         schedules_list_unsynced: () => [],
+        inventory_outbox_pending: () => [],
         cuppings_create_local: () =>
           createFails?.()
             ? nativeError('inserting local cupping')
@@ -393,6 +394,7 @@ describe('RoastsView: Add Cupping', () => {
           coffee_profiles_list: () => [],
           cuppings_list: () => saved,
           schedules_list_unsynced: () => [],
+          inventory_outbox_pending: () => [],
           cuppings_create_local: () => {
             saved = [cupping({ roast_schedule_id: 812, total_score: 80.5, id: null })]
             return { local_uuid: 'new', brovika_event_uuid: 'ev' }

@@ -72,11 +72,6 @@ export function startFilters(): CuppingFilters {
   return { search: '', coffee: null, cupper: null, minScore: null, dateRange: 'all' }
 }
 
-export function anyFilterSet(filters: CuppingFilters): boolean {
-  const start = startFilters()
-  return (Object.keys(start) as (keyof CuppingFilters)[]).some((key) => filters[key] !== start[key])
-}
-
 /** The distinct trimmed, non-empty values of one snapshot, in the language's order. */
 export function choiceValues(
   rows: readonly CuppingRow[],

@@ -2,6 +2,8 @@ import { flushPromises } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import type { CuppingRow } from '../bridge'
 import { useConnection } from '../cloud'
+import { useInventory } from '../inventory'
+import { createFakeInventory } from '../testing/fakeInventory'
 import { installFakeShell, nativeError, removeFakeShell } from '../testing/fakeShell'
 import { installFakeTenant } from '../testing/fakeTenant'
 import { resetStores } from '../testing/storeResets'
@@ -92,18 +94,24 @@ function page({ linked = true } = {}) {
     : {}
   for (const [key, value] of Object.entries(settings)) localStorage.setItem('brovika.' + key, value)
   const state: Page = { listed: [] }
+  // The outbox the native side keeps, which a local cupping joins.
+  const db = createFakeInventory()
   const shell = installFakeShell({
     settings,
     secrets: linked ? { 'cloud.token': 'kalvetra_Token123' } : {},
     commands: {
+      ...db.commands,
       cuppings_list: () => state.listed,
       cuppings_upsert: () => (state.refuseUpsert ? nativeError(state.refuseUpsert) : null),
-      cuppings_create_local: () => ({ local_uuid: 'cup-1', brovika_event_uuid: 'ev-1' }),
+      cuppings_create_local: (a) => ({
+        local_uuid: 'cup-1',
+        brovika_event_uuid: db.queue('cupping.upsert', a.outboxPayload, 'cup-1').event_uuid,
+      }),
     },
   })
   const tenant = installFakeTenant()
   resetStores()
-  return { state, shell, tenant }
+  return { state, shell, tenant, db }
 }
 
 async function started(options?: { linked?: boolean }) {
@@ -378,11 +386,23 @@ describe('creating a cupping', () => {
         '"defect_taints":1,"defect_faults":0,"notes":"Bright",' +
         '"flavor_descriptors":["Lemongrass","Black tea"]}',
     )
-    // reloaded at once; nothing sent and no outbox read
+    // reloaded at once; nothing sent
     expect(store.cuppings.value.map((c) => c.local_uuid)).toEqual(['cup-1'])
     await flushPromises()
     expect(tenant.requests.length).toBe(requestsBefore)
-    expect(shell.callsOf('inventory_outbox_pending')).toEqual([])
+  })
+
+  it('shows its queued event in the outbox list the sync pill reads at once, and sends nothing', async () => {
+    const { store, tenant } = await started({ linked: true })
+    const outbox = useInventory().outbox
+    await flushPromises()
+    const requestsBefore = tenant.requests.length
+    await store.create({ overall: 8 })
+    expect(outbox.value.map((e) => [e.event_type, e.local_uuid])).toEqual([
+      ['cupping.upsert', 'cup-1'],
+    ])
+    await flushPromises()
+    expect(tenant.requests.length).toBe(requestsBefore)
   })
 
   it('sends empty notes as they are and missing descriptors as null in both', async () => {

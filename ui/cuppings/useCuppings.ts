@@ -8,6 +8,7 @@ import { invoke, isInsideShell } from '../bridge'
 import type { CloudCuppingRow, CuppingRow, LocalCupping } from '../bridge'
 import { useBridgeClient, useConnection } from '../cloud'
 import { useRealtime } from '../cloud/useRealtime'
+import { refreshOutbox } from '../inventory'
 import { registerStoreReset } from '../testing/storeResets'
 
 export const CUPPINGS_PATH = '/api/bridge/cuppings'
@@ -217,7 +218,8 @@ const SHARED = [
 
 /**
  * Stores a new cupping with its total and queues it for the cloud, which computes its own total.
- * Starts no outbox pass. Its local uuid, or null outside the desktop shell.
+ * Starts no outbox pass, but reloads the outbox list so that the sync pill counts the event at
+ * once. Its local uuid, or null outside the desktop shell.
  */
 async function create(values: CuppingValues): Promise<string | null> {
   if (!isInsideShell()) return null
@@ -247,7 +249,7 @@ async function create(values: CuppingValues): Promise<string | null> {
     input,
     outboxPayload: JSON.stringify(payload),
   })
-  await refreshLocal()
+  await Promise.all([refreshLocal(), refreshOutbox()])
   return reply.local_uuid
 }
 

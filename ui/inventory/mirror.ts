@@ -39,6 +39,8 @@ async function listOrEmpty<T>(command: ListCommand | 'inventory_outbox_pending')
   }
 }
 
+const pendingEvents = () => listOrEmpty<OutboxEvent>('inventory_outbox_pending')
+
 /** Reloads the four lists and the outbox together; a list that cannot be read counts as empty. */
 export async function refreshLocal(): Promise<void> {
   if (!isInsideShell()) return
@@ -47,13 +49,19 @@ export async function refreshLocal(): Promise<void> {
     listOrEmpty<MirrorRow>('inventory_suppliers_list'),
     listOrEmpty<MirrorRow>('inventory_warehouse_locations_list'),
     listOrEmpty<MirrorRow>('inventory_dry_inventory_list'),
-    listOrEmpty<OutboxEvent>('inventory_outbox_pending'),
+    pendingEvents(),
   ])
   mirror.beans.value = beans.map((r) => parseRow<BeanData>(r))
   mirror.suppliers.value = suppliers.map((r) => parseRow<SupplierData>(r))
   mirror.locations.value = locations.map((r) => parseRow<LocationData>(r))
   mirror.lots.value = lots.map((r) => parseRow<LotData>(r))
   mirror.outbox.value = outbox
+}
+
+/** Reloads the outbox alone: after a write of another area that queues an event. */
+export async function refreshOutbox(): Promise<void> {
+  if (!isInsideShell()) return
+  mirror.outbox.value = await pendingEvents()
 }
 
 export function byLocalUuid<D>(rows: readonly InventoryRow<D>[], localUuid: string) {

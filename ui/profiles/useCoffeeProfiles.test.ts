@@ -1,8 +1,11 @@
+import { flushPromises } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import type { CoffeeProfileRow } from '../bridge'
 import { loadConnectionState } from '../cloud/connectionState'
+import { useInventory } from '../inventory'
 import { CHART_COLOR_DEFAULTS } from '../live/useChartColors'
 import { chartXMax, eventDots, eventMarkers, storedEvents } from '../roasts/eventMarkers'
+import { createFakeInventory } from '../testing/fakeInventory'
 import { installFakeShell, nativeError, removeFakeShell } from '../testing/fakeShell'
 import { mountWithPage, unmountAll } from '../testing/mountPage'
 import { resetStores } from '../testing/storeResets'
@@ -187,6 +190,29 @@ describe('the store', () => {
       expect([input.is_active, Object.keys(payload)]).toEqual([true, Object.keys(input)])
     },
   )
+
+  it('create shows its queued event in the outbox list the sync pill reads at once', async () => {
+    // The outbox the native side keeps, which a local profile joins.
+    const db = createFakeInventory()
+    const { store } = await connectedStore(
+      {
+        ...db.commands,
+        coffee_profiles_list: () => [],
+        coffee_profiles_create_local: (a) => ({
+          local_uuid: 'new',
+          brovika_event_uuid: db.queue('coffee_profile.upsert', a.outboxPayload, 'new').event_uuid,
+        }),
+      },
+      { data: [] },
+    )
+    const outbox = useInventory().outbox
+    await flushPromises()
+    expect(outbox.value).toEqual([])
+    await store.create({ name: 'Kenya profile' })
+    expect(outbox.value.map((e) => [e.event_type, e.local_uuid])).toEqual([
+      ['coffee_profile.upsert', 'new'],
+    ])
+  })
 })
 
 describe('the profiles table', () => {

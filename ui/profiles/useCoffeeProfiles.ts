@@ -6,6 +6,7 @@ import { invoke, isInsideShell } from '../bridge'
 import type { CloudCoffeeProfileRow, CoffeeProfileRow, LocalCoffeeProfile } from '../bridge'
 import { useBridgeClient, useConnection } from '../cloud'
 import { useRealtime } from '../cloud/useRealtime'
+import { refreshOutbox } from '../inventory'
 import { registerStoreReset } from '../testing/storeResets'
 import type { CurveDocument } from './curvePayload'
 
@@ -133,7 +134,10 @@ function jsonText(value: unknown): string | null {
   return value === null || value === undefined ? null : JSON.stringify(value)
 }
 
-/** Stores a new profile and queues it; its local uuid, or null outside the desktop shell. */
+/**
+ * Stores a new profile and queues it, reloading the outbox list so that the sync pill counts the
+ * event at once. Its local uuid, or null outside the desktop shell.
+ */
 async function create(values: NewCoffeeProfile): Promise<string | null> {
   if (!isInsideShell()) return null
   const common = {
@@ -162,7 +166,7 @@ async function create(values: NewCoffeeProfile): Promise<string | null> {
     machine_settings: values.machine_settings ?? null,
   })
   const reply = await invoke('coffee_profiles_create_local', { input, outboxPayload })
-  await refreshLocal()
+  await Promise.all([refreshLocal(), refreshOutbox()])
   return reply.local_uuid
 }
 
