@@ -22,7 +22,8 @@
 //   process's main thread over the wall time. The same with the simulator stopped, in the same
 //   run, is the floor.
 // PSS of the web process (WebKit gives no heap figure): the cockpit empty, with 7,200 samples
-//   drawn, and after a further 7,200 (through the page's hook).
+//   drawn, and after a further 7,200 (through the page's hook); each the lowest of six readings
+//   a second apart.
 //
 // The page is measured through wrappers the script installs (nothing in the program changes):
 // the echarts instance's setOption (found through the component tree), the list's push, a
@@ -295,9 +296,15 @@ async function busyRun(app, pid, script, ...args) {
   return { ...result, busy: mainThreadMs(pid) - cpu, wall: Date.now() - start }
 }
 
+// The lowest of six readings a second apart: garbage the page's collector has not yet returned
+// is not memory the chart holds.
 async function settledPss(app, pid) {
-  await app.driver.executeScript('return new Promise((r) => setTimeout(r, 1500))')
-  return webPss(pid)
+  let lowest = Infinity
+  for (let k = 0; k < 6; k++) {
+    await app.driver.executeScript('return new Promise((r) => setTimeout(r, 1000))')
+    lowest = Math.min(lowest, webPss(pid))
+  }
+  return lowest
 }
 
 async function openCockpit(app) {
