@@ -12,14 +12,9 @@
 // PSS with the compare view open.
 import fs from 'node:fs'
 import path from 'node:path'
-import {
-  descendants,
-  makeRunDir,
-  openApp,
-  removeRunDir,
-  startWorker,
-} from '../../e2e/support/harness.mjs'
-import { outDir, percentile } from '../support/bare_window.mjs'
+import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
+import { outDir } from '../support/bare_window.mjs'
+import { latency, webPss } from '../support/web_process.mjs'
 
 const CUPPINGS = Number(process.env.CUPPINGS || 10000)
 const RUNS = Number(process.env.RUNS || 10)
@@ -71,26 +66,6 @@ return (async () => {
   return times;
 })();`
 
-function stats(values) {
-  const sorted = [...values].sort((a, b) => a - b)
-  return { p50: percentile(sorted, 50), p95: percentile(sorted, 95), max: sorted.at(-1) }
-}
-
-// WebKit gives the page no heap figure: the web process's PSS in KiB stands for it.
-function webPss(pid) {
-  let total = 0
-  for (const p of descendants(pid)) {
-    try {
-      if (!fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')) continue
-      const rollup = fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8')
-      total += Number(/^Pss:\s+(\d+) kB/m.exec(rollup)?.[1] ?? 0)
-    } catch {
-      // gone meanwhile
-    }
-  }
-  return total
-}
-
 const rows = "document.querySelectorAll('[data-test=cuppings-row]')"
 const count = "document.querySelector('[data-test=cuppings-count]')?.textContent.trim()"
 const candidates = "document.querySelectorAll('[data-test=cupping-candidate]').length"
@@ -133,8 +108,8 @@ try {
       ),
     )
   }
-  results.navigationMs = stats(navigation)
-  results.keystrokeMs = stats(keystroke)
+  results.navigationMs = latency(navigation)
+  results.keystrokeMs = latency(keystroke)
 
   const compare = []
   for (let run = 0; run < RUNS; run++) {
@@ -155,8 +130,8 @@ try {
       "return !document.querySelector('[data-test=cupping-detail]')",
     )
   }
-  results.compareOpenMs = stats(compare)
-  results.floorListCallMs = stats(await app.driver.executeScript(FLOOR, RUNS * 3))
+  results.compareOpenMs = latency(compare)
+  results.floorListCallMs = latency(await app.driver.executeScript(FLOOR, RUNS * 3))
 
   fs.mkdirSync(outDir, { recursive: true })
   fs.writeFileSync(path.join(outDir, 'cuppings.json'), `${JSON.stringify(results, null, 2)}\n`)

@@ -16,14 +16,9 @@
 // process's PSS after the runs.
 import fs from 'node:fs'
 import path from 'node:path'
-import {
-  descendants,
-  makeRunDir,
-  openApp,
-  removeRunDir,
-  startWorker,
-} from '../../e2e/support/harness.mjs'
-import { outDir, percentile } from '../support/bare_window.mjs'
+import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
+import { outDir } from '../support/bare_window.mjs'
+import { latency, webPss } from '../support/web_process.mjs'
 
 const LOTS = Number(process.env.LOTS || 10000)
 const BEANS = Number(process.env.BEANS || 2000)
@@ -46,26 +41,6 @@ return (async () => {
   await frame();
   return performance.now() - begin;
 })();`
-
-function stats(values) {
-  const sorted = [...values].sort((a, b) => a - b)
-  return { p50: percentile(sorted, 50), p95: percentile(sorted, 95), max: sorted.at(-1) }
-}
-
-// WebKit gives the page no heap figure: the web process's PSS in KiB stands for it.
-function webPss(pid) {
-  let total = 0
-  for (const p of descendants(pid)) {
-    try {
-      if (!fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')) continue
-      const rollup = fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8')
-      total += Number(/^Pss:\s+(\d+) kB/m.exec(rollup)?.[1] ?? 0)
-    } catch {
-      // gone meanwhile
-    }
-  }
-  return total
-}
 
 const cloudRow = (id, data) => ({
   id,
@@ -169,7 +144,7 @@ try {
         ),
       )
     }
-    results.floor[`${screen.destination}EmptyMs`] = stats(empty)
+    results.floor[`${screen.destination}EmptyMs`] = latency(empty)
   }
 
   const mirror = mirrorRows()
@@ -194,8 +169,8 @@ try {
       ),
     )
   }
-  results.floor.frameMs = stats(frameFloor)
-  results.floor.listsReloadMs = stats(reload)
+  results.floor.frameMs = latency(frameFloor)
+  results.floor.listsReloadMs = latency(reload)
 
   for (const screen of screens) {
     const navigation = []
@@ -217,7 +192,10 @@ try {
         ),
       )
     }
-    results[screen.destination] = { navigationMs: stats(navigation), keystrokeMs: stats(keystroke) }
+    results[screen.destination] = {
+      navigationMs: latency(navigation),
+      keystrokeMs: latency(keystroke),
+    }
   }
   results.webPssKiB = webPss(Number(await app.pid()))
 

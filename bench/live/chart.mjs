@@ -39,16 +39,11 @@
 // bench/out/live-chart.json, with every redraw's timings.
 import fs from 'node:fs'
 import path from 'node:path'
-import {
-  descendants,
-  makeRunDir,
-  openApp,
-  removeRunDir,
-  startWorker,
-} from '../../e2e/support/harness.mjs'
+import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
 import { goTo, inPage, until } from '../../e2e/support/screens.mjs'
 import { tc4Port } from '../../e2e/support/tc4-port.mjs'
 import { outDir, percentile } from '../support/bare_window.mjs'
+import { mainThreadMs, webPss } from '../support/web_process.mjs'
 
 const N = Number(process.env.N || 120)
 const RUNS = Number(process.env.RUNS || 1)
@@ -256,38 +251,6 @@ function stats(values) {
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]
-
-// The web process's PSS in KiB (WebKit's page process below the program).
-function webPss(pid) {
-  let total = 0
-  for (const p of descendants(pid)) {
-    try {
-      if (!fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')) continue
-      const rollup = fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8')
-      total += Number(/^Pss:\s+(\d+) kB/m.exec(rollup)?.[1] ?? 0)
-    } catch {
-      // gone meanwhile
-    }
-  }
-  return total
-}
-
-// CPU time of the web process's main thread (the page's JavaScript, style, layout and paint), in
-// ms; its share of the wall time is the busy share. A probe task in the page would keep that very
-// thread busy and count its own turns.
-function mainThreadMs(pid) {
-  let ticks = 0
-  for (const p of descendants(pid)) {
-    try {
-      if (!fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')) continue
-      const fields = fs.readFileSync(`/proc/${p}/task/${p}/stat`, 'utf8').split(') ')[1].split(' ')
-      ticks += Number(fields[11]) + Number(fields[12])
-    } catch {
-      // gone meanwhile
-    }
-  }
-  return ticks * 10
-}
 
 async function busyRun(app, pid, script, ...args) {
   const cpu = mainThreadMs(pid)

@@ -21,14 +21,9 @@
 // RUNS the repeats (default 5, medians printed). Writes bench/out/live-samples.json.
 import fs from 'node:fs'
 import path from 'node:path'
-import {
-  descendants,
-  makeRunDir,
-  openApp,
-  removeRunDir,
-  startWorker,
-} from '../../e2e/support/harness.mjs'
-import { outDir, percentile } from '../support/bare_window.mjs'
+import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
+import { outDir } from '../support/bare_window.mjs'
+import { latency, webPss } from '../support/web_process.mjs'
 
 const N = Number(process.env.N || 2000)
 const RUNS = Number(process.env.RUNS || 5)
@@ -90,28 +85,7 @@ const armed = detector.armed.value;
 detector.disarm();
 return { floor, appends, rebuilds, held: held_, events: recorded.length, armed, sink };`
 
-function stats(values) {
-  const sorted = [...values].sort((a, b) => a - b)
-  return { p50: percentile(sorted, 50), p95: percentile(sorted, 95), max: sorted.at(-1) }
-}
-
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]
-
-// The web process's PSS in KiB (WebKit's page process below the program).
-function webPss(pid) {
-  let total = 0
-  for (const p of descendants(pid)) {
-    try {
-      // comm is cut to 15 characters: "WebKitWebProces".
-      if (!fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')) continue
-      const rollup = fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8')
-      total += Number(/^Pss:\s+(\d+) kB/m.exec(rollup)?.[1] ?? 0)
-    } catch {
-      // gone meanwhile
-    }
-  }
-  return total
-}
 
 async function settledPss(app, pid) {
   await app.driver.executeScript('return new Promise((r) => setTimeout(r, 3000))')
@@ -176,8 +150,8 @@ try {
           `the store was not as meant: ${JSON.stringify({ ...r, floor: 0, appends: 0, rebuilds: 0 })}`,
         )
       const c = (results.cases[name] ??= { append: [], floor: [] })
-      c.append.push(stats(r.appends))
-      c.floor.push(stats(r.floor))
+      c.append.push(latency(r.appends))
+      c.floor.push(latency(r.floor))
       results.rebuildMs.push(median(r.rebuilds))
     }
   }

@@ -11,15 +11,10 @@
 // detail and both comparisons open.
 import fs from 'node:fs'
 import path from 'node:path'
-import {
-  descendants,
-  makeRunDir,
-  openApp,
-  removeRunDir,
-  startWorker,
-} from '../../e2e/support/harness.mjs'
+import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
 import { roastRecord } from '../../e2e/support/roast-record.mjs'
-import { outDir, percentile } from '../support/bare_window.mjs'
+import { outDir } from '../support/bare_window.mjs'
+import { latency, webPss } from '../support/web_process.mjs'
 
 const ROASTS = Number(process.env.ROASTS || 10000)
 const RUNS = Number(process.env.RUNS || 10)
@@ -46,26 +41,6 @@ function smallRecord(uuid, i) {
   r.meta = { ...r.meta, bean_name: 'Santos', machine_name: 'Drum 30', notes: null }
   r.started_at = `2024-${String(1 + (i % 12)).padStart(2, '0')}-${r.started_at.slice(8)}`
   return r
-}
-
-function stats(values) {
-  const sorted = [...values].sort((a, b) => a - b)
-  return { p50: percentile(sorted, 50), p95: percentile(sorted, 95), max: sorted.at(-1) }
-}
-
-// WebKit gives the page no heap figure: the web process's PSS in KiB stands for it.
-function webPss(pid) {
-  let total = 0
-  for (const p of descendants(pid)) {
-    try {
-      if (!fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')) continue
-      const rollup = fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8')
-      total += Number(/^Pss:\s+(\d+) kB/m.exec(rollup)?.[1] ?? 0)
-    } catch {
-      // gone meanwhile
-    }
-  }
-  return total
 }
 
 const rows = "document.querySelectorAll('[data-test=roasts-row]')"
@@ -121,8 +96,8 @@ try {
       ),
     )
   }
-  results.navigationMs = stats(navigation)
-  results.keystrokeMs = stats(keystroke)
+  results.navigationMs = latency(navigation)
+  results.keystrokeMs = latency(keystroke)
 
   const opening = []
   const compare = []
@@ -151,8 +126,8 @@ try {
       "return !document.querySelector('[data-test=roast-detail]')",
     )
   }
-  results.detailOpenMs = stats(opening)
-  results.compareClickMs = stats(compare)
+  results.detailOpenMs = latency(opening)
+  results.compareClickMs = latency(compare)
 
   fs.mkdirSync(outDir, { recursive: true })
   fs.writeFileSync(path.join(outDir, 'roasts.json'), `${JSON.stringify(results, null, 2)}\n`)

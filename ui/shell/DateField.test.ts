@@ -70,17 +70,7 @@ const PagedList = defineComponent({
   setup(props) {
     const items = ref(Array.from({ length: props.count }, (_, i) => i + 1))
     const pager = useTablePager(items)
-    return () =>
-      h(TablePager, {
-        rangeStart: pager.rangeStart.value,
-        rangeEnd: pager.rangeEnd.value,
-        total: pager.total.value,
-        page: pager.page.value,
-        pageCount: pager.pageCount.value,
-        hasPages: pager.hasPages.value,
-        onPrev: pager.prev,
-        onNext: pager.next,
-      })
+    return () => h(TablePager, { pager })
   },
 })
 
