@@ -4,6 +4,7 @@ import prettier from 'eslint-config-prettier/flat'
 import pluginVue from 'eslint-plugin-vue'
 import globals from 'globals'
 import tseslint from 'typescript-eslint'
+import { floorPlanPlugin } from './build/floorPlan.js'
 
 // `npm run lint` runs from the repository root so that the end-to-end tests and the benchmark
 // drivers are linted too; patterns begin with ** so that eslint run inside ui/ reads them alike.
@@ -34,7 +35,9 @@ export default defineConfig(
         extraFileExtensions: ['.vue'],
       },
     },
+    plugins: { 'floor-plan': floorPlanPlugin },
     rules: {
+      'floor-plan/direction': 'error',
       // Counts and sizes read naturally in messages.
       '@typescript-eslint/restrict-template-expressions': ['error', { allowNumber: true }],
     },

@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest'
 // The page's modules load with the test file, outside the test's time limit; the entry module
 // itself runs inside the test.
 import 'vuetify/components'
-import './shell/App.vue'
+import './app/App.vue'
 import { resetStores } from './testing/storeResets'
 
 afterEach(() => {

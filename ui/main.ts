@@ -16,10 +16,11 @@ import { createAppVuetify } from './plugins/vuetify'
 import { i18n, prepareI18n, setLocale } from './i18n/i18n'
 import { useSettings } from './settings/useSettings'
 import { useUnits } from './i18n/useUnits'
-import App from './shell/App.vue'
-import { installSelectOnFocus } from './shell/selectOnFocus'
-import { useAppMode } from './shell/useAppMode'
-import { useThemeMode } from './shell/useThemeMode'
+import App from './app/App.vue'
+import { screenDialogs } from './app/screenDialogs'
+import { installSelectOnFocus } from './shared/selectOnFocus'
+import { useAppMode } from './shared/useAppMode'
+import { useThemeMode } from './shared/useThemeMode'
 
 declare global {
   interface Window {
@@ -88,5 +89,5 @@ const vuetify = createAppVuetify()
 installSelectOnFocus()
 
 void prepareI18n().then(() => {
-  createApp(App).use(i18n).use(vuetify).mount('#app')
+  createApp(App).use(i18n).use(vuetify).use(screenDialogs).mount('#app')
 })

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import type { RoastChartOption } from '../live/roastChartOption'
+import type { RoastChartOption } from './roastChartOption'
 import { planChartUpdate, REPLACE_WHOLE } from './chartUpdate'
 
 function option(

@@ -1,7 +1,7 @@
 // How a new roast chart option is handed to ECharts. A whole option makes ECharts rebuild every
 // grid, axis and the tooltip, which costs as much as thousands of points; while nothing but the
 // points changed (the live chart between samples), the series' points alone are enough.
-import type { RoastChartOption } from '../live/roastChartOption'
+import type { RoastChartOption } from './roastChartOption'
 
 // Series, grids and axes come and go with ids, lanes and compares: a whole option replaces them.
 export const REPLACE_WHOLE = { replaceMerge: ['series', 'grid', 'xAxis', 'yAxis'] }

@@ -1,7 +1,7 @@
 // Thinning of long line series to about what the plot can show: the time axis is cut into one
 // bucket per pixel, and each bucket keeps its first, lowest, highest and last point in time order,
 // so the drawn line keeps its shape at a fraction of the points.
-import type { RoastChartOption } from '../live/roastChartOption'
+import type { RoastChartOption } from './roastChartOption'
 
 export type Point = readonly [number, number | null]
 

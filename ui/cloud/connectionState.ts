@@ -4,7 +4,7 @@
 import { ref } from 'vue'
 import { deleteSecret, getSecret, isInsideShell, setSecret } from '../bridge'
 import { useSettings } from '../settings/useSettings'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 
 export type ConnectionMode = 'auth' | 'connected' | 'offline'
 

@@ -1,7 +1,7 @@
 export { parseConnectionString, TOKEN_PREFIX } from './connectionString'
 export type { ConnectionTarget } from './connectionString'
 export type { ConnectionMode } from './connectionState'
-export { randomUuid } from './randomUuid'
+export { randomUuid } from '../shared/randomUuid'
 export {
   bridgeOrigin,
   createBridgeClient,

@@ -1,7 +1,7 @@
 // This installation's uuid: made once, kept in the settings.
 import { settingsReady, useSettings } from '../settings/useSettings'
-import { randomUuid } from './randomUuid'
-import { registerStoreReset } from '../testing/storeResets'
+import { randomUuid } from '../shared/randomUuid'
+import { registerStoreReset } from '../base/storeResets'
 
 const SETTING = 'device.instance_uuid'
 

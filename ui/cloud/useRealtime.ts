@@ -6,7 +6,7 @@ import Echo from 'laravel-echo'
 import Pusher from 'pusher-js'
 import type { EffectScope } from 'vue'
 import { effectScope, watch } from 'vue'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 import { bridgeOrigin, isLoopbackHost } from './useBridgeClient'
 import { useConnection } from './useConnection'
 

@@ -1,5 +1,5 @@
 // The cupping form's values: where they start, the roasts it offers and the defect counts it takes.
-import { isoDay } from '../shell/calendarDay'
+import { isoDay } from '../shared/calendarDay'
 import type { RoastListItem } from '../roasts/useRoasts'
 import { CUPPING_ATTRIBUTES } from './useCuppings'
 import type { CuppingAttribute } from './useCuppings'

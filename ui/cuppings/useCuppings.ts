@@ -9,7 +9,7 @@ import type { CloudCuppingRow, CuppingRow, LocalCupping } from '../bridge'
 import { useBridgeClient, useConnection } from '../cloud'
 import { useRealtime } from '../cloud/useRealtime'
 import { refreshOutbox } from '../inventory'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 
 export const CUPPINGS_PATH = '/api/bridge/cuppings'
 export const CUPPINGS_TABLE = 'ext_kalvetra_cuppings'

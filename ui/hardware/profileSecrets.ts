@@ -6,7 +6,7 @@ import { toRaw } from 'vue'
 import { deleteSecret, getSecret, isInsideShell, setSecret } from '../bridge'
 import type { HardwareProfile } from '../bridge'
 import { useSettings } from '../settings/useSettings'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 
 export const PROFILES_KEY = 'hardware.profiles'
 

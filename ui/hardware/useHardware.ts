@@ -24,7 +24,7 @@ import {
   storedProfileList,
   writeProfiles,
 } from './profileSecrets'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 
 export const ACTIVE_PROFILE_KEY = 'hardware.activeProfileId'
 

@@ -12,7 +12,7 @@ import {
 } from './locales'
 import type { LocaleCode } from './locales'
 import { useSettings } from '../settings/useSettings'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 
 export const i18n = createI18n({
   legacy: false,

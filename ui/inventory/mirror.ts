@@ -3,7 +3,7 @@
 import { shallowRef } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { MirrorRow, OutboxEvent } from '../bridge'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 import { parseRow, sameCloudId } from './rows'
 import type { BeanData, InventoryRow, LocationData, LotData, SupplierData } from './rows'
 import type { CloudId } from '../bridge'

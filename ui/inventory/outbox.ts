@@ -5,7 +5,7 @@ import { invoke, isInsideShell } from '../bridge'
 import type { CloudId, OutboxEvent } from '../bridge'
 import { isConnectionFailure, useBridgeClient, useConnection } from '../cloud'
 import type { BridgeRequestInit } from '../cloud'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 import { byLocalUuid, mirror, refreshLocal } from './mirror'
 import { asCloudId } from './rows'
 

@@ -2,7 +2,7 @@
 // coffee and warehouse location, or the cloud's greens list when the mirror holds none.
 import { computed, readonly, ref, shallowRef } from 'vue'
 import { useBridgeClient, useConnection, useRealtime } from '../cloud'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 import { useInventory } from './useInventory'
 import type { InventoryStore } from './useInventory'
 

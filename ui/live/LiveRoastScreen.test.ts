@@ -5,10 +5,11 @@ import { VApp } from 'vuetify/components'
 import type { LocalScheduleRow, RoastListRow } from '../bridge'
 import { i18n } from '../i18n/i18n'
 import { createAppVuetify } from '../plugins/vuetify'
+import { screenDialogs } from '../app/screenDialogs'
 import { useSchedule } from '../schedule/useSchedule'
 import { useSettings } from '../settings/useSettings'
-import { useAppMode } from '../shell/useAppMode'
-import { useNavigation } from '../shell/useNavigation'
+import { useAppMode } from '../shared/useAppMode'
+import { useNavigation } from '../shared/useNavigation'
 import { nativeError } from '../testing/fakeShell'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import LiveRoastScreen from './LiveRoastScreen.vue'
@@ -290,7 +291,7 @@ describe('the DROP dialog', () => {
     expect(dialog()).toBeNull()
     const again = mount(Host, {
       attachTo: document.body,
-      global: { plugins: [i18n, createAppVuetify()] },
+      global: { plugins: [i18n, createAppVuetify(), screenDialogs] },
     })
     await flushPromises()
     expect(dialog()).not.toBeNull()

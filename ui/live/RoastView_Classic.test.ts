@@ -6,7 +6,7 @@ import { $, mountWithPage, unmountAll } from '../testing/mountPage'
 import { appendLiveSample } from './liveSamples'
 import type { LiveSample } from './liveSamples'
 import RoastView_Classic from './RoastView_Classic.vue'
-import { useChartExport } from './useChartExport'
+import { useChartExport } from '../charts/useChartExport'
 import { useRoastSession } from './useRoastSession'
 
 // The chart library draws on a canvas, which the test page lacks; the stand-in renders the image

@@ -2,7 +2,7 @@
 // bar's shares, the status pill, the extra sensor lines and the control values typed in.
 import type { TelemetrySample } from '../bridge'
 import type { Metric } from '../bridge/records'
-import { formatClock } from './roastChartOption'
+import { formatClock } from '../charts/roastChartOption'
 import type { RoastContext } from './useRoastSession'
 
 /** The members of a schedule row the cockpit reads (store rows and preview rows alike). */

@@ -1,6 +1,6 @@
 // The sums of the DROP dialog: the loss this batch is likely to have, the loss typed in, and the
 // Agtron readings the roast record accepts.
-import { fieldNumber } from '../preferences/fields'
+import { fieldNumber } from '../shared/fields'
 import type { RoastListItem } from '../roasts/useRoasts'
 import type { RoastContext } from './useRoastSession'
 

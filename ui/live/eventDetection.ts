@@ -1,9 +1,9 @@
 // Roast events recorded from the bean curve itself: CHARGE, dry end, first crack and DROP, each
 // from a simple rule on the newest samples, checked after every sample the live store takes.
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 import { onLiveSampleAppended } from './liveSamples'
 import type { LiveSample } from './liveSamples'
-import { rateOfRiseAt } from './rateOfRise'
+import { rateOfRiseAt } from '../charts/rateOfRise'
 import { useAutoDetect } from './useAutoDetect'
 import type { DetectionThreshold } from './useAutoDetect'
 

@@ -1,14 +1,14 @@
 import { effectScope, nextTick } from 'vue'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import type { ParsedCurve } from '../profiles/curvePayload'
+import type { ParsedCurve } from '../charts/curvePayload'
 import { resetStores } from '../testing/storeResets'
 import { chartAxisEnd, cockpitMarkers, useLiveChartFeed, withLanes } from './liveChartFeed'
 import type { LaneInputs } from './liveChartFeed'
 import { appendLiveSample } from './liveSamples'
 import type { LiveSample } from './liveSamples'
-import { CHART_COLOR_DEFAULTS } from './useChartColors'
+import { CHART_COLOR_DEFAULTS } from '../charts/useChartColors'
 import { liveCurve } from './useLiveRoast'
-import { useRoastChartOption } from './useRoastChartOption'
+import { useRoastChartOption } from '../charts/useRoastChartOption'
 import type { RoastEvent } from './useRoastSession'
 
 function sample(elapsedSeconds: number, change: Partial<LiveSample> = {}): LiveSample {

@@ -1,7 +1,7 @@
 // The live sample store's state and its writers: every live reading of the roaster, whatever its
 // source, lands here; the roast session, detection, the rate of rise and the chart read it.
 import { ref, shallowRef, triggerRef } from 'vue'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 
 /** One live reading; `state` marks the source (0 USB-serial TC4, 1 simulator, 3 acquisition). */
 export interface LiveSample {

@@ -4,8 +4,8 @@ import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
 import { useAutoDetect } from './useAutoDetect'
 import { useChargeAutoStartSettings } from './useChargeAutoStart'
-import { useChartColors } from './useChartColors'
-import { useRorSettings } from './useRorSettings'
+import { useChartColors } from '../charts/useChartColors'
+import { useRorSettings } from '../charts/useRorSettings'
 
 function fresh(mirror: Record<string, string> = {}, database: Record<string, string> = mirror) {
   localStorage.clear()

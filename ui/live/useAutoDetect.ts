@@ -1,7 +1,7 @@
 // Whether roast events are detected automatically, and the thresholds the detection uses.
 import { computed, readonly, ref } from 'vue'
 import { useSettings } from '../settings/useSettings'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 
 const ENABLED = 'autoDetect.enabled'
 

@@ -3,7 +3,7 @@
 // whether the detector arms, and how large a step counts.
 import { computed, readonly, ref, shallowRef } from 'vue'
 import { useSettings } from '../settings/useSettings'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 import { onLiveSampleAppended } from './liveSamples'
 import type { LiveSample } from './liveSamples'
 

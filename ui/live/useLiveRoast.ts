@@ -4,7 +4,7 @@ import { computed, readonly, toValue } from 'vue'
 import type { ComputedRef, MaybeRefOrGetter, ShallowRef } from 'vue'
 import { isInsideShell, listen } from '../bridge'
 import type { LiveSampleEvent } from '../bridge'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 import {
   appendLiveSample,
   liveConnectionHost,

@@ -5,8 +5,8 @@ import { invoke, isInsideShell } from '../bridge'
 import { randomUuid, useDevice } from '../cloud'
 import { useInventory } from '../inventory'
 import { useSettings } from '../settings/useSettings'
-import { useAppMode } from '../shell/useAppMode'
-import { registerStoreReset } from '../testing/storeResets'
+import { useAppMode } from '../shared/useAppMode'
+import { registerStoreReset } from '../base/storeResets'
 import { useEventDetection } from './eventDetection'
 import {
   clearLiveSamples,
@@ -15,7 +15,7 @@ import {
   trimLiveSamplesBefore,
 } from './liveSamples'
 import type { LiveSample } from './liveSamples'
-import type { TargetRef } from './targetCurve'
+import type { TargetRef } from '../charts/targetCurve'
 import type { ChargeAutoStart } from './useChargeAutoStart'
 
 export const OPTIONAL_EVENTS = [

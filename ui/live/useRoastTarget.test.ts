@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { installFakeShell, nativeError, removeFakeShell } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
 import { scheduleKeyOf, useRoastTarget } from './useRoastTarget'
-import type { TargetRef } from './targetCurve'
+import type { TargetRef } from '../charts/targetCurve'
 
 const curveText = (bt: number) =>
   JSON.stringify({

@@ -2,13 +2,13 @@
 // chosen per batch and drawn as the chart's ghost. One selection for the whole page.
 import { computed, readonly, ref, shallowRef } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
-import { hasCurve } from '../profiles/curvePayload'
-import type { ParsedCurve } from '../profiles/curvePayload'
+import { hasCurve } from '../charts/curvePayload'
+import type { ParsedCurve } from '../charts/curvePayload'
 import { useCoffeeProfiles } from '../profiles/useCoffeeProfiles'
 import { useRoasts } from '../roasts/useRoasts'
-import { registerStoreReset } from '../testing/storeResets'
-import { loadTargetCurve } from './targetCurve'
-import type { TargetRef } from './targetCurve'
+import { registerStoreReset } from '../base/storeResets'
+import { loadTargetCurve } from '../charts/targetCurve'
+import type { TargetRef } from '../charts/targetCurve'
 import type { RoastContext } from './useRoastSession'
 
 export type TargetStatus = 'none' | 'loading' | 'ready' | 'noCurve' | 'error'

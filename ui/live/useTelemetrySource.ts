@@ -4,7 +4,7 @@
 import { computed, shallowRef, triggerRef, watch } from 'vue'
 import { invoke, isInsideShell, listen } from '../bridge'
 import type { DiscoveryCandidate } from '../bridge'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 import { useUiSimulator } from './useUiSimulator'
 
 const RECONCILE_DELAY_MS = 250

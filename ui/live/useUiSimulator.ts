@@ -1,7 +1,7 @@
 // A roast played into the live sample store without hardware, for developing the live screens: a
 // synthetic curve a sample per simulated second, at an adjustable speed.
 import { computed, readonly, ref } from 'vue'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 import { appendLiveSample, clearLiveSamples, setLiveConnection } from './liveSamples'
 import type { LiveSample } from './liveSamples'
 

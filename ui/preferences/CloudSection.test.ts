@@ -1,7 +1,7 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, describe, expect, it } from 'vitest'
 import 'vuetify/components'
-import { useAppMode } from '../shell/useAppMode'
+import { useAppMode } from '../shared/useAppMode'
 import { removeFakeShell } from '../testing/fakeShell'
 import { installFakeTenant } from '../testing/fakeTenant'
 import { LINKED_SECRETS, LINKED_SETTINGS } from '../testing/linkedPage'

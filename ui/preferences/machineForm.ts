@@ -2,7 +2,7 @@
 // store and pounds on screen in imperial mode.
 import { KG_PER_POUND } from '../i18n/useUnits'
 import type { FuelType, Machine, MachineInput } from '../schedule/useMachines'
-import { fieldNumber } from './fields'
+import { fieldNumber } from '../shared/fields'
 
 export const WEIGHT_FIELDS = [
   'capacity_kg',

@@ -2,7 +2,7 @@
 // page on screen is kept, and only while the page runs.
 import { readonly, ref, shallowRef } from 'vue'
 import { useBridgeClient, useConnection } from '../cloud'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 
 export interface AuditEntry {
   id: number | string

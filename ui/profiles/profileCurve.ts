@@ -1,8 +1,8 @@
 // A profile's saved curve as its detail draws it: only {samples, events} objects, samples in
 // document order. Bare arrays and other member names are the target reader's business.
-import type { RoastChartCurve } from '../live/roastChartOption'
-import { storedEvents } from '../roasts/eventMarkers'
-import type { StoredEvent } from '../roasts/eventMarkers'
+import type { RoastChartCurve } from '../charts/roastChartOption'
+import { storedEvents } from '../charts/eventMarkers'
+import type { StoredEvent } from '../charts/eventMarkers'
 
 export interface ProfileCurve {
   curve: RoastChartCurve

@@ -1,6 +1,6 @@
 // The coffee profiles table: its rows, filters and cells. Temperatures are shown as stored (°C).
 import type { CoffeeProfileRow } from '../bridge'
-import { minutesSeconds } from '../roasts/duration'
+import { minutesSeconds } from '../shared/duration'
 
 const DASH = '—'
 

@@ -7,8 +7,8 @@ import type { CloudCoffeeProfileRow, CoffeeProfileRow, LocalCoffeeProfile } from
 import { useBridgeClient, useConnection } from '../cloud'
 import { useRealtime } from '../cloud/useRealtime'
 import { refreshOutbox } from '../inventory'
-import { registerStoreReset } from '../testing/storeResets'
-import type { CurveDocument } from './curvePayload'
+import { registerStoreReset } from '../base/storeResets'
+import type { CurveDocument } from '../charts/curvePayload'
 
 export const PROFILES_PATH = '/api/bridge/coffee-profiles'
 export const PROFILES_TABLE = 'ext_kalvetra_roast_profiles'

@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest'
 import type { RoastListRow } from '../bridge'
 import { removeFakeShell } from '../testing/fakeShell'
 import { mountWithPage, unmountAll } from '../testing/mountPage'
-import { chartXMax } from './eventMarkers'
+import { chartXMax } from '../charts/eventMarkers'
 import { defaultProfileName, profileValues } from './profileFromRoast'
 import {
   analysisFigures,

@@ -1,10 +1,10 @@
 // What the roast detail reads from a stored roast record: its curve (samples, or the manual
 // steps of a roast without a device), turning point, figures, target and comparison candidates.
 import type { CoffeeProfileRow } from '../bridge'
-import type { TargetRef } from '../live/targetCurve'
-import { minutesSeconds } from './duration'
-import { storedEvents } from './eventMarkers'
-import type { StoredEvent } from './eventMarkers'
+import type { TargetRef } from '../charts/targetCurve'
+import { minutesSeconds } from '../shared/duration'
+import { storedEvents } from '../charts/eventMarkers'
+import type { StoredEvent } from '../charts/eventMarkers'
 import type { RoastTableRow } from './roastRows'
 import type { RoastListItem } from './useRoasts'
 

@@ -1,5 +1,5 @@
 // The roasts screen's table rows, also the roast the detail and save-as-profile dialogs take.
-import { durationText } from './duration'
+import { durationText } from '../shared/duration'
 import type { RoastListItem } from './useRoasts'
 
 const DASH = '—'

@@ -6,8 +6,8 @@ import type { RoastListRow } from '../bridge'
 import { scoresBySchedule, useCuppings } from '../cuppings/useCuppings'
 import { useSchedule } from '../schedule/useSchedule'
 import type { ScheduleItem, ScheduleStore } from '../schedule/useSchedule'
-import { registerStoreReset } from '../testing/storeResets'
-import { durationText } from './duration'
+import { registerStoreReset } from '../base/storeResets'
+import { durationText } from '../shared/duration'
 
 const DASH = '—'
 

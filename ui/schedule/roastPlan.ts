@@ -3,7 +3,7 @@
 import { invoke, isInsideShell } from '../bridge'
 import type { CreateLocalScheduleInput } from '../bridge'
 import type { BridgeResult } from '../cloud'
-import { localDay } from '../shell/calendarDay'
+import { localDay } from '../shared/calendarDay'
 import type { GreenLot } from '../inventory/useGreenLots'
 import type { ScheduleKey } from '../live/useRoastTarget'
 import type { Machine } from './useMachines'

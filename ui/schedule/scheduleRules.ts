@@ -1,5 +1,5 @@
 // The schedule screen's filters, row tones and the texts it builds from dates and ages.
-import { dayLabel, isoDay, localDay } from '../shell/calendarDay'
+import { dayLabel, isoDay, localDay } from '../shared/calendarDay'
 import { scheduleLifecycle } from './useSchedule'
 import type { ScheduleItem } from './useSchedule'
 

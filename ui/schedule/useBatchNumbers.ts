@@ -1,7 +1,7 @@
 // Batch numbers from a template with placeholders in braces, a global counter and a counter per
 // day. The template is the planner's batch_number_format.
 import { computed } from 'vue'
-import { isoDay } from '../shell/calendarDay'
+import { isoDay } from '../shared/calendarDay'
 import { useSettings } from '../settings/useSettings'
 import { DEFAULT_BATCH_NUMBER_FORMAT, useRoastPlannerSettings } from './useRoastPlannerSettings'
 

@@ -1,9 +1,9 @@
 // The plant's roasting machines, kept only on this installation as one JSON list in the setting
 // "machines". The Preferences dialog edits them; the planners and the live screens read them.
 import { computed, readonly, ref } from 'vue'
-import { randomUuid } from '../cloud/randomUuid'
+import { randomUuid } from '../shared/randomUuid'
 import { useSettings } from '../settings/useSettings'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 
 export type FuelType = 'gas' | 'electric' | 'wood' | 'dual' | 'induction'
 

@@ -4,7 +4,7 @@
 import { reactive, readonly, ref } from 'vue'
 import { useBridgeClient, useConnection, useRealtime } from '../cloud'
 import { useSettings } from '../settings/useSettings'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 
 export interface PlannerBreak {
   name: string

@@ -7,7 +7,7 @@ import { invoke, isInsideShell } from '../bridge'
 import type { LocalScheduleRow } from '../bridge'
 import { useBridgeClient, useConnection, useRealtime } from '../cloud'
 import { useSettings } from '../settings/useSettings'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 import type { BridgeErrorCode } from '../cloud'
 
 export type ScheduleStatus = 'planned' | 'active' | 'roasted' | 'done' | 'cancelled'

@@ -4,7 +4,7 @@
 import { readonly, ref, shallowRef, watch } from 'vue'
 import type { DeepReadonly, Ref } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
-import { registerStoreReset } from '../testing/storeResets'
+import { registerStoreReset } from '../base/storeResets'
 
 const PREFIX = 'brovika.'
 

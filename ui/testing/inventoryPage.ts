@@ -5,7 +5,7 @@ import { useConnection } from '../cloud'
 import { createFakeInventory } from './fakeInventory'
 import { installFakeShell } from './fakeShell'
 import { installFakeTenant } from './fakeTenant'
-import { resetStores } from './storeResets'
+import { resetStores } from '../testing/storeResets'
 
 export const TENANT_HOST = 'roastery.example'
 export const TENANT_TOKEN = 'kalvetra_Token123'

@@ -5,9 +5,10 @@ import { vi } from 'vitest'
 import type { Component } from 'vue'
 import { i18n, prepareI18n } from '../i18n/i18n'
 import { createAppVuetify } from '../plugins/vuetify'
+import { screenDialogs } from '../app/screenDialogs'
 import { installFakeShell } from './fakeShell'
 import type { FakeShellOptions } from './fakeShell'
-import { resetStores } from './storeResets'
+import { resetStores } from '../testing/storeResets'
 
 const unmounts: (() => void)[] = []
 
@@ -42,7 +43,7 @@ export async function mountWithPage(
   const wrapper = mount(component, {
     attachTo: document.body,
     props,
-    global: { plugins: [i18n, createAppVuetify()] },
+    global: { plugins: [i18n, createAppVuetify(), screenDialogs] },
   })
   unmounts.push(() => {
     wrapper.unmount()

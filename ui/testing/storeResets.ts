@@ -1,20 +1,9 @@
-// The page's module-level stores each register here how to return to their state at page load, so
-// that a test starts on a fresh page's stores without loading every module again (reloading Vue,
-// Vuetify and the catalogues for each case costs seconds on a busy machine).
-const resets: (() => void)[] = []
-
-/**
- * Called once by a store module as it loads. The resets run in load order, so a store is reset
- * after the stores it reads.
- */
-export function registerStoreReset(reset: () => void): void {
-  resets.push(reset)
-}
+import { registeredStoreResets } from '../base/storeResets'
 
 /**
  * Returns every store loaded so far to its state at page load, as read from the local-storage
- * mirror, the browser and the shell now in place. For tests only.
+ * mirror, the browser and the shell now in place.
  */
 export function resetStores(): void {
-  for (const reset of resets) reset()
+  for (const reset of registeredStoreResets()) reset()
 }

@@ -7,7 +7,7 @@ import { useConnection } from '../../cloud'
 import { forgetProfileSecrets } from '../../hardware/profileSecrets'
 import { useInventory } from '../../inventory'
 import { useSettings } from '../../settings/useSettings'
-import { registerStoreReset } from '../../testing/storeResets'
+import { registerStoreReset } from '../../base/storeResets'
 
 export type BackupSchedule = 'off' | 'daily' | 'weekly'
 

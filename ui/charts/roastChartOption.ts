@@ -1,0 +1,680 @@
+// The whole roast chart as one chart-library option, rebuilt from the arrays each time: curves,
+// rate of rise, control lanes, event markers, the reference ghost, compared roasts, dots and
+// analysis markup. The same builder serves the live cockpit and the review dialogs.
+import type { AnalysisShape } from './analysisShape'
+import type { TempUnit } from '../i18n/useUnits'
+import { celsiusToFahrenheit, rorToFahrenheit } from '../i18n/useUnits'
+import type { ParsedCurve } from './curvePayload'
+import {
+  computeRateOfRise,
+  maskBeforeTurningPoint,
+  smoothSeries,
+  turningPointDelaySeconds,
+} from './rateOfRise'
+import type { RorSmoothing } from './rateOfRise'
+import { deriveLiveCurve } from './growingCurve'
+import { CHART_COLOR_DEFAULTS } from './useChartColors'
+import type { ChartColorKey } from './useChartColors'
+import { LANE_KEYS } from './useChartLanes'
+import type { LaneKey } from './useChartLanes'
+
+type Values = readonly (number | null)[]
+
+/** Parallel arrays, times in seconds from CHARGE, temperatures in °C. */
+export interface RoastChartCurve {
+  timex: readonly number[]
+  bt: readonly number[]
+  et: Values
+  target?: Values
+  gas?: Values
+  fan?: Values
+  drum?: Values
+}
+
+export interface RoastChartMarker {
+  /** Seconds from CHARGE. */
+  at: number
+  label: string
+  color?: string
+  /** A marker of the reference curve rather than one recorded. */
+  predicted?: boolean
+}
+
+export interface CompareCurve {
+  name: string
+  color: string
+  timex: readonly number[]
+  bt: readonly number[]
+  dashed?: boolean
+}
+
+export interface ChartDot {
+  x: number
+  /** °C. */
+  y: number
+  label: string
+  color: string
+}
+
+export interface RoastChartExtras {
+  ghost?: ParsedCurve | null
+  compare?: readonly CompareCurve[]
+  dots?: readonly ChartDot[]
+  analysis?: readonly AnalysisShape[]
+}
+
+export type ChartLaneFlags = Readonly<Record<LaneKey, boolean>>
+export type ChartPalette = Readonly<Record<ChartColorKey, string>>
+export interface ChartSmoothing extends RorSmoothing {
+  smoothCurves: boolean
+}
+
+export interface ChartSeries {
+  id: string
+  type: 'line' | 'scatter'
+  name?: string
+  [key: string]: unknown
+}
+
+export interface RoastChartOption {
+  animation: false
+  backgroundColor: 'transparent'
+  grid: Record<string, unknown>[]
+  xAxis: Record<string, unknown>[]
+  yAxis: Record<string, unknown>[]
+  series: ChartSeries[]
+  tooltip: Record<string, unknown>
+  axisPointer: Record<string, unknown>
+  [key: string]: unknown
+}
+
+/** Axis ranges of the temperature and RoR axes, per unit. */
+const AXES = {
+  celsius: { temp: [0, 240, '°C'], ror: [-10, 40, '°C/m'] },
+  fahrenheit: { temp: [32, 480, '°F'], ror: [-20, 75, '°F/m'] },
+} as const
+
+const LANE_AXES: Record<LaneKey, { name: string; max: number; fill: number }> = {
+  gas: { name: 'Gas', max: 100, fill: 0.18 },
+  fan: { name: 'Fan', max: 100, fill: 0.15 },
+  drum: { name: 'Drum', max: 120, fill: 0.12 },
+}
+
+/** The smoothing of displayed BT and ET. */
+const CURVE_WINDOW = 5
+const GRID_SIDES = { left: 56, right: 70 }
+const TOOLTIP_NAMES = new Set(['BT', 'ET', 'RoR', 'Target BT', 'Target ET', 'Target RoR'])
+const RATE_NAMES = new Set(['RoR', 'Target RoR'])
+
+function themeColors(dark: boolean) {
+  return dark
+    ? {
+        axis: 'rgba(255,255,255,0.22)',
+        split: 'rgba(255,255,255,0.05)',
+        target: 'rgba(255,255,255,0.18)',
+        marker: 'rgba(255,255,255,0.42)',
+        pointer: 'rgba(255,255,255,0.32)',
+        pointerLabel: '#3a3a3a',
+        laneBackground: 'rgba(255,255,255,0.02)',
+        axisName: 'rgba(255,255,255,0.55)',
+        tooltipBackground: 'rgba(20,20,20,0.92)',
+        tooltipBorder: 'rgba(255,255,255,0.12)',
+        tooltipText: '#eee',
+        labelBackground: 'rgba(0,0,0,0.55)',
+        textBackground: 'rgba(0,0,0,0.55)',
+      }
+    : {
+        axis: 'rgba(0,0,0,0.5)',
+        split: 'rgba(0,0,0,0.06)',
+        target: 'rgba(0,0,0,0.22)',
+        marker: 'rgba(0,0,0,0.55)',
+        pointer: 'rgba(0,0,0,0.38)',
+        pointerLabel: '#2b2b2b',
+        laneBackground: 'rgba(0,0,0,0.015)',
+        axisName: 'rgba(0,0,0,0.55)',
+        tooltipBackground: 'rgba(255,255,255,0.96)',
+        tooltipBorder: 'rgba(0,0,0,0.08)',
+        tooltipText: '#222',
+        labelBackground: 'rgba(255,255,255,0.82)',
+        textBackground: 'rgba(255,255,255,0.85)',
+      }
+}
+
+/** Whole minutes, a colon and two-digit seconds: 545 gives "9:05". */
+export function formatClock(seconds: number): string {
+  const whole = Math.round(seconds)
+  const sign = whole < 0 ? '-' : ''
+  const abs = Math.abs(whole)
+  return `${sign}${Math.floor(abs / 60)}:${String(abs % 60).padStart(2, '0')}`
+}
+
+function finiteOrNull(value: number | null | undefined): number | null {
+  return typeof value === 'number' && Number.isFinite(value) ? value : null
+}
+
+// A gap in ET stays a gap; the smoothing widens it by its window.
+function smoothed(values: Values, on: boolean, smoothing: ChartSmoothing): (number | null)[] {
+  if (!on) return values.map(finiteOrNull)
+  const numbers = values.map((v) => v ?? NaN)
+  return smoothSeries(numbers, CURVE_WINDOW, smoothing.live, smoothing.optimalPostRoast).map(
+    finiteOrNull,
+  )
+}
+
+function maskedRor(
+  timex: readonly number[],
+  bt: readonly number[],
+  smoothing: RorSmoothing,
+): (number | null)[] {
+  const ror = computeRateOfRise(timex, bt, smoothing)
+  return maskBeforeTurningPoint(timex, bt, ror, turningPointDelaySeconds(smoothing))
+}
+
+function pairs(timex: readonly number[], values: Values): [number, number | null][] {
+  const n = Math.min(timex.length, values.length)
+  const out = new Array<[number, number | null]>(n)
+  for (let i = 0; i < n; i++) out[i] = [timex[i], values[i] ?? null]
+  return out
+}
+
+type Pairs = [number, number | null][]
+interface GhostPairs extends Partial<Record<LaneKey, Pairs>> {
+  et: Pairs
+  bt: Pairs
+  ror: Pairs
+}
+
+// The reference never changes while it is shown, yet the chart is rebuilt every second: its
+// points and rate of rise are derived once per reference, unit and smoothing.
+const ghostCache = new WeakMap<ParsedCurve, { key: string; pairs: GhostPairs }>()
+
+function ghostPairs(ghost: ParsedCurve, tempUnit: TempUnit, smoothing: RorSmoothing): GhostPairs {
+  const key = `${tempUnit} ${smoothing.deltaSpanSeconds} ${smoothing.smoothWindow}`
+  const cached = ghostCache.get(ghost)
+  if (cached?.key === key) return cached.pairs
+  const fahrenheit = tempUnit === 'fahrenheit'
+  const temp = (v: number | null) => (v === null ? null : fahrenheit ? celsiusToFahrenheit(v) : v)
+  const rate = (v: number | null) => (v === null ? null : fahrenheit ? rorToFahrenheit(v) : v)
+  const ror = maskedRor(ghost.timex, ghost.bt, {
+    ...smoothing,
+    live: false,
+    optimalPostRoast: true,
+  }).map(rate)
+  const result: GhostPairs = {
+    et: pairs(ghost.timex, ghost.et.map(temp)),
+    bt: pairs(ghost.timex, ghost.bt.map(temp)),
+    ror: pairs(ghost.timex, ror),
+  }
+  for (const lane of LANE_KEYS) {
+    const values = ghost[lane]
+    if (values) result[lane] = pairs(ghost.timex, values)
+  }
+  ghostCache.set(ghost, { key, pairs: result })
+  return result
+}
+
+function lineSeries(
+  id: string,
+  name: string | undefined,
+  data: unknown[],
+  style: Record<string, unknown>,
+  rest: Record<string, unknown> = {},
+): ChartSeries {
+  return {
+    id,
+    ...(name === undefined ? {} : { name }),
+    type: 'line',
+    data,
+    showSymbol: false,
+    symbol: 'none',
+    lineStyle: style,
+    itemStyle: { color: style.color },
+    ...rest,
+  }
+}
+
+export function buildRoastChartOption(
+  curve: RoastChartCurve,
+  xMax: number,
+  markers: readonly RoastChartMarker[],
+  extras: RoastChartExtras,
+  isDark: boolean,
+  tempUnit: TempUnit,
+  lanes: ChartLaneFlags,
+  palette: ChartPalette,
+  smoothing: ChartSmoothing,
+): RoastChartOption {
+  const theme = themeColors(isDark)
+  const fahrenheit = tempUnit === 'fahrenheit'
+  const temp = (v: number | null) => (v === null ? null : fahrenheit ? celsiusToFahrenheit(v) : v)
+  const rate = (v: number | null) => (v === null ? null : fahrenheit ? rorToFahrenheit(v) : v)
+  const axes = AXES[tempUnit]
+  const { timex } = curve
+
+  // A live curve's derived values are extended from the last redraw, not recomputed.
+  const live = smoothing.live
+    ? deriveLiveCurve(timex, curve.bt, curve.et, smoothing, smoothing.smoothCurves, CURVE_WINDOW)
+    : null
+  const ror = (
+    live
+      ? maskBeforeTurningPoint(timex, curve.bt, live.ror, turningPointDelaySeconds(smoothing))
+      : maskedRor(timex, curve.bt, smoothing)
+  ).map(rate)
+  const bt = (
+    live ? live.bt.map(finiteOrNull) : smoothed(curve.bt, smoothing.smoothCurves, smoothing)
+  ).map(temp)
+  const et = (
+    live ? live.et.map(finiteOrNull) : smoothed(curve.et, smoothing.smoothCurves, smoothing)
+  ).map(temp)
+  const ghost = extras.ghost && extras.ghost.timex.length > 1 ? extras.ghost : null
+  const shownLanes = LANE_KEYS.filter((key) => lanes[key])
+
+  // Grids: the main plot, then one lane each; only the lowest shows time labels.
+  const grid: Record<string, unknown>[] = []
+  if (shownLanes.length === 0) {
+    grid.push({ ...GRID_SIDES, top: 36, bottom: 28 })
+  } else {
+    const mainHeight = 100 - 5 - 3 - 13 * shownLanes.length
+    grid.push({ ...GRID_SIDES, top: '5%', height: `${mainHeight}%` })
+    shownLanes.forEach((_, i) => {
+      grid.push({
+        ...GRID_SIDES,
+        top: `${5 + mainHeight + 2 + 13 * i}%`,
+        height: '11%',
+        show: true,
+        backgroundColor: theme.laneBackground,
+        borderWidth: 0,
+      })
+    })
+  }
+
+  const pointerLabel = (formatter: (value: number) => string) => ({
+    label: {
+      color: '#fff',
+      backgroundColor: theme.pointerLabel,
+      formatter: (p: { value: unknown }) => formatter(Number(p.value)),
+    },
+  })
+  const axisLine = { lineStyle: { color: theme.axis } }
+  const axisLabel = { color: theme.axis }
+  const nameTextStyle = { color: theme.axisName }
+
+  const xAxis = grid.map((_, i) => ({
+    type: 'value',
+    gridIndex: i,
+    min: 0,
+    max: xMax,
+    interval: 60,
+    // At the bottom, not at the RoR axis's zero when the temperature axis has none (°F).
+    axisLine: { ...axisLine, onZero: false },
+    axisTick: { show: i === grid.length - 1 },
+    axisLabel: {
+      ...axisLabel,
+      show: i === grid.length - 1,
+      formatter: (v: number) => (v % 60 === 0 ? formatClock(v) : ''),
+    },
+    splitLine: { lineStyle: { color: theme.split } },
+    axisPointer: pointerLabel(formatClock),
+  }))
+
+  const yAxis: Record<string, unknown>[] = [
+    {
+      type: 'value',
+      gridIndex: 0,
+      min: axes.temp[0],
+      max: axes.temp[1],
+      name: axes.temp[2],
+      nameTextStyle,
+      axisLine,
+      axisLabel,
+      splitLine: { lineStyle: { color: theme.split } },
+      axisPointer: pointerLabel((v) => `${Math.round(v)}°`),
+    },
+    {
+      type: 'value',
+      gridIndex: 0,
+      position: 'right',
+      min: axes.ror[0],
+      max: axes.ror[1],
+      name: axes.ror[2],
+      nameTextStyle,
+      axisLine,
+      axisLabel,
+      splitLine: { show: false },
+      axisPointer: pointerLabel((v) => String(Math.round(v))),
+    },
+    ...shownLanes.map((key, i) => ({
+      type: 'value',
+      gridIndex: i + 1,
+      min: 0,
+      max: LANE_AXES[key].max,
+      name: LANE_AXES[key].name,
+      nameLocation: 'middle',
+      nameGap: 36,
+      nameTextStyle: { color: palette[key], fontWeight: 600 },
+      axisLine,
+      axisLabel: { ...axisLabel, showMinLabel: false },
+      splitLine: { lineStyle: { color: theme.split } },
+    })),
+  ]
+
+  const series: ChartSeries[] = []
+
+  const target = curve.target ?? []
+  if (target.some((v) => v !== null && v !== 0)) {
+    const color = palette.target !== CHART_COLOR_DEFAULTS.target ? palette.target : theme.target
+    series.push(
+      lineSeries(
+        's-target',
+        'Target',
+        pairs(timex, target.map(temp)),
+        {
+          color,
+          width: 1.5,
+          type: [4, 4],
+        },
+        { z: 1 },
+      ),
+    )
+  }
+  series.push(
+    lineSeries('s-et', 'ET', pairs(timex, et), { color: palette.et, width: 1.8 }, { z: 2 }),
+  )
+  const lastBt = [...bt].reverse().find((v) => v !== null)
+  series.push(
+    lineSeries(
+      's-bt',
+      'BT',
+      pairs(timex, bt),
+      { color: palette.bt, width: 2.5 },
+      {
+        z: 4,
+        endLabel: {
+          show: lastBt !== undefined,
+          formatter: `● ${lastBt === undefined ? '' : Math.round(lastBt)}°`,
+          color: palette.bt,
+          fontSize: 12,
+          fontWeight: 600,
+        },
+      },
+    ),
+  )
+  series.push(
+    lineSeries(
+      's-ror',
+      'RoR',
+      pairs(timex, ror),
+      { color: palette.ror, width: 1.3 },
+      {
+        z: 3,
+        yAxisIndex: 1,
+      },
+    ),
+  )
+
+  const ghostData = ghost ? ghostPairs(ghost, tempUnit, smoothing) : null
+  if (ghostData) {
+    const dashed = [6, 4]
+    series.push(
+      lineSeries(
+        'g-et',
+        'Target ET',
+        ghostData.et,
+        { color: palette.et, width: 1.5, opacity: 0.38, type: dashed },
+        { z: 1, silent: true },
+      ),
+      lineSeries(
+        'g-bt',
+        'Target BT',
+        ghostData.bt,
+        { color: palette.bt, width: 2, opacity: 0.45, type: dashed },
+        { z: 1 },
+      ),
+      lineSeries(
+        'g-ror',
+        'Target RoR',
+        ghostData.ror,
+        { color: palette.ror, width: 1.2, opacity: 0.38, type: dashed },
+        { z: 1, yAxisIndex: 1 },
+      ),
+    )
+  }
+
+  series.push({
+    id: 's-markers',
+    type: 'scatter',
+    data: [],
+    silent: true,
+    markLine: {
+      silent: true,
+      symbol: 'none',
+      animation: false,
+      data: markers.map((m) => {
+        const color = m.color ?? theme.marker
+        return {
+          xAxis: m.at,
+          lineStyle: m.predicted
+            ? { color, type: [3, 3], opacity: 0.6, width: 1 }
+            : { color, type: 'solid', opacity: 0.5, width: 1 },
+          label: {
+            formatter: m.label,
+            color,
+            position: m.predicted ? 'insideEndTop' : 'end',
+            ...(m.predicted ? { opacity: 0.7 } : {}),
+          },
+        }
+      }),
+    },
+  })
+
+  for (const [i, entry] of (extras.compare ?? []).entries()) {
+    series.push(
+      lineSeries(
+        `cmp-${i}`,
+        entry.name,
+        pairs(entry.timex, entry.bt.map(temp)),
+        entry.dashed
+          ? { color: entry.color, width: 1.6, opacity: 0.75, type: [5, 4] }
+          : { color: entry.color, width: 1.5, opacity: 0.6 },
+        { z: entry.dashed ? 3 : 2 },
+      ),
+    )
+  }
+
+  if (extras.dots && extras.dots.length > 0) {
+    series.push({
+      id: 's-dots',
+      name: 'events',
+      type: 'scatter',
+      z: 6,
+      symbolSize: 9,
+      data: extras.dots.map((d) => ({
+        value: [d.x, temp(d.y)],
+        itemStyle: { color: d.color, borderColor: '#fff', borderWidth: 1.5 },
+        label: { formatter: d.label, color: d.color },
+      })),
+      label: {
+        show: true,
+        position: 'top',
+        fontSize: 10,
+        fontWeight: 700,
+        backgroundColor: theme.labelBackground,
+        padding: [1, 3],
+        borderRadius: 3,
+      },
+    })
+  }
+
+  if (extras.analysis && extras.analysis.length > 0) {
+    series.push(...analysisSeries(extras.analysis, temp, theme.textBackground))
+  }
+
+  shownLanes.forEach((key, i) => {
+    series.push(
+      lineSeries(
+        `lane-${key}`,
+        key,
+        pairs(timex, curve[key] ?? []),
+        { color: palette[key], width: 1.5 },
+        {
+          z: 5,
+          step: 'end',
+          xAxisIndex: i + 1,
+          yAxisIndex: i + 2,
+          areaStyle: { color: palette[key], opacity: LANE_AXES[key].fill },
+        },
+      ),
+    )
+  })
+  if (ghostData) {
+    shownLanes.forEach((key, i) => {
+      const values = ghostData[key]
+      if (!values) return
+      series.push(
+        lineSeries(
+          `g-lane-${key}`,
+          `Target ${key}`,
+          values,
+          { color: palette[key], width: 1.2, opacity: 0.5, type: [5, 4] },
+          { z: 4, step: 'end', xAxisIndex: i + 1, yAxisIndex: i + 2 },
+        ),
+      )
+    })
+  }
+
+  return {
+    animation: false,
+    backgroundColor: 'transparent',
+    grid,
+    xAxis,
+    yAxis,
+    series,
+    tooltip: {
+      trigger: 'axis',
+      backgroundColor: theme.tooltipBackground,
+      borderColor: theme.tooltipBorder,
+      textStyle: { color: theme.tooltipText },
+      axisPointer: {
+        type: 'cross',
+        snap: true,
+        lineStyle: { color: theme.pointer, type: 'dashed' },
+        crossStyle: { color: theme.pointer, type: 'dashed' },
+      },
+      formatter: tooltipText,
+    },
+    axisPointer: { link: [{ xAxisIndex: 'all' }] },
+  }
+}
+
+interface TooltipParam {
+  seriesName?: string
+  value?: unknown
+  color?: unknown
+  axisValue?: unknown
+}
+
+/** The tooltip's HTML: the time, then each named curve with a value there. */
+export function tooltipText(params: TooltipParam | TooltipParam[]): string {
+  const list = Array.isArray(params) ? params : [params]
+  if (list.length === 0) return ''
+  const lines = [formatClock(Number(list[0].axisValue))]
+  for (const p of list) {
+    const name = p.seriesName ?? ''
+    if (!TOOLTIP_NAMES.has(name)) continue
+    const value: unknown = Array.isArray(p.value) ? p.value[1] : null
+    if (typeof value !== 'number' || !Number.isFinite(value)) continue
+    const color = typeof p.color === 'string' ? p.color : 'currentColor'
+    const dot = `<span style="display:inline-block;width:8px;height:8px;border-radius:50%;margin-right:6px;background:${color}"></span>`
+    lines.push(`${dot}${name} ${Math.round(value)}${RATE_NAMES.has(name) ? '' : '°'}`)
+  }
+  return lines.join('<br/>')
+}
+
+function coordinate(value: unknown): number {
+  return typeof value === 'number' && Number.isFinite(value) ? value : 0
+}
+
+function analysisSeries(
+  shapes: readonly AnalysisShape[],
+  temp: (v: number | null) => number | null,
+  textBackground: string,
+): ChartSeries[] {
+  const lines: Record<string, unknown>[] = []
+  const trends: ChartSeries[] = []
+  const texts: Record<string, unknown>[] = []
+  for (const shape of shapes) {
+    // Stored markup is read back unchecked: a missing coordinate counts as 0.
+    const at = shape as Partial<Record<'x' | 'y' | 'x2' | 'y2', unknown>>
+    const x = coordinate(at.x)
+    const y = coordinate(at.y)
+    if (shape.kind === 'hline') {
+      const shown = temp(y) ?? 0
+      lines.push({
+        yAxis: shown,
+        lineStyle: { color: shape.color, type: 'dashed', width: 1.2 },
+        label: {
+          formatter: `${Math.round(shown)}°`,
+          color: shape.color,
+          position: 'insideStartTop',
+        },
+      })
+    } else if (shape.kind === 'vline') {
+      lines.push({
+        xAxis: x,
+        lineStyle: { color: shape.color, type: 'dashed', width: 1.2 },
+        label: { formatter: formatClock(x), color: shape.color, position: 'end' },
+      })
+    } else if (shape.kind === 'trend') {
+      trends.push({
+        id: `trend-${shape.id}`,
+        name: `trend-${shape.id}`,
+        type: 'line',
+        silent: true,
+        z: 5,
+        symbol: 'circle',
+        symbolSize: 6,
+        showSymbol: true,
+        data: [
+          [x, temp(y)],
+          [coordinate(at.x2), temp(coordinate(at.y2))],
+        ],
+        lineStyle: { color: shape.color, width: 1.4 },
+        itemStyle: { color: shape.color },
+      })
+    } else {
+      texts.push({
+        value: [x, temp(y)],
+        itemStyle: { color: shape.color },
+        label: { formatter: shape.text, color: shape.color },
+      })
+    }
+  }
+  return [
+    {
+      id: 's-analysis-lines',
+      name: 's-analysis-lines',
+      type: 'line',
+      data: [],
+      silent: true,
+      markLine: { silent: true, symbol: 'none', animation: false, data: lines },
+    },
+    ...trends,
+    {
+      id: 's-analysis-text',
+      name: 's-analysis-text',
+      type: 'scatter',
+      silent: true,
+      z: 6,
+      symbolSize: 6,
+      data: texts,
+      label: {
+        show: true,
+        position: 'top',
+        fontSize: 11,
+        backgroundColor: textBackground,
+        padding: [2, 4],
+        borderRadius: 3,
+      },
+    },
+  ]
+}

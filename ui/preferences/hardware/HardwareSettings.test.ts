@@ -1,0 +1,372 @@
+import { flushPromises } from '@vue/test-utils'
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import 'vuetify/components'
+import type { ConnectorType } from '../../bridge'
+import { discoveryCandidate } from '../../testing/discoveryCandidate'
+import { removeFakeShell } from '../../testing/fakeShell'
+import type { FakeShellOptions } from '../../testing/fakeShell'
+import { $, buttonNamed, mountWithPage, unmountAll } from '../../testing/mountPage'
+import { PRESETS, profile } from '../../hardware/testProfiles'
+import HardwareSettings from './HardwareSettings.vue'
+
+async function open(
+  options: { commands?: FakeShellOptions['commands']; mirror?: Record<string, string> } = {},
+) {
+  return mountWithPage(HardwareSettings, {
+    mirror: options.mirror,
+    shell: {
+      commands: {
+        hardware_presets: () => structuredClone(PRESETS),
+        hardware_start: () => null,
+        hardware_stop: () => null,
+        hardware_profile_export: () => '{"id":"user:17"}',
+        ...options.commands,
+      },
+    },
+  })
+}
+
+function onProfile(connector: ConnectorType, extra: Partial<ReturnType<typeof profile>> = {}) {
+  return {
+    'hardware.profiles': JSON.stringify([profile({ id: 'user:1', connector, ...extra })]),
+    'hardware.activeProfileId': extra.id ?? 'user:1',
+  }
+}
+
+function reading(channelId: string, value: number | null) {
+  return {
+    channelId,
+    channelName: channelId,
+    value,
+    rawValue: value,
+    unit: 'C',
+    metric: channelId === 'x' ? 'custom' : channelId,
+    quality: 'ok',
+  }
+}
+
+const has = (test: string) => document.querySelector(`[data-test=${test}]`) !== null
+const text = (test: string) => $(`[data-test=${test}]`).textContent.trim()
+
+beforeEach(() => {
+  vi.spyOn(console, 'error').mockImplementation(() => undefined)
+  vi.spyOn(console, 'warn').mockImplementation(() => undefined)
+})
+
+afterEach(() => {
+  unmountAll()
+  removeFakeShell()
+  vi.restoreAllMocks()
+})
+
+describe('the connect card', () => {
+  type Events = [string, unknown][]
+  it.each<[string, Events, string, string | null]>([
+    ['nothing yet', [], 'Ready to connect', null],
+    [
+      'live with a rate',
+      [
+        ['hardware:status', { state: 'connected', connector: 'Simulated', message: null }],
+        ['hardware:diagnostics', { state: 'connected', sampleRateHz: 1 }],
+      ],
+      'Live · 1.0 Hz',
+      null,
+    ],
+    [
+      'connected without data',
+      [['hardware:status', { state: 'reconnecting', connector: 'UsbSerial', message: null }]],
+      'Connected, waiting for data…',
+      null,
+    ],
+    [
+      'an error event outranks the status message',
+      [
+        ['hardware:status', { state: 'error', connector: 'UsbSerial', message: 'status says' }],
+        ['hardware:error', { kind: 'io', detail: 'device said no' }],
+      ],
+      'Not connected',
+      'device said no',
+    ],
+    [
+      'an error without detail shows its kind',
+      [['hardware:error', { kind: 'port_not_found', detail: '' }]],
+      'Not connected',
+      'port_not_found',
+    ],
+    [
+      'a status error shows its message',
+      [['hardware:status', { state: 'error', connector: 'UsbSerial', message: 'gone' }]],
+      'Not connected',
+      'gone',
+    ],
+  ])('%s', async (_, events, status, alert) => {
+    const { shell } = await open()
+    for (const [event, payload] of events) shell?.emit(event, payload)
+    await flushPromises()
+    expect(text('hw-status-text')).toBe(status)
+    expect(has('hw-alert') ? text('hw-alert') : null).toBe(alert)
+  })
+
+  it('a failed test outranks an earlier session error, and its samples fill the table', async () => {
+    const samples = [
+      {
+        channelId: 'ch1',
+        channelName: 'Channel 1',
+        value: 21.456,
+        rawValue: 21.456,
+        unit: 'F',
+        metric: 'custom',
+        quality: 'ok',
+      },
+    ]
+    const { shell } = await open({
+      commands: {
+        hardware_test: () => ({
+          ok: false,
+          error: '[modbus_timeout] no reply',
+          errorCode: 'modbus_timeout',
+          samples,
+        }),
+      },
+    })
+    shell?.emit('hardware:error', { kind: 'io', detail: 'older' })
+    buttonNamed('Connect device').click()
+    await flushPromises()
+    expect(text('hw-alert')).toBe('[modbus_timeout] no reply')
+    expect($('[data-test=hw-live] tbody').textContent).toContain('21.46')
+  })
+
+  it('a link that brings no sample within five read intervals says so, until one comes', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
+    const { shell } = await open({ mirror: onProfile('usb_serial', { readIntervalMs: 200 }) })
+    shell?.emit('hardware:status', { state: 'connected', connector: 'UsbSerial', message: null })
+    await flushPromises()
+    vi.advanceTimersByTime(999)
+    await flushPromises()
+    expect(text('hw-status-text')).toBe('Connected, waiting for data…')
+    vi.advanceTimersByTime(1)
+    await flushPromises()
+    expect(text('hw-status-text')).toBe('Connected, but no data from the device')
+    shell?.emit('hardware:diagnostics', { state: 'connected', sampleRateHz: 2 })
+    await flushPromises()
+    expect(text('hw-status-text')).toBe('Live · 2.0 Hz')
+    vi.useRealTimers()
+  })
+
+  it("the test's samples give way to the session's as they arrive", async () => {
+    const { shell } = await open({
+      mirror: { 'units.temperature': 'celsius' },
+      commands: {
+        hardware_test: () => ({
+          ok: true,
+          error: null,
+          errorCode: null,
+          samples: [reading('bt', 177.32)],
+        }),
+      },
+    })
+    buttonNamed('Connect device').click()
+    await flushPromises()
+    expect(text('hw-live')).toContain('177.32 °C')
+    shell?.emit('hardware:samples', [reading('bt', 174.7)])
+    await flushPromises()
+    expect(text('hw-live')).toContain('174.70 °C')
+    expect(text('hw-live')).not.toContain('177.32')
+    shell?.emit('hardware:samples', [reading('bt', 165)])
+    await flushPromises()
+    expect(text('hw-live')).toContain('165.00 °C')
+  })
+
+  it.each<[string, Partial<ReturnType<typeof reading>>, string, string]>([
+    ['a bean temperature in °C', { metric: 'bt', value: 200 }, 'celsius', '200.00 °C'],
+    ['a Fahrenheit profile in °C', { metric: 'et', value: 392, unit: 'F' }, 'celsius', '200.00 °C'],
+    ['°C shown in °F', { metric: 'exhaust', value: 200 }, 'fahrenheit', '392.00 °F'],
+    ['a rate of rise', { metric: 'ror', value: 9, unit: 'F' }, 'celsius', '5.00 °C/m'],
+    ['gas', { metric: 'gas', value: 75 }, 'celsius', '75.00 %'],
+    ['airflow', { metric: 'airflow', value: 40 }, 'fahrenheit', '40.00 %'],
+    ['drum', { metric: 'drum', value: 56 }, 'celsius', '56.00'],
+    ['an unmapped channel', { metric: 'custom', value: 21.456, unit: 'F' }, 'celsius', '21.46'],
+    ['no reading', { metric: 'bt', value: null }, 'celsius', '—'],
+  ])('the value column shows %s', async (_, sample, unit, shown) => {
+    const { shell } = await open({ mirror: { 'units.temperature': unit } })
+    shell?.emit('hardware:samples', [{ ...reading('x', 0), ...sample }])
+    await flushPromises()
+    const cells = document.querySelectorAll('[data-test=hw-live] tbody td')
+    expect(cells[2].textContent.trim()).toBe(shown)
+  })
+
+  it('while a test runs it says Connecting…, and live it offers Stop', async () => {
+    const { shell } = await open({
+      commands: { hardware_test: () => new Promise(() => undefined) },
+    })
+    expect(text('hw-live')).toContain('No data yet. Connect a device or run a test.')
+    buttonNamed('Connect device').click()
+    await flushPromises()
+    expect(text('hw-status-text')).toBe('Connecting…')
+    shell?.emit('hardware:status', { state: 'connected', connector: 'Simulated', message: null })
+    await flushPromises()
+    expect(has('hw-connect-btn')).toBe(false)
+    $('[data-test=hw-stop]').click()
+    await flushPromises()
+    expect(shell?.callsOf('hardware_stop')).toHaveLength(1)
+  })
+})
+
+describe('the diagnostics card', () => {
+  // Whatever the system's locale, the time follows the language chosen for the page.
+  it.each([
+    ['en-GB', '00:54:38'],
+    ['de-DE', '00:54:38'],
+    ['en-US', '12:54:38 AM'],
+    ['ja-JP', '0:54:38'],
+  ])('in %s the last sample was at %s', async (locale, shown) => {
+    const { shell } = await open({ mirror: { locale } })
+    shell?.emit('hardware:diagnostics', {
+      state: 'connected',
+      sampleRateHz: 1,
+      lastSampleMs: new Date(2026, 0, 2, 0, 54, 38).getTime(),
+    })
+    await flushPromises()
+    const last = [...document.querySelectorAll('[data-test=hw-diag] dd')].map((dd) =>
+      dd.textContent.trim().replace(/\s/g, ' '),
+    )
+    expect(last).toContain(shown)
+  })
+})
+
+describe('fields by connection type', () => {
+  // serial port card, scan card, serial, protocol, MODBUS, MODBUS address, network, HTTP, note, scaffold
+  const SECTIONS = [
+    'hw-port',
+    'hw-scan',
+    'hw-serial',
+    'hw-dialect',
+    'hw-modbus',
+    'hw-modbus-host',
+    'hw-network',
+    'hw-net-url',
+    'hw-net-token',
+    'hw-net-note',
+    'hw-scaffold',
+  ]
+  it.each<[ConnectorType, string[]]>([
+    ['simulated', []],
+    ['usb_serial', ['hw-port', 'hw-serial', 'hw-dialect']],
+    ['modbus_rtu', ['hw-port', 'hw-scan', 'hw-serial', 'hw-modbus']],
+    ['modbus_tcp', ['hw-scan', 'hw-modbus', 'hw-modbus-host']],
+    ['tcp_socket', ['hw-network']],
+    ['udp', ['hw-network']],
+    ['http_polling', ['hw-network', 'hw-net-url', 'hw-net-token']],
+    ['web_socket', ['hw-network', 'hw-net-note']],
+    ['mqtt', ['hw-network', 'hw-net-note']],
+    ['ble_gatt', ['hw-scaffold']],
+    ['plc_gateway', ['hw-scan', 'hw-modbus']],
+    ['generic_vendor', ['hw-port', 'hw-serial']],
+    ['phidget', []],
+  ])('%s', async (connector, shown) => {
+    await open({ mirror: onProfile(connector) })
+    $('[data-test=hw-advanced] .v-expansion-panel-title').click()
+    await flushPromises()
+    expect(SECTIONS.filter(has)).toEqual(shown)
+  })
+
+  it('the API token is a masked field', async () => {
+    await open({ mirror: onProfile('http_polling') })
+    $('[data-test=hw-advanced] .v-expansion-panel-title').click()
+    await flushPromises()
+    expect($('[data-test=hw-net-token] input').getAttribute('type')).toBe('password')
+  })
+
+  it('a serial profile without ports says how to find one', async () => {
+    await open({ mirror: onProfile('usb_serial') })
+    expect(text('hw-port-none')).toBe(
+      'No serial ports found. Plug the device in via USB, then press Detect.',
+    )
+  })
+})
+
+describe('detection notes', () => {
+  it.each([
+    [
+      'a recognised device is named, with the button that connects it',
+      [
+        discoveryCandidate(
+          { id: 'usb:1', displayName: 'TC4', confidence: 'probable' },
+          { serialPort: '/dev/ttyUSB0', usbVid: 0x1a86 },
+        ),
+      ],
+      'hw-detected',
+      'Found TC4. The connection type and port below have been filled in for you. Press Connect device',
+    ],
+    [
+      'an unrecognised port is offered',
+      [
+        discoveryCandidate(
+          { id: 'usb-serial:/dev/ttyS0', displayName: 'ttyS0' },
+          { serialPort: '/dev/ttyS0' },
+        ),
+      ],
+      'hw-detected-offered',
+      'Found ttyS0, but it is not known as a roasting device, so it was not connected.',
+    ],
+    [
+      'only the simulator warns',
+      [{ id: 'sim:roaster', channel: 'usb_serial', displayName: 'Sim', raw: { serialPort: null } }],
+      'hw-detected-none',
+      'No roasting device detected yet.',
+    ],
+  ])('%s', async (_, found, test, start) => {
+    await open({ mirror: onProfile('usb_serial'), commands: { hardware_discover: () => found } })
+    expect(has('hw-detected') || has('hw-detected-none')).toBe(false)
+    $('[data-test=hw-detect]').click()
+    await flushPromises()
+    expect(text(test).startsWith(start)).toBe(true)
+  })
+})
+
+it('Export offers the profile as a download named by its id', async () => {
+  const clicked: { name: string; href: string }[] = []
+  vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(function (
+    this: HTMLAnchorElement,
+  ) {
+    clicked.push({ name: this.download, href: this.href })
+  })
+  vi.stubGlobal(
+    'URL',
+    Object.assign(URL, { createObjectURL: () => 'blob:x', revokeObjectURL: () => undefined }),
+  )
+  const { shell } = await open({
+    mirror: onProfile('simulated', { id: 'user:17' }),
+    commands: { 'plugin:download|name': () => null },
+  })
+  $('[data-test=hw-export]').click()
+  await flushPromises()
+  // The shell is told the name first: the web view would turn the colon into "_".
+  expect(shell?.callsOf('plugin:download|name')).toEqual([
+    { url: 'blob:x', name: 'user:17.kalvetra-hw.json' },
+  ])
+  expect(clicked).toEqual([{ name: 'user:17.kalvetra-hw.json', href: 'blob:x' }])
+})
+
+it('an exported file the shell could not save is said under Export, until the next export', async () => {
+  vi.spyOn(HTMLAnchorElement.prototype, 'click').mockImplementation(() => undefined)
+  vi.stubGlobal(
+    'URL',
+    Object.assign(URL, { createObjectURL: () => 'blob:x', revokeObjectURL: () => undefined }),
+  )
+  const { shell } = await open({
+    mirror: onProfile('simulated', { id: 'user:17' }),
+    commands: { 'plugin:download|name': () => null },
+  })
+  shell?.emit('download:failed', {
+    name: 'user:17.kalvetra-hw.json',
+    error: 'No space left on device',
+  })
+  await flushPromises()
+  expect(text('hw-export-error')).toBe(
+    'user:17.kalvetra-hw.json was not saved: No space left on device',
+  )
+  $('[data-test=hw-export]').click()
+  await flushPromises()
+  expect(has('hw-export-error')).toBe(false)
+})
