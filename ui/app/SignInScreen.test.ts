@@ -21,7 +21,7 @@ const connection = vi.hoisted(() => ({
   isConnected: { value: true },
 }))
 
-vi.mock('./', async (original) => ({
+vi.mock('../cloud', async (original) => ({
   ...(await original<typeof import('../cloud')>()),
   useConnection: () => connection,
 }))
