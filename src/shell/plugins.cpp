@@ -113,6 +113,14 @@ void answer_keyring_failure(const bridge::Responder& r, std::string_view name, c
 }
 
 bool credentials_plugin(const PluginHost& host, std::string_view command, bridge::Invoke& call) {
+    if (command == "clear_all") {
+        host.credential_queue->post([clear_all = host.credentials.clear_all, r = call.responder] {
+            auto cleared = clear_all();
+            if (!cleared) return answer_keyring_failure(r, "(every secret)", cleared.error());
+            r.resolve("null");
+        });
+        return true;
+    }
     if (command != "get" && command != "set" && command != "delete") return false;
     bridge::CallArgs args(call.cmd, call);
     auto name = args.required<std::string>("name");
@@ -251,7 +259,27 @@ bool updater_plugin(const PluginHost& host, std::string_view command, bridge::In
     return true;
 }
 
+constexpr PluginCommand kPluginCommands[] = {
+    {"plugin:app|version", {}},
+    {"plugin:log|write", {"level", "message"}},
+    {"plugin:download|name", {"url", "name"}},
+    {"plugin:opener|open_url", {"url"}},
+    {"plugin:opener|reveal_item_in_dir", {"path"}},
+    {"plugin:credentials|get", {"name"}},
+    {"plugin:credentials|set", {"name", "secret"}},
+    {"plugin:credentials|delete", {"name"}},
+    {"plugin:credentials|clear_all", {}},
+    {"plugin:process|exit", {"code"}},
+    {"plugin:process|restart", {}},
+    {"plugin:updater|check", {}},
+    {"plugin:updater|download", {"version"}},
+    {"plugin:updater|install", {}},
+    {"plugin:updater|download_and_install", {"version"}},
+};
+
 }  // namespace
+
+std::span<const PluginCommand> plugin_commands() { return kPluginCommands; }
 
 bool handle_plugin(const PluginHost& host, bridge::Invoke& call) {
     std::string_view name = call.cmd;

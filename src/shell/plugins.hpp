@@ -1,10 +1,12 @@
 #pragma once
 // The shell's own commands, "plugin:<plugin>|<command>", answered without reaching the
 // application's router.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -71,6 +73,14 @@ inline constexpr std::size_t kPageLogChars = 500;
 // The page's event for download progress of "plugin:updater|download" and
 // "|download_and_install".
 inline constexpr std::string_view kUpdateDownloadEvent = "updater:download";
+
+// A command the plugins answer, with the argument keys it reads (all required; unused slots are
+// empty). The page's command map is held against this list.
+struct PluginCommand {
+    std::string_view name;
+    std::array<std::string_view, 2> args;
+};
+std::span<const PluginCommand> plugin_commands();
 
 // Answers a "plugin:..." call and returns true, or returns false (without answering) for a
 // command of a plugin that is not registered or does not exist.

@@ -22,6 +22,7 @@
 #include <tl/expected.hpp>
 
 #include "app/command_table.hpp"
+#include "shell/plugins.hpp"
 #include "support/files.hpp"
 
 namespace brovika {
@@ -116,19 +117,20 @@ tl::expected<ArgKeys, std::string> read_args(std::string_view command, std::stri
     return keys;
 }
 
-// The commands of the AppCommands interface in the text of commands.ts.
-tl::expected<CommandMap, std::string> read_command_map(std::string_view source) {
+// The commands of one interface (AppCommands unless named) in the text of commands.ts.
+tl::expected<CommandMap, std::string> read_command_map(
+    std::string_view source, std::string_view interface_name = "AppCommands") {
     const std::string text = without_comments(source);
-    constexpr std::string_view kHead = "interface AppCommands";
-    std::size_t at = text.find(kHead);
+    const std::string head = fmt::format("interface {} ", interface_name);
+    std::size_t at = text.find(head);
     if (at == std::string::npos)
-        return tl::unexpected(std::string("no `interface AppCommands` in the file"));
+        return tl::unexpected(fmt::format("no `interface {}` in the file", interface_name));
     at = text.find('{', at);
     const std::string_view all(text);
     const std::size_t close =
         at == std::string::npos ? std::string_view::npos : find_top_level(all, at + 1, "");
     if (close == std::string_view::npos)
-        return tl::unexpected(std::string("`interface AppCommands` has no body"));
+        return tl::unexpected(fmt::format("`interface {}` has no body", interface_name));
     const std::string_view body = all.substr(at + 1, close - at - 1);
 
     CommandMap map;
@@ -136,8 +138,13 @@ tl::expected<CommandMap, std::string> read_command_map(std::string_view source) 
     for (;;) {
         while (i < body.size() && std::isspace(static_cast<unsigned char>(body[i]))) ++i;
         if (i == body.size()) break;
-        const std::string_view name = identifier_at(body.substr(i));
-        const std::string_view after = trim(body.substr(i + name.size()));
+        // A plugin's command is a quoted name: 'plugin:credentials|get'.
+        const std::size_t quote_end = body[i] == '\'' ? body.find('\'', i + 1) : i;
+        const std::string_view name = body[i] == '\'' && quote_end != std::string_view::npos
+                                          ? body.substr(i + 1, quote_end - i - 1)
+                                          : identifier_at(body.substr(i));
+        const std::size_t name_end = quote_end != i ? quote_end + 1 : i + name.size();
+        const std::string_view after = trim(body.substr(std::min(name_end, body.size())));
         constexpr std::string_view kCommand = ": Command<";
         if (name.empty() || after.substr(0, kCommand.size()) != kCommand)
             return tl::unexpected(
@@ -204,6 +211,34 @@ std::vector<std::string> differences(const CommandMap& page,
     return out;
 }
 
+// The page's plugin calls the shell does not answer, or answers with other argument keys.
+std::vector<std::string> plugin_differences(const CommandMap& page,
+                                            std::span<const shell::PluginCommand> shell) {
+    std::vector<std::string> out;
+    for (const auto& [name, declared] : page) {
+        const auto found =
+            std::find_if(shell.begin(), shell.end(), [&](const auto& c) { return c.name == name; });
+        if (found == shell.end()) {
+            out.push_back(
+                fmt::format("`{}` is declared in commands.ts but the shell has no such plugin "
+                            "command",
+                            name));
+            continue;
+        }
+        ArgKeys read;
+        for (std::string_view key : found->args)
+            if (!key.empty()) read.emplace(std::string(key), false);
+        if (read != declared) {
+            std::string a, b;
+            for (const auto& [key, optional] : declared) a += " " + key + (optional ? "?" : "");
+            for (const auto& [key, optional] : read) b += " " + key;
+            out.push_back(fmt::format("`{}`: commands.ts declares ({} ) but the shell reads ({} )",
+                                      name, a, b));
+        }
+    }
+    return out;
+}
+
 std::string lines(const std::vector<std::string>& list) {
     std::string out;
     for (const std::string& line : list) out += line + '\n';
@@ -216,6 +251,24 @@ TEST(CommandMap, ThePagesMapHoldsEveryNativeCommandWithItsArgumentKeys) {
     const auto page = read_command_map(source);
     ASSERT_TRUE(page) << BROVIKA_COMMAND_MAP << ": " << page.error();
     EXPECT_EQ(lines(differences(*page, command_table().rows())), "");
+}
+
+TEST(CommandMap, EveryPluginCallOfThePageIsAShellPluginCommandWithItsArgumentKeys) {
+    const std::string source = testing::read_text(BROVIKA_COMMAND_MAP);
+    const auto page = read_command_map(source, "PluginCommands");
+    ASSERT_TRUE(page) << BROVIKA_COMMAND_MAP << ": " << page.error();
+    EXPECT_FALSE(page->empty());
+    EXPECT_EQ(lines(plugin_differences(*page, shell::plugin_commands())), "");
+
+    // A command the shell lost, or whose keys moved, is named.
+    const CommandMap planted{{"plugin:credentials|clear_all", {}},
+                             {"plugin:credentials|set", {{"name", false}}},
+                             {"plugin:credentials|wipe", {}}};
+    EXPECT_EQ(lines(plugin_differences(planted, shell::plugin_commands())),
+              "`plugin:credentials|set`: commands.ts declares ( name ) but the shell reads ( name "
+              "secret )\n"
+              "`plugin:credentials|wipe` is declared in commands.ts but the shell has no such "
+              "plugin command\n");
 }
 
 // What the reader takes from a declaration and what it refuses.
@@ -273,6 +326,8 @@ TEST(CommandMap, TheReaderTakesTheDocumentedShapeAndRefusesAnyOther) {
          "interface AppCommands { a_b: Command<NoArgs, null> }\n"
          "interface PluginCommands { 'plugin:app|version': Command<NoArgs, string> }",
          "a_b()"},
+        {"a quoted name", "interface AppCommands { 'plugin:a|b': Command<{ c: string }, null> }",
+         "plugin:a|b(c)"},
         {"no such interface", "interface Commands { a_b: Command<NoArgs, null> }",
          "error: no `interface AppCommands` in the file"},
         {"an entry of another shape", "interface AppCommands { a_b: Other<NoArgs, null> }",

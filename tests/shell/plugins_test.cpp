@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "bridge/runtime.hpp"
@@ -70,6 +71,12 @@ struct Fixture {
             std::lock_guard lock(mutex);
             keyring_calls.push_back("clear " + name);
             secrets.erase(name);
+            return {};
+        };
+        host.credentials.clear_all = [this]() -> Result<void> {
+            std::lock_guard lock(mutex);
+            keyring_calls.push_back("clear_all");
+            secrets.clear();
             return {};
         };
         host.credential_queue = std::make_shared<SerialQueue>(runtime);
@@ -250,6 +257,35 @@ TEST(CredentialsPlugin, KeyringFailuresAnswerTheirOutermostText) {
     auto get = f.call("plugin:credentials|get", R"({"name":"cloud.token"})");
     EXPECT_FALSE(get->ok);
     EXPECT_EQ(get->text, "the stored secret is not valid text");
+}
+
+TEST(CredentialsPlugin, ClearAllTakesEverySecretOrSaysWhyNot) {
+    Fixture f;
+    for (const char* name : {"cloud.token", "device.secret"})
+        ASSERT_TRUE(
+            f.call("plugin:credentials|set", fmt::format(R"({{"name":"{}","secret":"s"}})", name))
+                ->ok);
+    auto cleared = f.call("plugin:credentials|clear_all");
+    ASSERT_TRUE(cleared);
+    EXPECT_TRUE(cleared->ok);
+    for (const char* name : {"cloud.token", "device.secret"})
+        EXPECT_EQ(f.call("plugin:credentials|get", fmt::format(R"({{"name":"{}"}})", name))->text,
+                  "null")
+            << name;
+
+    f.host.credentials.clear_all = []() -> Result<void> {
+        return brovika::fail(Error("the collection is locked").context("erasing the secrets"));
+    };
+    auto refused = f.call("plugin:credentials|clear_all");
+    EXPECT_FALSE(refused->ok);
+    EXPECT_EQ(refused->text, "erasing the secrets");
+}
+
+TEST(Plugins, EveryListedCommandIsAnswered) {
+    Fixture f;
+    f.host.download_names = std::make_shared<DownloadNames>();
+    for (const PluginCommand& c : plugin_commands())
+        EXPECT_TRUE(f.call(std::string(c.name))) << c.name;
 }
 
 TEST(CredentialsPlugin, CallsReachTheKeyringInCallOrder) {

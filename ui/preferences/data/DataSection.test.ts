@@ -149,6 +149,23 @@ describe('the reset dialog', () => {
     expect($('[data-test=reset-close]').textContent.trim()).toBe('Close')
   })
 
+  it('says so, and not done, when the secrets stay after the data went', async () => {
+    const reset = vi.fn(() => ({ backup: ENTRY, tables_cleared: 12 }))
+    const { shell } = await openSection({ db_reset: reset })
+    shell!.secrets.set('cloud.token', 'kept')
+    shell!.fail.secretDelete = true
+    $('[data-test=reset-open]').click()
+    await flushPromises()
+    await type('reset')
+    resetButton().click()
+    await flushPromises()
+    expect(reset).toHaveBeenCalled()
+    expect(document.querySelector('[data-test=reset-success]')).toBeNull()
+    expect($('[data-test=reset-secrets-failed]').textContent).toContain(
+      'could not be removed: the secret service is not available',
+    )
+  })
+
   it('with unsynced changes waits for the force box and shows a refusal as it comes', async () => {
     const refusal =
       "3 change(s) haven't synced to the cloud yet. Sync first, or confirm the override."

@@ -167,7 +167,7 @@ describe('operations', () => {
     await backups.refresh()
     await backups.backupNow()
     await backups.maybeAutoBackup()
-    expect(await backups.reset(true)).toEqual({ tables_cleared: 0 })
+    expect(await backups.reset(true)).toEqual({ tables_cleared: 0, secretsError: null })
     expect(shell.invoke).not.toHaveBeenCalled()
   })
 
@@ -185,7 +185,7 @@ describe('operations', () => {
     localStorage.setItem('brovika.devToolbar', '1')
     const settings = useSettings()
     await settings.loadAll()
-    expect(await backups.reset(false)).toEqual({ tables_cleared: 9 })
+    expect(await backups.reset(false)).toEqual({ tables_cleared: 9, secretsError: null })
     expect(settings.get('units.temperature')).toBeNull()
     expect(localStorage.getItem('brovika.locale')).toBeNull()
     expect(localStorage.getItem('brovika.devToolbar')).toBe('1')

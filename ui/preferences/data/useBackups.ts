@@ -99,21 +99,30 @@ async function restore(file: string): Promise<void> {
   })
 }
 
-async function reset(force: boolean): Promise<{ tables_cleared: number }> {
-  if (!isInsideShell()) return { tables_cleared: 0 }
+/** What an erase did; `secretsError` is why the folder's secrets stayed, when they did. */
+export interface ResetOutcome {
+  tables_cleared: number
+  secretsError: string | null
+}
+
+async function reset(force: boolean): Promise<ResetOutcome> {
+  if (!isInsideShell()) return { tables_cleared: 0, secretsError: null }
   return whileBusy(async () => {
     const result = await invoke('db_reset', { actor: actor(), force })
     // The folder's secrets go with its data: a later profile of the same id starts without them.
     forgetProfileSecrets()
+    let secretsError: string | null = null
     try {
       await clearAllSecrets()
     } catch (error) {
+      // The data is gone either way; the page must not call the erase done while secrets stay.
+      secretsError = typeof error === 'string' ? error : String(error)
       console.error('[useBackups] removing the secrets of the erased data failed:', error)
     }
     await settings.reloadFromDatabase()
     await refresh()
     await useInventory().refreshLocal()
-    return { tables_cleared: result.tables_cleared }
+    return { tables_cleared: result.tables_cleared, secretsError }
   })
 }
 

@@ -52,4 +52,6 @@ export default {
   resetForce: 'Trotzdem löschen, auch nicht synchronisierte Änderungen',
   resetType: 'Geben Sie {word} zur Bestätigung ein',
   resetSuccess: 'Fertig. {count} Tabelle(n) geleert und leer neu angelegt.',
+  resetSecretsFailed:
+    'Die lokalen Daten wurden gelöscht, ihre gespeicherten Geheimnisse (Cloud-Token, Gerätepasswörter) konnten aber nicht entfernt werden: {cause}',
 } satisfies typeof enGB

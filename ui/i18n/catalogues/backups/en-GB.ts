@@ -48,4 +48,6 @@ export default {
   resetForce: 'Erase anyway, including unsynced changes',
   resetType: 'Type {word} to confirm',
   resetSuccess: 'Done. {count} table(s) cleared and rebuilt empty.',
+  resetSecretsFailed:
+    'The local data was erased, but its stored secrets (the cloud token, device passwords) could not be removed: {cause}',
 }

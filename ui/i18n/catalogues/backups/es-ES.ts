@@ -51,4 +51,6 @@ export default {
   resetForce: 'Borrar de todos modos, incluidos los cambios sin sincronizar',
   resetType: 'Escriba {word} para confirmar',
   resetSuccess: 'Hecho. {count} tabla(s) vaciada(s) y recreada(s) vacía(s).',
+  resetSecretsFailed:
+    'Se han borrado los datos locales, pero no se han podido quitar sus secretos guardados (token de la nube, contraseñas de dispositivos): {cause}',
 } satisfies typeof enGB

@@ -51,4 +51,6 @@ export default {
   resetForce: 'Kustuta ikkagi, ka sünkroonimata muudatused',
   resetType: 'Kinnitamiseks tippige {word}',
   resetSuccess: 'Valmis. {count} tabel(it) tühjendatud ja tühjana uuesti loodud.',
+  resetSecretsFailed:
+    'Kohalikud andmed kustutati, kuid nende salvestatud saladusi (pilve luba, seadmete paroolid) ei saanud eemaldada: {cause}',
 } satisfies typeof enGB

@@ -51,4 +51,6 @@ export default {
   resetForce: 'Poista silti, myös synkronoimattomat muutokset',
   resetType: 'Vahvista kirjoittamalla {word}',
   resetSuccess: 'Valmis. {count} taulu(a) tyhjennetty ja luotu uudelleen tyhjänä.',
+  resetSecretsFailed:
+    'Paikalliset tiedot poistettiin, mutta niiden tallennettuja salaisuuksia (pilven tunnus, laitteiden salasanat) ei voitu poistaa: {cause}',
 } satisfies typeof enGB

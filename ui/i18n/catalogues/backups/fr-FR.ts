@@ -51,4 +51,6 @@ export default {
   resetForce: 'Effacer quand même, y compris les modifications non synchronisées',
   resetType: 'Saisissez {word} pour confirmer',
   resetSuccess: 'Terminé. {count} table(s) vidée(s) et recréée(s) vides.',
+  resetSecretsFailed:
+    'Les données locales ont été effacées, mais leurs secrets enregistrés (jeton cloud, mots de passe des appareils) n’ont pas pu être supprimés : {cause}',
 } satisfies typeof enGB

@@ -51,4 +51,6 @@ export default {
   resetForce: 'Cancella comunque, comprese le modifiche non sincronizzate',
   resetType: 'Digita {word} per confermare',
   resetSuccess: 'Fatto. {count} tabella/e svuotata/e e ricreata/e vuota/e.',
+  resetSecretsFailed:
+    'I dati locali sono stati cancellati, ma i loro segreti salvati (token cloud, password dei dispositivi) non sono stati rimossi: {cause}',
 } satisfies typeof enGB

@@ -51,4 +51,6 @@ export default {
   resetForce: '同期していない変更も含めて消去する',
   resetType: '確認のため {word} と入力してください',
   resetSuccess: '完了しました。{count}個のテーブルを空にして作り直しました。',
+  resetSecretsFailed:
+    'ローカルデータは消去されましたが、保存されたシークレット（クラウドトークン、デバイスのパスワード）を削除できませんでした: {cause}',
 } satisfies typeof enGB

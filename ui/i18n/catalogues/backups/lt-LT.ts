@@ -52,4 +52,6 @@ export default {
   resetForce: 'Vis tiek ištrinti, įskaitant nesinchronizuotus pakeitimus',
   resetType: 'Patvirtinkite įvesdami {word}',
   resetSuccess: 'Atlikta. {count} lentelė(-s) išvalyta(-os) ir sukurta(-os) iš naujo tuščia(-ios).',
+  resetSecretsFailed:
+    'Vietiniai duomenys ištrinti, bet jų saugomų paslapčių (debesies prieigos rakto, įrenginių slaptažodžių) pašalinti nepavyko: {cause}',
 } satisfies typeof enGB

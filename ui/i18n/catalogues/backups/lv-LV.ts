@@ -51,4 +51,6 @@ export default {
   resetForce: 'Tomēr dzēst, ieskaitot nesinhronizētās izmaiņas',
   resetType: 'Ierakstiet {word}, lai apstiprinātu',
   resetSuccess: 'Gatavs. {count} tabula(s) iztukšota(s) un izveidota(s) no jauna tukša(s).',
+  resetSecretsFailed:
+    'Lokālie dati tika dzēsti, bet to saglabātos noslēpumus (mākoņa marķieri, ierīču paroles) neizdevās noņemt: {cause}',
 } satisfies typeof enGB

@@ -52,4 +52,6 @@ export default {
   resetForce: 'Toch wissen, ook niet-gesynchroniseerde wijzigingen',
   resetType: 'Typ {word} om te bevestigen',
   resetSuccess: 'Klaar. {count} tabel(len) geleegd en leeg opnieuw aangemaakt.',
+  resetSecretsFailed:
+    'De lokale gegevens zijn gewist, maar de opgeslagen geheimen (cloudtoken, apparaatwachtwoorden) konden niet worden verwijderd: {cause}',
 } satisfies typeof enGB

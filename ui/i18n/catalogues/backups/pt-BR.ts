@@ -51,4 +51,6 @@ export default {
   resetForce: 'Apagar mesmo assim, incluindo alterações não sincronizadas',
   resetType: 'Digite {word} para confirmar',
   resetSuccess: 'Pronto. {count} tabela(s) esvaziada(s) e recriada(s) vazia(s).',
+  resetSecretsFailed:
+    'Os dados locais foram apagados, mas os segredos salvos (token da nuvem, senhas dos dispositivos) não puderam ser removidos: {cause}',
 } satisfies typeof enGB

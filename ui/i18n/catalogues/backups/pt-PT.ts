@@ -51,4 +51,6 @@ export default {
   resetForce: 'Apagar mesmo assim, incluindo alterações não sincronizadas',
   resetType: 'Escreva {word} para confirmar',
   resetSuccess: 'Concluído. {count} tabela(s) esvaziada(s) e recriada(s) vazia(s).',
+  resetSecretsFailed:
+    'Os dados locais foram apagados, mas os segredos guardados (token da nuvem, palavras-passe dos dispositivos) não puderam ser removidos: {cause}',
 } satisfies typeof enGB

@@ -50,4 +50,6 @@ export default {
   resetForce: 'Napriek tomu vymazať vrátane nesynchronizovaných zmien',
   resetType: 'Na potvrdenie napíšte {word}',
   resetSuccess: 'Hotovo. {count} tabuľka(y) vyprázdnená(é) a znovu vytvorená(é) prázdna(e).',
+  resetSecretsFailed:
+    'Lokálne údaje boli vymazané, ale ich uložené tajomstvá (token cloudu, heslá zariadení) sa nepodarilo odstrániť: {cause}',
 } satisfies typeof enGB

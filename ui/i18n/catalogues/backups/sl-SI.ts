@@ -51,4 +51,6 @@ export default {
   resetForce: 'Vseeno izbriši, vključno z nesinhroniziranimi spremembami',
   resetType: 'Za potrditev vnesite {word}',
   resetSuccess: 'Končano. Izpraznjenih in na novo ustvarjenih praznih tabel: {count}.',
+  resetSecretsFailed:
+    'Lokalni podatki so bili izbrisani, shranjenih skrivnosti (žeton oblaka, gesla naprav) pa ni bilo mogoče odstraniti: {cause}',
 } satisfies typeof enGB
