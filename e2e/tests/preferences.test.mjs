@@ -7,6 +7,8 @@ import { describe, test } from 'node:test'
 import { promisify } from 'node:util'
 import { PATIENCE_MS, sharedApp } from '../support/harness.mjs'
 
+const APP_ID = 'io.kalvetra.brovika'
+
 const run = promisify(execFile)
 
 function inPage(app, body, ...args) {
@@ -129,8 +131,19 @@ describe('preferences, backups and help', () => {
     })
   })
 
-  test('a reset with the typed word lands on a fresh database', async () => {
-    const { app } = shared
+  test('a reset with the typed word lands on a fresh database and an empty keyring', async () => {
+    const { app, worker } = shared
+    // The real keyring: what the program keeps for this data folder must go with its data.
+    for (const name of ['cloud.token', 'device.secret'])
+      assert.deepEqual(await app.invoke('plugin:credentials|set', { name, secret: 's3cret' }), {
+        ok: true,
+        value: null,
+      })
+    const ours = async () =>
+      (await worker.keyring.items()).filter((item) =>
+        Object.values(item.attributes).includes(APP_ID),
+      )
+    assert.equal((await ours()).length, 2)
     await app.click('[data-section=data]')
     await app.click('[data-test=reset-open]')
     await app.shown('[data-test=reset-dialog]')
@@ -141,6 +154,7 @@ describe('preferences, backups and help', () => {
     const done = await app.shown('[data-test=reset-success]')
     assert.match(done, /^Done\. \d+ table\(s\) cleared and rebuilt empty\.$/)
     await app.click('[data-test=reset-close]')
+    assert.deepEqual(await ours(), [])
 
     // Nothing from before the reset stays; the page may have written its new install id by now.
     const left = await app.invoke('settings_all')
