@@ -111,23 +111,6 @@ function withoutAbsent(item: ScheduleItem): ScheduleItem {
   ) as unknown as ScheduleItem
 }
 
-// A gram unit standing on its own: "500 g", "500g", "500 grams"; never the g of "bags" or "kg".
-const GRAM_UNIT = /(?:^|[^a-z])(?:g|grams?)(?![a-z])/i
-
-/**
- * The planned green weight of a batch in kilograms, read from its display text: the first number
- * in it, in grams when the text names grams and not kilograms; null when there is no usable
- * number.
- */
-export function scheduledWeightKg(weight: string | null | undefined): number | null {
-  const text = weight ?? ''
-  const run = /[\d.]*\d[\d.]*/.exec(text)
-  if (!run) return null
-  const value = Number(run[0])
-  if (!Number.isFinite(value) || value < 0) return null
-  return !/kg/i.test(text) && GRAM_UNIT.test(text) ? value / 1000 : value
-}
-
 export type ScheduleLifecycle =
   'cancelled' | 'complete' | 'roasted' | 'roasting' | 'ready' | 'planning'
 
