@@ -49,7 +49,7 @@ afterEach(() => {
 
 describe('session events', () => {
   it('a tick becomes a live sample: no bean temperature is not-a-number, the source marker is 3', async () => {
-    const { hw, live, fake } = await page()
+    const { live, fake } = await page()
     fake?.emit('roast:tick', TICK)
     expect(live.liveSamples.value).toEqual([
       {

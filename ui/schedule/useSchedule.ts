@@ -5,7 +5,8 @@
 import { computed, readonly, ref, shallowRef, watch } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { LocalScheduleRow } from '../bridge'
-import { useBridgeClient, useConnection, useRealtime } from '../cloud'
+import { useBridgeClient, useConnection } from '../cloud'
+import { followCloud } from '../cloud/followCloud'
 import { useSettings } from '../settings/useSettings'
 import { registerStoreReset } from '../base/storeResets'
 import type { BridgeErrorCode } from '../cloud'
@@ -278,20 +279,11 @@ function start(): void {
   }
   void reloadLocalSchedules()
   stopWatches.push(
-    watch(
-      connection.isConnected,
-      (connected) => {
-        if (connected) void refresh()
-      },
-      { immediate: true },
-    ),
+    followCloud({ pull: refresh, schedule: true }),
     watch(connection.isAuth, (auth, before) => {
       if (auth && !before) signedOut()
     }),
   )
-  useRealtime().onScheduleChanged(() => {
-    if (connection.isConnected.value) void refresh()
-  })
 }
 
 const store = {
