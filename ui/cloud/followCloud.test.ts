@@ -87,7 +87,7 @@ describe('followCloud', () => {
     expect(f.releases).toHaveLength(1)
     emit('beans')
     expect(f.pull).toHaveBeenCalledTimes(2)
-    f.releases.forEach((release) => release())
+    for (const release of f.releases) release()
   })
 
   it('runs its own steps on connect and disconnect instead of the pull', async () => {
