@@ -1,6 +1,11 @@
 import { describe, expect, it } from 'vitest'
-import { deriveLiveCurve } from './growingCurve'
-import { computeRateOfRise, smoothSeries } from './rateOfRise'
+import { deriveLiveCurve, newestLiveRor } from './growingCurve'
+import {
+  computeRateOfRise,
+  maskBeforeTurningPoint,
+  smoothSeries,
+  turningPointDelaySeconds,
+} from './rateOfRise'
 import type { RorSmoothing } from './rateOfRise'
 
 const SMOOTHING: RorSmoothing = {
@@ -47,7 +52,16 @@ describe('deriveLiveCurve', () => {
     for (const n of [2, 3, 4, 120, 121, 299, 301, 302, 405, 406, 510, 700, 701, 900]) {
       const c = upTo(full, n)
       const got = deriveLiveCurve(c.timex, c.bt, c.et, SMOOTHING, true, 5)
-      expect({ n, ...got }).toEqual({ n, ...whole(c) })
+      const expected = whole(c)
+      expect({ n, ...got }).toEqual({ n, ...expected })
+      // The readout: the newest point of the chart's masked RoR.
+      const bt = c.bt.map((v) => v ?? Number.NaN)
+      const delay = turningPointDelaySeconds(SMOOTHING)
+      const masked = maskBeforeTurningPoint(c.timex, bt, expected.ror, delay)
+      expect({ n, readout: newestLiveRor(c.timex, bt, SMOOTHING) }).toEqual({
+        n,
+        readout: n < 3 ? null : masked[n - 1],
+      })
     }
   })
 

@@ -1,7 +1,16 @@
 // The live chart's curve only grows between redraws, yet its smoothing and rate of rise were
 // computed over every sample each time. Here they are extended from where the last redraw left
 // off: the same numbers (the same sums in the same order), at the cost of the new samples.
-import { causalWeightedSmooth, computeRateOfRise, rateOfRiseAt, spanSamples } from './rateOfRise'
+// The cockpit's RoR readout reads the newest point of the same series, so it never disagrees with
+// the chart and costs no whole computation of its own.
+import {
+  causalWeightedSmooth,
+  computeRateOfRise,
+  maskBeforeTurningPoint,
+  rateOfRiseAt,
+  spanSamples,
+  turningPointDelaySeconds,
+} from './rateOfRise'
 import type { RorSmoothing } from './rateOfRise'
 
 export interface LiveDerived {
@@ -12,16 +21,27 @@ export interface LiveDerived {
   et: number[]
 }
 
-interface Grown extends LiveDerived {
+interface Grown {
   timex: number[]
   rawBt: number[]
   rawEt: number[]
-  span: number
   key: string
+  bt: number[]
+  et: number[]
 }
 
-// One live chart is drawn at a time: one curve remembered.
+interface GrownRor {
+  timex: number[]
+  rawBt: number[]
+  span: number
+  key: string
+  ror: number[]
+}
+
+// One live chart is drawn at a time: one curve remembered, its RoR apart, as that depends on
+// fewer settings and the readout asks for it too.
 let last: Grown | null = null
+let lastRor: GrownRor | null = null
 
 const numbers = (values: readonly (number | null | undefined)[]): number[] =>
   values.map((v) => (typeof v === 'number' ? v : Number.NaN))
@@ -31,6 +51,57 @@ function extends_(values: readonly number[], before: readonly number[]): boolean
   if (values.length < before.length) return false
   for (let i = 0; i < before.length; i++) if (!Object.is(values[i], before[i])) return false
   return true
+}
+
+/**
+ * The live RoR per sample, °C per minute before any masking: computeRateOfRise's numbers with
+ * causal smoothing, extended from the last call. A curve that does not begin with the last one
+ * is computed whole.
+ */
+export function liveRorSeries(
+  timex: readonly number[],
+  bt: readonly (number | null)[],
+  smoothing: RorSmoothing,
+): number[] {
+  const live = { ...smoothing, live: true }
+  const rawBt = numbers(bt)
+  const span = spanSamples(timex, live)
+  const key = `${live.deltaSpanSeconds} ${live.smoothWindow}`
+  const before =
+    lastRor !== null &&
+    lastRor.key === key &&
+    extends_(timex, lastRor.timex) &&
+    extends_(rawBt, lastRor.rawBt)
+      ? lastRor
+      : null
+  // The last sample's RoR was despiked as an end; with a next one it is not.
+  const keep =
+    before !== null && before.timex.length >= 3 && before.span === span
+      ? before.timex.length - 1
+      : 0
+  let ror: number[]
+  if (before !== null && keep > 0) {
+    const indices = Array.from({ length: timex.length - keep }, (_, k) => keep + k)
+    ror = before.ror.slice(0, keep).concat(rateOfRiseAt(timex, rawBt, live, indices))
+  } else {
+    ror = computeRateOfRise(timex, rawBt, live)
+  }
+  lastRor = { timex: [...timex], rawBt, span, key, ror }
+  return ror
+}
+
+/** The newest point of the live chart's RoR, masked as the chart masks it, or null. */
+export function newestLiveRor(
+  timex: readonly number[],
+  bt: readonly number[],
+  smoothing: RorSmoothing,
+): number | null {
+  const n = Math.min(timex.length, bt.length)
+  if (n < 3) return null
+  const times = timex.slice(0, n)
+  const temps = bt.slice(0, n)
+  const ror = liveRorSeries(times, temps, smoothing)
+  return maskBeforeTurningPoint(times, temps, ror, turningPointDelaySeconds(smoothing))[n - 1]
 }
 
 /**
@@ -46,39 +117,26 @@ export function deriveLiveCurve(
   smoothCurves: boolean,
   window: number,
 ): LiveDerived {
-  const live = { ...smoothing, live: true }
   const rawBt = numbers(bt)
   const rawEt = numbers(et)
-  const span = spanSamples(timex, live)
-  const key = `${live.deltaSpanSeconds} ${live.smoothWindow} ${smoothCurves} ${window}`
+  const key = `${smoothCurves} ${window}`
   const before = last !== null && last.key === key && extends_(timex, last.timex) ? last : null
   const keepBt = before !== null && extends_(rawBt, before.rawBt) ? before.timex.length : 0
   const keepEt = before !== null && extends_(rawEt, before.rawEt) ? before.timex.length : 0
-  // The last sample's RoR was despiked as an end; with a next one it is not.
-  const keepRor = keepBt >= 3 && before?.span === span ? keepBt - 1 : 0
 
   // Fewer than three values are left unsmoothed: such a head is no smoothing to extend.
   const smooth = (values: number[], from: number, head: readonly number[]) =>
     !smoothCurves || values.length < 3
       ? values
       : causalWeightedSmooth(values, window, from >= 3 ? from : 0, head)
-  let ror: number[]
-  if (before !== null && keepRor > 0) {
-    const indices = Array.from({ length: timex.length - keepRor }, (_, k) => keepRor + k)
-    ror = before.ror.slice(0, keepRor).concat(rateOfRiseAt(timex, rawBt, live, indices))
-  } else {
-    ror = computeRateOfRise(timex, rawBt, live)
-  }
   const grown: Grown = {
     timex: [...timex],
     rawBt,
     rawEt,
-    span,
     key,
-    ror,
     bt: smooth(rawBt, keepBt, before?.bt ?? []),
     et: smooth(rawEt, keepEt, before?.et ?? []),
   }
   last = grown
-  return { ror: grown.ror, bt: grown.bt, et: grown.et }
+  return { ror: liveRorSeries(timex, bt, smoothing), bt: grown.bt, et: grown.et }
 }

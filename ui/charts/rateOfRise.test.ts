@@ -3,7 +3,6 @@ import {
   causalWeightedSmooth,
   computeRateOfRise,
   findTurningPoint,
-  liveRateOfRise,
   rateOfRiseAt,
   maskBeforeTurningPoint,
   smoothSeries,
@@ -11,6 +10,7 @@ import {
   zeroPhaseHannSmooth,
 } from './rateOfRise'
 import type { RorSmoothing } from './rateOfRise'
+import { newestLiveRor } from './growingCurve'
 
 const balanced: RorSmoothing = {
   deltaSpanSeconds: 15,
@@ -37,7 +37,7 @@ describe('rate of rise', () => {
     ['two points', [0, 1], [100, 110]],
   ])('%s give all-zero RoR and no live value', (_, times, bt) => {
     expect(computeRateOfRise(times, bt, balanced)).toEqual(times.map(() => 0))
-    expect(liveRateOfRise(times, bt, balanced)).toBeNull()
+    expect(newestLiveRor(times, bt, balanced)).toBeNull()
   })
 
   it.each([
@@ -188,7 +188,7 @@ describe('turning point', () => {
     ['after the rise but before the delay', 110, null],
     ['at minimum + 21 s', 111, 'number'],
   ])('the live RoR %s', (_, lastSecond, expected) => {
-    const value = liveRateOfRise(
+    const value = newestLiveRor(
       dipTimes.slice(0, lastSecond + 1),
       dipBt.slice(0, lastSecond + 1),
       balanced,

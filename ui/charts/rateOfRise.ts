@@ -259,21 +259,3 @@ export function maskBeforeTurningPoint(
 export function turningPointDelaySeconds(smoothing: RorSmoothing): number {
   return smoothing.deltaSpanSeconds + Math.max(0, smoothing.smoothWindow - 1)
 }
-
-/** The masked RoR of the newest point, or null. */
-export function liveRateOfRise(
-  times: readonly number[],
-  bt: readonly number[],
-  smoothing: RorSmoothing,
-): number | null {
-  const n = Math.min(times.length, bt.length)
-  if (n < 3) return null
-  const ror = computeRateOfRise(times, bt, smoothing)
-  const masked = maskBeforeTurningPoint(
-    times.slice(0, n),
-    bt.slice(0, n),
-    ror,
-    turningPointDelaySeconds(smoothing),
-  )
-  return masked[n - 1]
-}

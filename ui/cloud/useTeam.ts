@@ -1,14 +1,14 @@
 // The tenant's team members, cached in the settings so that operator pickers work offline. A
 // member added offline waits in a small outbox of its own (not the database's sync outbox) and is
 // sent once connected; editing and suspending need the live connection.
-import { computed, effectScope, readonly, ref, watch } from 'vue'
+import { computed, effectScope, readonly, ref } from 'vue'
 import type { EffectScope } from 'vue'
 import { useSettings } from '../settings/useSettings'
 import { registerStoreReset } from '../base/storeResets'
 import { randomUuid } from '../shared/randomUuid'
 import { isConnectionFailure, useBridgeClient } from './useBridgeClient'
 import { useConnection } from './useConnection'
-import { useRealtime } from './useRealtime'
+import { followCloud } from './followCloud'
 
 export interface TeamMember {
   cloud_id: number | null
@@ -262,21 +262,9 @@ function start(): void {
       if (members.value.length === 0) members.value = readList<TeamMember>(TEAM_SETTING)
       if (outbox.value.length === 0) outbox.value = readList<TeamOutboxItem>(TEAM_OUTBOX_SETTING)
     })
-    watch(
-      useConnection().isConnected,
-      (isConnected) => {
-        if (isConnected) void onConnected()
-      },
-      { immediate: true },
-    )
   })
-  const realtime = useRealtime()
-  const refreshIfConnected = () => {
-    if (connected()) void refresh()
-  }
   stopRealtime = [
-    realtime.onTableChanged('users', refreshIfConnected),
-    realtime.onReconnect(refreshIfConnected),
+    followCloud({ pull: refresh, tables: ['users'], reconnect: true, connected: onConnected }),
   ]
 }
 

@@ -2,12 +2,11 @@
 // pulled when the link comes up and on each change notice of its cuppings table. The roasts list
 // takes each roast's score from it, and the cupping form its prefill. Cuppings made here are
 // stored locally and queued for the cloud.
-import { readonly, ref, shallowRef, watch } from 'vue'
-import type { WatchStopHandle } from 'vue'
+import { readonly, ref, shallowRef } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { CloudCuppingRow, CuppingRow, LocalCupping } from '../bridge'
 import { useBridgeClient, useConnection } from '../cloud'
-import { useRealtime } from '../cloud/useRealtime'
+import { followCloud } from '../cloud/followCloud'
 import { refreshOutbox } from '../inventory'
 import { registerStoreReset } from '../base/storeResets'
 
@@ -45,7 +44,7 @@ const isLoading = ref(false)
 const lastSyncAt = ref<number | null>(null)
 const syncError = ref<string | null>(null)
 let started = false
-const stops: (WatchStopHandle | (() => void))[] = []
+const stops: (() => void)[] = []
 
 registerStoreReset(() => {
   for (const stop of stops.splice(0)) stop()
@@ -256,16 +255,7 @@ async function create(values: CuppingValues): Promise<string | null> {
 function start(): void {
   started = true
   refreshLocal().catch(() => undefined)
-  stops.push(
-    watch(
-      () => useConnection().isConnected.value,
-      (connected) => {
-        if (connected) void pull()
-      },
-      { immediate: true },
-    ),
-    useRealtime().onTableChanged(CUPPINGS_TABLE, () => void pull()),
-  )
+  stops.push(followCloud({ pull, tables: [CUPPINGS_TABLE] }))
 }
 
 const store = {

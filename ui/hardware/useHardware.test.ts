@@ -1,6 +1,7 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import * as live from '../live/liveSamples'
+import { useLiveRoast } from '../live/useLiveRoast'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
@@ -48,9 +49,8 @@ afterEach(() => {
 
 describe('session events', () => {
   it('a tick becomes a live sample: no bean temperature is not-a-number, the source marker is 3', async () => {
-    const { hw, live, fake } = await page()
+    const { live, fake } = await page()
     fake?.emit('roast:tick', TICK)
-    expect(hw.tick.value).toEqual(TICK)
     expect(live.liveSamples.value).toEqual([
       {
         timestampMs: 1000,
@@ -107,7 +107,8 @@ describe('session events', () => {
     expect(hw.isStreaming.value).toBe(true)
     fake?.emit('hardware:status', { state: 'idle', connector: 'UsbSerial', message: null })
     expect(hw.isStreaming.value).toBe(false)
-    expect(hw.tick.value).toEqual(TICK)
+    // The cockpit still shows the last reading.
+    expect(useLiveRoast().latest.value).toMatchObject({ etC: 180.5, rorCPerMin: 9.5 })
   })
 
   it('subscribes once however many callers there are', async () => {

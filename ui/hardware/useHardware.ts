@@ -28,7 +28,8 @@ import { registerStoreReset } from '../base/storeResets'
 
 export const ACTIVE_PROFILE_KEY = 'hardware.activeProfileId'
 
-const tick = shallowRef<RoastTick | null>(null)
+// Whether a reading has come; the readings themselves live in the live sample store.
+const ticked = shallowRef(false)
 const channels = shallowRef<TelemetrySample[]>([])
 const status = shallowRef<HardwareStatus>({ state: 'idle', connector: '', message: null })
 const diagnostics = shallowRef<DiagnosticsSnapshot | null>(null)
@@ -36,7 +37,7 @@ const lastError = shallowRef<HardwareErrorEvent | null>(null)
 let subscribed = false
 
 registerStoreReset(() => {
-  tick.value = null
+  ticked.value = false
   channels.value = []
   status.value = { state: 'idle', connector: '', message: null }
   diagnostics.value = null
@@ -63,7 +64,7 @@ export function liveState(state: string): LiveConnectionState {
 }
 
 function onTick(payload: RoastTick): void {
-  tick.value = payload
+  ticked.value = true
   appendLiveSample({
     timestampMs: payload.timestampMs,
     elapsedSeconds: payload.elapsedSeconds,
@@ -202,13 +203,11 @@ const commands = {
 }
 
 const store = {
-  tick: readonly(tick),
   channels: readonly(channels),
   status: readonly(status),
   diagnostics: readonly(diagnostics),
   lastError: readonly(lastError),
-  liveReadout: computed(() => tick.value),
-  isStreaming: computed(() => status.value.state === 'connected' && tick.value !== null),
+  isStreaming: computed(() => status.value.state === 'connected' && ticked.value),
   loadProfiles,
   saveProfiles,
   activeProfileId,

@@ -139,6 +139,18 @@ describe('InventoryView rows', () => {
     expect(db.tables.dry_inventory).toHaveLength(0)
     expect(tableRows()).toHaveLength(0)
   })
+
+  it('discarding a lot the cloud saved since the last reload queues its deletion there', async () => {
+    const db = seeded()
+    const row = lot(db, null, { brovika_local_bean_uuid: 'bean-local', weight_balance: 2000 })
+    await mountView(db)
+    row.id = 42
+    await click($('[data-test="inventory-discard"]'))
+    await click($('[data-test="discard-confirm"]'))
+    expect(db.queued().map((q) => q[0])).toEqual(['lot.delete'])
+    expect(db.find('dry_inventory', row.local_uuid)?.deleted_at).not.toBeNull()
+    expect(tableRows()).toHaveLength(0)
+  })
 })
 
 async function openReceive(db: FakeInventory) {

@@ -1,7 +1,8 @@
 // The roastable lots as one flat record each: local mirror lots with stock, joined to their green
 // coffee and warehouse location, or the cloud's greens list when the mirror holds none.
 import { computed, readonly, ref, shallowRef } from 'vue'
-import { useBridgeClient, useConnection, useRealtime } from '../cloud'
+import { useBridgeClient, useConnection } from '../cloud'
+import { followCloud } from '../cloud/followCloud'
 import { registerStoreReset } from '../base/storeResets'
 import { useInventory } from './useInventory'
 import type { InventoryStore } from './useInventory'
@@ -140,14 +141,8 @@ async function refresh(): Promise<void> {
     .map(cloudGreenLot)
 }
 
-function refreshWhenConnected(): void {
-  if (useConnection().isConnected.value) void refresh()
-}
-
 function start(): void {
-  const realtime = useRealtime()
-  for (const table of GREENS_TABLES) realtime.onTableChanged(table, refreshWhenConnected)
-  realtime.onReconnect(refreshWhenConnected)
+  followCloud({ pull: refresh, tables: GREENS_TABLES, reconnect: true, connected: false })
 }
 
 // Set at first use, so that loading this module starts no inventory store.

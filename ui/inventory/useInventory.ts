@@ -1,11 +1,11 @@
 // The page's store of the local inventory: the mirror's lists and the queued outbox rows, the
 // tenant's inventory pulled into the mirror, one helper per local change, and the outbox
 // processor with what starts its passes.
-import { computed, effectScope, readonly, ref, watch } from 'vue'
-import type { EffectScope } from 'vue'
+import { computed, readonly, ref } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { CloudId } from '../bridge'
-import { useBridgeClient, useConnection, useRealtime } from '../cloud'
+import { useBridgeClient, useConnection } from '../cloud'
+import { followCloud } from '../cloud/followCloud'
 import { registerStoreReset } from '../base/storeResets'
 import { lotRows, recordRows, replyList } from './cloudRows'
 import { byLocalUuid, lotLocalUuidByCloudId, mirror, refreshLocal } from './mirror'
@@ -31,7 +31,7 @@ const isLoading = ref(false)
 const syncError = ref<string | null>(null)
 
 let started = false
-let scope: EffectScope | null = null
+let stopFollowing: (() => void) | null = null
 let timer: ReturnType<typeof setInterval> | null = null
 let refreshing: Promise<void> | null = null
 let refreshAgain: Promise<void> | null = null
@@ -56,8 +56,8 @@ function stopTriggers(): void {
 }
 
 registerStoreReset(() => {
-  scope?.stop()
-  scope = null
+  stopFollowing?.()
+  stopFollowing = null
   stopTriggers()
   started = false
   isLoading.value = false
@@ -272,33 +272,20 @@ export const INVENTORY_TABLES = [
   'ext_contacts',
 ] as const
 
-function refreshIfConnected(): void {
-  if (connected()) void refreshFromCloud()
-}
-
 function start(): void {
   started = true
   void refreshLocal()
-  // Detached, so that no component's unmount ends the store's watch.
-  scope = effectScope(true)
-  scope.run(() => {
-    watch(
-      () => useConnection().isConnected.value,
-      (on) => {
-        if (on) {
-          void refreshFromCloud()
-          void drainOutbox()
-          startTriggers()
-        } else {
-          stopTriggers()
-        }
-      },
-      { immediate: true },
-    )
+  stopFollowing = followCloud({
+    pull: refreshFromCloud,
+    tables: INVENTORY_TABLES,
+    reconnect: true,
+    connected: () => {
+      void refreshFromCloud()
+      void drainOutbox()
+      startTriggers()
+    },
+    disconnected: stopTriggers,
   })
-  const realtime = useRealtime()
-  for (const table of INVENTORY_TABLES) realtime.onTableChanged(table, refreshIfConnected)
-  realtime.onReconnect(refreshIfConnected)
 }
 
 const store = {

@@ -2,7 +2,8 @@
 // of the market and on reconnect (while connected); the registrations end with the component.
 import { onMounted, onUnmounted, ref, shallowRef } from 'vue'
 import type { Ref } from 'vue'
-import { useBridgeClient, useConnection, useRealtime } from '../cloud'
+import { useBridgeClient, useConnection } from '../cloud'
+import { followCloud } from '../cloud/followCloud'
 import type { BridgeErrorCode } from '../cloud'
 import { loadConnectionState } from '../cloud/connectionState'
 import { listingsOf, MARKET_TABLE } from './market'
@@ -21,7 +22,6 @@ export function useListingFeed<T>(
 ): ListingFeed<T> {
   const connection = useConnection()
   const client = useBridgeClient()
-  const realtime = useRealtime()
   const listings = shallowRef<T[]>([])
   const loading = ref(false)
   const error = ref<BridgeErrorCode | null>(null)
@@ -53,19 +53,14 @@ export function useListingFeed<T>(
     listings.value = listingsOf<T>(result.data)
   }
 
-  const removers: (() => void)[] = []
+  let stop: (() => void) | null = null
   onMounted(() => {
     void fetch()
-    const whenConnected = () => {
-      if (connection.isConnected.value) void fetch()
-    }
-    removers.push(
-      realtime.onTableChanged(MARKET_TABLE, whenConnected),
-      realtime.onReconnect(whenConnected),
-    )
+    stop = followCloud({ pull: fetch, tables: [MARKET_TABLE], reconnect: true, connected: false })
   })
   onUnmounted(() => {
-    for (const remove of removers.splice(0)) remove()
+    stop?.()
+    stop = null
   })
 
   return { listings, loading, error, fetch }

@@ -304,7 +304,7 @@ describe('the DROP dialog', () => {
     { roasted: '10', loss: '0.0% roast loss', canSave: true },
     { roasted: '0', loss: '100.0% roast loss', canSave: false },
     { roasted: '', loss: '', canSave: false },
-    { roasted: '-1', loss: '110.0% roast loss', canSave: false },
+    { roasted: '-1', loss: '', canSave: false },
   ])('green 10 kg, roasted "$roasted": "$loss", save $canSave', async (c) => {
     await openScreen()
     await drop()

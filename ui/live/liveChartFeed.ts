@@ -6,7 +6,7 @@ import type { ComputedRef, MaybeRefOrGetter } from 'vue'
 import type { ParsedCurve } from '../charts/curvePayload'
 import { formatClock } from '../charts/roastChartOption'
 import type { RoastChartCurve, RoastChartMarker } from '../charts/roastChartOption'
-import { liveRateOfRise } from '../charts/rateOfRise'
+import { newestLiveRor } from '../charts/growingCurve'
 import type { LiveSample } from './liveSamples'
 import { useChartColors } from '../charts/useChartColors'
 import type { ChartColorKey } from '../charts/useChartColors'
@@ -222,7 +222,7 @@ export function useLiveChartFeed(ghost: MaybeRefOrGetter<ParsedCurve | null>): {
 
   const rateOfRise = computed(() => {
     const { timex, bt } = snapshot.value.curve
-    return liveRateOfRise(timex, bt, {
+    return newestLiveRor(timex, bt, {
       deltaSpanSeconds: ror.deltaSpanSeconds.value,
       smoothWindow: ror.smoothWindow.value,
       live: true,

@@ -5,6 +5,7 @@ import { invoke, isInsideShell } from '../bridge'
 import { randomUuid, useDevice } from '../cloud'
 import { useInventory } from '../inventory'
 import { useSettings } from '../settings/useSettings'
+import { roastLossPct } from '../shared/roastOutcome'
 import { useAppMode } from '../shared/useAppMode'
 import { registerStoreReset } from '../base/storeResets'
 import { useEventDetection } from './eventDetection'
@@ -434,10 +435,7 @@ export function buildRoastRecord(
       fcStart !== null && total > 0 ? Math.min(1, Math.max(0, (total - fcStart) / total)) : null,
     green_weight_kg: green,
     roasted_weight_kg: roasted,
-    weight_loss_pct:
-      green !== null && green > 0 && roasted !== null
-        ? Math.round(((green - roasted) / green) * 1000) / 10
-        : null,
+    weight_loss_pct: roastLossPct(green, roasted),
     agtron_whole: extras.agtronWhole ?? null,
     agtron_ground: extras.agtronGround ?? null,
     samples: rows,

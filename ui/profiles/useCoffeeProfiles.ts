@@ -1,11 +1,10 @@
 // The coffee profiles: the local list, the pull of the tenant's profiles into it and the creation
 // of a profile here, stored locally and queued for the cloud.
-import { readonly, ref, shallowRef, watch } from 'vue'
-import type { WatchStopHandle } from 'vue'
+import { readonly, ref, shallowRef } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { CloudCoffeeProfileRow, CoffeeProfileRow, LocalCoffeeProfile } from '../bridge'
 import { useBridgeClient, useConnection } from '../cloud'
-import { useRealtime } from '../cloud/useRealtime'
+import { followCloud } from '../cloud/followCloud'
 import { refreshOutbox } from '../inventory'
 import { registerStoreReset } from '../base/storeResets'
 import type { CurveDocument } from '../charts/curvePayload'
@@ -36,7 +35,7 @@ const isLoading = ref(false)
 const lastSyncAt = ref<number | null>(null)
 const syncError = ref<string | null>(null)
 let started = false
-const stops: (WatchStopHandle | (() => void))[] = []
+const stops: (() => void)[] = []
 
 registerStoreReset(() => {
   for (const stop of stops.splice(0)) stop()
@@ -173,16 +172,7 @@ async function create(values: NewCoffeeProfile): Promise<string | null> {
 function start(): void {
   started = true
   refreshLocal().catch(() => undefined)
-  stops.push(
-    watch(
-      () => useConnection().isConnected.value,
-      (connected) => {
-        if (connected) void pull()
-      },
-      { immediate: true },
-    ),
-    useRealtime().onTableChanged(PROFILES_TABLE, () => void pull()),
-  )
+  stops.push(followCloud({ pull, tables: [PROFILES_TABLE] }))
 }
 
 const store = {

@@ -1,6 +1,7 @@
 // The values a new coffee profile takes from a stored roast: its record first, the table row's
 // texts where the record has nothing.
 import type { NewCoffeeProfile } from '../profiles/useCoffeeProfiles'
+import { weightKg } from '../shared/weight'
 import type { RoastTableRow } from './roastRows'
 
 type Obj = Record<string, unknown>
@@ -41,7 +42,7 @@ export function profileValues(record: Obj | null, row: RoastTableRow | null): Pr
   const fc = num(r.first_crack_start_seconds)
   const end = num(r.drop_seconds) ?? num(r.total_seconds)
   return {
-    default_green_weight: num(r.green_weight_kg) ?? firstNumber(row?.weightIn),
+    default_green_weight: num(r.green_weight_kg) ?? weightKg(row?.weightIn),
     target_charge_temperature: temps.length > 0 ? temps[0].bt : null,
     target_drop_temperature: temps.length > 0 ? temps[temps.length - 1].bt : null,
     target_first_crack_time_seconds: fc,

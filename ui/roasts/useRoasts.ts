@@ -8,6 +8,7 @@ import { useSchedule } from '../schedule/useSchedule'
 import type { ScheduleItem, ScheduleStore } from '../schedule/useSchedule'
 import { registerStoreReset } from '../base/storeResets'
 import { durationText } from '../shared/duration'
+import { roastLossPct } from '../shared/roastOutcome'
 
 const DASH = '—'
 
@@ -83,10 +84,7 @@ function fromScheduleItem(item: ScheduleItem, score: number | null): RoastListIt
     sortKey: `${item.date || '9999-99-99'}T${time}`,
     localUuid: null,
     outKg: roasted ?? null,
-    lossPct:
-      green != null && roasted != null && green > 0
-        ? Math.round(((green - roasted) / green) * 1000) / 10
-        : null,
+    lossPct: roastLossPct(green ?? null, roasted ?? null),
     durationSeconds: null,
     score,
   }

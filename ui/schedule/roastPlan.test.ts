@@ -9,7 +9,6 @@ import {
   isBelowMinimum,
   isOverCap,
   machineCap,
-  rowWeight,
   timeOptions,
 } from './roastPlan'
 import type { AllocationRow, BatchChoices, CreateDeps } from './roastPlan'
@@ -74,17 +73,6 @@ function machine(change: Partial<Machine>): Machine {
 }
 
 describe('weights against lots and machines', () => {
-  it.each([
-    ['12', 12],
-    [' 12.5 ', 12.5],
-    ['0', null],
-    ['-2', null],
-    ['', null],
-    ['abc', null],
-  ])('typed %j reads %j', (text, kg) => {
-    expect(rowWeight(text)).toBe(kg)
-  })
-
   it.each([
     ['12.0005', false],
     ['12.002', true],

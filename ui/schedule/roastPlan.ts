@@ -4,6 +4,7 @@ import { invoke, isInsideShell } from '../bridge'
 import type { CreateLocalScheduleInput } from '../bridge'
 import type { BridgeResult } from '../cloud'
 import { localDay } from '../shared/calendarDay'
+import { batchWeightKg } from '../shared/weight'
 import type { GreenLot } from '../inventory/useGreenLots'
 import type { ScheduleKey } from '../live/useRoastTarget'
 import type { Machine } from './useMachines'
@@ -23,17 +24,10 @@ export function newAllocationRow(): AllocationRow {
   }
 }
 
-/** Kilograms typed, when they are a finite number above 0. */
-export function rowWeight(input: string | number | null | undefined): number | null {
-  const text = String(input ?? '').trim()
-  const value = text === '' ? Number.NaN : Number(text)
-  return Number.isFinite(value) && value > 0 ? value : null
-}
-
 const EPSILON = 0.001
 
 export function isOverLot(row: AllocationRow, lot: GreenLot | undefined): boolean {
-  const weight = rowWeight(row.weightInput)
+  const weight = batchWeightKg(row.weightInput)
   return lot !== undefined && weight !== null && weight > lot.available_kg + EPSILON
 }
 
@@ -58,7 +52,7 @@ export function allocate(rows: readonly AllocationRow[], lots: readonly GreenLot
   let anyOverLot = false
   for (const row of rows) {
     const lot = row.lotId === null ? undefined : byId.get(row.lotId)
-    const weight = rowWeight(row.weightInput)
+    const weight = batchWeightKg(row.weightInput)
     if (weight !== null) total += weight
     if (isOverLot(row, lot)) anyOverLot = true
     if (lot && weight !== null) usable.push({ row, lot, weightKg: weight })

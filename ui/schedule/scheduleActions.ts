@@ -4,7 +4,7 @@
 import { ref } from 'vue'
 import { invoke } from '../bridge'
 import type { BridgeResult } from '../cloud'
-import { scheduledWeightKg } from './useSchedule'
+import { weightKg } from '../shared/weight'
 import type { ScheduleItem } from './useSchedule'
 
 /** The schedule context a live roast session starts from. */
@@ -28,7 +28,7 @@ export function isLocalRow(row: Pick<ScheduleItem, 'num'>): boolean {
 
 /** The green weight a batch roasts: the weighed-out weight, else its scheduled weight. */
 export function targetGreenKg(row: Pick<ScheduleItem, 'actualGreenKg' | 'weight'>): number | null {
-  const kg = row.actualGreenKg ?? scheduledWeightKg(row.weight)
+  const kg = row.actualGreenKg ?? weightKg(row.weight)
   return kg !== null && kg > 0 ? kg : null
 }
 

@@ -2,11 +2,9 @@ import { describe, expect, it } from 'vitest'
 import {
   addDays,
   agoText,
-  agtronValue,
   choicesOf,
   filterRows,
   longDate,
-  roastLossPct,
   rowTone,
   shortDate,
   weighDelta,
@@ -138,28 +136,5 @@ describe('weighing rules', () => {
     [null, 3, null],
   ])('scheduled %s, weighed %s: %s', (scheduled, actual, warning) => {
     expect(weighDelta(scheduled, actual)).toBe(warning)
-  })
-
-  it.each<[number | null, number | null, number | null]>([
-    [12, 10.2, 15],
-    [12, 12, 0],
-    [0, 10, null],
-    [null, 10, null],
-    [12, null, null],
-  ])('green %s, roasted %s: loss %s', (green, roasted, loss) => {
-    expect(roastLossPct(green, roasted)).toBe(loss)
-  })
-
-  it.each([
-    ['65', 65],
-    ['0', 0],
-    ['120', 120],
-    ['130', null],
-    ['-3', null],
-    ['abc', null],
-    ['6.5', null],
-    ['', null],
-  ])('Agtron %j is sent as %j', (text, value) => {
-    expect(agtronValue(text)).toBe(value)
   })
 })

@@ -130,17 +130,3 @@ export function weighDelta(scheduledKg: number | null, actualKg: number): string
   if (Math.abs(delta) <= weighTolerance(scheduledKg) + 1e-9) return null
   return `${delta >= 0 ? '+' : ''}${delta.toFixed(2)} kg`
 }
-
-/** Roast loss in percent with one decimal, or null when it cannot be told. */
-export function roastLossPct(greenKg: number | null, roastedKg: number | null): number | null {
-  if (greenKg === null || !(greenKg > 0) || roastedKg === null || !(roastedKg > 0)) return null
-  return Math.round(((greenKg - roastedKg) / greenKg) * 1000) / 10
-}
-
-/** An Agtron reading: a whole number from 0 to 120, else none. */
-export function agtronValue(text: string | number | null | undefined): number | null {
-  const trimmed = String(text ?? '').trim()
-  if (!/^\d+$/.test(trimmed)) return null
-  const value = Number(trimmed)
-  return value <= 120 ? value : null
-}

@@ -2,7 +2,8 @@
 // in the setting "roastPlannerSettings" so that planning works offline. Local changes that have
 // not reached the cloud are flagged and pushed whole at the next refresh.
 import { reactive, readonly, ref } from 'vue'
-import { useBridgeClient, useConnection, useRealtime } from '../cloud'
+import { useBridgeClient, useConnection } from '../cloud'
+import { followCloud } from '../cloud/followCloud'
 import { useSettings } from '../settings/useSettings'
 import { registerStoreReset } from '../base/storeResets'
 
@@ -171,9 +172,7 @@ export function useRoastPlannerSettings(): RoastPlannerStore {
     started = true
     mergeLocalCopy()
     useSettings().whenReady(mergeLocalCopy)
-    useRealtime().onTableChanged(PLANNER_TABLE, () => {
-      if (connected()) void refresh()
-    })
+    followCloud({ pull: refresh, tables: [PLANNER_TABLE], connected: false })
   }
   return planner
 }

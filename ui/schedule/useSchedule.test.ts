@@ -11,7 +11,6 @@ import {
   LIFECYCLE_ICONS,
   reloadLocalSchedules,
   SCHEDULE_CACHE,
-  scheduledWeightKg,
   scheduleLifecycle,
   useSchedule,
 } from './useSchedule'
@@ -201,32 +200,6 @@ describe('row mappings', () => {
     ],
   ])('cloud row: %s', (_, row, expected) => {
     expect(fromCloudRow(row)).toMatchObject(expected)
-  })
-})
-
-describe('scheduled weight', () => {
-  it.each<[string, number | null]>([
-    ['12 kg', 12],
-    ['12.0 kg', 12],
-    ['500 g', 0.5],
-    ['500g', 0.5],
-    ['500 grams', 0.5],
-    ['1 gram', 0.001],
-    ['250 GRAMS', 0.25],
-    ['12.5 kg (2 bags)', 12.5],
-    ['2 bags', 2],
-    ['12 KG', 12],
-    ['1.2 kilograms', 1.2],
-    ['-3', 3],
-    ['1.2.3 kg', null],
-    ['', null],
-    ['about a sack', null],
-  ])('"%s" reads %s', (text, kg) => {
-    expect(scheduledWeightKg(text)).toBe(kg)
-  })
-
-  it('no text reads none', () => {
-    expect(scheduledWeightKg(undefined)).toBeNull()
   })
 })
 

@@ -5,7 +5,8 @@
 import { computed, readonly, ref, shallowRef, watch } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { LocalScheduleRow } from '../bridge'
-import { useBridgeClient, useConnection, useRealtime } from '../cloud'
+import { useBridgeClient, useConnection } from '../cloud'
+import { followCloud } from '../cloud/followCloud'
 import { useSettings } from '../settings/useSettings'
 import { registerStoreReset } from '../base/storeResets'
 import type { BridgeErrorCode } from '../cloud'
@@ -109,23 +110,6 @@ function withoutAbsent(item: ScheduleItem): ScheduleItem {
   return Object.fromEntries(
     Object.entries(item).filter(([, value]) => value !== undefined),
   ) as unknown as ScheduleItem
-}
-
-// A gram unit standing on its own: "500 g", "500g", "500 grams"; never the g of "bags" or "kg".
-const GRAM_UNIT = /(?:^|[^a-z])(?:g|grams?)(?![a-z])/i
-
-/**
- * The planned green weight of a batch in kilograms, read from its display text: the first number
- * in it, in grams when the text names grams and not kilograms; null when there is no usable
- * number.
- */
-export function scheduledWeightKg(weight: string | null | undefined): number | null {
-  const text = weight ?? ''
-  const run = /[\d.]*\d[\d.]*/.exec(text)
-  if (!run) return null
-  const value = Number(run[0])
-  if (!Number.isFinite(value) || value < 0) return null
-  return !/kg/i.test(text) && GRAM_UNIT.test(text) ? value / 1000 : value
 }
 
 export type ScheduleLifecycle =
@@ -295,20 +279,11 @@ function start(): void {
   }
   void reloadLocalSchedules()
   stopWatches.push(
-    watch(
-      connection.isConnected,
-      (connected) => {
-        if (connected) void refresh()
-      },
-      { immediate: true },
-    ),
+    followCloud({ pull: refresh, schedule: true }),
     watch(connection.isAuth, (auth, before) => {
       if (auth && !before) signedOut()
     }),
   )
-  useRealtime().onScheduleChanged(() => {
-    if (connection.isConnected.value) void refresh()
-  })
 }
 
 const store = {

@@ -2,7 +2,8 @@
 // service is asked, so it prints offline too.
 import qrcode from 'qrcode-generator'
 import { targetGreenKg } from '../scheduleActions'
-import { longDate, roastLossPct } from '../scheduleRules'
+import { roastLossPct } from '../../shared/roastOutcome'
+import { longDate } from '../scheduleRules'
 import { scheduleLifecycle } from '../useSchedule'
 import type { ScheduleItem } from '../useSchedule'
 

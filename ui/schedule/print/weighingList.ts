@@ -1,6 +1,6 @@
 // The weighing list: the planned batches still to weigh out in a scope, grouped by coffee.
 import { inDateScope } from '../scheduleRules'
-import { scheduledWeightKg } from '../useSchedule'
+import { batchWeightKg, weightKg } from '../../shared/weight'
 import type { ScheduleItem } from '../useSchedule'
 
 export type WeighScope = 'today' | 'tomorrow' | 'week' | 'all'
@@ -74,7 +74,7 @@ export function weighGroups(rows: readonly ScheduleItem[]): WeighGroup[] {
     .sort(([a], [b]) => a.localeCompare(b))
     .map(([name, group]) => {
       const sorted = [...group].sort((a, b) => a.time.localeCompare(b.time))
-      const weights = sorted.map((row) => scheduledWeightKg(row.weight)).filter((kg) => kg !== null)
+      const weights = sorted.map((row) => weightKg(row.weight)).filter((kg) => kg !== null)
       const totalKg = weights.length
         ? Math.round(weights.reduce((sum, kg) => sum + kg, 0) * 100) / 100
         : null
@@ -84,8 +84,6 @@ export function weighGroups(rows: readonly ScheduleItem[]): WeighGroup[] {
 
 /** The weigh-out value a typed weight confirms, to the gram; null unless above 0. */
 export function confirmedKg(text: string | number | null | undefined): number | null {
-  const trimmed = String(text ?? '').trim()
-  const value = trimmed === '' ? Number.NaN : Number(trimmed)
-  if (!Number.isFinite(value) || !(value > 0)) return null
-  return Math.round(value * 1000) / 1000
+  const kg = batchWeightKg(text)
+  return kg === null ? null : Math.round(kg * 1000) / 1000
 }
