@@ -54,6 +54,8 @@ describe('the turning point', () => {
     ['lowest at 70 %: none', falling(7), null],
     ['fewer than 3 temperatures', [200, 190], null],
     ['the first of equal lows', [200, 150, 150, 170], { time: 1, temp: 150 }],
+    ['no bean temperature in the first sample', [NaN, 180, 150, 170, 190], { time: 2, temp: 150 }],
+    ['no bean temperature at all', [NaN, NaN, NaN], null],
   ])('%s', (_, bt, tp) => {
     expect(
       roastTurningPoint(

@@ -121,15 +121,19 @@ export function readRoastRecord(record: unknown): RoastDetailData {
   }
 }
 
-/** The lowest bean temperature, when it lies within the first 60 % of the samples. */
+/**
+ * The lowest bean temperature, when it lies within the first 60 % of the samples. A sample
+ * without a bean temperature (NaN) is no candidate: it would otherwise win every comparison.
+ */
 export function roastTurningPoint(
   timex: readonly number[],
   bt: readonly number[],
 ): { time: number; temp: number } | null {
   if (bt.length < 3) return null
-  let index = 0
-  for (let i = 1; i < bt.length; i++) if (bt[i] < bt[index]) index = i
-  if (index > 0.6 * bt.length) return null
+  let index = -1
+  for (let i = 0; i < bt.length; i++)
+    if (Number.isFinite(bt[i]) && (index < 0 || bt[i] < bt[index])) index = i
+  if (index < 0 || index > 0.6 * bt.length) return null
   return { time: timex[index], temp: bt[index] }
 }
 
