@@ -171,6 +171,54 @@ Result<void> check_snapshot(const fs::path& snapshot) {
     return {};
 }
 
+using Objects = std::set<std::pair<std::string, std::string>>;  // type, name
+
+// SQLite's own objects (sqlite_sequence, sqlite_autoindex_...) come with any file.
+Result<Objects> schema_objects(sqlite3* conn) {
+    auto list = Statement::prepare(
+        conn, "SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    if (!list) return fail(list.error());
+    Objects out;
+    int step;
+    while ((step = list->step()) == SQLITE_ROW)
+        out.emplace(list->column_text(0).value_or(""), list->column_text(1).value_or(""));
+    if (step != SQLITE_DONE) return fail(sqlite_error(conn));
+    return out;
+}
+
+// What this program's schema makes, read off a fresh database in memory.
+Result<Objects> own_objects() {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
+    Connection conn(raw);
+    if (rc != SQLITE_OK) return fail(sqlite_error(raw));
+    if (auto made = run_migrations(raw); !made) return fail(made.error());
+    return schema_objects(raw);
+}
+
+// A snapshot may hold fewer of the schema's objects (an older release) but nothing else: a
+// trigger or view of its own would run inside the live database once restored.
+Result<void> check_snapshot_objects(const fs::path& snapshot) {
+    sqlite3* raw = nullptr;
+    const int rc = open_snapshot(snapshot, &raw, SQLITE_OPEN_NOFOLLOW);
+    Connection conn(raw);
+    if (rc != SQLITE_OK) return fail(sqlite_error(raw));
+    auto theirs = schema_objects(raw);
+    if (!theirs) return fail(theirs.error());
+    auto ours = own_objects();
+    if (!ours) return fail(ours.error().context("listing the schema's objects"));
+    std::string foreign;
+    for (const auto& [type, name] : *theirs) {
+        if (ours->contains({type, name})) continue;
+        // A hostile file's names need not be text; the answer must be.
+        const bool text = json::is_valid_utf8(type) && json::is_valid_utf8(name);
+        foreign += fmt::format("{}{}", foreign.empty() ? "" : ", ",
+                               text ? type + " " + name : std::string("an object named in bytes"));
+    }
+    if (!foreign.empty()) return fail(fmt::format("{} ({})", kForeignSnapshot, foreign));
+    return {};
+}
+
 }  // namespace
 
 std::string os_user_name() {
@@ -513,6 +561,7 @@ Result<BackupEntry> BackupStore::restore_backup(Database& db, std::string_view f
     // Before the safety snapshot: a damaged file must cost nothing, not a full copy first.
     if (auto sound = check_snapshot(snapshot); !sound)
         return fail(sound.error().context(kDamagedSnapshot));
+    if (auto own = check_snapshot_objects(snapshot); !own) return fail(own.error());
 
     auto safety = take_snapshot(db, "pre_restore", actor, fmt::format("before restoring {}", file));
     if (!safety) return fail(safety.error());

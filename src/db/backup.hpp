@@ -22,6 +22,10 @@ namespace brovika::db {
 inline constexpr std::string_view kPartialSuffix = ".partial";
 // The answer of a restore whose snapshot fails SQLite's quick check.
 inline constexpr const char* kDamagedSnapshot = "that backup file is damaged and was not restored";
+// The answer of a restore whose snapshot holds objects (triggers, views, tables) the schema does
+// not make; the objects follow in brackets.
+inline constexpr const char* kForeignSnapshot =
+    "that backup file holds database objects this program does not make and was not restored";
 // The answer of a snapshot that could not be written.
 inline constexpr const char* kSnapshotFailed = "VACUUM INTO snapshot";
 

@@ -124,6 +124,59 @@ TEST(Restore, DamagedSnapshotIsRefusedBeforeAnySafetySnapshot) {
     }
 }
 
+// A snapshot is data, not code: one carrying a trigger, view or table of its own is refused
+// before anything is copied, while one lacking some of the schema (an older release) restores.
+TEST(Restore, OnlyTheSchemasOwnObjectsAreRestored) {
+    struct Case {
+        const char* name;
+        std::string sql;      // run on the snapshot file
+        const char* refused;  // the objects named, or nullptr when it restores
+    };
+    const Case cases[] = {
+        {"a trigger", "CREATE TRIGGER vanish AFTER INSERT ON roasts BEGIN DELETE FROM roasts; END",
+         "trigger vanish"},
+        {"a view", "CREATE VIEW peek AS SELECT * FROM settings", "view peek"},
+        {"a table and its index", "CREATE TABLE extra(x); CREATE INDEX extra_x ON extra(x)",
+         "index extra_x, table extra"},
+        {"an index the schema lacks", "CREATE INDEX settings_value ON settings(value)",
+         "index settings_value"},
+        {"an index fewer", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Plant plant;
+        set(plant, "keep", "snapshot");
+        auto snap = plant.store.take_snapshot(*plant.db, "manual", "ana", std::nullopt).value();
+        {
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open((plant.backups / snap.file).c_str(), &raw), SQLITE_OK);
+            Connection file(raw);
+            std::string sql = c.sql;
+            if (sql.empty()) {
+                auto index = Statement::prepare(
+                    raw, "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
+                ASSERT_TRUE(index);
+                ASSERT_EQ(index->step(), SQLITE_ROW);
+                sql = "DROP INDEX " + index->column_text(0).value();
+            }
+            must_exec(raw, sql);
+        }
+        set(plant, "keep", "live");
+        const std::string before = dump(plant.conn());
+
+        auto r = plant.store.restore_backup(*plant.db, snap.file, "ana");
+        if (!c.refused) {
+            ASSERT_TRUE(r) << r.error().message();
+            EXPECT_EQ(get(plant, "keep"), "snapshot");
+            continue;
+        }
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().message(), std::string(kForeignSnapshot) + " (" + c.refused + ")");
+        EXPECT_EQ(dump(plant.conn()), before);
+        EXPECT_EQ(snapshot_count(plant), 1u);  // no safety copy was taken
+    }
+}
+
 TEST(Restore, ASnapshotInWalModeLeavesNoJournalFilesBehind) {
     Plant plant;
     auto snap = plant.store.take_snapshot(*plant.db, "manual", "ana", std::nullopt).value();
