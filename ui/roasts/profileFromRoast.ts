@@ -31,6 +31,18 @@ function list(value: unknown): unknown[] {
   return Array.isArray(value) ? value : []
 }
 
+function rounded(value: number | null, decimals: number): number | null {
+  if (value === null || !Number.isFinite(value)) return null
+  const scale = 10 ** decimals
+  return Math.round(value * scale) / scale
+}
+
+/**
+ * The values as the dialog previews them, so that the profile keeps what the roaster saw: charge
+ * and drop temperatures to 0.1 °C, the loss to 0.1 %, the weight to 10 g, times in whole seconds.
+ * The charge temperature is the bean temperature at CHARGE (time 0), not the first sample: the
+ * record keeps the minute before CHARGE, whose first sample is still preheat.
+ */
 export function profileValues(record: Obj | null, row: RoastTableRow | null): ProfileValues {
   const r = record ?? {}
   const temps = list(r.samples)
@@ -39,15 +51,16 @@ export function profileValues(record: Obj | null, row: RoastTableRow | null): Pr
     )
     .map((s) => ({ t: num(s.t) ?? 0, bt: s.bt as number }))
     .sort((a, b) => a.t - b.t)
-  const fc = num(r.first_crack_start_seconds)
-  const end = num(r.drop_seconds) ?? num(r.total_seconds)
+  const charged = temps.find((s) => s.t >= 0)
+  const fc = rounded(num(r.first_crack_start_seconds), 0)
+  const end = rounded(num(r.drop_seconds) ?? num(r.total_seconds), 0)
   return {
-    default_green_weight: num(r.green_weight_kg) ?? weightKg(row?.weightIn),
-    target_charge_temperature: temps.length > 0 ? temps[0].bt : null,
-    target_drop_temperature: temps.length > 0 ? temps[temps.length - 1].bt : null,
+    default_green_weight: rounded(num(r.green_weight_kg) ?? weightKg(row?.weightIn), 2),
+    target_charge_temperature: rounded(charged ? charged.bt : null, 1),
+    target_drop_temperature: rounded(temps.length > 0 ? temps[temps.length - 1].bt : null, 1),
     target_first_crack_time_seconds: fc,
     target_development_time_seconds: fc !== null && end !== null && end >= fc ? end - fc : null,
-    target_loss_percent: num(r.weight_loss_pct) ?? firstNumber(row?.loss),
+    target_loss_percent: rounded(num(r.weight_loss_pct) ?? firstNumber(row?.loss), 1),
     curve_points: record
       ? { samples: list(r.samples), setpoints: list(r.setpoints), events: list(r.events) }
       : null,

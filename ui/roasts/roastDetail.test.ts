@@ -197,18 +197,46 @@ describe('save as profile', () => {
     const v = profileValues(record, row)
     expect(v).toMatchObject({
       default_green_weight: 12,
-      target_charge_temperature: 150,
+      // at CHARGE: the first sample from time 0 with a bean temperature, not the preheat before
+      target_charge_temperature: 190,
       target_drop_temperature: 212.4,
-      target_first_crack_time_seconds: 512.7,
+      target_first_crack_time_seconds: 513,
+      target_development_time_seconds: 107,
       target_loss_percent: -1.5,
     })
-    expect(v.target_development_time_seconds).toBeCloseTo(107.3)
     expect(v.curve_points).toEqual({
       samples: record.samples,
       setpoints: [],
       events: record.events,
     })
     expect(profileValues(null, null).curve_points).toBeNull()
+  })
+
+  it('a roast with a pre-roll keeps what the dialog shows, rounded as shown', () => {
+    const v = profileValues(
+      {
+        green_weight_kg: 12.3456,
+        first_crack_start_seconds: 480.6,
+        drop_seconds: 601.2,
+        weight_loss_pct: 14.26,
+        samples: [
+          { t: -58, bt: 177.32413 },
+          { t: -1, bt: 175.9 },
+          { t: 0, bt: 102.6123 },
+          { t: 301, bt: 150.1 },
+          { t: 601.2, bt: 92.47093 },
+        ],
+      },
+      null,
+    )
+    expect(v).toMatchObject({
+      default_green_weight: 12.35,
+      target_charge_temperature: 102.6,
+      target_drop_temperature: 92.5,
+      target_first_crack_time_seconds: 481,
+      target_development_time_seconds: 120,
+      target_loss_percent: 14.3,
+    })
   })
 
   it.each([
