@@ -1,5 +1,9 @@
 #include "shell/bridge_script.hpp"
 
+#include <string>
+
+#include "shell/intake.hpp"
+
 namespace brovika::shell {
 namespace {
 
@@ -9,6 +13,11 @@ namespace {
 constexpr std::string_view kBridge = R"JS((() => {
   'use strict';
   const KEY = '@KEY@';
+  // The program's bound of one message. Every UTF-16 unit is at least one byte of UTF-8, so a
+  // longer text is refused here, before WebKit copies it into the program; the program bounds
+  // the rest.
+  const MAX_BYTES = @MAX_BYTES@;
+  const TOO_LARGE = '@TOO_LARGE@';
   // No code of ours compiles WebAssembly, and this WebKit lets it past the CSP: page script gets
   // no way to it.
   delete window.WebAssembly;
@@ -92,9 +101,13 @@ constexpr std::string_view kBridge = R"JS((() => {
   const toMessage = (cmd, args) => {
     if (args instanceof ArrayBuffer) args = new Uint8Array(args);
     else if (isView(args)) args = new Uint8Array(args.buffer, args.byteOffset, args.byteLength);
-    if (args instanceof Uint8Array) return { cmd, args: null, bytes: toBase64(args), key: KEY };
+    if (args instanceof Uint8Array) {
+      if (Math.ceil(args.length / 3) * 4 + cmd.length > MAX_BYTES) throw TOO_LARGE;
+      return { cmd, args: null, bytes: toBase64(args), key: KEY };
+    }
     // Sent as JSON text: the native side bounds its size before it parses anything.
     const text = args === undefined ? undefined : stringify(args);
+    if (text !== undefined && text.length + cmd.length > MAX_BYTES) throw TOO_LARGE;
     return { cmd, args: text === undefined ? null : text, key: KEY };
   };
 
@@ -205,11 +218,17 @@ void replace(std::string& text, std::string_view what, std::string_view with) {
 
 }  // namespace
 
-std::string bridge_script(std::string_view key, bool intercept_links) {
+std::string bridge_script(std::string_view key, bool intercept_links, std::size_t max_bytes) {
     std::string script(kBridge);
     replace(script, "@LINKS@", intercept_links ? kLinks : std::string_view());
     replace(script, "@KEY@", key);
+    replace(script, "@MAX_BYTES@", std::to_string(max_bytes));
+    replace(script, "@TOO_LARGE@", kTooLarge);
     return script;
+}
+
+std::string bridge_script(std::string_view key, bool intercept_links) {
+    return bridge_script(key, intercept_links, kMaxMessageBytes);
 }
 
 }  // namespace brovika::shell

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,10 @@ namespace brovika::shell {
 // delivers events. invoke parses the answer's JSON text and rejects with the error text (a
 // string). With `intercept_links`, it also hands external links to the system opener.
 // `key` must be the hex key from make_invoke_key (it is placed into the source as is).
+// A call whose arguments are longer than the program's message bound is refused before it is
+// sent (`max_bytes` stands in for that bound in tests).
 std::string bridge_script(std::string_view key, bool intercept_links);
+std::string bridge_script(std::string_view key, bool intercept_links, std::size_t max_bytes);
 
 // Injected at the start of every frame's document, the page's empty frames included: no global
 // of the page keeps WebAssembly.

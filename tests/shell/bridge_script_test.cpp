@@ -8,6 +8,7 @@
 #include <jsc/jsc.h>
 
 #include "shell/bridge_script.hpp"
+#include "shell/intake.hpp"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
           var reply = (m) => Promise.resolve(JSON.stringify({ echo: m.cmd }));
           window.webkit = { messageHandlers: { ipc: { postMessage: (m) => { sent.push(m); return reply(m); } } } };
         )JS");
-        eval(bridge_script(kKey, false));
+        eval(bridge_script(kKey, false, bound_));
     }
     void TearDown() override { g_object_unref(ctx_); }
 
@@ -70,6 +71,16 @@ protected:
     }
 
     JSCContext* ctx_ = nullptr;
+    std::size_t bound_ = brovika::shell::kMaxMessageBytes;
+};
+
+// A bound of 1000 bytes stands in for the program's 64 MiB.
+class SmallBridge : public Bridge {
+protected:
+    void SetUp() override {
+        bound_ = 1000;
+        Bridge::SetUp();
+    }
 };
 
 TEST_F(Bridge, InvokeCarriesCommandArgsAndKey) {
@@ -143,6 +154,22 @@ TEST_F(Bridge, AnswersAndRejectionsReachThePromise) {
         R"(["text",["rejected","string","writing setting"]],)"
         R"(["thrown",["rejected","string","handler gone"]],)"
         R"(["name",["rejected","string","invoke: the command name must be a string"]]])");
+}
+
+TEST_F(SmallBridge, AMessageOverTheBoundIsRefusedBeforeItIsSent) {
+    eval(R"JS(
+      var results = {};
+      const settle = (name, p) => p.then(
+        () => { results[name] = 'sent'; }, (e) => { results[name] = String(e); });
+      settle('text 900', window.__BROVIKA__.invoke('settings_set', { value: 'x'.repeat(900) }));
+      settle('text 1000', window.__BROVIKA__.invoke('settings_set', { value: 'x'.repeat(1000) }));
+      settle('bytes 600', window.__BROVIKA__.invoke('save_chart_png', new Uint8Array(600)));
+      settle('bytes 800', window.__BROVIKA__.invoke('save_chart_png', new Uint8Array(800)));
+    )JS");
+    EXPECT_EQ(eval("['text 900', 'text 1000', 'bytes 600', 'bytes 800'].map((n) => results[n])"),
+              std::string(R"(["sent",")") + brovika::shell::kTooLarge + R"(","sent",")" +
+                  brovika::shell::kTooLarge + R"("])");
+    EXPECT_EQ(eval("sent.length"), "2");
 }
 
 TEST_F(Bridge, ThePageCannotReplaceTheBridgeOrStealTheKey) {
