@@ -99,6 +99,35 @@ export async function enterOffline(app) {
   await app.shown('[data-test=page-title]')
 }
 
+/**
+ * Picks `title` from the Vuetify select under `css`, as a user does with the mouse: the item is
+ * clicked once its menu has stopped sliding in, and the menu is gone before this returns.
+ */
+export async function choose(app, css, title) {
+  await inPage(
+    app,
+    "document.querySelector(arguments[0])?.scrollIntoView({ block: 'center' })",
+    css,
+  )
+  await app.click(`${css} .v-field`)
+  await until(
+    app,
+    `a choice "${title}"`,
+    `const item = [...document.querySelectorAll('.v-overlay--active .v-list-item')]
+       .find((e) => e.querySelector('.v-list-item-title')?.textContent.trim() === arguments[0])
+     document.querySelector('[data-e2e=choice]')?.removeAttribute('data-e2e')
+     item?.setAttribute('data-e2e', 'choice')
+     return !!item`,
+    title,
+  )
+  await app.click('.v-overlay--active .v-list-item[data-e2e=choice]')
+  await until(
+    app,
+    'the menu closes',
+    "return !document.querySelector('.v-menu > .v-overlay__content')",
+  )
+}
+
 export async function goTo(app, destination) {
   await app.click(`[data-nav="${destination}"]`)
   await until(

@@ -19,6 +19,7 @@ import {
   waitFor,
 } from '../support/harness.mjs'
 import {
+  choose,
   enterOffline,
   goTo,
   inPage,
@@ -40,34 +41,6 @@ async function keep(app, name) {
 function localDay(date) {
   const pad = (n) => String(n).padStart(2, '0')
   return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`
-}
-
-/** Picks `title` from the Vuetify select under `css`, once its menu has slid in. */
-async function choose(app, css, title) {
-  await app.click(`${css} .v-field`)
-  const item = await app.driver.wait(
-    () =>
-      app.driver.executeScript(
-        `return [...document.querySelectorAll('.v-overlay--active .v-list-item')]
-           .find((e) => e.querySelector('.v-list-item-title')?.textContent.trim() === arguments[0]) ?? null`,
-        title,
-      ),
-    PATIENCE_MS,
-    `no choice "${title}"`,
-  )
-  await app.driver.wait(
-    () =>
-      item.click().then(
-        () => true,
-        (e) => (e.name === 'ElementNotInteractableError' ? false : Promise.reject(e)),
-      ),
-    PATIENCE_MS,
-  )
-  await until(
-    app,
-    'the menu closes',
-    "return !document.querySelector('.v-menu > .v-overlay__content')",
-  )
 }
 
 /** Marks the field labelled `label` under `css` so that it can be typed into. */
