@@ -308,13 +308,10 @@ test('a weighed-out batch is started from the waiting screen, roasted by hand on
   await inPage(app, "return e2e.useUnits().setWeightUnit('imperial').then(() => null)")
   await app.shown('[data-test=drop-dialog-card]')
   await settled(app)
-  assert.equal(
-    await inPage(
-      app,
-      'return document.activeElement?.closest("[data-test=drop-roasted]") !== null',
-    ),
-    true,
+  await until(
+    app,
     'Roasted out has the focus',
+    'return document.activeElement?.closest("[data-test=drop-roasted]") != null',
   )
   assert.match(await app.shown('[data-test=drop-green]'), /26\.46\s*lb/)
   await app.typeInto('[data-test=drop-roasted] input', '17.64')

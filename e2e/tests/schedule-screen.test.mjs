@@ -191,9 +191,10 @@ describe('the schedule screen offline', () => {
       "return e2e.useSettings().get('nav.destination') === 'live' && !document.querySelector('[data-nav]')",
     )
     await pressKeys('ctrl+1')
-    await app.shown('[data-test=schedule-row]')
-    const rows = await rowTexts()
-    assert.equal(rows[0][2], 'Roasting')
+    await waitFor('the started row to read Roasting', PATIENCE_MS, async () => {
+      const rows = await rowTexts()
+      return rows[0]?.[2] === 'Roasting'
+    }).catch(async (e) => assert.fail(`${e.message}: ${JSON.stringify(await rowTexts())}`))
   })
 
   test('a batch from two lots lowers both, and its cancellation gives both back', async () => {
