@@ -421,13 +421,18 @@ export function sharedApp({ prepare } = {}) {
 }
 
 // Answers 'ready', or why the element cannot take a click yet. An element is still once no
-// animation of it or a box around it is running and its box is where it was a frame ago.
+// animation of it or a box around it is running and its box is where it was two frames ago.
 const READY_FOR_CLICK = `
   const [css, done] = arguments
   const el = document.querySelector(css)
   if (!el) return done('gone')
   if (el.closest(':disabled, [aria-disabled="true"], .v-btn--disabled, .v-list-item--disabled'))
     return done('disabled')
+  // An opening dialog or menu is hidden for its first frames and takes no pointer until it has
+  // slid in: a click then goes to whatever lies beneath.
+  const style = getComputedStyle(el)
+  if (style.visibility !== 'visible' || style.pointerEvents === 'none' || el.closest('[inert]'))
+    return done('not taking the pointer')
   const moving = document.getAnimations().some((a) => {
     const target = a.effect && a.effect.target
     return a.playState === 'running' && target instanceof Element && target.contains(el) &&

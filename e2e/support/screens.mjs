@@ -59,14 +59,15 @@ const SETTLED = `return !document.querySelector(
   '.dialog-transition-enter-active, .dialog-transition-leave-active,' +
   ' .fade-transition-enter-active, .fade-transition-leave-active')`
 
-// A theme change fades colours over a fraction of a second: what is measured or shot must be the
-// end state.
-const NO_TRANSITION = `return document.getAnimations()
-  .every((a) => !(a instanceof CSSTransition) || a.playState !== 'running')`
+// A theme change fades colours over a fraction of a second, and a menu or a dialog opened from a
+// control slides in by script: what is measured or shot must be the end state. Endless
+// animations (a spinner) never end.
+const NO_TRANSITION = `return document.getAnimations().every((a) => a.playState !== 'running' ||
+  (a.effect && a.effect.getComputedTiming().endTime === Infinity))`
 
 export async function settled(app) {
   await until(app, 'transitions end', SETTLED)
-  await until(app, 'colour transitions end', NO_TRANSITION)
+  await until(app, 'animations end', NO_TRANSITION)
   await painted(app)
 }
 
