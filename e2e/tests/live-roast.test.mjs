@@ -32,6 +32,8 @@ import { tc4Port } from '../support/tc4-port.mjs'
 import { captureScreen, crop, windowArea } from '../support/xshot.mjs'
 
 const run = promisify(execFile)
+// The simulator's read interval in the hand-run roast.
+const SIM_READ_MS = 250
 const SHOTS = process.env.BROVIKA_E2E_SCREENSHOTS
 
 async function keep(app, name) {
@@ -155,7 +157,10 @@ test('a weighed-out batch is started from the waiting screen, roasted by hand on
   await keep(app, 'live-waiting-dark')
   await setTheme(app, 'light')
 
-  // The simulator, read twenty times a second once BT and ET have their roles.
+  // The simulator, read four times a second once BT and ET have their roles. Each read is a
+  // second of its curve: it turns 90 reads in and holds at 245 from about 510, where a charge
+  // finds no turning point and the RoR stays hidden for minutes. At this pace the hold is two
+  // minutes away, however long a busy machine takes from here to CHARGE.
   await app.click('button[aria-label=Preferences]')
   await app.click('[data-section=hardware]')
   await app.shown('[data-test=hw-profile-list] .v-select__selection-text', 'Simulator')
@@ -169,7 +174,7 @@ test('a weighed-out batch is started from the waiting screen, roasted by hand on
   await settled(app)
   await app.typeInto(
     await fieldLabelled(app, '[data-test=hw-advanced]', 'Read interval', 'interval'),
-    '50',
+    String(SIM_READ_MS),
   )
   await clickScrolled(app, '[data-test=hw-connect-btn]')
   await waitLive(app)
@@ -199,11 +204,18 @@ test('a weighed-out batch is started from the waiting screen, roasted by hand on
 
   // Read out and drawn: the chart is fed at most once per 900 ms, so the lines come with a feed.
   const number = /^-?\d+(\.\d)?$/
-  await until(
-    app,
+  // The RoR shows once the curve has turned (by the simulator's 90th read) and its smoothing has
+  // settled, 21 s later with the default smoothing: that is part of the wait, not patience.
+  await waitFor(
     'BT, ET and RoR read out',
-    `return ['bt', 'et', 'ror'].every((k) => /^-?\\d+(\\.\\d)?$/.test(
-       document.querySelector('[data-test=' + k + '-readout]')?.firstChild?.textContent.trim() ?? ''))`,
+    90 * SIM_READ_MS + 21_000 + PATIENCE_MS,
+    () =>
+      inPage(
+        app,
+        `return ['bt', 'et', 'ror'].every((k) => /^-?\\d+(\\.\\d)?$/.test(
+           document.querySelector('[data-test=' + k + '-readout]')?.firstChild?.textContent.trim() ?? ''))`,
+      ),
+    250,
   )
   for (const readout of ['bt', 'et', 'ror']) {
     const text = await inPage(
