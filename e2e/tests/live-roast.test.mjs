@@ -33,7 +33,7 @@ import { captureScreen, crop, windowArea } from '../support/xshot.mjs'
 
 const run = promisify(execFile)
 // The simulator's read interval in the hand-run roast.
-const SIM_READ_MS = 250
+const SIM_READ_MS = 50
 const SHOTS = process.env.BROVIKA_E2E_SCREENSHOTS
 
 async function keep(app, name) {
@@ -157,10 +157,7 @@ test('a weighed-out batch is started from the waiting screen, roasted by hand on
   await keep(app, 'live-waiting-dark')
   await setTheme(app, 'light')
 
-  // The simulator, read four times a second once BT and ET have their roles. Each read is a
-  // second of its curve: it turns 90 reads in and holds at 245 from about 510, where a charge
-  // finds no turning point and the RoR stays hidden for minutes. At this pace the hold is two
-  // minutes away, however long a busy machine takes from here to CHARGE.
+  // The simulator, read twenty times a second once BT and ET have their roles.
   await app.click('button[aria-label=Preferences]')
   await app.click('[data-section=hardware]')
   await app.shown('[data-test=hw-profile-list] .v-select__selection-text', 'Simulator')
