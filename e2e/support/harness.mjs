@@ -420,6 +420,30 @@ export function sharedApp({ prepare } = {}) {
   return shared
 }
 
+// Answers 'ready', or why the element cannot take a click yet. An element is still once no
+// animation of it or a box around it is running and its box is where it was two frames ago.
+const READY_FOR_CLICK = `
+  const [css, done] = arguments
+  const el = document.querySelector(css)
+  if (!el) return done('gone')
+  if (el.closest(':disabled, [aria-disabled="true"], .v-btn--disabled, .v-list-item--disabled'))
+    return done('disabled')
+  // An opening dialog or menu is hidden for its first frames and takes no pointer until it has
+  // slid in: a click then goes to whatever lies beneath.
+  const style = getComputedStyle(el)
+  if (style.visibility !== 'visible' || style.pointerEvents === 'none' || el.closest('[inert]'))
+    return done('not taking the pointer')
+  const moving = document.getAnimations().some((a) => {
+    const target = a.effect && a.effect.target
+    return a.playState === 'running' && target instanceof Element && target.contains(el) &&
+      a.effect.getComputedTiming().endTime !== Infinity
+  })
+  if (moving) return done('animating')
+  const box = (r) => [r.x, r.y, r.width, r.height].map(Math.round).join(',')
+  const before = box(el.getBoundingClientRect())
+  requestAnimationFrame(() => requestAnimationFrame(() =>
+    done(el.isConnected && box(el.getBoundingClientRect()) === before ? 'ready' : 'moving')))`
+
 class AppSession {
   constructor(driver, runDir) {
     this.driver = driver
@@ -540,12 +564,30 @@ class AppSession {
   }
 
   /**
-   * Clicks the element `css` once it is on screen. A click that lands on something still
-   * covering it (a closing dialog's fading backdrop), or on an element not yet interactable (a
-   * menu still opening on a slow machine), is tried again until it gets through.
+   * Waits until the element `css` can take a click: enabled (a click on a disabled control is
+   * dropped without a word) and standing still (a click is aimed where the element was, so one
+   * on a menu or dialog still sliding in can land beside it).
+   */
+  async readyForClick(css) {
+    let last = null
+    try {
+      await this.driver.wait(async () => {
+        last = await this.driver.executeAsyncScript(READY_FOR_CLICK, css)
+        return last === 'ready'
+      }, TIMEOUTS.pageLoad)
+    } catch {
+      throw new Error(`${css} never became ready for a click; last seen: ${JSON.stringify(last)}`)
+    }
+  }
+
+  /**
+   * Clicks the element `css` once it is on screen, enabled and still. A click that lands on
+   * something still covering it (a closing dialog's fading backdrop), or on an element not yet
+   * interactable, is tried again until it gets through.
    */
   async click(css) {
     await this.shown(css)
+    await this.readyForClick(css)
     const until = Date.now() + TIMEOUTS.pageLoad
     for (;;) {
       try {

@@ -59,14 +59,15 @@ const SETTLED = `return !document.querySelector(
   '.dialog-transition-enter-active, .dialog-transition-leave-active,' +
   ' .fade-transition-enter-active, .fade-transition-leave-active')`
 
-// A theme change fades colours over a fraction of a second: what is measured or shot must be the
-// end state.
-const NO_TRANSITION = `return document.getAnimations()
-  .every((a) => !(a instanceof CSSTransition) || a.playState !== 'running')`
+// A theme change fades colours over a fraction of a second, and a menu or a dialog opened from a
+// control slides in by script: what is measured or shot must be the end state. Endless
+// animations (a spinner) never end.
+const NO_TRANSITION = `return document.getAnimations().every((a) => a.playState !== 'running' ||
+  (a.effect && a.effect.getComputedTiming().endTime === Infinity))`
 
 export async function settled(app) {
   await until(app, 'transitions end', SETTLED)
-  await until(app, 'colour transitions end', NO_TRANSITION)
+  await until(app, 'animations end', NO_TRANSITION)
   await painted(app)
 }
 
@@ -97,6 +98,35 @@ export async function enterOffline(app) {
   await app.confirmBetaNotice()
   await app.click('[data-test=use-offline]')
   await app.shown('[data-test=page-title]')
+}
+
+/**
+ * Picks `title` from the Vuetify select under `css`, as a user does with the mouse: the item is
+ * clicked once its menu has stopped sliding in, and the menu is gone before this returns.
+ */
+export async function choose(app, css, title) {
+  await inPage(
+    app,
+    "document.querySelector(arguments[0])?.scrollIntoView({ block: 'center' })",
+    css,
+  )
+  await app.click(`${css} .v-field`)
+  await until(
+    app,
+    `a choice "${title}"`,
+    `const item = [...document.querySelectorAll('.v-overlay--active .v-list-item')]
+       .find((e) => e.querySelector('.v-list-item-title')?.textContent.trim() === arguments[0])
+     document.querySelector('[data-e2e=choice]')?.removeAttribute('data-e2e')
+     item?.setAttribute('data-e2e', 'choice')
+     return !!item`,
+    title,
+  )
+  await app.click('.v-overlay--active .v-list-item[data-e2e=choice]')
+  await until(
+    app,
+    'the menu closes',
+    "return !document.querySelector('.v-menu > .v-overlay__content')",
+  )
 }
 
 export async function goTo(app, destination) {

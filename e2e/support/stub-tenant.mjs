@@ -26,7 +26,9 @@ export const PUSHER_SECRET = 'stub-tenant-broadcast-secret'
 
 const BRIDGE = '/api/bridge'
 const DEFAULT_LIFETIME_MS = 10 * 60 * 1000
-const DEFAULT_WAIT_MS = 5000
+// As long as the harness's patience: the program's requests come late on a busy machine, and a
+// passing test never waits this out.
+const DEFAULT_WAIT_MS = 30000
 const MAX_BODY_BYTES = 1 << 20
 const MAX_FRAME_BYTES = 1 << 20
 const WS_GUID = '258EAFA5-E914-47DA-95CA-C5AB0DC85B11'

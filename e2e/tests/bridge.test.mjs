@@ -4,9 +4,9 @@ import http from 'node:http'
 import { once } from 'node:events'
 import path from 'node:path'
 import { beforeEach, describe, test } from 'node:test'
-import { By } from 'selenium-webdriver'
 import { APP_URL, builtVersion, PATIENCE_MS, sharedApp, waitFor } from '../support/harness.mjs'
 import { installFakeLinkHandler, openedLinks } from '../support/links.mjs'
+import { closeDialog, enterOffline, openPreferences, until } from '../support/screens.mjs'
 
 /** The program's log lines so far, without the colours of their levels. */
 async function logLines(app) {
@@ -19,25 +19,36 @@ describe('the command bridge as the page sees it', () => {
   const shared = sharedApp({ prepare: installFakeLinkHandler })
   beforeEach(() => shared.app.driver.get(APP_URL))
 
-  test('a setting written through the bridge comes back from settings_all and shows in the page', async () => {
+  test('a setting written through the bridge comes back unchanged and shows in the page', async () => {
+    const { app } = shared
     // Quotes, backslashes, markup and characters outside the BMP must survive both directions.
     const key = 'e2e.roaster "name"'
     const value = 'Röstmeister \\ "Ø" <b>🌱</b>'
-    await shared.app.driver.executeScript(
-      `const [key, value] = arguments;
+    const prefix = '<b>"Ø\\🌱'
+    const back = await app.driver.executeScript(
+      `const [key, value, prefix] = arguments;
        const bridge = window.__BROVIKA__;
        return bridge.invoke('settings_set', { key, value })
+         .then(() => bridge.invoke('settings_set', { key: 'batch.prefix', value: prefix }))
          .then(() => bridge.invoke('settings_all'))
-         .then((all) => {
-           const out = document.createElement('output');
-           out.id = 'e2e-setting';
-           out.textContent = typeof all[key] === 'string' ? all[key] : 'missing: ' + JSON.stringify(all);
-           document.body.append(out);
-         });`,
+         .then((all) => [all[key], all['batch.prefix']]);`,
       key,
       value,
+      prefix,
     )
-    assert.equal(await shared.app.driver.findElement(By.id('e2e-setting')).getText(), value)
+    assert.deepEqual(back, [value, prefix])
+
+    // A fresh page reads its settings through the bridge: the prefix is what Preferences shows.
+    await app.driver.get(APP_URL)
+    await enterOffline(app)
+    await openPreferences(app, 'roasting')
+    await until(
+      app,
+      'the prefix in Preferences',
+      "return document.querySelector('[data-test=batch-prefix] input')?.value === arguments[0]",
+      prefix,
+    )
+    await closeDialog(app, 'preferences')
   })
 
   test('names that are not commands are refused by name, exactly as sent', async () => {

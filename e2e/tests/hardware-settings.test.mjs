@@ -16,6 +16,7 @@ import {
   waitFor,
 } from '../support/harness.mjs'
 import { startModbusPeer } from '../support/modbus-peer.mjs'
+import { choose } from '../support/screens.mjs'
 
 /** Screenshots go where BROVIKA_E2E_SCREENSHOTS points, for a person to look at. */
 async function screenshot(app, name) {
@@ -57,40 +58,13 @@ async function seen(app, css) {
   return app.shown(css)
 }
 
-/** Picks `title` from the Vuetify select under `css`, as a user does with the mouse. */
-async function choose(app, css, title) {
-  await click(app, `${css} .v-field`)
-  const item = await app.driver.wait(
-    () =>
-      app.driver.executeScript(
-        `return [...document.querySelectorAll('.v-overlay--active .v-list-item')]
-           .find((e) => e.querySelector('.v-list-item-title')?.textContent.trim() === arguments[0]) ?? null`,
-        title,
-      ),
-    PATIENCE_MS,
-    `no choice "${title}"`,
-  )
-  // The menu is still sliding in for a moment after it appears.
-  await app.driver.wait(
-    () =>
-      item.click().then(
-        () => true,
-        (e) => (e.name === 'ElementNotInteractableError' ? false : Promise.reject(e)),
-      ),
-    PATIENCE_MS,
-  )
-  await app.driver.wait(
-    () =>
-      app.driver.executeScript("return !document.querySelector('.v-menu > .v-overlay__content')"),
-    PATIENCE_MS,
-  )
-}
-
+/** Types `text` over the field under `css`, scrolled to first. */
 async function typeInto(app, css, text) {
-  await click(app, `${css} input`)
-  const input = await app.driver.findElement(By.css(`${css} input`))
-  await app.driver.executeScript('arguments[0].select()', input)
-  await input.sendKeys(text)
+  await app.driver.executeScript(
+    "document.querySelector(arguments[0])?.scrollIntoView({ block: 'center' })",
+    `${css} input`,
+  )
+  await app.typeInto(`${css} input`, text)
 }
 
 async function importFile(app, dir, name, profile) {

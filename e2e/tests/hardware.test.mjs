@@ -85,7 +85,9 @@ describe('device profiles through the bridge', () => {
     const { app } = shared
     const ticks = () => app.driver.executeScript('return window.__ticks')
     await app.driver.executeScript(
-      "window.__ticks = []; window.__BROVIKA__.listen('roast:tick', (p) => window.__ticks.push(p))",
+      `window.__ticks = []; window.__states = []
+       window.__BROVIKA__.listen('roast:tick', (p) => window.__ticks.push(p))
+       window.__BROVIKA__.listen('hardware:status', (p) => window.__states.push(p.state))`,
     )
     const presets = (await app.invoke('hardware_presets')).value
     assert.deepEqual(await app.invoke('hardware_start', { profile: presets[0] }), {
@@ -121,8 +123,12 @@ describe('device profiles through the bridge', () => {
     ])
 
     assert.deepEqual(await app.invoke('hardware_stop'), { ok: true, value: null })
+    // The session's last word is idle: every tick it read before the stop has reached the page.
+    await waitFor('the session to report idle', PATIENCE_MS, async () =>
+      (await app.driver.executeScript('return window.__states')).includes('idle'),
+    )
     const stoppedAt = (await ticks()).length
-    // Nothing to wait on for an absence: a tick would come within a second.
+    // An absence has no event to wait for: a running session would tick within a second.
     await delay(1500)
     assert.equal((await ticks()).length, stoppedAt)
     assert.deepEqual(await app.invoke('hardware_sessions'), { ok: true, value: [] })

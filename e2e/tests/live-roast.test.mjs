@@ -19,6 +19,7 @@ import {
   waitFor,
 } from '../support/harness.mjs'
 import {
+  choose,
   enterOffline,
   goTo,
   inPage,
@@ -31,6 +32,8 @@ import { tc4Port } from '../support/tc4-port.mjs'
 import { captureScreen, crop, windowArea } from '../support/xshot.mjs'
 
 const run = promisify(execFile)
+// The simulator's read interval in the hand-run roast.
+const SIM_READ_MS = 50
 const SHOTS = process.env.BROVIKA_E2E_SCREENSHOTS
 
 async function keep(app, name) {
@@ -40,34 +43,6 @@ async function keep(app, name) {
 function localDay(date) {
   const pad = (n) => String(n).padStart(2, '0')
   return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`
-}
-
-/** Picks `title` from the Vuetify select under `css`, once its menu has slid in. */
-async function choose(app, css, title) {
-  await app.click(`${css} .v-field`)
-  const item = await app.driver.wait(
-    () =>
-      app.driver.executeScript(
-        `return [...document.querySelectorAll('.v-overlay--active .v-list-item')]
-           .find((e) => e.querySelector('.v-list-item-title')?.textContent.trim() === arguments[0]) ?? null`,
-        title,
-      ),
-    PATIENCE_MS,
-    `no choice "${title}"`,
-  )
-  await app.driver.wait(
-    () =>
-      item.click().then(
-        () => true,
-        (e) => (e.name === 'ElementNotInteractableError' ? false : Promise.reject(e)),
-      ),
-    PATIENCE_MS,
-  )
-  await until(
-    app,
-    'the menu closes',
-    "return !document.querySelector('.v-menu > .v-overlay__content')",
-  )
 }
 
 /** Marks the field labelled `label` under `css` so that it can be typed into. */
@@ -196,7 +171,7 @@ test('a weighed-out batch is started from the waiting screen, roasted by hand on
   await settled(app)
   await app.typeInto(
     await fieldLabelled(app, '[data-test=hw-advanced]', 'Read interval', 'interval'),
-    '50',
+    String(SIM_READ_MS),
   )
   await clickScrolled(app, '[data-test=hw-connect-btn]')
   await waitLive(app)
@@ -226,11 +201,18 @@ test('a weighed-out batch is started from the waiting screen, roasted by hand on
 
   // Read out and drawn: the chart is fed at most once per 900 ms, so the lines come with a feed.
   const number = /^-?\d+(\.\d)?$/
-  await until(
-    app,
+  // The RoR shows once the curve has turned (by the simulator's 90th read) and its smoothing has
+  // settled, 21 s later with the default smoothing: that is part of the wait, not patience.
+  await waitFor(
     'BT, ET and RoR read out',
-    `return ['bt', 'et', 'ror'].every((k) => /^-?\\d+(\\.\\d)?$/.test(
-       document.querySelector('[data-test=' + k + '-readout]')?.firstChild?.textContent.trim() ?? ''))`,
+    90 * SIM_READ_MS + 21_000 + PATIENCE_MS,
+    () =>
+      inPage(
+        app,
+        `return ['bt', 'et', 'ror'].every((k) => /^-?\\d+(\\.\\d)?$/.test(
+           document.querySelector('[data-test=' + k + '-readout]')?.firstChild?.textContent.trim() ?? ''))`,
+      ),
+    250,
   )
   for (const readout of ['bt', 'et', 'ror']) {
     const text = await inPage(
@@ -335,13 +317,10 @@ test('a weighed-out batch is started from the waiting screen, roasted by hand on
   await inPage(app, "return e2e.useUnits().setWeightUnit('imperial').then(() => null)")
   await app.shown('[data-test=drop-dialog-card]')
   await settled(app)
-  assert.equal(
-    await inPage(
-      app,
-      'return document.activeElement?.closest("[data-test=drop-roasted]") !== null',
-    ),
-    true,
+  await until(
+    app,
     'Roasted out has the focus',
+    'return document.activeElement?.closest("[data-test=drop-roasted]") != null',
   )
   assert.match(await app.shown('[data-test=drop-green]'), /26\.46\s*lb/)
   await app.typeInto('[data-test=drop-roasted] input', '17.64')

@@ -5,7 +5,15 @@ import os from 'node:os'
 import path from 'node:path'
 import { promisify } from 'node:util'
 import { after, before, describe, test } from 'node:test'
-import { makeRunDir, openApp, removeRunDir, sharedApp, startWorker } from '../support/harness.mjs'
+import {
+  makeRunDir,
+  openApp,
+  PATIENCE_MS,
+  removeRunDir,
+  sharedApp,
+  startWorker,
+  waitFor,
+} from '../support/harness.mjs'
 import { enterOffline, goTo, inPage, settled, until } from '../support/screens.mjs'
 
 const run = promisify(execFile)
@@ -183,9 +191,10 @@ describe('the schedule screen offline', () => {
       "return e2e.useSettings().get('nav.destination') === 'live' && !document.querySelector('[data-nav]')",
     )
     await pressKeys('ctrl+1')
-    await app.shown('[data-test=schedule-row]')
-    const rows = await rowTexts()
-    assert.equal(rows[0][2], 'Roasting')
+    await waitFor('the started row to read Roasting', PATIENCE_MS, async () => {
+      const rows = await rowTexts()
+      return rows[0]?.[2] === 'Roasting'
+    }).catch(async (e) => assert.fail(`${e.message}: ${JSON.stringify(await rowTexts())}`))
   })
 
   test('a batch from two lots lowers both, and its cancellation gives both back', async () => {
@@ -217,9 +226,7 @@ describe('the schedule screen offline', () => {
     await app.click('[data-test=schedule-row][data-num="-1003"] td')
     await app.click('[data-test=action-cancel]')
     await app.click('[data-test=confirm-yes]')
-    await until(app, 'the green comes back', 'return true')
-    for (let i = 0; i < 100 && (await lotKg(lots.B)) !== 10; i++)
-      await new Promise((resolve) => setTimeout(resolve, 50))
+    await waitFor('the green to come back', PATIENCE_MS, async () => (await lotKg(lots.B)) === 10)
     assert.equal(await lotKg(lots.A), 6)
     assert.equal(await lotKg(lots.B), 10)
   })

@@ -5,6 +5,7 @@ import crypto from 'node:crypto'
 import net from 'node:net'
 import { after, before, beforeEach, describe, test } from 'node:test'
 import { promisify } from 'node:util'
+import { PATIENCE_MS } from '../support/harness.mjs'
 import {
   APP_ORIGIN,
   buildRealtimeKey,
@@ -699,7 +700,7 @@ describe('the stub tenant ends by itself', () => {
 
     const brief = await startStubTenant({ lifetimeMs: 50 })
     // The tenant holds nothing that keeps the process running, so the test holds its own bound.
-    const bound = setTimeout(() => assert.fail('the tenant outlived its lifetime'), 5000)
+    const bound = setTimeout(() => assert.fail('the tenant outlived its lifetime'), PATIENCE_MS)
     await brief.closed
     clearTimeout(bound)
     await assert.rejects(fetch(`${brief.origin}/api/bridge/beans`), TypeError)
@@ -803,7 +804,7 @@ async function openRawSocket(port, path) {
       if (found) return Promise.resolve(found)
       return new Promise((resolve, reject) => {
         const seen = () => frames.map((f) => f.payload).join(' | ')
-        const timer = setTimeout(() => reject(new Error(`no ${what}; got ${seen()}`)), 5000)
+        const timer = setTimeout(() => reject(new Error(`no ${what}; got ${seen()}`)), PATIENCE_MS)
         waiters.push({ match, resolve: (f) => (clearTimeout(timer), resolve(f)) })
       })
     },

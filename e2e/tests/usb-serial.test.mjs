@@ -47,10 +47,15 @@ describe('the USB-serial TC4 connection', () => {
     assert.ok(second.rorCPerMin > 0)
 
     assert.deepEqual(await app.invoke('connection_stop'), { ok: true, value: null })
-    const stopped = await seen()
+    // The answer can reach the page before the events sent on the way: the last is the
+    // disconnect, and every sample comes before it.
+    const stopped = await waitFor('the disconnect on the page', PATIENCE_MS, async () => {
+      const now = await seen()
+      return now.states.at(-1)?.kind === 'disconnected' && now
+    })
     assert.deepEqual(stopped.states.at(-1), { kind: 'disconnected', host: port, message: null })
     assert.ok(!stopped.states.some((s) => s.kind === 'error'), JSON.stringify(stopped.states))
-    // Nothing to wait on for an absence: a sample would come within a second.
+    // An absence has no event to wait for: a running connection would read within a second.
     await delay(1500)
     assert.equal((await seen()).samples.length, stopped.samples.length)
     assert.deepEqual(await app.invoke('connection_active_port'), { ok: true, value: null })

@@ -1,4 +1,6 @@
-import { afterEach, describe, expect, it, vi } from 'vitest'
+import { readFileSync } from 'node:fs'
+import { resolve } from 'node:path'
+import { afterEach, describe, expect, it } from 'vitest'
 import {
   appVersion,
   clearAllSecrets,
@@ -15,28 +17,64 @@ import {
 } from './index'
 import type { ShellBridge } from './index'
 
-type Handler = (payload: unknown) => void
+// The script the desktop shell injects, run over a stand-in for WebKit's message channel that
+// answers as the native side does: JSON text, or an Error carrying the native text.
+const SHELL_SCRIPT = (() => {
+  const source = readFileSync(resolve('../src/shell/bridge_script.cpp'), 'utf8')
+  const found = /kBridge = R"JS\(([\s\S]*?)\)JS"/.exec(source)
+  if (!found) throw new Error('no bridge script in bridge_script.cpp')
+  return found[1].replace('@LINKS@', '').replace('@KEY@', 'k3y')
+})()
 
-// Stands in for the global the shell injects: a frozen object whose invoke answers once and
-// whose listen hands back an unlisten function.
-function installFakeShell() {
-  const handlers = new Map<string, Set<Handler>>()
-  const shell = {
-    invoke: vi.fn<ShellBridge['invoke']>(() => Promise.resolve(null)),
-    listen: vi.fn((event: string, handler: Handler) => {
-      const set = handlers.get(event) ?? new Set<Handler>()
-      handlers.set(event, set)
-      set.add(handler)
-      return () => {
-        set.delete(handler)
-      }
-    }),
+interface Posted {
+  cmd: string
+  args: string | null
+  key: string
+}
+
+function installShell(answer: (cmd: string, args: unknown) => unknown = () => null) {
+  const posted: Posted[] = []
+  const view: Record<string, unknown> = {
+    webkit: {
+      messageHandlers: {
+        ipc: {
+          postMessage(message: Posted) {
+            posted.push(message)
+            try {
+              const args: unknown = message.args === null ? undefined : JSON.parse(message.args)
+              return Promise.resolve(JSON.stringify(answer(message.cmd, args)))
+            } catch (e) {
+              return Promise.reject(e instanceof Error ? e : new Error(String(e)))
+            }
+          },
+        },
+      },
+    },
   }
-  window.__BROVIKA__ = Object.freeze(shell)
-  const emit = (event: string, payload: unknown) => {
-    for (const handler of [...(handlers.get(event) ?? [])]) handler(payload)
+  // eslint-disable-next-line @typescript-eslint/no-implied-eval -- the shell's own script, as WebKit runs it
+  const run = new Function('window', SHELL_SCRIPT) as (global: object) => void
+  run(view)
+  window.__BROVIKA__ = view.__BROVIKA__ as ShellBridge
+  const dispatch = view.__BROVIKA_DISPATCH__ as (events: object, count: number) => void
+  /** Sends native events as one batch, as the shell does. */
+  const emit = (...events: [string, unknown][]) => {
+    const texts = events.flatMap(([name, payload]) => [name, JSON.stringify(payload)])
+    dispatch(Object.fromEntries(texts.entries()), texts.length)
   }
-  return { shell, emit }
+  const received = () =>
+    posted.map(({ cmd, args }) => [cmd, args === null ? undefined : (JSON.parse(args) as unknown)])
+  return { emit, received }
+}
+
+// A shell whose calls fail with `reason` as thrown, for what the page makes of any failure.
+function installFailingShell(reason: unknown) {
+  window.__BROVIKA__ = {
+    // eslint-disable-next-line @typescript-eslint/prefer-promise-reject-errors -- any value, as a shell may
+    invoke: () => Promise.reject(reason),
+    listen: () => {
+      throw reason
+    },
+  }
 }
 
 afterEach(() => {
@@ -44,35 +82,45 @@ afterEach(() => {
 })
 
 describe('inside the shell', () => {
-  it('passes the command and its arguments through and resolves with the result', async () => {
-    const { shell } = installFakeShell()
-    shell.invoke.mockResolvedValueOnce({ 'ui.locale': 'en-GB' })
+  it('hands the command and its arguments to the native side and resolves with its answer', async () => {
+    const { received } = installShell((cmd) =>
+      cmd === 'settings_all' ? { 'ui.locale': 'en-GB', 'theme.mode': 'dark' } : null,
+    )
 
-    await expect(invoke('settings_all')).resolves.toEqual({ 'ui.locale': 'en-GB' })
+    const all = await invoke('settings_all')
     await invoke('settings_set', { key: 'ui.locale', value: 'de-DE' })
 
     expect(isInsideShell()).toBe(true)
-    expect(shell.invoke.mock.calls).toEqual([
+    // in the order the native side wrote them
+    expect(Object.keys(all)).toEqual(['ui.locale', 'theme.mode'])
+    expect(all).toEqual({ 'ui.locale': 'en-GB', 'theme.mode': 'dark' })
+    expect(received()).toEqual([
       ['settings_all', undefined],
       ['settings_set', { key: 'ui.locale', value: 'de-DE' }],
     ])
+  })
+
+  it('rejects with the native error text itself', async () => {
+    installShell(() => {
+      throw new Error('Command nope not found')
+    })
+
+    await expect(invoke('settings_set', { key: 'k', value: 'v' })).rejects.toBe(
+      'Command nope not found',
+    )
   })
 
   it.each([
     ['an Error', new Error('Command nope not found'), 'Command nope not found'],
     ['a plain text', 'writing setting', 'writing setting'],
     ['a JSON value', { code: 5 }, '{"code":5}'],
-  ])(
-    'rejects with the native error text itself when the shell rejects with %s',
-    async (_, reason, text) => {
-      const { shell } = installFakeShell()
-      shell.invoke.mockRejectedValueOnce(reason)
+  ])('rejects with a text when a call fails with %s', async (_, reason, text) => {
+    installFailingShell(reason)
 
-      const error = await invoke('settings_set', { key: 'k', value: 'v' }).catch((e: unknown) => e)
+    const error = await invoke('settings_set', { key: 'k', value: 'v' }).catch((e: unknown) => e)
 
-      expect(error).toBe(text)
-    },
-  )
+    expect(error).toBe(text)
+  })
 
   it.each([
     ['appVersion', () => appVersion(), 'plugin:app|version', undefined],
@@ -110,36 +158,42 @@ describe('inside the shell', () => {
       { name: 'cloud.token' },
     ],
     ['clearAllSecrets', () => clearAllSecrets(), 'plugin:credentials|clear_all', undefined],
-  ])('%s calls the plugin command the shell answers', async (_, call, cmd, args) => {
-    const { shell } = installFakeShell()
+  ])('%s reaches the native side as the plugin command it answers', async (_, call, cmd, args) => {
+    const { received } = installShell()
 
     await call()
 
-    expect(shell.invoke).toHaveBeenCalledExactlyOnceWith(cmd, args)
+    expect(received()).toEqual([[cmd, args]])
   })
 
-  it('delivers payloads to the event subscribed to until unlisten is called', async () => {
-    const { emit } = installFakeShell()
+  it('delivers the payloads of the event subscribed to until the subscription ends', async () => {
+    const { emit } = installShell()
     const seen: string[] = []
     const stop = await listen('menu:navigate', (p) => seen.push(`first ${p}`))
     await listen('menu:navigate', (p) => seen.push(`second ${p}`))
-    await listen('screenshot:saved', (p) => seen.push(`other ${p}`))
+    await listen('screenshot:saved', (p) => seen.push(`saved ${p}`))
 
-    emit('menu:navigate', 'roasts')
+    emit(['menu:navigate', 'roasts'], ['download:failed', { name: 'a', error: 'b' }])
     stop()
-    emit('menu:navigate', 'schedule')
+    emit(['menu:navigate', 'schedule'], ['screenshot:saved', '/tmp/c.png'])
 
-    expect(seen).toEqual(['first roasts', 'second roasts', 'second schedule'])
+    expect(seen).toEqual(['first roasts', 'second roasts', 'second schedule', 'saved /tmp/c.png'])
   })
 
-  it('rejects with the shell text when a subscription fails', async () => {
-    const { shell } = installFakeShell()
-    shell.listen.mockImplementationOnce(() => {
-      throw new Error('event name is not allowed')
-    })
+  it.each([
+    ['an Error', new Error('event name is not allowed'), 'event name is not allowed'],
+    ['a plain text', 'event name is not allowed', 'event name is not allowed'],
+  ])(
+    'rejects with an Error of the shell text when a subscription fails with %s',
+    async (_, reason, text) => {
+      installFailingShell(reason)
 
-    await expect(listen('menu:navigate', () => {})).rejects.toThrow('event name is not allowed')
-  })
+      const error = await listen('menu:navigate', () => {}).catch((e: unknown) => e)
+
+      expect(error).toBeInstanceOf(Error)
+      expect((error as Error).message).toBe(text)
+    },
+  )
 })
 
 describe('outside the shell', () => {

@@ -1,3 +1,5 @@
+import { readFileSync } from 'node:fs'
+import { resolve } from 'node:path'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { nextTick } from 'vue'
 import { useSettings } from '../settings/useSettings'
@@ -134,9 +136,14 @@ describe('realtimeOptions', () => {
     })
   })
 
-  it('carries the 18-character key of the build', () => {
-    expect(REALTIME_KEY).toMatch(/^[a-z]+(-[a-z]+)*$/)
-    expect(REALTIME_KEY).toHaveLength(18)
+  // The tenant grants channels only to its own key: the page's client must carry the one the
+  // native build was configured with (given to both builds, else the CMake cache's default).
+  it('carries the key of the build', () => {
+    const cmake = readFileSync(resolve('../CMakeLists.txt'), 'utf8')
+    const byDefault = /^set\(BROVIKA_REALTIME_KEY "([^"]*)" CACHE/m.exec(cmake)?.[1]
+    expect(byDefault).toBeTruthy()
+    const key = process.env.BROVIKA_REALTIME_KEY || byDefault
+    expect(realtimeOptions('acme.kalvetra.com', 'kalvetra_tok').key).toBe(key)
   })
 })
 

@@ -68,8 +68,34 @@ describe('lookups', () => {
     expect(localeForCountry(country)).toBe(expected)
   })
 
-  it('maps 62 countries', () => {
-    expect(COUNTRY_LOCALES.size).toBe(62)
+  // Every country the lookup knows, by the locale it gives: one left out, listed twice or filed
+  // under the wrong locale shows here.
+  it('gives each known country its locale and no other country one', () => {
+    const countries: Record<string, string> = {
+      'en-GB': 'GB IE AU NZ ZA IN SG HK MY NG KE GH PK AE MT',
+      'en-US': 'PH US CA PR',
+      'de-DE': 'DE AT CH LI',
+      'fr-FR': 'FR BE LU MC',
+      'it-IT': 'IT SM',
+      'es-ES': 'ES',
+      'es-419': 'MX AR CL CO PE VE UY PY BO EC CR PA GT HN SV NI DO CU',
+      'pt-PT': 'PT AO MZ',
+      'pt-BR': 'BR',
+      'ja-JP': 'JP',
+      'nl-NL': 'NL',
+      'el-GR': 'GR CY',
+      'fi-FI': 'FI',
+      'et-EE': 'EE',
+      'lv-LV': 'LV',
+      'lt-LT': 'LT',
+      'sk-SK': 'SK',
+      'sl-SI': 'SI',
+    }
+    const expected = Object.entries(countries).flatMap(([locale, codes]) =>
+      codes.split(' ').map((code) => [code, locale]),
+    )
+    expect(expected.map(([code]) => [code, localeForCountry(code.toLowerCase())])).toEqual(expected)
+    expect([...COUNTRY_LOCALES].sort()).toEqual([...expected].sort())
   })
 })
 

@@ -6,6 +6,7 @@ import { discoveryCandidate } from '../../testing/discoveryCandidate'
 import { removeFakeShell } from '../../testing/fakeShell'
 import type { FakeShellOptions } from '../../testing/fakeShell'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../../testing/mountPage'
+import { sectionsFor } from '../../hardware/choices'
 import { PRESETS, profile } from '../../hardware/testProfiles'
 import HardwareSettings from './HardwareSettings.vue'
 
@@ -235,40 +236,36 @@ describe('the diagnostics card', () => {
 })
 
 describe('fields by connection type', () => {
-  // serial port card, scan card, serial, protocol, MODBUS, MODBUS address, network, HTTP, note, scaffold
-  const SECTIONS = [
-    'hw-port',
-    'hw-scan',
-    'hw-serial',
-    'hw-dialect',
-    'hw-modbus',
-    'hw-modbus-host',
-    'hw-network',
-    'hw-net-url',
-    'hw-net-token',
-    'hw-net-note',
-    'hw-scaffold',
-  ]
-  it.each<[ConnectorType, string[]]>([
-    ['simulated', []],
-    ['usb_serial', ['hw-port', 'hw-serial', 'hw-dialect']],
-    ['modbus_rtu', ['hw-port', 'hw-scan', 'hw-serial', 'hw-modbus']],
-    ['modbus_tcp', ['hw-scan', 'hw-modbus', 'hw-modbus-host']],
-    ['tcp_socket', ['hw-network']],
-    ['udp', ['hw-network']],
-    ['http_polling', ['hw-network', 'hw-net-url', 'hw-net-token']],
-    ['web_socket', ['hw-network', 'hw-net-note']],
-    ['mqtt', ['hw-network', 'hw-net-note']],
-    ['ble_gatt', ['hw-scaffold']],
-    ['plc_gateway', ['hw-scan', 'hw-modbus']],
-    ['generic_vendor', ['hw-port', 'hw-serial']],
-    ['phidget', []],
-  ])('%s', async (connector, shown) => {
-    await open({ mirror: onProfile(connector) })
-    $('[data-test=hw-advanced] .v-expansion-panel-title').click()
-    await flushPromises()
-    expect(SECTIONS.filter(has)).toEqual(shown)
-  })
+  // What each section of the rule draws in the pane; the rule itself is tested as a table
+  const DRAWN: Record<keyof ReturnType<typeof sectionsFor>, string[]> = {
+    serialPort: ['hw-port'],
+    registerScan: ['hw-scan'],
+    serial: ['hw-serial'],
+    dialect: ['hw-dialect'],
+    modbus: ['hw-modbus'],
+    modbusAddress: ['hw-modbus-host'],
+    network: ['hw-network'],
+    http: ['hw-net-url', 'hw-net-token'],
+    streamDialect: [],
+    fileOnlyNote: ['hw-net-note'],
+    scaffold: ['hw-scaffold'],
+  }
+  const ALL = Object.values(DRAWN).flat()
+
+  // Between them: both cards outside Advanced, and fields nested in their sections
+  it.each<ConnectorType>(['modbus_rtu', 'http_polling'])(
+    'the pane of a %s profile shows what the rule gives it',
+    async (connector) => {
+      await open({ mirror: onProfile(connector) })
+      $('[data-test=hw-advanced] .v-expansion-panel-title').click()
+      await flushPromises()
+      const sections = sectionsFor(connector)
+      const expected = Object.entries(DRAWN).flatMap(([name, tests]) =>
+        sections[name as keyof typeof DRAWN] ? tests : [],
+      )
+      expect(ALL.filter(has).sort()).toEqual(expected.sort())
+    },
+  )
 
   it('the API token is a masked field', async () => {
     await open({ mirror: onProfile('http_polling') })
