@@ -23,7 +23,15 @@ const SHELL_SCRIPT = (() => {
   const source = readFileSync(resolve('../src/shell/bridge_script.cpp'), 'utf8')
   const found = /kBridge = R"JS\(([\s\S]*?)\)JS"/.exec(source)
   if (!found) throw new Error('no bridge script in bridge_script.cpp')
-  return found[1].replace('@LINKS@', '').replace('@KEY@', 'k3y')
+  const script = found[1]
+    .replace('@LINKS@', '')
+    .replace('@KEY@', 'k3y')
+    .replace('@MAX_BYTES@', String(64 << 20))
+    .replace('@TOO_LARGE@', 'IPC refused: the message is larger than 64 MiB')
+  const left = /@[A-Z_]+@/.exec(script)
+  if (left)
+    throw new Error(`the bridge script has a placeholder this test does not fill: ${left[0]}`)
+  return script
 })()
 
 interface Posted {
