@@ -196,6 +196,15 @@ test('a weighed-out batch is started from the waiting screen, roasted by hand on
     'manual marking',
     "return document.querySelector('[data-test=auto-detect-toggle]').textContent.includes('Manual')",
   )
+  // The simulator's curve runs from its connect and holds at 245 °C about 25 s later: started
+  // afresh here, CHARGE comes before the hold however long the setup above took.
+  await inPage(
+    app,
+    `const h = e2e.useHardware()
+     const profile = h.loadProfiles().find((p) => p.id === h.activeProfileId())
+     return h.stop().then(() => h.start(profile)).then(() => null)`,
+  )
+  await until(app, 'samples arrive again', 'return e2e.useHardware().isStreaming.value')
   await app.click('.cockpit-events [data-event=charge]')
   await until(app, 'the roast runs', "return e2e.useRoastSession().status.value === 'roasting'")
 
