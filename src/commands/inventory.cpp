@@ -1,5 +1,7 @@
 #include "commands/inventory.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "commands/list_text.hpp"
 #include "db/greens.hpp"
 #include "db/lots.hpp"
