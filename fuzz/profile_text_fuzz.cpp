@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "hardware/profile_json.hpp"
 #include "json/value.hpp"
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "json/reader.hpp"
 #include "json/value.hpp"
 #include "json/writer.hpp"

@@ -1,6 +1,7 @@
 #include "app/setup.hpp"
 
 #include "app/menu.hpp"
+#include "bridge/runtime_pools.hpp"
 #include "bridge/state.hpp"
 #include "connections/usb_connection.hpp"
 #include "core/log.hpp"
@@ -50,8 +51,9 @@ void setup_app(shell::App& app) {
     discovery::LoopEnv env;
     env.emit = std::move(emit);
     // Runs until the process ends; the loop keeps itself alive.
-    discovery::DiscoveryLoop::start(std::move(candidates), std::move(env), app.runtime().executor(),
-                                    app.runtime().blocking_executor());
+    auto& pools = app.runtime().pools();
+    discovery::DiscoveryLoop::start(std::move(candidates), std::move(env),
+                                    pools.workers.get_executor(), pools.blocking.get_executor());
 }
 
 }  // namespace brovika

@@ -1,6 +1,7 @@
 #include "bridge/args.hpp"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "json/reader.hpp"
 
@@ -34,6 +35,10 @@ Error CallArgs::refusal(std::string_view key, const json::ReadError& detail) con
     return Error(invalid_args(key, command_, detail.to_string()));
 }
 
+CallArgs::CallArgs(std::string_view command, const Invoke& call) : command_(command), call_(call) {}
+
+CallArgs::~CallArgs() = default;
+
 Result<const nlohmann::json*> CallArgs::member(std::string_view key, bool optional) {
     if (call_.bytes)
         return fail(invalid_args(key, command_,
@@ -47,7 +52,7 @@ Result<const nlohmann::json*> CallArgs::member(std::string_view key, bool option
         if (!parsed)
             return fail(refusal(failing_member(call_.args_json).value_or(std::string(key)),
                                 parsed.error()));
-        payload_ = std::move(*parsed);
+        payload_ = std::make_unique<nlohmann::json>(std::move(*parsed));
     }
     const nlohmann::json* found = nullptr;
     if (payload_->is_object()) {

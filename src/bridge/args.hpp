@@ -7,12 +7,13 @@
 // the payload is no object; the value is read by its type's reader. Members nobody reads are
 // ignored. Every refusal reads "invalid args `{key}` for command `{command}`: {detail}".
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "bridge/invoke.hpp"
 #include "core/error.hpp"
@@ -90,7 +91,10 @@ struct ArgTraits<std::uint64_t> : IntegerArg<std::uint64_t> {
 // The arguments of one call. The payload is parsed once, when the first argument is read.
 class CallArgs {
 public:
-    CallArgs(std::string_view command, const Invoke& call) : command_(command), call_(call) {}
+    CallArgs(std::string_view command, const Invoke& call);
+    ~CallArgs();
+    CallArgs(const CallArgs&) = delete;
+    CallArgs& operator=(const CallArgs&) = delete;
 
     // The value under `key`; nullptr for an optional argument that is none. Refuses a bytes
     // payload and a missing required key.
@@ -126,7 +130,7 @@ private:
 
     std::string_view command_;
     const Invoke& call_;
-    std::optional<nlohmann::json> payload_;
+    std::unique_ptr<nlohmann::json> payload_;  // held apart so that callers need no full JSON
 };
 
 }  // namespace brovika::bridge

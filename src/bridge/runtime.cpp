@@ -4,6 +4,9 @@
 #include <thread>
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+
+#include "bridge/runtime_pools.hpp"
 
 #include "core/guard.hpp"
 #include "core/log.hpp"
@@ -27,35 +30,40 @@ void run_guarded(const std::function<void()>& task, std::string_view pool) {
 
 }  // namespace
 
+struct SerialQueue::Strand {
+    boost::asio::strand<boost::asio::thread_pool::executor_type> strand;
+};
+
 Runtime::Runtime(std::size_t workers, std::size_t blocking)
-    : workers_(workers ? workers : default_workers()),
-      blocking_(blocking ? blocking : 16),
-      serial_(blocking_.get_executor()) {}
+    : pools_(
+          std::make_unique<Pools>(workers ? workers : default_workers(), blocking ? blocking : 16)),
+      serial_(*this) {}
 
 Runtime::~Runtime() { join(); }
 
 void Runtime::spawn(std::function<void()> task) {
-    boost::asio::post(workers_, [t = std::move(task)] { run_guarded(t, "worker"); });
+    boost::asio::post(pools_->workers, [t = std::move(task)] { run_guarded(t, "worker"); });
 }
 
 void Runtime::spawn_blocking(std::function<void()> task) {
-    boost::asio::post(blocking_, [t = std::move(task)] { run_guarded(t, "blocking"); });
+    boost::asio::post(pools_->blocking, [t = std::move(task)] { run_guarded(t, "blocking"); });
 }
 
 void Runtime::spawn_serial(std::function<void()> task) { serial_.post(std::move(task)); }
 
-SerialQueue::SerialQueue(boost::asio::thread_pool::executor_type pool)
-    : strand_(boost::asio::make_strand(pool)) {}
+SerialQueue::SerialQueue(Runtime& runtime)
+    : strand_(std::make_unique<Strand>(
+          Strand{boost::asio::make_strand(runtime.pools().blocking.get_executor())})) {}
 
-SerialQueue::SerialQueue(Runtime& runtime) : SerialQueue(runtime.blocking_executor()) {}
+SerialQueue::~SerialQueue() = default;
 
 void SerialQueue::post(std::function<void()> task) {
-    boost::asio::post(strand_, [t = std::move(task)] { run_guarded(t, "serial"); });
+    boost::asio::post(strand_->strand, [t = std::move(task)] { run_guarded(t, "serial"); });
 }
 
 void Runtime::join() {
-    workers_.join();
-    blocking_.join();
+    pools_->workers.join();
+    pools_->blocking.join();
 }
 
 }  // namespace brovika::bridge

@@ -2,27 +2,31 @@
 // The asynchronous runtime: a pool of worker threads for tasks, a separate pool for work that
 // blocks (files, processes, device I/O, scans, enumeration, HTTP), so blocking never starves the
 // workers, and one serial strand on the blocking pool for the database's work.
+//
+// The pools stay behind an opaque handle so that Asio is compiled only where it is used; a caller
+// that needs the executors for timers or strands of its own includes bridge/runtime_pools.hpp.
 #include <cstddef>
 #include <functional>
-
-#include <boost/asio/strand.hpp>
-#include <boost/asio/thread_pool.hpp>
+#include <memory>
 
 namespace brovika::bridge {
 
 class Runtime;
 
-// Tasks on a blocking pool that run one at a time in the order they were posted, so work on one
-// slow resource keeps its call order without holding up the rest of the pool. A task that throws
-// is logged and dropped, as on the runtime.
+// Tasks on the runtime's blocking pool that run one at a time in the order they were posted, so
+// work on one slow resource keeps its call order without holding up the rest of the pool. A task
+// that throws is logged and dropped, as on the runtime.
 class SerialQueue {
 public:
-    explicit SerialQueue(boost::asio::thread_pool::executor_type pool);
     explicit SerialQueue(Runtime& runtime);
+    ~SerialQueue();
+    SerialQueue(const SerialQueue&) = delete;
+    SerialQueue& operator=(const SerialQueue&) = delete;
     void post(std::function<void()> task);
 
 private:
-    boost::asio::strand<boost::asio::thread_pool::executor_type> strand_;
+    struct Strand;
+    std::unique_ptr<Strand> strand_;
 };
 
 class Runtime {
@@ -42,17 +46,16 @@ public:
     // at a time, same failure rule: work on one shared resource keeps its call order.
     void spawn_serial(std::function<void()> task);
 
-    // For timers and strands of the callers' own.
-    boost::asio::thread_pool::executor_type executor() { return workers_.get_executor(); }
-    boost::asio::thread_pool::executor_type blocking_executor() { return blocking_.get_executor(); }
+    // The two thread pools; complete in bridge/runtime_pools.hpp.
+    struct Pools;
+    Pools& pools() { return *pools_; }
 
     // Waits for every queued task to finish, then stops the pools. For orderly teardown in
     // tests; the application itself never stops its runtime.
     void join();
 
 private:
-    boost::asio::thread_pool workers_;
-    boost::asio::thread_pool blocking_;
+    std::unique_ptr<Pools> pools_;
     SerialQueue serial_;  // the database's
 };
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "bridge/args.hpp"
 #include "commands/cell_json.hpp"
 #include "commands/inventory.hpp"

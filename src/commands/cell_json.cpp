@@ -6,6 +6,8 @@
 #include <utility>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "json/messages.hpp"
 #include "json/value.hpp"
 

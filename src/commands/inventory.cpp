@@ -1,5 +1,7 @@
 #include "commands/inventory.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "commands/list_text.hpp"
 #include "db/greens.hpp"
 #include "db/lots.hpp"
@@ -8,6 +10,13 @@
 #include "json/writer.hpp"
 
 namespace brovika::bridge {
+
+// Beside its one user, so that the cloud id costs no translation unit of its own.
+json::ReadResult<commands::CloudId> ArgTraits<commands::CloudId>::read(const nlohmann::json& v) {
+    // The tree keeps integers beyond the signed range unsigned; an id must fit the signed one.
+    if (v.is_string() || json::integer_from_value<std::int64_t>(v)) return commands::CloudId{v};
+    return json::read_error("data did not match any variant of untagged enum CloudId");
+}
 
 json::ReadResult<std::vector<db::CloudRow>> ArgTraits<std::vector<db::CloudRow>>::read(
     const nlohmann::json& v) {

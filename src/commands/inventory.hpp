@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/cloud_id.hpp"
 #include "commands/row.hpp"
 #include "core/error.hpp"
 #include "db/greens.hpp"

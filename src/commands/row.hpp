@@ -23,7 +23,7 @@
 #include <utility>
 
 #include <boost/pfr/tuple_size.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "bridge/args.hpp"
 #include "bridge/invoke.hpp"
@@ -49,21 +49,6 @@ enum class Runs : std::uint8_t {
     blocking,  // on the blocking pool: files, processes, the session bus
     async,     // a task on the runtime's workers, which may hand blocking parts on
 };
-
-// A cloud row id: a JSON integer that fits a signed 64-bit id, or a JSON string; kept as it came.
-struct CloudId {
-    nlohmann::json value;
-};
-
-}  // namespace brovika::commands
-
-template <>
-struct brovika::bridge::ArgTraits<brovika::commands::CloudId> {
-    static constexpr std::string_view name = "CloudId";
-    static json::ReadResult<commands::CloudId> read(const nlohmann::json& v);
-};
-
-namespace brovika::commands {
 
 // The key under which an argument error or an unregistered state names a managed state.
 template <class State>

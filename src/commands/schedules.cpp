@@ -1,5 +1,7 @@
 #include "commands/schedules.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "commands/inventory.hpp"
 #include "commands/list_text.hpp"
 #include "commands/settings.hpp"

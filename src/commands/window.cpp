@@ -9,6 +9,8 @@
 #include <memory>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "bridge/runtime.hpp"
 #include "core/clock.hpp"
 #include "core/log.hpp"

@@ -1,5 +1,7 @@
 #include "db/data_object.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "json/value.hpp"
 #include "json/writer.hpp"
 

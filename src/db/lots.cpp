@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "core/log.hpp"
 #include "db/data_object.hpp"
 #include "db/outbox.hpp"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "db/sqlite.hpp"
 #include "json/value.hpp"
 

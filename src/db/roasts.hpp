@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <sqlite3.h>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/error.hpp"
 #include "db/cells.hpp"

@@ -1,6 +1,7 @@
 #include "hardware/diagnostics_export.hpp"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "core/clock.hpp"
 #include "core/version.hpp"

@@ -1,5 +1,7 @@
 #include "json/value.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "json/reader.hpp"
 
 namespace brovika::json {

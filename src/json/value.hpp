@@ -10,7 +10,9 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+// Declarations only need the forward header; a file that builds or walks trees includes
+// <nlohmann/json.hpp> itself, so that the full header is compiled only where it is used.
+#include <nlohmann/json_fwd.hpp>
 
 #include "json/error.hpp"
 #include "json/messages.hpp"

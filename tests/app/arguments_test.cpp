@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/router.hpp"
 #include "bridge/runtime.hpp"
 #include "commands/backup.hpp"

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "commands/window.hpp"
 #include "support/files.hpp"
 #include "support/temp_dir.hpp"

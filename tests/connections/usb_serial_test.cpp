@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "connections/driver_events.hpp"
 #include "connections/tc4_board.hpp"
 #include "core/log.hpp"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "hardware/profile.hpp"
 #include "hardware/profile_json.hpp"

@@ -4,6 +4,8 @@
 
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "hardware/session.hpp"
 #include "session_support.hpp"
 

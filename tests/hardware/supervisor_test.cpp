@@ -5,6 +5,8 @@
 #include <condition_variable>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "hardware/diagnostics_export.hpp"
 #include "hardware/supervisor.hpp"
 #include "platform/files.hpp"

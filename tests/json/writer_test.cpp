@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "json/utf8.hpp"
 #include "json/value.hpp"
 #include "json/writer.hpp"

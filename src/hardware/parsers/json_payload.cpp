@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "hardware/parsers/line_parser.hpp"
 #include "json/value.hpp"
 
