@@ -1,11 +1,10 @@
 #pragma once
 // One reading of the USB-serial TC4 driver as the page receives it in "roast:sample", and the
-// TC4 reply line it is read from.
+// TC4 reply line it is made from.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace brovika::connections {
 
@@ -27,13 +26,11 @@ struct LiveSample {
 // Every key present, absent values and non-finite floats as null.
 std::string live_sample_json(const LiveSample& sample);
 
-// The numbers of a reply such as "20.5,180.2,150.7": comma-separated, each piece trimmed and read
-// as a 32-bit float; pieces that do not read (empty ones too) are dropped, so the rest move up.
-std::vector<float> tc4_reply_values(std::string_view line);
-
-// The temperatures and controls of a reply's values: ambient, ET, BT, then optionally inlet,
-// stack, gas and fan (the last two together or not at all). None when ET or BT is missing or
-// outside -50..700 °C. Times and the rate of rise are the driver's to fill.
-std::optional<LiveSample> tc4_sample(const std::vector<float>& values);
+// The sample of a TC4 reply line, read by the one TC4 line rule (hardware::parse_tc4_line): ET
+// is ch1 and BT ch2, both needed; inlet and stack are ch3 and ch4, null when absent (or dropped
+// for their range); gas and fan are the heater and fan fields as whole percent, together or
+// not at all. None when the line is no TC4 reading or lacks ET or BT. Times and the rate of
+// rise are the driver's to fill.
+std::optional<LiveSample> tc4_sample(std::string_view line);
 
 }  // namespace brovika::connections

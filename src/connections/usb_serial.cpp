@@ -31,17 +31,20 @@ void deliver(const DriverEnv& env, std::string_view event, std::string payload) 
     }
 }
 
-// What one READ brought: a whole line, a fragment the time-out or the deadline cut off, or
-// nothing at all.
+// What one READ brought: a whole line, a fragment the deadline, the stop flag or the end of the
+// stream cut off, or nothing at all.
 struct Reply {
     std::optional<std::string> line;
     std::string cut;
 };
 
-// One reply line: bytes up to a line feed, carriage returns dropped. Only a line that ends in
-// its line feed counts: a line past kMaxLine bytes is dropped up to its line feed and the next
-// one is waited for, and whatever a time-out, the deadline, the stop flag or the end of the
-// stream cuts off is a fragment. Any other read failure is the failure's text.
+// One reply line: bytes up to a line feed, carriage returns dropped. A board on a busy machine
+// (or its USB adapter) hands a line over in pieces, with pauses longer than the byte time-out
+// between them: a time-out only means waiting on, and the pieces are joined until the line feed.
+// Only a line that ends in its line feed counts: a line past kMaxLine bytes is dropped up to its
+// line feed and the next one is waited for (so the buffer never holds more), and whatever the
+// deadline, the stop flag or the end of the stream cuts off is a fragment. Any other read failure
+// is the failure's text.
 tl::expected<Reply, std::string> read_reply(platform::SerialPort& port, Clock::time_point deadline,
                                             const std::atomic<bool>& stop) {
     std::string line;
@@ -55,8 +58,7 @@ tl::expected<Reply, std::string> read_reply(platform::SerialPort& port, Clock::t
         if (!got) {
             if (got.error().kind != platform::IoKind::timed_out)
                 return tl::unexpected(got.error().text);
-            if (line.empty() && !overlong) continue;
-            return cut();
+            continue;
         }
         if (got->end || got->bytes == 0) return cut();
         if (byte == '\n') {
@@ -82,7 +84,7 @@ struct Polling {
     bool cut_logged = false;  // a board that keeps cutting its replies is logged once
 
     void handle(const std::string& line) {
-        auto sample = tc4_sample(tc4_reply_values(line));
+        auto sample = tc4_sample(line);
         if (!sample) {
             const auto trimmed = hardware::trim_unicode(line);
             if (!trimmed.empty())
@@ -115,7 +117,7 @@ struct Polling {
             (void)serial.discard_input();
             if (auto wrote = serial.write("READ\n"); !wrote)
                 return "write READ: " + wrote.error().text;
-            auto reply = read_reply(serial, Clock::now() + t.poll, stop);
+            auto reply = read_reply(serial, Clock::now() + t.reply, stop);
             if (!reply) return "serial read: " + reply.error();
             if (reply->line) {
                 handle(*reply->line);

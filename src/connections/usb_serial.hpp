@@ -20,8 +20,9 @@ namespace brovika::connections {
 struct DriverTiming {
     std::chrono::milliseconds warm_up{1800};       // after opening, before "UNITS;C"
     std::chrono::milliseconds settle{200};         // after "UNITS;C"
-    std::chrono::milliseconds poll{1000};          // one "READ" per poll; also the reply's deadline
-    std::chrono::milliseconds byte_timeout{800};   // one byte read
+    std::chrono::milliseconds poll{1000};          // one "READ" per poll
+    std::chrono::milliseconds reply{1000};         // from a "READ" to its reply's line feed
+    std::chrono::milliseconds byte_timeout{800};   // one byte read; a reply waits across them
     std::chrono::milliseconds slice{100};          // how often a pause looks at the stop flag
     std::chrono::milliseconds backoff_unit{1000};  // the back-off counts in these: 2, 4, ... 20
 };

@@ -1,10 +1,14 @@
 // The TC4 driver against a socat pty pair standing in for the board's USB serial port, with its
-// waits shortened: the dialogue, the samples, the device going away and coming back, and stops.
+// waits shortened: the dialogue, the samples, replies in pieces, the device going away and coming
+// back, and stops. No test leans on a timing margin: the driver waits for each reply at the
+// board's pace, and the tests wait for conditions, with a minute only as a safety net.
 #include "connections/usb_serial.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -29,6 +33,9 @@ DriverTiming quick() {
     t.warm_up = 10ms;
     t.settle = 5ms;
     t.poll = 60ms;
+    // A reply is waited for until its line feed however slowly this machine runs (the deadline
+    // is a safety net); the byte time-out is short, so that replies often come across several.
+    t.reply = 30s;
     t.byte_timeout = 20ms;
     t.slice = 5ms;
     t.backoff_unit = 10ms;
@@ -66,13 +73,15 @@ DriverEnv env_for(DriverEvents& events, DriverTiming timing = quick()) {
 TEST(UsbSerialDriver, SetsCelsiusThenPollsAndSendsEachValidReply) {
     testing::TempDir dir("brovika-tc4");
     PtyPair pty(dir.path());
-    Tc4Board board(pty.board(), {"20.5,180.2,150.7\r\n", "garbage\n", "\r\n",
-                                 "25,abc,181,200,210,220,55.5,101\n"});
+    // After its last reading the board answers every READ with an empty line: nothing is sent.
+    Tc4Board board(
+        pty.board(),
+        {"20.5,180.2,150.7\r\n", "garbage\n", "\r\n", "25,181,200,210,220,55.5,101\n", "\r\n"},
+        true);
     DriverEvents events;
     RunningDriver driver(env_for(events), pty.device());
     events.wait_count("sample", 2);
-    // Silent after its last reply: the connection stays up, sending nothing.
-    board.wait_reads(6);
+    board.wait_reads(7);
     driver.stop();
 
     const auto all = events.all();
@@ -109,36 +118,61 @@ TEST(UsbSerialDriver, SetsCelsiusThenPollsAndSendsEachValidReply) {
 
 TEST(UsbSerialDriver, OnlyWholeLinesAskedForAreReadings) {
     // The board's answers to the first READ and then to every later one; the readings the page
-    // gets, in bean temperatures.
+    // gets, in bean temperatures. A reply cut short ends only at its deadline, so that case has
+    // a short one.
     const std::string overlong(600, 'x');
     const struct {
         const char* name;
         std::string first;
         std::vector<float> bt;
+        std::chrono::milliseconds reply;
     } cases[] = {
-        {"a reply cut short", "0,180,21", {211}},
-        {"lines nobody asked for", "0,200,150\n0,200,90\njunk\njunk\n0,200,91\n", {150, 211}},
-        {"a line too long", overlong + ",0,200,90\n0,200,150\n", {150, 211}},
+        {"a reply cut short", "0,180,21", {211}, 200ms},
+        {"lines nobody asked for",
+         "0,200,150\n0,200,90\njunk\njunk\n0,200,91\n",
+         {150, 211},
+         quick().reply},
+        {"a line too long", overlong + ",0,200,90\n0,200,150\n", {150, 211}, quick().reply},
     };
-    // The board's own pace: a 600-byte reply read a byte at a time on a loaded machine must not
-    // meet the quick byte time-out and turn into a fragment.
-    DriverTiming timing = quick();
-    timing.poll = 1000ms;
-    timing.byte_timeout = 500ms;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        DriverTiming timing = quick();
+        timing.reply = c.reply;
         testing::TempDir dir("brovika-tc4");
         PtyPair pty(dir.path());
-        Tc4Board board(pty.board(), {c.first, "0,181,211\n"}, true);
+        // The later replies begin with a blank: should the cut reply come so late that it is
+        // joined to the next one, that line holds a blank inside a field and is refused whole,
+        // so a reading is never made of two replies, however slowly this machine runs.
+        Tc4Board board(pty.board(), {c.first, " 0,181,211\n"}, true);
         DriverEvents events;
         RunningDriver driver(env_for(events, timing), pty.device());
         const auto all = events.wait_count("sample", c.bt.size());
         driver.stop();
+        // The first readings: the board repeats its last reply, and the driver may have sent
+        // more by the time this thread wakes.
         std::vector<float> bt;
         for (const auto& e : all)
-            if (e.kind == "sample") bt.push_back(e.payload["btC"].get<float>());
+            if (e.kind == "sample" && bt.size() < c.bt.size())
+                bt.push_back(e.payload["btC"].get<float>());
         EXPECT_EQ(bt, c.bt);
     }
+}
+
+TEST(UsbSerialDriver, ASilentBoardStaysConnectedAndIsAskedEachPoll) {
+    testing::TempDir dir("brovika-tc4");
+    PtyPair pty(dir.path());
+    Tc4Board board(pty.board(), {});
+    DriverEvents events;
+    DriverTiming timing = quick();
+    timing.reply = 50ms;  // nothing ever comes, so any deadline will do
+    RunningDriver driver(env_for(events, timing), pty.device());
+    board.wait_reads(3);
+    driver.stop();
+    EXPECT_EQ(kinds(events.all()),
+              (std::vector<std::string>{"connecting", "connected", "disconnected"}));
+    const std::string said = board.received();
+    ASSERT_EQ(said.substr(0, 8), "UNITS;C\n");
+    for (std::size_t at = 8; at < said.size(); at += 5) EXPECT_EQ(said.substr(at, 5), "READ\n");
 }
 
 TEST(UsbSerialDriver, ADeviceThatVanishesAndReturnsKeepsTheTimeLine) {
@@ -221,7 +255,20 @@ TEST(UsbSerialDriver, APortThatDoesNotOpenIsRetriedUntilStoppedInTheBackOff) {
 // does what it keeps.
 struct KeptLog {
     std::mutex lock;
+    std::condition_variable changed;
     std::vector<std::string> lines;
+
+    // Until a line holds `text`; a minute means it never comes.
+    void wait_for(std::string_view text) {
+        std::unique_lock guard(lock);
+        const auto seen = [&] {
+            return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                return line.find(text) != std::string::npos;
+            });
+        };
+        if (!changed.wait_for(guard, std::chrono::minutes(1), seen))
+            throw std::runtime_error("never logged: " + std::string(text));
+    }
 
     std::vector<std::string> with(std::string_view text) {
         std::lock_guard guard(lock);
@@ -235,8 +282,11 @@ KeptLog& kept_log() {
     static KeptLog kept;
     static const bool installed = log::install(std::make_shared<log::Subscriber>(
         *log::Filter::parse("info"), false, [](std::string_view line) {
-            std::lock_guard guard(kept.lock);
-            kept.lines.emplace_back(line);
+            {
+                std::lock_guard guard(kept.lock);
+                kept.lines.emplace_back(line);
+            }
+            kept.changed.notify_all();
         }));
     EXPECT_TRUE(installed);
     std::lock_guard guard(kept.lock);
@@ -248,17 +298,42 @@ TEST(UsbSerialDriver, AReplyCutShortIsSkippedAndLoggedOnce) {
     KeptLog& kept = kept_log();
     testing::TempDir dir("brovika-tc4");
     PtyPair pty(dir.path());
-    Tc4Board board(pty.board(), {"0,180,21", "0,180,21", "0,180,21", "0,181,211\n"}, true);
+    // A board that never ends its reply: every reply that reaches the driver is cut at its
+    // deadline.
+    Tc4Board board(pty.board(), {"0,180,21"}, true);
     DriverEvents events;
-    RunningDriver driver(env_for(events), pty.device());
-    const auto all = events.wait_count("sample", 1);
+    DriverTiming timing = quick();
+    timing.reply = 100ms;
+    RunningDriver driver(env_for(events, timing), pty.device());
+    kept.wait_for("TC4 reply cut short");
+    board.wait_reads(board.reads() + 3);  // the polls, and the cuts, go on
     driver.stop();
-    for (const auto& e : all) {
-        if (e.kind == "sample") {
-            EXPECT_EQ(e.payload["btC"].get<float>(), 211.0F);
-        }
-    }
+    EXPECT_EQ(kinds(events.all()),
+              (std::vector<std::string>{"connecting", "connected", "disconnected"}));
     EXPECT_EQ(kept.with("TC4 reply cut short").size(), 1u);
+}
+
+// A board on a busy machine, or its USB adapter, hands a reply over in pieces with pauses longer
+// than the driver's byte time-out: the pieces are one line, and one reading.
+TEST(UsbSerialDriver, AReplyInPiecesIsJoinedUntilItsLineEnds) {
+    KeptLog& kept = kept_log();
+    testing::TempDir dir("brovika-tc4");
+    PtyPair pty(dir.path());
+    const DriverTiming timing = quick();
+    // Three bytes at a time, each pause at least five byte time-outs long.
+    Tc4Board board(pty.board(), {"20.5,180.2,150.7\r\n", "0,181,211\n"}, false,
+                   Tc4Pieces{3, 5 * timing.byte_timeout});
+    DriverEvents events;
+    RunningDriver driver(env_for(events, timing), pty.device());
+    const auto all = events.wait_count("sample", 2);
+    driver.stop();
+    std::vector<float> bt;
+    for (const auto& e : all)
+        if (e.kind == "sample") bt.push_back(e.payload["btC"].get<float>());
+    EXPECT_EQ(bt, (std::vector<float>{150.7F, 211.0F}));
+    // One READ per reply: the driver waited for each line feed before asking again.
+    EXPECT_EQ(board.received().substr(0, 18), "UNITS;C\nREAD\nREAD\n");
+    EXPECT_TRUE(kept.with("TC4 reply cut short").empty());
 }
 
 TEST(UsbSerialDriver, AHugePortNameFromThePageIsCutInTheLog) {

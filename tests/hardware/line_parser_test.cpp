@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "hardware/parsers/csv.hpp"
 #include "hardware/parsers/line_parser.hpp"
 #include "hardware/parsers/tc4.hpp"
+#include "hardware/tc4_lines.hpp"
 
 namespace brovika::hardware {
 namespace {
@@ -67,49 +69,41 @@ TEST(ParseNumber, Grammar) {
     EXPECT_TRUE(std::isnan(*parse_number("-nan")));
 }
 
-TEST(Tc4Parser, Lines) {
-    struct Case {
-        const char* line;
-        const char* readings;
-    };
-    const Case cases[] = {
-        {"25.1,180.2,175.0\r\n", "ambient=25.10000 ch1=180.2000 ch2=175.0000"},
-        {"25.1,180.2,175.0,0,0,60,40,200,999\n",
-         "ambient=25.10000 ch1=180.2000 ch2=175.0000 ch3=0.000000 ch4=0.000000 heater=60.00000 "
-         "fan=40.00000 setpoint=200.0000"},
-        {"25.1 , 180.2 ,175.0", "ambient=25.10000 ch1=180.2000 ch2=175.0000"},
-        {"1500,180,175", "ch1=180.0000 ch2=175.0000"},
-        {"-50,1200,1200.5", "ambient=-50.0000 ch1=1200.000"},
-        {"25,180,175,0,0,nan",
-         "ambient=25.00000 ch1=180.0000 ch2=175.0000 ch3=0.000000 "
-         "ch4=0.000000 heater=nan"},
-        {"25,180,175,0,0,-5000",
-         "ambient=25.00000 ch1=180.0000 ch2=175.0000 ch3=0.000000 "
-         "ch4=0.000000 heater=-5000.00"},
-        {"1500,1300,1250", "none"},
-        {"25.1,180.2", "none"},
-        {"READ", "none"},
-        {"# boot 25,1,2", "none"},
-        {"25,,180,175", "none"},
-        {"25,180,175,", "none"},
-        {"25 26,180,175", "none"},
-        {"0x10,180,175", "none"},
-        {"1,000,180", "ambient=1.000000 ch1=0.000000 ch2=180.0000"},
-        {".5,1.,-Infinity", "ambient=0.500000 ch1=1.000000"},
-        {"", "none"},
-        {" \r\n", "none"},
+// The one TC4 line rule (tests/hardware/tc4_lines.hpp), and the parser's readings from it: the
+// fields present, in line order, with their ids and names.
+TEST(Tc4Parser, TheLineRule) {
+    const auto whole = [](const std::optional<std::vector<ParsedReading>>& r) {
+        if (!r) return std::string("none");
+        std::string out;
+        for (const auto& x : *r)
+            out += fmt::format("{}{} ({})={}", out.empty() ? "" : " ", x.channel_id, x.channel_name,
+                               x.value);
+        return out;
     };
     const Tc4AsciiParser parser;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(show(parser.parse_line(c.line)), c.readings);
+    for (const auto& c : tc4_rule::cases()) {
+        SCOPED_TRACE(c.what);
+        const auto fields = parse_tc4_line(c.line);
+        EXPECT_EQ(tc4_rule::show(fields), tc4_rule::show(c.fields)) << c.line;
+
+        std::optional<std::vector<ParsedReading>> expected;
+        if (c.fields) {
+            const Tc4Line& f = *c.fields;
+            expected.emplace();
+            if (f.ambient) expected->push_back({"ambient", "Ambient", *f.ambient});
+            for (std::size_t i = 0; i < f.channels.size(); ++i)
+                if (f.channels[i])
+                    expected->push_back({"ch" + std::to_string(i + 1),
+                                         "Channel " + std::to_string(i + 1), *f.channels[i]});
+            if (f.heater) expected->push_back({"heater", "heater", *f.heater});
+            if (f.fan) expected->push_back({"fan", "fan", *f.fan});
+            if (f.setpoint) expected->push_back({"setpoint", "setpoint", *f.setpoint});
+        }
+        EXPECT_EQ(whole(parser.parse_line(c.line)), whole(expected)) << c.line;
     }
-    const auto names = parser.parse_line("25,180,175,1,2,3");
-    EXPECT_EQ((*names)[0].channel_name, "Ambient");
-    EXPECT_EQ((*names)[1].channel_name, "Channel 1");
-    EXPECT_EQ((*names)[5].channel_name, "heater");
-    EXPECT_EQ(parser.poll_command(), "READ\n");
 }
+
+TEST(Tc4Parser, PollsWithRead) { EXPECT_EQ(Tc4AsciiParser().poll_command(), "READ\n"); }
 
 TEST(CsvParser, Lines) {
     struct Case {
