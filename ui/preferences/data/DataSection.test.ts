@@ -152,8 +152,9 @@ describe('the reset dialog', () => {
   it('says so, and not done, when the secrets stay after the data went', async () => {
     const reset = vi.fn(() => ({ backup: ENTRY, tables_cleared: 12 }))
     const { shell } = await openSection({ db_reset: reset })
-    shell!.secrets.set('cloud.token', 'kept')
-    shell!.fail.secretDelete = true
+    if (!shell) throw new Error('no fake shell')
+    shell.secrets.set('cloud.token', 'kept')
+    shell.fail.secretDelete = true
     $('[data-test=reset-open]').click()
     await flushPromises()
     await type('reset')
