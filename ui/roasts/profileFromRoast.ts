@@ -52,14 +52,15 @@ export function profileValues(record: Obj | null, row: RoastTableRow | null): Pr
     .map((s) => ({ t: num(s.t) ?? 0, bt: s.bt as number }))
     .sort((a, b) => a.t - b.t)
   const charged = temps.find((s) => s.t >= 0)
-  const fc = rounded(num(r.first_crack_start_seconds), 0)
-  const end = rounded(num(r.drop_seconds) ?? num(r.total_seconds), 0)
+  const fc = num(r.first_crack_start_seconds)
+  const end = num(r.drop_seconds) ?? num(r.total_seconds)
   return {
     default_green_weight: rounded(num(r.green_weight_kg) ?? weightKg(row?.weightIn), 2),
     target_charge_temperature: rounded(charged ? charged.bt : null, 1),
     target_drop_temperature: rounded(temps.length > 0 ? temps[temps.length - 1].bt : null, 1),
-    target_first_crack_time_seconds: fc,
-    target_development_time_seconds: fc !== null && end !== null && end >= fc ? end - fc : null,
+    target_first_crack_time_seconds: rounded(fc, 0),
+    target_development_time_seconds:
+      fc !== null && end !== null && end >= fc ? rounded(end - fc, 0) : null,
     target_loss_percent: rounded(num(r.weight_loss_pct) ?? firstNumber(row?.loss), 1),
     curve_points: record
       ? { samples: list(r.samples), setpoints: list(r.setpoints), events: list(r.events) }

@@ -234,7 +234,7 @@ describe('save as profile', () => {
       target_charge_temperature: 102.6,
       target_drop_temperature: 92.5,
       target_first_crack_time_seconds: 481,
-      target_development_time_seconds: 120,
+      target_development_time_seconds: 121,
       target_loss_percent: 14.3,
     })
   })
