@@ -7,7 +7,7 @@ import { dirname, relative, resolve, sep } from 'node:path'
 const uiRoot = resolve(import.meta.dirname, '..')
 
 /** Lowest first. Folders on one floor may not import each other, except screens (stores only). */
-export const floors = [
+const floors = [
   ['base'],
   ['bridge'],
   ['settings'],
@@ -34,7 +34,7 @@ const screens = new Set(floors[6])
 const level = new Map(floors.flatMap((names, i) => names.map((name) => [name, i])))
 
 /** The top folder of a path under ui/ ('.' for the entry files beside the folders), or null. */
-export function folderOf(path) {
+function folderOf(path) {
   const rel = relative(uiRoot, path)
   if (rel.startsWith('..') || rel === '') return null
   const parts = rel.split(sep)
