@@ -57,7 +57,8 @@ Result<std::string> db_backup_restore(db::Database& db, const std::string& file,
                                       const std::string& actor,
                                       const db::BackupStore& store = db::BackupStore());
 
-// db_reset: {"backup": BackupEntry, "tables_cleared": n}.
+// db_reset: {"backup": BackupEntry, "tables_cleared": n[, "log_error": why the reset log
+// misses this erase]}.
 Result<std::string> db_reset(db::Database& db, const std::string& actor, bool force,
                              const db::BackupStore& store = db::BackupStore());
 

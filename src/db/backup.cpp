@@ -605,9 +605,13 @@ Result<ResetAnswer> BackupStore::reset_database(Database& db, std::string_view a
         cleared = *dropped;
     }
 
+    // The tables are gone by now: a log that cannot be written is reported with the answer, so
+    // the page does not take the erase for undone and keep the folder's secrets.
     ResetEvent event{clock_(), std::string(actor), os_user_name(), snapshot->file, cleared};
-    if (auto logged = append_reset_event(event); !logged) return fail(logged.error());
-    return ResetAnswer{std::move(*snapshot), cleared};
+    ResetAnswer answer{std::move(*snapshot), cleared, std::nullopt};
+    if (auto logged = append_reset_event(event); !logged)
+        answer.log_error = logged.error().message();
+    return answer;
 }
 
 Result<std::vector<ResetEvent>> BackupStore::read_reset_log() const {

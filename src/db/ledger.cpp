@@ -123,6 +123,7 @@ std::string to_json(const ResetAnswer& answer) {
     w.begin_object().key("backup");
     write_value(w, answer.backup);
     w.key("tables_cleared").i64(answer.tables_cleared);
+    if (answer.log_error) w.key("log_error").string(*answer.log_error);
     w.end_object();
     return w.take();
 }

@@ -38,6 +38,8 @@ struct ResetEvent {
 struct ResetAnswer {
     BackupEntry backup;
     std::int64_t tables_cleared = 0;
+    // Why the erase is missing from the reset log; the tables are gone all the same.
+    std::optional<std::string> log_error;
 };
 
 // Compact JSON (no white space), keys in declaration order.

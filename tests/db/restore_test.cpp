@@ -337,10 +337,13 @@ TEST(Reset, AFailureToLogIsAnsweredAfterTheErase) {
     set(plant, "theme", "dark");
     fs::create_directories(plant.backups / "reset-log.json");  // unreadable as a file
     auto r = plant.store.reset_database(*plant.db, "ana", false);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().message(), "read reset log: Is a directory");
+    // The tables are gone, so the erase is answered as done, with the log's failure beside it.
+    ASSERT_TRUE(r) << r.error().detailed();
+    EXPECT_EQ(r->log_error, "read reset log: Is a directory");
     EXPECT_EQ(get(plant, "theme"), std::nullopt);
     EXPECT_EQ(snapshot_count(plant), 1u);
+    EXPECT_TRUE(to_json(*r).ends_with(R"(,"log_error":"read reset log: Is a directory"})"))
+        << to_json(*r);
 }
 
 // Refuses one kind of schema change on one table, to make a step of the reset fail.

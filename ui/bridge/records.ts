@@ -29,6 +29,8 @@ export interface ResetEvent {
 export interface ResetResult {
   backup: BackupEntry
   tables_cleared: number
+  /** Why the reset log misses this erase; the data is gone all the same. */
+  log_error?: string
 }
 
 /** A newer release the updater found, as its check answers it ("plugin:updater|check"). */

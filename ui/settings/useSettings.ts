@@ -131,7 +131,9 @@ async function reloadFromDatabase(): Promise<void> {
     cache.value = { ...all }
     for (const [key, value] of Object.entries(all)) writeMirror(key, value)
   } catch (error) {
+    // Thrown on: a page serving the old database's settings must say so to whoever swapped it.
     console.warn('[useSettings] settings_all failed after the database changed', error)
+    throw error
   }
 }
 

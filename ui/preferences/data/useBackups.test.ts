@@ -167,7 +167,7 @@ describe('operations', () => {
     await backups.refresh()
     await backups.backupNow()
     await backups.maybeAutoBackup()
-    expect(await backups.reset(true)).toEqual({ tables_cleared: 0, secretsError: null })
+    expect(await backups.reset(true)).toEqual({ tables_cleared: 0, failures: [] })
     expect(shell.invoke).not.toHaveBeenCalled()
   })
 
@@ -185,12 +185,40 @@ describe('operations', () => {
     localStorage.setItem('brovika.devToolbar', '1')
     const settings = useSettings()
     await settings.loadAll()
-    expect(await backups.reset(false)).toEqual({ tables_cleared: 9, secretsError: null })
+    expect(await backups.reset(false)).toEqual({ tables_cleared: 9, failures: [] })
     expect(settings.get('units.temperature')).toBeNull()
     expect(localStorage.getItem('brovika.locale')).toBeNull()
     expect(localStorage.getItem('brovika.devToolbar')).toBe('1')
     expect(shell.callsOf('db_reset')).toEqual([{ actor: 'Local operator', force: false }])
   })
+
+  it.each([
+    { step: 'log', native: { log_error: 'read reset log: Is a directory' }, fail: null },
+    { step: 'secrets', native: {}, fail: 'secretDelete' },
+    { step: 'reload', native: {}, fail: 'settingsAll' },
+  ] as const)(
+    'after the data went, a failed $step step is reported and the others still run',
+    async ({ step, native, fail }) => {
+      const { backups, shell } = freshBackups(
+        {},
+        {
+          ...backupsFolder().commands,
+          db_reset: () => {
+            if (fail) shell.fail[fail] = true
+            return { backup: entry('r.sqlite', 'pre_reset'), tables_cleared: 9, ...native }
+          },
+        },
+      )
+      shell.secrets.set('cloud.token', 'kept')
+      const outcome = await backups.reset(false)
+      expect(outcome.tables_cleared).toBe(9)
+      expect(outcome.failures.map((f) => f.step)).toEqual([step])
+      expect(outcome.failures[0]?.cause).toMatch(/Is a directory|not available|reading settings/)
+      // the secrets go whenever their own step did not fail
+      expect(shell.secrets.has('cloud.token')).toBe(step === 'secrets')
+      expect(backups.busy.value).toBe(false)
+    },
+  )
 
   it.each(['restore', 'reset'] as const)(
     'a %s leaves the inventory showing the database it brought',

@@ -99,30 +99,45 @@ async function restore(file: string): Promise<void> {
   })
 }
 
-/** What an erase did; `secretsError` is why the folder's secrets stayed, when they did. */
+/** A step of an erase that failed after the data went. */
+export interface ResetFailure {
+  step: 'log' | 'secrets' | 'reload'
+  cause: string
+}
+
+/** What an erase did; `failures` are the steps that failed once the data was gone. */
 export interface ResetOutcome {
   tables_cleared: number
-  secretsError: string | null
+  failures: ResetFailure[]
 }
 
 async function reset(force: boolean): Promise<ResetOutcome> {
-  if (!isInsideShell()) return { tables_cleared: 0, secretsError: null }
+  if (!isInsideShell()) return { tables_cleared: 0, failures: [] }
   return whileBusy(async () => {
+    // A refusal or failure here leaves the data as it was, so it is thrown as it comes.
     const result = await invoke('db_reset', { actor: actor(), force })
+    // From here on the data is gone: every later step is tried, and each failure reported, so
+    // the page never calls a half-done erase done.
+    const failures: ResetFailure[] = []
+    if (result.log_error) failures.push({ step: 'log', cause: result.log_error })
+    const attempt = async (step: ResetFailure['step'], work: () => Promise<void>) => {
+      try {
+        await work()
+      } catch (error) {
+        const cause = typeof error === 'string' ? error : String(error)
+        console.error(`[useBackups] after the erase, step ${step} failed:`, error)
+        failures.push({ step, cause })
+      }
+    }
     // The folder's secrets go with its data: a later profile of the same id starts without them.
     forgetProfileSecrets()
-    let secretsError: string | null = null
-    try {
-      await clearAllSecrets()
-    } catch (error) {
-      // The data is gone either way; the page must not call the erase done while secrets stay.
-      secretsError = typeof error === 'string' ? error : String(error)
-      console.error('[useBackups] removing the secrets of the erased data failed:', error)
-    }
-    await settings.reloadFromDatabase()
-    await refresh()
-    await useInventory().refreshLocal()
-    return { tables_cleared: result.tables_cleared, secretsError }
+    await attempt('secrets', clearAllSecrets)
+    await attempt('reload', async () => {
+      await settings.reloadFromDatabase()
+      await refresh()
+      await useInventory().refreshLocal()
+    })
+    return { tables_cleared: result.tables_cleared, failures }
   })
 }
 

@@ -54,4 +54,8 @@ export default {
   resetSuccess: 'Fertig. {count} Tabelle(n) geleert und leer neu angelegt.',
   resetSecretsFailed:
     'Die lokalen Daten wurden gelöscht, ihre gespeicherten Geheimnisse (Cloud-Token, Gerätepasswörter) konnten aber nicht entfernt werden: {cause}',
+  resetLogFailed:
+    'Die lokalen Daten wurden gelöscht, der Vorgang konnte aber nicht ins Rücksetzprotokoll geschrieben werden: {cause}',
+  resetReloadFailed:
+    'Die lokalen Daten wurden gelöscht, die Ansichten konnten den geleerten Stand aber nicht laden: {cause}. Starten Sie das Programm neu, bevor Sie weiterarbeiten.',
 } satisfies typeof enGB

@@ -50,4 +50,8 @@ export default {
   resetSuccess: 'Done. {count} table(s) cleared and rebuilt empty.',
   resetSecretsFailed:
     'The local data was erased, but its stored secrets (the cloud token, device passwords) could not be removed: {cause}',
+  resetLogFailed:
+    'The local data was erased, but the erase could not be written to the reset log: {cause}',
+  resetReloadFailed:
+    'The local data was erased, but the screens could not load the emptied data: {cause}. Restart the program before going on.',
 }

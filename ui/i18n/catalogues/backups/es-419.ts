@@ -53,4 +53,8 @@ export default {
   resetSuccess: 'Hecho. {count} tabla(s) vaciada(s) y recreada(s) vacía(s).',
   resetSecretsFailed:
     'Se borraron los datos locales, pero no se pudieron quitar sus secretos guardados (token de la nube, contraseñas de dispositivos): {cause}',
+  resetLogFailed:
+    'Se borraron los datos locales, pero el borrado no se pudo anotar en el registro de restablecimientos: {cause}',
+  resetReloadFailed:
+    'Se borraron los datos locales, pero las pantallas no pudieron cargar los datos vacíos: {cause}. Reinicia el programa antes de seguir.',
 } satisfies typeof enGB

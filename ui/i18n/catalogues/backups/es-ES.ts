@@ -53,4 +53,8 @@ export default {
   resetSuccess: 'Hecho. {count} tabla(s) vaciada(s) y recreada(s) vacía(s).',
   resetSecretsFailed:
     'Se han borrado los datos locales, pero no se han podido quitar sus secretos guardados (token de la nube, contraseñas de dispositivos): {cause}',
+  resetLogFailed:
+    'Se han borrado los datos locales, pero el borrado no se ha podido anotar en el registro de restablecimientos: {cause}',
+  resetReloadFailed:
+    'Se han borrado los datos locales, pero las pantallas no han podido cargar los datos vacíos: {cause}. Reinicia el programa antes de seguir.',
 } satisfies typeof enGB

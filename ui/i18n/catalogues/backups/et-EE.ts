@@ -53,4 +53,8 @@ export default {
   resetSuccess: 'Valmis. {count} tabel(it) tühjendatud ja tühjana uuesti loodud.',
   resetSecretsFailed:
     'Kohalikud andmed kustutati, kuid nende salvestatud saladusi (pilve luba, seadmete paroolid) ei saanud eemaldada: {cause}',
+  resetLogFailed:
+    'Kohalikud andmed kustutati, kuid kustutamist ei saanud lähtestuste logisse kirjutada: {cause}',
+  resetReloadFailed:
+    'Kohalikud andmed kustutati, kuid vaated ei saanud tühjendatud andmeid laadida: {cause}. Enne jätkamist käivitage programm uuesti.',
 } satisfies typeof enGB

@@ -53,4 +53,8 @@ export default {
   resetSuccess: 'Valmis. {count} taulu(a) tyhjennetty ja luotu uudelleen tyhjänä.',
   resetSecretsFailed:
     'Paikalliset tiedot poistettiin, mutta niiden tallennettuja salaisuuksia (pilven tunnus, laitteiden salasanat) ei voitu poistaa: {cause}',
+  resetLogFailed:
+    'Paikalliset tiedot poistettiin, mutta poistoa ei voitu kirjata nollauslokiin: {cause}',
+  resetReloadFailed:
+    'Paikalliset tiedot poistettiin, mutta näkymät eivät voineet ladata tyhjennettyjä tietoja: {cause}. Käynnistä ohjelma uudelleen ennen kuin jatkat.',
 } satisfies typeof enGB

@@ -53,4 +53,8 @@ export default {
   resetSuccess: 'Terminé. {count} table(s) vidée(s) et recréée(s) vides.',
   resetSecretsFailed:
     'Les données locales ont été effacées, mais leurs secrets enregistrés (jeton cloud, mots de passe des appareils) n’ont pas pu être supprimés : {cause}',
+  resetLogFailed:
+    'Les données locales ont été effacées, mais l’effacement n’a pas pu être inscrit au journal des réinitialisations : {cause}',
+  resetReloadFailed:
+    'Les données locales ont été effacées, mais les écrans n’ont pas pu charger les données vidées : {cause}. Redémarrez le programme avant de continuer.',
 } satisfies typeof enGB

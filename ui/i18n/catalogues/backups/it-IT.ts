@@ -53,4 +53,8 @@ export default {
   resetSuccess: 'Fatto. {count} tabella/e svuotata/e e ricreata/e vuota/e.',
   resetSecretsFailed:
     'I dati locali sono stati cancellati, ma i loro segreti salvati (token cloud, password dei dispositivi) non sono stati rimossi: {cause}',
+  resetLogFailed:
+    'I dati locali sono stati cancellati, ma la cancellazione non è stata scritta nel registro dei ripristini: {cause}',
+  resetReloadFailed:
+    'I dati locali sono stati cancellati, ma le schermate non hanno potuto caricare i dati svuotati: {cause}. Riavvia il programma prima di continuare.',
 } satisfies typeof enGB

@@ -53,4 +53,8 @@ export default {
   resetSuccess: '完了しました。{count}個のテーブルを空にして作り直しました。',
   resetSecretsFailed:
     'ローカルデータは消去されましたが、保存されたシークレット（クラウドトークン、デバイスのパスワード）を削除できませんでした: {cause}',
+  resetLogFailed:
+    'ローカルデータは消去されましたが、消去をリセット記録に書き込めませんでした: {cause}',
+  resetReloadFailed:
+    'ローカルデータは消去されましたが、画面が空になったデータを読み込めませんでした: {cause}。続ける前にプログラムを再起動してください。',
 } satisfies typeof enGB

@@ -54,4 +54,8 @@ export default {
   resetSuccess: 'Atlikta. {count} lentelė(-s) išvalyta(-os) ir sukurta(-os) iš naujo tuščia(-ios).',
   resetSecretsFailed:
     'Vietiniai duomenys ištrinti, bet jų saugomų paslapčių (debesies prieigos rakto, įrenginių slaptažodžių) pašalinti nepavyko: {cause}',
+  resetLogFailed:
+    'Vietiniai duomenys ištrinti, bet ištrynimo nepavyko įrašyti į atstatymų žurnalą: {cause}',
+  resetReloadFailed:
+    'Vietiniai duomenys ištrinti, bet ekranai negalėjo įkelti išvalytų duomenų: {cause}. Prieš tęsdami iš naujo paleiskite programą.',
 } satisfies typeof enGB

@@ -53,4 +53,8 @@ export default {
   resetSuccess: 'Gatavs. {count} tabula(s) iztukšota(s) un izveidota(s) no jauna tukša(s).',
   resetSecretsFailed:
     'Lokālie dati tika dzēsti, bet to saglabātos noslēpumus (mākoņa marķieri, ierīču paroles) neizdevās noņemt: {cause}',
+  resetLogFailed:
+    'Lokālie dati tika dzēsti, bet dzēšanu neizdevās ierakstīt atiestatīšanas žurnālā: {cause}',
+  resetReloadFailed:
+    'Lokālie dati tika dzēsti, bet ekrāni nevarēja ielādēt iztukšotos datus: {cause}. Pirms turpināt, restartējiet programmu.',
 } satisfies typeof enGB

@@ -54,4 +54,8 @@ export default {
   resetSuccess: 'Klaar. {count} tabel(len) geleegd en leeg opnieuw aangemaakt.',
   resetSecretsFailed:
     'De lokale gegevens zijn gewist, maar de opgeslagen geheimen (cloudtoken, apparaatwachtwoorden) konden niet worden verwijderd: {cause}',
+  resetLogFailed:
+    'De lokale gegevens zijn gewist, maar het wissen kon niet in het resetlogboek worden geschreven: {cause}',
+  resetReloadFailed:
+    'De lokale gegevens zijn gewist, maar de schermen konden de lege gegevens niet laden: {cause}. Start het programma opnieuw voordat u verdergaat.',
 } satisfies typeof enGB

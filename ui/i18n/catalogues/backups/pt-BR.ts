@@ -53,4 +53,8 @@ export default {
   resetSuccess: 'Pronto. {count} tabela(s) esvaziada(s) e recriada(s) vazia(s).',
   resetSecretsFailed:
     'Os dados locais foram apagados, mas os segredos salvos (token da nuvem, senhas dos dispositivos) não puderam ser removidos: {cause}',
+  resetLogFailed:
+    'Os dados locais foram apagados, mas o apagamento não pôde ser registrado no log de redefinições: {cause}',
+  resetReloadFailed:
+    'Os dados locais foram apagados, mas as telas não conseguiram carregar os dados vazios: {cause}. Reinicie o programa antes de continuar.',
 } satisfies typeof enGB

@@ -53,4 +53,8 @@ export default {
   resetSuccess: 'Concluído. {count} tabela(s) esvaziada(s) e recriada(s) vazia(s).',
   resetSecretsFailed:
     'Os dados locais foram apagados, mas os segredos guardados (token da nuvem, palavras-passe dos dispositivos) não puderam ser removidos: {cause}',
+  resetLogFailed:
+    'Os dados locais foram apagados, mas o apagamento não pôde ser escrito no registo de reposições: {cause}',
+  resetReloadFailed:
+    'Os dados locais foram apagados, mas os ecrãs não conseguiram carregar os dados vazios: {cause}. Reinicie o programa antes de continuar.',
 } satisfies typeof enGB

@@ -52,4 +52,8 @@ export default {
   resetSuccess: 'Hotovo. {count} tabuľka(y) vyprázdnená(é) a znovu vytvorená(é) prázdna(e).',
   resetSecretsFailed:
     'Lokálne údaje boli vymazané, ale ich uložené tajomstvá (token cloudu, heslá zariadení) sa nepodarilo odstrániť: {cause}',
+  resetLogFailed:
+    'Lokálne údaje boli vymazané, ale vymazanie sa nepodarilo zapísať do záznamu obnovení: {cause}',
+  resetReloadFailed:
+    'Lokálne údaje boli vymazané, ale obrazovky nemohli načítať vyprázdnené údaje: {cause}. Pred pokračovaním program reštartujte.',
 } satisfies typeof enGB

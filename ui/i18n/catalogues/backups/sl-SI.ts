@@ -53,4 +53,8 @@ export default {
   resetSuccess: 'Končano. Izpraznjenih in na novo ustvarjenih praznih tabel: {count}.',
   resetSecretsFailed:
     'Lokalni podatki so bili izbrisani, shranjenih skrivnosti (žeton oblaka, gesla naprav) pa ni bilo mogoče odstraniti: {cause}',
+  resetLogFailed:
+    'Lokalni podatki so bili izbrisani, vendar izbrisa ni bilo mogoče zapisati v dnevnik ponastavitev: {cause}',
+  resetReloadFailed:
+    'Lokalni podatki so bili izbrisani, vendar zasloni niso mogli naložiti izpraznjenih podatkov: {cause}. Pred nadaljevanjem znova zaženite program.',
 } satisfies typeof enGB
