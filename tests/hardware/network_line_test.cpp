@@ -1,10 +1,13 @@
 // The TCP and UDP line connectors against sockets of the test on the loopback interface.
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,13 @@ protected:
         ASSERT_EQ(::send(peer_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL),
                   static_cast<ssize_t>(bytes.size()));
     }
+    // Until the connector's side has acknowledged every byte sent: they all wait there now.
+    void delivered() {
+        int unacked = 1;
+        while (::ioctl(peer_.get(), SIOCOUTQ, &unacked) == 0 && unacked > 0)
+            std::this_thread::yield();
+        ASSERT_EQ(unacked, 0);
+    }
     std::string received(std::size_t size) {
         std::string out(size, '\0');
         std::size_t got = 0;
@@ -115,12 +125,41 @@ TEST_F(TcpLine, SplitLineAndTwoLinesAtOnce) {
     EXPECT_EQ((*whole)[0].machine_profile, "net");
     EXPECT_EQ(c->last_raw_packet(), "25.1,180.2,175.0,60");
 
+    // Two lines at once: both counted, the newer one answered.
     send("1,2,3\n4,5,6\n");
-    EXPECT_EQ(channels(*c->read()), "ambient=1.000 ch1=2.000 ch2=3.000 ");
     auto second = c->read();
     EXPECT_EQ(channels(*second), "ambient=4.000 ch1=5.000 ch2=6.000 ");
     EXPECT_EQ((*second)[0].sequence_number, 2u);
-    EXPECT_EQ(received(20), "READ\nREAD\nREAD\nREAD\n");
+    EXPECT_EQ(received(15), "READ\nREAD\nREAD\n");
+}
+
+TEST_F(TcpLine, AFasterSenderIsShownAsItIsNow) {
+    auto c = connect(Dialect::csv_line, 500);
+    struct Case {
+        const char* waiting;
+        const char* answered;
+        std::uint64_t sequence;  // lines with readings counted before it
+        const char* raw;
+    };
+    // Lines without readings are taken but do not hide the newest reading; a line still being
+    // sent stays for the next read.
+    const Case cases[] = {
+        {"1,1\n2,2\n3,3\n4,4\n5,5\n", "col0=5.000 col1=5.000 ", 4, "5,5"},
+        {"6,6\n#note\n", "col0=6.000 col1=6.000 ", 5, "#note"},
+        {"7,7\n8,", "col0=7.000 col1=7.000 ", 6, "7,7"},
+        {"8\n", "col0=8.000 col1=8.000 ", 7, "8,8"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.waiting);
+        send(k.waiting);
+        delivered();
+        auto r = c->read();
+        ASSERT_TRUE(r) << r.error().message;
+        EXPECT_EQ(channels(*r), k.answered);
+        ASSERT_FALSE(r->empty());
+        EXPECT_EQ((*r)[0].sequence_number, k.sequence);
+        EXPECT_EQ(c->last_raw_packet(), k.raw);
+    }
 }
 
 TEST_F(TcpLine, PeerClosesThenUserCloses) {
@@ -211,6 +250,19 @@ TEST_F(UdpLine, AnySenderWhenChosen) {
     send_from("127.0.0.2", "25,180,175\n26,181,176");
     EXPECT_TRUE(c->read()->empty());
     EXPECT_EQ(c->last_raw_packet(), "25,180,175\n26,181,176");
+}
+
+TEST_F(UdpLine, AFasterSenderIsShownAsItIsNow) {
+    auto c = listen("127.0.0.1", Dialect::csv_line, 300);
+    for (const char* d : {"1,1", "2,2", "3,3"}) send_from("127.0.0.1", d);
+    send_from("127.0.0.2", "9,9");  // not the device
+    // Loopback hands a datagram to the receiving socket within sendto, so all five wait now.
+    send_from("127.0.0.1", "#note");
+    auto r = c->read();
+    ASSERT_TRUE(r) << r.error().message;
+    EXPECT_EQ(channels(*r), "col0=3.000 col1=3.000 ");
+    EXPECT_EQ((*r)[0].sequence_number, 2u) << "the two before it were counted";
+    EXPECT_TRUE(c->read()->empty()) << "nothing was left waiting";
 }
 
 TEST_F(UdpLine, SilenceBusyPortAndBadHost) {

@@ -1,5 +1,7 @@
 #include "hardware/connectors/line_reader.hpp"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "json/utf8.hpp"
@@ -61,7 +63,10 @@ std::vector<TelemetrySample> samples_from_text(std::string_view text, const Line
     return samples;
 }
 
-HwResult<std::vector<TelemetrySample>> read_line_samples(
+namespace {
+
+// One line's samples, or nothing when `fill` has no whole line.
+HwResult<std::optional<std::vector<TelemetrySample>>> next_line_samples(
     LineReader& reader, const LineReader::Fill& fill, const LineParser& parser,
     const LineSource& source, std::string& last_raw, std::uint64_t& sequence) {
     const std::string context = fmt::format("{} read", source.label);
@@ -69,7 +74,7 @@ HwResult<std::vector<TelemetrySample>> read_line_samples(
     if (!got) return tl::unexpected(hardware_error_from_io(context, got.error()));
     switch (got->kind) {
         case LineReader::Outcome::Kind::nothing:
-            return std::vector<TelemetrySample>{};
+            return std::nullopt;
         case LineReader::Outcome::Kind::end:
             return hw_fail(HardwareErrorCode::disconnected, fmt::format("{} EOF", source.label));
         case LineReader::Outcome::Kind::line:
@@ -79,6 +84,33 @@ HwResult<std::vector<TelemetrySample>> read_line_samples(
         return tl::unexpected(hardware_error_from_io(
             context, IoError{IoKind::invalid_data, "stream did not contain valid UTF-8"}));
     return samples_from_text(got->line, parser, source, last_raw, sequence);
+}
+
+}  // namespace
+
+HwResult<std::vector<TelemetrySample>> read_line_samples(
+    LineReader& reader, const LineReader::Fill& fill, const LineParser& parser,
+    const LineSource& source, std::string& last_raw, std::uint64_t& sequence) {
+    auto got = next_line_samples(reader, fill, parser, source, last_raw, sequence);
+    if (!got) return tl::unexpected(std::move(got.error()));
+    return got->value_or(std::vector<TelemetrySample>{});
+}
+
+HwResult<std::vector<TelemetrySample>> read_newest_line_samples(
+    LineReader& reader, const LineReader::Fill& wait, const LineReader::Fill& now,
+    const LineParser& parser, const LineSource& source, std::string& last_raw,
+    std::uint64_t& sequence, std::chrono::steady_clock::time_point until) {
+    auto first = next_line_samples(reader, wait, parser, source, last_raw, sequence);
+    if (!first) return tl::unexpected(std::move(first.error()));
+    if (!*first) return std::vector<TelemetrySample>{};
+    std::vector<TelemetrySample> newest = std::move(**first);
+    while (std::chrono::steady_clock::now() < until) {
+        auto more = next_line_samples(reader, now, parser, source, last_raw, sequence);
+        // An end or a failure after a line is met again by the next read; this one answers.
+        if (!more || !*more) break;
+        if (!(*more)->empty()) newest = std::move(**more);
+    }
+    return newest;
 }
 
 }  // namespace brovika::hardware

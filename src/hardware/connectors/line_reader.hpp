@@ -2,6 +2,7 @@
 // The buffered line reading the serial and TCP line connectors share. Bytes of a line that has
 // not ended when a wait times out stay buffered and complete that line on the next read, so a
 // fragment is never handed on as a whole line.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,14 @@ struct LineSource {
 HwResult<std::vector<TelemetrySample>> read_line_samples(
     LineReader& reader, const LineReader::Fill& fill, const LineParser& parser,
     const LineSource& source, std::string& last_raw, std::uint64_t& sequence);
+
+// Like read_line_samples, then every whole line already waiting is taken too (read through
+// `now`, which does not wait), until `until`: each line with readings is counted and the newest
+// one answered. A device that sends faster than it is read is shown as it is now.
+HwResult<std::vector<TelemetrySample>> read_newest_line_samples(
+    LineReader& reader, const LineReader::Fill& wait, const LineReader::Fill& now,
+    const LineParser& parser, const LineSource& source, std::string& last_raw,
+    std::uint64_t& sequence, std::chrono::steady_clock::time_point until);
 
 // The samples of one line or datagram; a sequence number is taken only when it has readings.
 std::vector<TelemetrySample> samples_from_text(std::string_view text, const LineParser& parser,

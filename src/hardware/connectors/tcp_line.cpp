@@ -1,5 +1,7 @@
 #include "hardware/connectors/tcp_line.hpp"
 
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "platform/socket.hpp"
@@ -48,12 +50,16 @@ HwResult<std::vector<TelemetrySample>> TcpLineConnector::read() {
             return tl::unexpected(hardware_error_from_io("tcp write", sent.error()));
     }
     if (!reader_) return hw_fail(HardwareErrorCode::disconnected, "tcp reader gone");
-    auto fill = [this, timeout](char* buf, std::size_t size) {
-        return platform::read_some(reader_.get(), buf, size, timeout);
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    auto fill_within = [this](std::chrono::milliseconds wait) {
+        return [this, wait](char* buf, std::size_t size) {
+            return platform::read_some(reader_.get(), buf, size, wait);
+        };
     };
     const std::string device = address_text();
-    return read_line_samples(lines_, fill, *parser_, {"tcp", device, "tcp_socket", profile_.id},
-                             last_raw_, sequence_);
+    return read_newest_line_samples(
+        lines_, fill_within(timeout), fill_within(std::chrono::milliseconds(0)), *parser_,
+        {"tcp", device, "tcp_socket", profile_.id}, last_raw_, sequence_, until);
 }
 
 std::optional<std::string> TcpLineConnector::last_raw_packet() const {

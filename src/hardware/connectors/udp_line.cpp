@@ -1,6 +1,8 @@
 #include "hardware/connectors/udp_line.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -38,21 +40,31 @@ HwResult<std::vector<TelemetrySample>> UdpLineConnector::read() {
     if (!socket_) return hw_fail(HardwareErrorCode::disconnected, "udp socket gone");
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + device_timeout(profile_);
+    const std::string device = fmt::format("udp:{}", profile_.network.port);
     char buf[kDatagramSize];
+    // The first datagram of the device is waited for; then every one already waiting is taken
+    // and the newest with readings answered, so a fast sender is never shown further behind.
+    std::optional<std::vector<TelemetrySample>> newest;
     for (;;) {
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            newest ? std::chrono::milliseconds(0)
+                   : std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         auto got = platform::receive_datagram(socket_.get(), buf, sizeof buf,
                                               std::max(left, std::chrono::milliseconds(0)));
-        if (!got) return tl::unexpected(hardware_error_from_io("udp recv", got.error()));
-        if (!*got || (*got)->bytes == 0) return std::vector<TelemetrySample>{};
+        if (!got) {
+            if (newest) break;
+            return tl::unexpected(hardware_error_from_io("udp recv", got.error()));
+        }
+        if (!*got || (*got)->bytes == 0) break;
         // Another sender on the network is not the device; wait on within the same time-out.
         if (sender_ && !platform::same_host(*sender_, (*got)->from)) continue;
         const std::string text = json::repair_utf8(std::string_view(buf, (*got)->bytes));
-        const std::string device = fmt::format("udp:{}", profile_.network.port);
-        return samples_from_text(text, *parser_, {"udp", device, "udp", profile_.id}, last_raw_,
-                                 sequence_);
+        auto samples = samples_from_text(text, *parser_, {"udp", device, "udp", profile_.id},
+                                         last_raw_, sequence_);
+        if (!newest || !samples.empty()) newest = std::move(samples);
+        if (Clock::now() >= deadline) break;
     }
+    return newest.value_or(std::vector<TelemetrySample>{});
 }
 
 std::optional<std::string> UdpLineConnector::last_raw_packet() const {
