@@ -1,8 +1,12 @@
-// A WebSocket and an MQTT device pushing readings faster than the read interval, read by real
-// sessions: how old is the reading each "hardware:samples" event shows?
+// WebSocket, MQTT, TCP line and UDP line devices pushing readings faster than the read interval,
+// read by real sessions: how old is the reading each "hardware:samples" event shows?
 //
 //   build/bench/devices/devices_bench [seconds, default 60] [readings a second, default 5]
+#include <arpa/inet.h>
 #include <mosquitto.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -63,6 +67,22 @@ HardwareProfile profile(const char* id, ConnectorType type) {
     return p;
 }
 
+// A loopback socket of the bench's own, bound to a free port.
+int loopback_socket(int type, std::uint16_t& port) {
+    const int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), len) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        std::fprintf(stderr, "no loopback socket\n");
+        std::exit(1);
+    }
+    port = ntohs(a.sin_port);
+    return fd;
+}
+
 double percentile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -121,6 +141,46 @@ int main(int argc, char** argv) {
         mosquitto_destroy(m);
     });
 
+    // The TCP line device: a server of the bench's own sending one CSV line per reading.
+    Ledger tcp_sent;
+    std::uint16_t tcp_port = 0;
+    const int listener = loopback_socket(SOCK_STREAM, tcp_port);
+    ::listen(listener, 1);
+    std::thread tcp_device([&] {
+        const int peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        auto next = Clock::now();
+        for (int n = 0; peer >= 0 && !done.load(); ++n) {
+            const std::string line = std::to_string(number_of(n)) + "\n";
+            tcp_sent.sent(number_of(n));
+            if (::send(peer, line.data(), line.size(), MSG_NOSIGNAL) < 0) break;
+            next += gap;
+            std::this_thread::sleep_until(next);
+        }
+        if (peer >= 0) ::close(peer);
+    });
+
+    // The UDP line device: one datagram per reading to the session's port.
+    Ledger udp_sent;
+    std::uint16_t udp_port = 0;
+    ::close(loopback_socket(SOCK_DGRAM, udp_port));  // a port just freed, for the session
+    std::thread udp_device([&] {
+        std::uint16_t own = 0;
+        const int fd = loopback_socket(SOCK_DGRAM, own);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(udp_port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        auto next = Clock::now();
+        for (int n = 0; !done.load(); ++n) {
+            const std::string text = std::to_string(number_of(n));
+            udp_sent.sent(number_of(n));
+            ::sendto(fd, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+            next += gap;
+            std::this_thread::sleep_until(next);
+        }
+        ::close(fd);
+    });
+
     // What the page would receive: every samples event, with the age of the reading it shows.
     std::mutex mutex;
     std::map<std::string, std::vector<double>> ages;
@@ -131,7 +191,11 @@ int main(int argc, char** argv) {
         for (const auto& s : nlohmann::json::parse(payload)) {
             const std::string device = s["connectorType"];
             const int n = static_cast<int>(s["value"].get<double>());
-            auto age = (device == "mqtt" ? mqtt_sent : ws_sent).age_ms(n);
+            Ledger& sent = device == "mqtt"         ? mqtt_sent
+                           : device == "tcp_socket" ? tcp_sent
+                           : device == "udp"        ? udp_sent
+                                                    : ws_sent;
+            auto age = sent.age_ms(n);
             std::lock_guard lock(mutex);
             if (age) ages[device].push_back(*age);
         }
@@ -142,7 +206,16 @@ int main(int argc, char** argv) {
     auto mqtt_profile = profile("mqtt-device", ConnectorType::mqtt);
     mqtt_profile.network.port = static_cast<std::uint16_t>(broker.port());
     mqtt_profile.network.topic = topic;
-    if (!sup.start(ws_profile, true) || !sup.start(mqtt_profile, false)) {
+    auto line_profile = [](const char* id, ConnectorType type, std::uint16_t port) {
+        auto p = profile(id, type);
+        p.network.port = port;
+        p.network.stream_dialect = Dialect::csv_line;
+        return p;
+    };
+    const auto tcp_profile = line_profile("tcp-device", ConnectorType::tcp_socket, tcp_port);
+    const auto udp_profile = line_profile("udp-device", ConnectorType::udp, udp_port);
+    if (!sup.start(ws_profile, true) || !sup.start(mqtt_profile, false) ||
+        !sup.start(tcp_profile, false) || !sup.start(udp_profile, false)) {
         std::fprintf(stderr, "a session did not start\n");
         return 1;
     }
@@ -150,18 +223,21 @@ int main(int argc, char** argv) {
     sup.stop_all();
     done = true;
     publisher.join();
+    tcp_device.join();
+    udp_device.join();
+    ::close(listener);
 
     std::printf("%d s, %d readings a second, read interval %llu ms\n", seconds, rate,
                 static_cast<unsigned long long>(ws_profile.read_interval_ms));
     bool ok = true;
     std::lock_guard lock(mutex);
-    for (const char* device : {"websocket", "mqtt"}) {
+    for (const char* device : {"websocket", "mqtt", "tcp_socket", "udp"}) {
         const auto& v = ages[device];
         const double p95 = percentile(v, 0.95);
         const bool below = !v.empty() && p95 < static_cast<double>(ws_profile.read_interval_ms);
         ok = ok && below;
         std::printf(
-            "%-9s events %4zu  age of the reading shown: p50 %7.1f ms  p95 %7.1f ms  "
+            "%-10s events %4zu  age of the reading shown: p50 %7.1f ms  p95 %7.1f ms  "
             "max %7.1f ms  p95 below one interval: %s\n",
             device, v.size(), percentile(v, 0.5), p95, percentile(v, 1.0), below ? "yes" : "no");
     }
