@@ -152,9 +152,13 @@ describe('a roaster sets up the hardware', () => {
       live = await values()
       return live['Bean Temp'] !== atTest['Bean Temp']
     })
-    // The simulator's channels have no role yet: none of them claims a unit.
-    for (const [channel, value] of Object.entries(live))
-      assert.match(value, /^\d+\.\d\d$/, `${channel}: ${value}`)
+    // The simulator comes with its roles: each channel claims its role's unit.
+    assert.deepEqual(
+      Object.fromEntries(
+        Object.entries(live).map(([channel, value]) => [channel, value.split(' ')[1]]),
+      ),
+      { 'Bean Temp': '°C', 'Exhaust Temp': '°C', Gas: '%', Airflow: '%' },
+    )
     await inPage(app, "return e2e.useThemeMode().setMode('dark')")
     // The dialog's surface fades to the new theme; the picture is taken once it has.
     await app.driver.wait(

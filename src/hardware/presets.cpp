@@ -54,6 +54,17 @@ HardwareProfile scaffold(std::string id, std::string_view maker, std::string_vie
 
 }  // namespace
 
+HardwareProfile simulator_preset() {
+    // The record's defaults map nothing, so that a profile read without channels stays that way;
+    // the catalogue's simulator maps what it sends, so its first connect shows temperatures.
+    HardwareProfile p = default_hardware_profile();
+    p.channels = {channel("bt", "Bean Temp", Metric::bt, ProbeType::vendor),
+                  channel("et", "Exhaust Temp", Metric::et, ProbeType::vendor),
+                  channel("gas", "Gas", Metric::gas, ProbeType::vendor),
+                  channel("fan", "Airflow", Metric::airflow, ProbeType::vendor)};
+    return p;
+}
+
 HardwareProfile loring_preset(std::string_view model_id, std::string_view name,
                               std::string_view machine) {
     return scaffold("preset:loring_" + std::string(model_id), "loring", model_id, name, machine,
@@ -80,7 +91,7 @@ std::vector<HardwareProfile> maker_model_presets(std::string_view maker_id, cons
 std::vector<HardwareProfile> builtin_presets() {
     std::vector<HardwareProfile> out;
     out.reserve(57);
-    out.push_back(default_hardware_profile());
+    out.push_back(simulator_preset());
 
     {
         auto p = generic("preset:tc4_artisan", "TC4 / Arduino (Artisan-style)",

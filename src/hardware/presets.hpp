@@ -8,9 +8,13 @@
 
 namespace brovika::hardware {
 
-// The 57 presets in catalogue order: the default profile, the seven generic presets, the
+// The 57 presets in catalogue order: the simulator, the seven generic presets, the
 // Loring scaffolds, then the other makers' scaffolds.
 std::vector<HardwareProfile> builtin_presets();
+
+// The default profile with the simulator's four channels mapped: bean and exhaust temperature,
+// gas and airflow.
+HardwareProfile simulator_preset();
 
 // One Loring scaffold, "preset:loring_" + model id.
 HardwareProfile loring_preset(std::string_view model_id, std::string_view name,

@@ -318,7 +318,13 @@ TEST(PresetCatalogue, CatalogueHoldsEveryIdInOrder) {
     std::vector<std::string> ids;
     for (const auto& p : presets) ids.push_back(p.id);
     EXPECT_EQ(ids, kPresetIds);
-    EXPECT_EQ(presets.front(), default_hardware_profile());
+    // The simulator is the default profile with the channels it sends mapped.
+    HardwareProfile simulator = default_hardware_profile();
+    simulator.channels = {{"bt", "Bean Temp", Metric::bt, 0.0, 1.0, ProbeType::vendor},
+                          {"et", "Exhaust Temp", Metric::et, 0.0, 1.0, ProbeType::vendor},
+                          {"gas", "Gas", Metric::gas, 0.0, 1.0, ProbeType::vendor},
+                          {"fan", "Airflow", Metric::airflow, 0.0, 1.0, ProbeType::vendor}};
+    EXPECT_EQ(presets.front(), simulator);
     EXPECT_EQ(builtin_presets(), presets);  // built afresh, the same each time
 }
 

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "hardware/connectors/simulator.hpp"
+#include "hardware/parsers/tc4.hpp"
+#include "hardware/presets.hpp"
 #include "hardware/tick.hpp"
 #include "session_support.hpp"
 
@@ -51,6 +54,53 @@ TEST(TickMapping, FirstEntryWinsCalibrationAndProfileStamps) {
         p.connector = type;
         EXPECT_EQ(protocol_type_name(p), name);
     }
+}
+
+HardwareProfile preset(const std::string& id) {
+    for (auto& p : builtin_presets())
+        if (p.id == id) return p;
+    ADD_FAILURE() << "no preset " << id;
+    return {};
+}
+
+// A first read of the device a ready-made profile is for, through that profile's channel maps:
+// the temperatures reach the tick without the user mapping anything. The record's own defaults
+// map nothing, which is what a profile read without channels keeps.
+TEST(TickMapping, ReadyMadeProfilesMapTheirDevicesFirstRead) {
+    SimulatorConnector simulator;
+    ASSERT_TRUE(simulator.open());
+    auto simulated = simulator.read();
+    ASSERT_TRUE(simulated);
+    const auto readings = Tc4AsciiParser().parse_line("20.5,180.2,150.0");
+    ASSERT_TRUE(readings);
+    std::vector<TelemetrySample> board;
+    for (const auto& r : *readings) board.push_back(testing::sample(r.channel_id, r.value));
+
+    struct Case {
+        const char* what;
+        HardwareProfile profile;
+        std::vector<TelemetrySample> samples;
+        std::optional<float> bt, et;
+        bool controls;
+    };
+    const auto [sim_bt, sim_et] = simulator_curve(1.0);
+    const Case cases[] = {
+        {"simulator", preset("default"), *simulated, float(sim_bt), float(sim_et), true},
+        {"tc4", preset("preset:tc4_artisan"), board, 150.0F, 180.2F, false},
+        {"record defaults", default_hardware_profile(), *simulated, {}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto samples = c.samples;
+        map_samples(samples, c.profile);
+        auto state = new_tick_state(c.profile, SteadyTime{});
+        const auto t = build_roast_tick(samples, state, SteadyTime{} + 1s, 42);
+        EXPECT_EQ(t.bt_c, c.bt);
+        EXPECT_EQ(t.et_c, c.et);
+        EXPECT_EQ(t.gas_pct.has_value(), c.controls);
+        EXPECT_EQ(t.fan_pct.has_value(), c.controls);
+    }
+    EXPECT_TRUE(default_hardware_profile().channels.empty());
 }
 
 struct In {

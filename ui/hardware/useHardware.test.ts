@@ -111,6 +111,21 @@ describe('session events', () => {
     expect(useLiveRoast().latest.value).toMatchObject({ etC: 180.5, rorCPerMin: 9.5 })
   })
 
+  it.each([
+    ['readings without a bean role', 'connected', ['custom', 'et'], true],
+    ['a bean role among them', 'connected', ['custom', 'bt'], false],
+    ['no readings yet', 'connected', [], false],
+    ['the last readings of a stopped session', 'idle', ['custom'], false],
+  ])('%s: bean temperature unmapped is %s', async (_, state, metrics, unmapped) => {
+    const { hw, fake } = await page()
+    fake?.emit('hardware:status', { state, connector: 'UsbSerial', message: null })
+    fake?.emit(
+      'hardware:samples',
+      metrics.map((metric, i) => ({ channelId: `ch${String(i)}`, metric })),
+    )
+    expect(hw.beanTempUnmapped.value).toBe(unmapped)
+  })
+
   it('subscribes once however many callers there are', async () => {
     const { hardware, fake } = await page()
     hardware.useHardware()

@@ -208,6 +208,13 @@ const store = {
   diagnostics: readonly(diagnostics),
   lastError: readonly(lastError),
   isStreaming: computed(() => status.value.state === 'connected' && ticked.value),
+  /** Samples arrive, yet none is the bean temperature: the live readouts have nothing to show. */
+  beanTempUnmapped: computed(
+    () =>
+      status.value.state === 'connected' &&
+      channels.value.length > 0 &&
+      !channels.value.some((c) => c.metric === 'bt'),
+  ),
   loadProfiles,
   saveProfiles,
   activeProfileId,

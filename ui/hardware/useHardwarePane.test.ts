@@ -1,6 +1,6 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import type { DiscoveryCandidate, HardwareProfile, TelemetrySample } from '../bridge'
+import type { ChannelMap, DiscoveryCandidate, HardwareProfile, TelemetrySample } from '../bridge'
 import { discoveryCandidate } from '../testing/discoveryCandidate'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import type { FakeShellOptions } from '../testing/fakeShell'
@@ -59,6 +59,17 @@ function sample(channelId: string): TelemetrySample {
     rawValue: 20,
     quality: 'simulated',
     sequenceNumber: 0,
+  }
+}
+
+function channelMap(channelId: string, metric: ChannelMap['metric'] = null): ChannelMap {
+  return {
+    channelId,
+    channelName: `Channel ${channelId}`,
+    metric,
+    calibrationOffset: 0,
+    calibrationSlope: 1,
+    probeType: 'k',
   }
 }
 
@@ -320,6 +331,107 @@ describe('connecting', () => {
     expect(p.editing.testSamples.value).toHaveLength(2)
     p.editing.selectProfile('preset:tc4')
     expect([p.editing.testResult.value, p.editing.testSamples.value]).toEqual([null, []])
+  })
+})
+
+describe('channel mapping', () => {
+  const unmapped = [
+    { ...channelMap('ch1'), metric: null },
+    { ...channelMap('ch2'), metric: null },
+  ]
+  const running = profile({ id: 'user:1', connector: 'usb_serial', channels: unmapped })
+
+  // The stored, active profile, streaming unless told otherwise.
+  async function streaming(state = 'connected', active = 'user:1') {
+    vi.useRealTimers()
+    vi.useFakeTimers({ now: NOW })
+    const opened = await pane(
+      {},
+      {
+        'hardware.profiles': JSON.stringify([running, profile({ id: 'user:2' })]),
+        'hardware.activeProfileId': active,
+      },
+    )
+    opened.fake.emit('hardware:status', { state, connector: 'UsbSerial', message: null })
+    return opened
+  }
+
+  function giveRoles(p: Awaited<ReturnType<typeof pane>>['p']): void {
+    const channels = p.editing.edited.value?.channels ?? []
+    channels[1].metric = 'bt'
+    p.editing.mappingChanged()
+    channels[0].metric = 'et'
+    p.editing.mappingChanged()
+    channels[1].calibrationOffset = 1.5
+    p.editing.mappingChanged()
+  }
+
+  it('a change to the streaming profile is stored and restarts its session once edits rest', async () => {
+    const { p, fake, saved } = await streaming()
+    giveRoles(p)
+    await vi.advanceTimersByTimeAsync(599)
+    expect(fake.callsOf('hardware_start')).toHaveLength(0)
+    await vi.advanceTimersByTimeAsync(1)
+    await flushPromises()
+    const roles = [
+      ['ch1', 'et', 0],
+      ['ch2', 'bt', 1.5],
+    ]
+    const of = (maps: readonly ChannelMap[]) =>
+      maps.map((c) => [c.channelId, c.metric, c.calibrationOffset])
+    const starts = fake.callsOf('hardware_start') as { profile: HardwareProfile }[]
+    expect(starts.map((s) => of(s.profile.channels))).toEqual([roles])
+    expect(of(saved()[0].channels)).toEqual(roles)
+    expect(fake.settings.get('hardware.activeProfileId')).toBe('user:1')
+  })
+
+  it.each([
+    ['the session is stopped', 'idle', 'user:1'],
+    ['another profile is streaming', 'connected', 'user:2'],
+  ])('nothing is stored or restarted while %s', async (_, state, active) => {
+    const { p, fake } = await streaming(state, active)
+    p.editing.selectProfile('user:1')
+    giveRoles(p)
+    await vi.advanceTimersByTimeAsync(5000)
+    expect(fake.callsOf('hardware_start')).toHaveLength(0)
+    expect(fake.settings.has('hardware.profiles')).toBe(false)
+  })
+
+  it('a change still waiting is applied when the pane goes or another profile is chosen', async () => {
+    const { p, fake, saved } = await streaming()
+    giveRoles(p)
+    p.editing.flushMapping()
+    await flushPromises()
+    expect(fake.callsOf('hardware_start')).toHaveLength(1)
+    const edited = p.editing.edited.value
+    if (edited) edited.channels[0].metric = 'exhaust'
+    p.editing.mappingChanged()
+    p.editing.selectProfile('user:2')
+    await flushPromises()
+    expect(fake.callsOf('hardware_start')).toHaveLength(2)
+    expect(saved()[0].channels[0].metric).toBe('exhaust')
+    await vi.advanceTimersByTimeAsync(5000)
+    expect(fake.callsOf('hardware_start')).toHaveLength(2)
+  })
+
+  it('another connection type or a chosen port brings the matching preset’s maps along', async () => {
+    const tc4 = [channelMap('ch2', 'bt'), channelMap('ch1', 'et')]
+    const presets = [
+      profile({ channels: [channelMap('bt', 'bt'), channelMap('et', 'et')] }),
+      profile({ id: 'preset:tc4', connector: 'usb_serial', channels: tc4 }),
+    ]
+    const { p } = await pane(
+      { commands: { hardware_presets: () => structuredClone(presets) } },
+      { 'hardware.profiles': JSON.stringify([profile({ id: 'user:9', connector: 'usb_serial' })]) },
+    )
+    p.editing.selectProfile('default')
+    p.editing.setConnector('usb_serial')
+    expect(p.editing.edited.value?.channels).toEqual(tc4)
+
+    p.editing.selectProfile('user:9')
+    p.editing.choosePort('/dev/ttyUSB0')
+    expect(p.editing.edited.value?.serial.port).toBe('/dev/ttyUSB0')
+    expect(p.editing.edited.value?.channels).toEqual(tc4)
   })
 })
 

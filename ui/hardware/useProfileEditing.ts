@@ -1,7 +1,8 @@
 // The profile a hardware pane edits: choosing, saving, importing and exporting it, and testing and
 // starting it. A fresh set per mount.
 import { computed, ref, shallowRef, toRaw } from 'vue'
-import type { HardwareProfile, TelemetrySample } from '../bridge'
+import type { ConnectorType, HardwareProfile, TelemetrySample } from '../bridge'
+import { hasOwnMaps, mapsAfterConnectionChange, presetFor } from './presetMaps'
 import { loadProfileSecrets } from './profileSecrets'
 import type { useHardware } from './useHardware'
 
@@ -51,6 +52,9 @@ function userId(): string {
 
 export type Hardware = ReturnType<typeof useHardware>
 
+// Typing a calibration changes the mapping at every key; the session restarts once typing rests.
+const APPLY_AFTER_MS = 600
+
 export function useProfileEditing(
   hw: Hardware,
   messages: { startFailed: (reason: string) => string; testFailed: (reason: string) => string },
@@ -91,6 +95,7 @@ export function useProfileEditing(
   }
 
   function selectProfile(id: string): void {
+    flushMapping()
     selectedId.value = id
     const found = profileChoices.value.find((p) => p.id === id)
     if (found) edited.value = editableCopy(found)
@@ -188,6 +193,77 @@ export function useProfileEditing(
     }
   }
 
+  /** Another connection type; maps that are not the user's own follow it (presetMaps). */
+  function setConnector(connector: ConnectorType): void {
+    const profile = edited.value
+    if (!profile) return
+    profile.connector = connector
+    profile.channels = mapsAfterConnectionChange(presetProfiles.value, profile)
+  }
+
+  /** The serial port; a profile that maps nothing yet takes its preset's maps with it. */
+  function choosePort(port: string): void {
+    const profile = edited.value
+    if (!profile) return
+    profile.serial.port = port
+    if (!hasOwnMaps(presetProfiles.value, profile) && profile.channels.length === 0)
+      profile.channels = structuredClone(presetFor(presetProfiles.value, profile)?.channels ?? [])
+  }
+
+  // The session runs the profile that was started last; the pane may be editing another one.
+  function editsRunningProfile(): boolean {
+    const state = hw.status.value.state
+    const live = state === 'connected' || state === 'reconnecting'
+    return live && edited.value !== null && edited.value.id === hw.activeProfileId()
+  }
+
+  let applyTimer: ReturnType<typeof setTimeout> | undefined
+  let applying: Promise<void> | null = null
+  let applyAgain = false
+
+  async function applyMapping(): Promise<void> {
+    if (applying) {
+      applyAgain = true
+      return
+    }
+    if (!editsRunningProfile()) return
+    applying = startEdited()
+    try {
+      await applying
+    } catch (error) {
+      console.error('[hardware] applying the channel mapping failed', error)
+    } finally {
+      applying = null
+    }
+    if (applyAgain) {
+      applyAgain = false
+      await applyMapping()
+    }
+  }
+
+  /**
+   * A role, calibration or probe was changed. While the profile is the one streaming, the change
+   * is saved and the session restarted with it, so the live readouts follow; otherwise it waits
+   * for the next save like any other edit.
+   */
+  function mappingChanged(): void {
+    clearTimeout(applyTimer)
+    applyTimer = undefined
+    if (!editsRunningProfile()) return
+    applyTimer = setTimeout(() => {
+      applyTimer = undefined
+      void applyMapping()
+    }, APPLY_AFTER_MS)
+  }
+
+  /** Applies a waiting change now: the pane is going away or another profile is being chosen. */
+  function flushMapping(): void {
+    if (applyTimer === undefined) return
+    clearTimeout(applyTimer)
+    applyTimer = undefined
+    void applyMapping()
+  }
+
   async function stopAll(): Promise<void> {
     saving.value = true
     try {
@@ -252,5 +328,9 @@ export function useProfileEditing(
     exportEdited,
     importProfileFile,
     exportDiagnosticsFile,
+    setConnector,
+    choosePort,
+    mappingChanged,
+    flushMapping,
   }
 }

@@ -196,6 +196,27 @@ describe('the connect card', () => {
     expect(cells[2].textContent.trim()).toBe(shown)
   })
 
+  it.each([
+    ['no bean role: it says so and names the mapping', 'user:1', ['x', 'et'], true],
+    ['a bean role', 'user:1', ['bt', 'et'], false],
+    ['another profile streaming', 'user:2', ['x'], false],
+  ])('streaming with %s', async (_, active, channels, hinted) => {
+    const { shell } = await open({
+      mirror: { ...onProfile('usb_serial'), 'hardware.activeProfileId': active },
+    })
+    shell?.emit('hardware:status', { state: 'connected', connector: 'UsbSerial', message: null })
+    shell?.emit(
+      'hardware:samples',
+      channels.map((c) => reading(c, 20)),
+    )
+    await flushPromises()
+    expect(has('hw-no-bean-role') ? text('hw-no-bean-role') : null).toBe(
+      hinted
+        ? 'Readings arrive, but no channel has the role BT, so the cockpit shows no bean temperature. Give the bean probe the role BT under “Channel mapping & calibration” below.'
+        : null,
+    )
+  })
+
   it('while a test runs it says Connecting…, and live it offers Stop', async () => {
     const { shell } = await open({
       commands: { hardware_test: () => new Promise(() => undefined) },

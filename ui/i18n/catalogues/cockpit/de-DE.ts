@@ -77,6 +77,8 @@ export default {
       development: 'Entwicklung',
       reweigh: 'Gewicht erfassen / Ausbeute korrigieren',
       events: 'Röstereignisse',
+      noBeanRole:
+        'Kein Kanal ist der Bohnentemperatur zugeordnet. Geben Sie dem Bohnenfühler die Rolle {bt} unter {where}.',
     },
   },
 } satisfies typeof enGB

@@ -75,6 +75,8 @@ export default {
       development: 'Development',
       reweigh: 'Weigh in / correct yield',
       events: 'Roast events',
+      noBeanRole:
+        'No channel is mapped to the bean temperature. Give the bean probe the role {bt} in {where}.',
     },
   },
 }

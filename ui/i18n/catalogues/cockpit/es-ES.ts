@@ -77,6 +77,8 @@ export default {
       development: 'Desarrollo',
       reweigh: 'Pesar / corregir rendimiento',
       events: 'Eventos del tueste',
+      noBeanRole:
+        'Ningún canal está asignado a la temperatura del grano. Asigna el rol {bt} a la sonda del grano en {where}.',
     },
   },
 } satisfies typeof enGB

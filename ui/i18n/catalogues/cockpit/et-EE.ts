@@ -77,6 +77,8 @@ export default {
       development: 'Arendus',
       reweigh: 'Kaalu / paranda saagist',
       events: 'Röstimise sündmused',
+      noBeanRole:
+        'Ühtegi kanalit pole oa temperatuurile vastendatud. Andke oaandurile roll {bt}: {where}.',
     },
   },
 } satisfies typeof enGB

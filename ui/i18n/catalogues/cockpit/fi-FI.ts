@@ -77,6 +77,8 @@ export default {
       development: 'Kehitys',
       reweigh: 'Punnitse / korjaa saanto',
       events: 'Paahdon tapahtumat',
+      noBeanRole:
+        'Mitään kanavaa ei ole määritetty papujen lämpötilaksi. Anna papuanturille rooli {bt} kohdassa {where}.',
     },
   },
 } satisfies typeof enGB

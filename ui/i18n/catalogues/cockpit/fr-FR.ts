@@ -78,6 +78,8 @@ export default {
       development: 'Développement',
       reweigh: 'Peser / corriger le rendement',
       events: 'Événements de torréfaction',
+      noBeanRole:
+        'Aucun canal n’est affecté à la température du grain. Attribuez le rôle {bt} à la sonde du grain dans {where}.',
     },
   },
 } satisfies typeof enGB

@@ -77,6 +77,8 @@ export default {
       development: 'Sviluppo',
       reweigh: 'Pesa / correggi la resa',
       events: 'Eventi di tostatura',
+      noBeanRole:
+        'Nessun canale è mappato sulla temperatura del chicco. Assegna il ruolo {bt} alla sonda del chicco in {where}.',
     },
   },
 } satisfies typeof enGB

@@ -77,6 +77,8 @@ export default {
       development: 'デベロップメント',
       reweigh: '計量 / 歩留まりを修正',
       events: '焙煎イベント',
+      noBeanRole:
+        '豆温度に割り当てられたチャンネルがありません。{where} で豆のプローブに役割 {bt} を割り当ててください。',
     },
   },
 } satisfies typeof enGB

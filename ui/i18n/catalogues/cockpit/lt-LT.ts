@@ -77,6 +77,8 @@ export default {
       development: 'Vystymas',
       reweigh: 'Pasverti / pataisyti išeigą',
       events: 'Skrudinimo įvykiai',
+      noBeanRole:
+        'Pupelių temperatūrai nepriskirtas joks kanalas. Priskirkite pupelių zondui vaidmenį {bt}: {where}.',
     },
   },
 } satisfies typeof enGB

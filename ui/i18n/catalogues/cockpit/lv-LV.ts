@@ -77,6 +77,8 @@ export default {
       development: 'Attīstība',
       reweigh: 'Nosvērt / labot iznākumu',
       events: 'Grauzdēšanas notikumi',
+      noBeanRole:
+        'Pupiņu temperatūrai nav piesaistīts neviens kanāls. Piešķiriet pupiņu zondei lomu {bt}: {where}.',
     },
   },
 } satisfies typeof enGB

@@ -77,6 +77,8 @@ export default {
       development: 'Ontwikkeling',
       reweigh: 'Wegen / opbrengst corrigeren',
       events: 'Brandgebeurtenissen',
+      noBeanRole:
+        'Er is geen kanaal aan de boontemperatuur toegewezen. Geef de bonensensor de rol {bt} in {where}.',
     },
   },
 } satisfies typeof enGB

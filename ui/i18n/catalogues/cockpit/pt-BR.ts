@@ -77,6 +77,8 @@ export default {
       development: 'Desenvolvimento',
       reweigh: 'Pesar / corrigir rendimento',
       events: 'Eventos da torra',
+      noBeanRole:
+        'Nenhum canal está mapeado para a temperatura do grão. Atribua o papel {bt} à sonda do grão em {where}.',
     },
   },
 } satisfies typeof enGB

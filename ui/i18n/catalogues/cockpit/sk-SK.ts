@@ -77,6 +77,8 @@ export default {
       development: 'Vývoj',
       reweigh: 'Odvážiť / opraviť výťažnosť',
       events: 'Udalosti praženia',
+      noBeanRole:
+        'Teplote zŕn nie je priradený žiadny kanál. Priraďte sonde zŕn rolu {bt}: {where}.',
     },
   },
 } satisfies typeof enGB

@@ -77,6 +77,8 @@ export default {
       development: 'Razvoj',
       reweigh: 'Stehtaj / popravi izkoristek',
       events: 'Dogodki praženja',
+      noBeanRole:
+        'Temperaturi zrn ni dodeljen noben kanal. Sondi zrn dodelite vlogo {bt}: {where}.',
     },
   },
 } satisfies typeof enGB

@@ -59,6 +59,8 @@ export default {
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Verbunden, wartet auf Daten…',
   connectedSilent: 'Verbunden, aber keine Daten vom Gerät',
+  noBeanRole:
+    'Messwerte kommen an, aber kein Kanal hat die Rolle {bt}, daher zeigt das Cockpit keine Bohnentemperatur. Geben Sie dem Bohnenfühler unten unter „{mapping}“ die Rolle {bt}.',
   notConnected: 'Nicht verbunden',
   idleReady: 'Bereit zum Verbinden',
   testFailed: 'Keine Verbindung zum Gerät möglich: {reason}',

@@ -55,6 +55,8 @@ export default {
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Connected, waiting for data…',
   connectedSilent: 'Connected, but no data from the device',
+  noBeanRole:
+    'Readings arrive, but no channel has the role {bt}, so the cockpit shows no bean temperature. Give the bean probe the role {bt} under “{mapping}” below.',
   notConnected: 'Not connected',
   idleReady: 'Ready to connect',
   testFailed: 'Could not talk to the device: {reason}',

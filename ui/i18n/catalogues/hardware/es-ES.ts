@@ -57,6 +57,8 @@ export default {
   streamingAt: 'En directo · {hz} Hz',
   connectedNoData: 'Conectado, esperando datos…',
   connectedSilent: 'Conectado, pero el dispositivo no envía datos',
+  noBeanRole:
+    'Llegan lecturas, pero ningún canal tiene el rol {bt}, así que el panel de tueste no muestra la temperatura del grano. Asigna el rol {bt} a la sonda del grano en «{mapping}», más abajo.',
   notConnected: 'Sin conexión',
   idleReady: 'Listo para conectar',
   testFailed: 'No se ha podido comunicar con el dispositivo: {reason}',

@@ -57,6 +57,8 @@ export default {
   streamingAt: 'Otse · {hz} Hz',
   connectedNoData: 'Ühendatud, andmete ootamine…',
   connectedSilent: 'Ühendatud, kuid seade ei saada andmeid',
+  noBeanRole:
+    'Näidud saabuvad, kuid ühelgi kanalil pole rolli {bt}, seega ei näita juhtpaneel oa temperatuuri. Andke oaandurile allpool jaotises „{mapping}“ roll {bt}.',
   notConnected: 'Pole ühendatud',
   idleReady: 'Valmis ühendama',
   testFailed: 'Seadmega ei õnnestunud suhelda: {reason}',

@@ -57,6 +57,8 @@ export default {
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Yhdistetty, odotetaan tietoja…',
   connectedSilent: 'Yhdistetty, mutta laitteelta ei tule tietoja',
+  noBeanRole:
+    'Lukemia tulee, mutta millään kanavalla ei ole roolia {bt}, joten ohjaamo ei näytä papujen lämpötilaa. Anna papuanturille rooli {bt} alla kohdassa ”{mapping}”.',
   notConnected: 'Ei yhdistetty',
   idleReady: 'Valmis yhdistämään',
   testFailed: 'Laitteeseen ei saatu yhteyttä: {reason}',

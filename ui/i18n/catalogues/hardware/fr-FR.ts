@@ -57,6 +57,8 @@ export default {
   streamingAt: 'En direct · {hz} Hz',
   connectedNoData: 'Connecté, en attente de données…',
   connectedSilent: 'Connecté, mais aucune donnée de l’appareil',
+  noBeanRole:
+    'Des mesures arrivent, mais aucun canal n’a le rôle {bt} : le poste de torréfaction n’affiche donc pas la température du grain. Attribuez le rôle {bt} à la sonde du grain dans « {mapping} » ci-dessous.',
   notConnected: 'Non connecté',
   idleReady: 'Prêt à se connecter',
   testFailed: 'Impossible de communiquer avec l’appareil : {reason}',

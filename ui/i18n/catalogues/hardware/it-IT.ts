@@ -57,6 +57,8 @@ export default {
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Connesso, in attesa di dati…',
   connectedSilent: 'Connesso, ma nessun dato dal dispositivo',
+  noBeanRole:
+    'Le letture arrivano, ma nessun canale ha il ruolo {bt}, quindi la cabina di tostatura non mostra la temperatura del chicco. Assegna il ruolo {bt} alla sonda del chicco in «{mapping}» qui sotto.',
   notConnected: 'Non connesso',
   idleReady: 'Pronto alla connessione',
   testFailed: 'Impossibile comunicare con il dispositivo: {reason}',

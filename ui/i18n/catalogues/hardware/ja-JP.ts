@@ -57,6 +57,8 @@ export default {
   streamingAt: 'ライブ · {hz} Hz',
   connectedNoData: '接続済み、データ待ち…',
   connectedSilent: '接続済みですが、機器からデータが届きません',
+  noBeanRole:
+    '測定値は届いていますが、役割 {bt} のチャンネルがないため、コックピットに豆温度が表示されません。下の「{mapping}」で豆のプローブに役割 {bt} を割り当ててください。',
   notConnected: '未接続',
   idleReady: '接続できます',
   testFailed: '機器と通信できませんでした: {reason}',

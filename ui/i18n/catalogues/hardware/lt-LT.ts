@@ -57,6 +57,8 @@ export default {
   streamingAt: 'Tiesiogiai · {hz} Hz',
   connectedNoData: 'Prijungta, laukiama duomenų…',
   connectedSilent: 'Prijungta, bet iš įrenginio negaunama duomenų',
+  noBeanRole:
+    'Rodmenys gaunami, bet nė vienas kanalas neturi vaidmens {bt}, todėl valdymo skydelis nerodo pupelių temperatūros. Toliau skiltyje „{mapping}“ priskirkite pupelių zondui vaidmenį {bt}.',
   notConnected: 'Neprijungta',
   idleReady: 'Paruošta prijungti',
   testFailed: 'Nepavyko susisiekti su įrenginiu: {reason}',

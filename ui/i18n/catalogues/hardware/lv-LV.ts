@@ -57,6 +57,8 @@ export default {
   streamingAt: 'Tiešraidē · {hz} Hz',
   connectedNoData: 'Savienots, gaida datus…',
   connectedSilent: 'Savienots, taču no ierīces nav datu',
+  noBeanRole:
+    'Rādījumi pienāk, taču nevienam kanālam nav lomas {bt}, tāpēc vadības panelis nerāda pupiņu temperatūru. Zemāk sadaļā “{mapping}” piešķiriet pupiņu zondei lomu {bt}.',
   notConnected: 'Nav savienots',
   idleReady: 'Gatavs savienot',
   testFailed: 'Neizdevās sazināties ar ierīci: {reason}',

@@ -58,6 +58,8 @@ export default {
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Verbonden, wacht op gegevens…',
   connectedSilent: 'Verbonden, maar geen gegevens van het apparaat',
+  noBeanRole:
+    'Er komen metingen binnen, maar geen kanaal heeft de rol {bt}, dus de cockpit toont geen boontemperatuur. Geef de bonensensor hieronder bij ‘{mapping}’ de rol {bt}.',
   notConnected: 'Niet verbonden',
   idleReady: 'Klaar om te verbinden',
   testFailed: 'Kan niet met het apparaat communiceren: {reason}',

@@ -57,6 +57,8 @@ export default {
   streamingAt: 'Ao vivo · {hz} Hz',
   connectedNoData: 'Conectado, aguardando dados…',
   connectedSilent: 'Conectado, mas sem dados do dispositivo',
+  noBeanRole:
+    'As leituras estão chegando, mas nenhum canal tem o papel {bt}, então o painel de torra não mostra a temperatura do grão. Atribua o papel {bt} à sonda do grão em “{mapping}”, abaixo.',
   notConnected: 'Não conectado',
   idleReady: 'Pronto para conectar',
   testFailed: 'Não foi possível se comunicar com o dispositivo: {reason}',

@@ -57,6 +57,8 @@ export default {
   streamingAt: 'Em direto · {hz} Hz',
   connectedNoData: 'Ligado, a aguardar dados…',
   connectedSilent: 'Ligado, mas sem dados do dispositivo',
+  noBeanRole:
+    'As leituras estão a chegar, mas nenhum canal tem a função {bt}, pelo que o painel de torra não mostra a temperatura do grão. Atribua a função {bt} à sonda do grão em “{mapping}”, abaixo.',
   notConnected: 'Não ligado',
   idleReady: 'Pronto a ligar',
   testFailed: 'Não foi possível comunicar com o dispositivo: {reason}',

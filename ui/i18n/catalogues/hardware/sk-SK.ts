@@ -58,6 +58,8 @@ export default {
   streamingAt: 'Naživo · {hz} Hz',
   connectedNoData: 'Pripojené, čaká sa na údaje…',
   connectedSilent: 'Pripojené, ale zo zariadenia neprichádzajú údaje',
+  noBeanRole:
+    'Namerané hodnoty prichádzajú, ale žiadny kanál nemá rolu {bt}, preto kokpit nezobrazuje teplotu zŕn. Nižšie v časti „{mapping}“ priraďte sonde zŕn rolu {bt}.',
   notConnected: 'Nepripojené',
   idleReady: 'Pripravené na pripojenie',
   testFailed: 'So zariadením sa nepodarilo komunikovať: {reason}',

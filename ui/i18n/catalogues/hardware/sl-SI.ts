@@ -58,6 +58,8 @@ export default {
   streamingAt: 'V živo · {hz} Hz',
   connectedNoData: 'Povezano, čakanje na podatke…',
   connectedSilent: 'Povezano, vendar naprava ne pošilja podatkov',
+  noBeanRole:
+    'Meritve prihajajo, vendar noben kanal nima vloge {bt}, zato nadzorna plošča ne prikazuje temperature zrn. Spodaj v razdelku »{mapping}« dodelite sondi zrn vlogo {bt}.',
   notConnected: 'Ni povezano',
   idleReady: 'Pripravljeno za povezavo',
   testFailed: 'Z napravo ni bilo mogoče komunicirati: {reason}',
