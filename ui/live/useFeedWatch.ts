@@ -80,8 +80,8 @@ export function useFeedWatch(): {
   watchClock()
   const silence = computed(() => {
     // The list's trigger says a sample arrived; the arrival time itself is not reactive.
-    void liveSamples.value
-    return feedSilence(liveReadingArrivedAt(), liveReadInterval(), now.value)
+    const arrived = liveSamples.value.length > 0 ? liveReadingArrivedAt() : null
+    return feedSilence(arrived, liveReadInterval(), now.value)
   })
   return {
     stale: computed(() => silence.value.stale),
