@@ -77,14 +77,15 @@ async function openCockpit() {
 }
 
 const $ = (selector: string) => document.querySelector<HTMLElement>(selector)
+const text = (selector: string) => $(selector)?.textContent.trim()
 
 function view() {
   return {
     banner: $('[data-test=feed-lost]')
-      ? `${$('[data-test=feed-lost-title]').textContent.trim()} · ${$('[data-test=feed-lost-age]').textContent.trim()}`
+      ? `${text('[data-test=feed-lost-title]')} · ${text('[data-test=feed-lost-age]')}`
       : null,
     stale: $('[data-test=temperature-readouts]')?.hasAttribute('data-stale'),
-    clock: $('[data-test=session-clock]').textContent.trim(),
+    clock: text('[data-test=session-clock]'),
   }
 }
 
@@ -116,7 +117,7 @@ describe('a silent feed in the cockpit', () => {
       clock: '00:49',
     })
     expect($('[data-test=feed-lost-title]')?.getAttribute('role')).toBe('alert')
-    expect($('[data-test=stale-age]').textContent.trim()).toBe('Last reading 3 s ago')
+    expect(text('[data-test=stale-age]')).toBe('Last reading 3 s ago')
     expect(await after(18_000)).toMatchObject({ stale: true, clock: '01:07' })
     expect(view().banner).toContain('Last reading 21 s ago')
 
