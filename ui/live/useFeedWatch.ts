@@ -3,7 +3,7 @@
 import { computed, onScopeDispose, ref } from 'vue'
 import type { ComputedRef } from 'vue'
 import { registerStoreReset } from '../base/storeResets'
-import { loadProfiles, activeProfileId } from '../hardware/useHardware'
+import { activeProfileId, loadProfiles, useHardware } from '../hardware/useHardware'
 import {
   liveConnectionHost,
   liveReadingArrivedAt,
@@ -60,15 +60,15 @@ function watchClock(): void {
   })
 }
 
-// Sample state 3 is an acquisition session: its profile's name is what the user chose.
+// Sample state 3 is an acquisition session: its profile's name is what the user chose; the
+// connector's type would tell them little. Other sources go by their host (a serial port).
 function deviceName(): string | null {
   const latest = liveSamples.value.at(-1)
-  if (latest?.state === 3) {
-    const id = activeProfileId()
-    const name = id === null ? undefined : loadProfiles().find((p) => p.id === id)?.name
-    if (name) return name
-  }
-  return liveConnectionHost.value
+  if (latest?.state !== 3) return liveConnectionHost.value
+  const started = useHardware().startedProfileName.value
+  if (started) return started
+  const id = activeProfileId()
+  return (id === null ? undefined : loadProfiles().find((p) => p.id === id)?.name) ?? null
 }
 
 /** The live feed's silence, ticking while the calling scope lives. */
