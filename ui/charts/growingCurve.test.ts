@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest'
 import { deriveLiveCurve, newestLiveRor } from './growingCurve'
 import {
   computeRateOfRise,
+  gapStarts,
   maskBeforeTurningPoint,
   smoothSeries,
   turningPointDelaySeconds,
@@ -16,14 +17,17 @@ const SMOOTHING: RorSmoothing = {
 }
 
 // A roast-like curve: the drop after CHARGE, a rise with noise, a spike, gaps in BT and ET.
-function curve(n: number, step = 1, shift = 0) {
+// With `lost`, no reading for 31 s from sample 450 on, and the bean 12 °C hotter after it.
+function curve(n: number, step = 1, shift = 0, lost = false) {
   const timex: number[] = []
   const bt: (number | null)[] = []
   const et: (number | null)[] = []
   for (let i = 0; i < n; i++) {
-    timex.push(i * step - shift)
+    const late = lost && i >= 450
+    timex.push(i * step - shift + (late ? 30 : 0))
     const base = i < 60 ? 200 - i * 1.5 : 110 + (i - 60) * 0.12
-    bt.push(i === 300 ? 900 : i >= 400 && i < 404 ? null : base + Math.sin(i * 1.7) * 0.4)
+    const hot = base + (late ? 12 : 0) + Math.sin(i * 1.7) * 0.4
+    bt.push(i === 300 ? 900 : i >= 400 && i < 404 ? null : hot)
     et.push(i >= 500 && i < 520 ? null : 230 + Math.cos(i / 9))
   }
   return { timex, bt, et }
@@ -32,10 +36,11 @@ function curve(n: number, step = 1, shift = 0) {
 // What the chart computed over the whole curve before: the reference for every redraw.
 function whole(c: ReturnType<typeof curve>, smoothing = SMOOTHING, window = 5) {
   const nums = (v: (number | null)[]) => v.map((x) => x ?? Number.NaN)
+  const gaps = gapStarts(c.timex)
   return {
     ror: computeRateOfRise(c.timex, nums(c.bt), smoothing),
-    bt: smoothSeries(nums(c.bt), window, true, true),
-    et: smoothSeries(nums(c.et), window, true, true),
+    bt: smoothSeries(nums(c.bt), window, true, true, gaps),
+    et: smoothSeries(nums(c.et), window, true, true, gaps),
   }
 }
 
@@ -46,10 +51,14 @@ const upTo = (c: ReturnType<typeof curve>, n: number) => ({
 })
 
 describe('deriveLiveCurve', () => {
-  it('extends the last redraw to the same numbers as the whole computation', () => {
-    const full = curve(900)
-    // Through the spike, the gaps and past them, by one sample and by many.
-    for (const n of [2, 3, 4, 120, 121, 299, 301, 302, 405, 406, 510, 700, 701, 900]) {
+  it.each([
+    // Through the spike, the missing values and past them, by one sample and by many.
+    ['a steady feed', false, [2, 3, 4, 120, 121, 299, 301, 302, 405, 406, 510, 700, 701, 900]],
+    // Up to the lost feed, its first reading back, and on.
+    ['a lost feed', true, [449, 450, 451, 452, 453, 470, 471, 700]],
+  ])('extends the last redraw to the same numbers as the whole computation: %s', (_, lost, ns) => {
+    const full = curve(900, 1, 0, lost)
+    for (const n of ns) {
       const c = upTo(full, n)
       const got = deriveLiveCurve(c.timex, c.bt, c.et, SMOOTHING, true, 5)
       const expected = whole(c)

@@ -6,6 +6,7 @@
 import {
   causalWeightedSmooth,
   computeRateOfRise,
+  gapStarts,
   maskBeforeTurningPoint,
   rateOfRiseAt,
   spanSamples,
@@ -25,6 +26,7 @@ interface Grown {
   timex: number[]
   rawBt: number[]
   rawEt: number[]
+  gaps: number[]
   key: string
   bt: number[]
   et: number[]
@@ -33,6 +35,7 @@ interface Grown {
 interface GrownRor {
   timex: number[]
   rawBt: number[]
+  gaps: number[]
   span: number
   key: string
   ror: number[]
@@ -45,6 +48,14 @@ let lastRor: GrownRor | null = null
 
 const numbers = (values: readonly (number | null | undefined)[]): number[] =>
   values.map((v) => (typeof v === 'number' ? v : Number.NaN))
+
+// Whether the gaps among the first `n` points are still `before`'s: a new median interval may
+// make or unmake one.
+function sameGaps(gaps: readonly number[], before: readonly number[], n: number): boolean {
+  let count = 0
+  while (count < gaps.length && gaps[count] < n) count++
+  return count === before.length && before.every((g, i) => g === gaps[i])
+}
 
 // Whether `values` begins with all of `before` (NaN equal to NaN).
 function extends_(values: readonly number[], before: readonly number[]): boolean {
@@ -66,18 +77,24 @@ export function liveRorSeries(
   const live = { ...smoothing, live: true }
   const rawBt = numbers(bt)
   const span = spanSamples(timex, live)
+  const gaps = gapStarts(timex, Math.min(timex.length, rawBt.length))
   const key = `${live.deltaSpanSeconds} ${live.smoothWindow}`
   const before =
     lastRor !== null &&
     lastRor.key === key &&
     extends_(timex, lastRor.timex) &&
-    extends_(rawBt, lastRor.rawBt)
+    extends_(rawBt, lastRor.rawBt) &&
+    sameGaps(gaps, lastRor.gaps, lastRor.timex.length)
       ? lastRor
       : null
   // The last sample's RoR was despiked as an end; with a next one it is not.
+  // A stretch after a gap too short for a RoR had 0 throughout, which it loses as it grows.
+  const lastStart = before?.gaps.at(-1) ?? 0
   const keep =
     before !== null && before.timex.length >= 3 && before.span === span
-      ? before.timex.length - 1
+      ? before.timex.length - lastStart < 3
+        ? lastStart
+        : before.timex.length - 1
       : 0
   let ror: number[]
   if (before !== null && keep > 0) {
@@ -86,7 +103,7 @@ export function liveRorSeries(
   } else {
     ror = computeRateOfRise(timex, rawBt, live)
   }
-  lastRor = { timex: [...timex], rawBt, span, key, ror }
+  lastRor = { timex: [...timex], rawBt, gaps, span, key, ror }
   return ror
 }
 
@@ -105,8 +122,8 @@ export function newestLiveRor(
 }
 
 /**
- * The RoR and the BT and ET (smoothed over `window` samples when `smoothCurves`) of a live curve:
- * live smoothing is causal, so a sample's values read no later sample but the next one (the
+ * The RoR and the BT and ET (smoothed over `window` samples when `smoothCurves`, each stretch
+ * between gaps on its own) of a live curve: live smoothing is causal, so a sample's values read no later sample but the next one (the
  * despiking of the RoR). A curve that does not begin with the last one is computed whole.
  */
 export function deriveLiveCurve(
@@ -120,7 +137,14 @@ export function deriveLiveCurve(
   const rawBt = numbers(bt)
   const rawEt = numbers(et)
   const key = `${smoothCurves} ${window}`
-  const before = last !== null && last.key === key && extends_(timex, last.timex) ? last : null
+  const gaps = gapStarts(timex)
+  const before =
+    last !== null &&
+    last.key === key &&
+    extends_(timex, last.timex) &&
+    sameGaps(gaps, last.gaps, last.timex.length)
+      ? last
+      : null
   const keepBt = before !== null && extends_(rawBt, before.rawBt) ? before.timex.length : 0
   const keepEt = before !== null && extends_(rawEt, before.rawEt) ? before.timex.length : 0
 
@@ -128,11 +152,12 @@ export function deriveLiveCurve(
   const smooth = (values: number[], from: number, head: readonly number[]) =>
     !smoothCurves || values.length < 3
       ? values
-      : causalWeightedSmooth(values, window, from >= 3 ? from : 0, head)
+      : causalWeightedSmooth(values, window, from >= 3 ? from : 0, head, gaps)
   const grown: Grown = {
     timex: [...timex],
     rawBt,
     rawEt,
+    gaps,
     key,
     bt: smooth(rawBt, keepBt, before?.bt ?? []),
     et: smooth(rawEt, keepEt, before?.et ?? []),

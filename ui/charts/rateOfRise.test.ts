@@ -3,6 +3,7 @@ import {
   causalWeightedSmooth,
   computeRateOfRise,
   findTurningPoint,
+  gapStarts,
   rateOfRiseAt,
   maskBeforeTurningPoint,
   smoothSeries,
@@ -88,6 +89,77 @@ describe('rate of rise', () => {
     expect(ror.every(Number.isFinite)).toBe(true)
     expect(ror[80]).toBe(0)
     expect(ror.slice(0, 79)).toEqual(computeRateOfRise(times, clean, balanced).slice(0, 79))
+  })
+})
+
+describe('a lost feed', () => {
+  // Readings a second apart rising 0.5 °C a second, none from 100 s to 130 s, then 10 °C hotter.
+  const before = range(0, 100)
+  const after = range(131, 250)
+  const times = [...before, ...after]
+  const bt = times.map((t) => 100 + t / 2 + (t > 130 ? 10 : 0) + Math.sin(t) * 0.3)
+  const settled = turningPointDelaySeconds(balanced)
+
+  it.each([
+    ['steady readings', range(0, 20), []],
+    ['two missed readings: a step of 3 intervals', [0, 1, 2, 5, 6, 7], [3]],
+    ['one missed reading', [0, 1, 2, 4, 5, 6], []],
+    ['a 31 s gap', times, [101]],
+    ['two gaps', [0, 1, 2, 3, 10, 11, 12, 30, 31], [4, 7]],
+    ['only the first n times', times.slice(0, 101).concat([400]), []],
+  ])('gapStarts: %s', (name, t, expected) => {
+    const n = name.startsWith('only') ? 101 : t.length
+    expect(gapStarts(t, n)).toEqual(expected)
+  })
+
+  it.each([
+    ['live', balanced],
+    ['zero-phase after the roast', { ...balanced, live: false, optimalPostRoast: true }],
+    ['unsmoothed', raw],
+  ])('the RoR after a gap starts afresh and the one before it is untouched: %s', (_, s) => {
+    const ror = computeRateOfRise(times, bt, s)
+    const afterBt = bt.slice(before.length)
+    expect(ror.slice(before.length)).toEqual(computeRateOfRise(after, afterBt, s))
+    expect(ror.slice(0, before.length)).toEqual(
+      computeRateOfRise(before, bt.slice(0, before.length), s),
+    )
+    // The 10 °C jump is nowhere in it.
+    for (const v of ror) expect(Math.abs(v - 30)).toBeLessThan(12)
+    const indices = ror.map((__, i) => i)
+    expect(rateOfRiseAt(times, bt, s, indices)).toEqual(ror)
+  })
+
+  it('a stretch too short for a RoR gives 0, here and at chosen points', () => {
+    const t = [0, 1, 2, 3, 4, 20, 21, 40, 41, 42, 43]
+    const y = t.map((x) => 150 + x)
+    const ror = computeRateOfRise(t, y, balanced)
+    expect(ror.slice(5, 7)).toEqual([0, 0])
+    expect(rateOfRiseAt(t, y, balanced, [5, 6, 10])).toEqual([0, 0, ror[10]])
+  })
+
+  it('hides the RoR until it has settled after the gap, as after the turn', () => {
+    // The turn is at 0 s: the RoR shows from 21 s, then again 21 s after the gap.
+    const masked = maskBeforeTurningPoint(
+      times,
+      bt,
+      times.map(() => 5),
+      settled,
+    )
+    expect(times.filter((__, i) => masked[i] !== null)).toEqual(
+      times.filter((t) => (t >= settled && t <= 100) || t >= 131 + settled),
+    )
+  })
+
+  it('smoothSeries smooths each side of a gap apart', () => {
+    const values = [10, 10, 10, 10, 50, 50, 50]
+    for (const [live, optimal] of [
+      [true, false],
+      [false, true],
+    ]) {
+      const out = smoothSeries(values, 5, live, optimal, [4])
+      expect(out.slice(0, 4)).toEqual(smoothSeries([10, 10, 10, 10], 5, live, optimal))
+      for (const v of out.slice(4)) expect(v).toBeCloseTo(50, 12)
+    }
   })
 })
 

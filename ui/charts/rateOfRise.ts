@@ -17,6 +17,11 @@ const ROR_LIMIT = 80
 const TURN_RISE = 1.5
 /** Without a turning point, a curve longer than this is trusted as it is. */
 const NO_TURN_SHOW_AFTER = 300
+/**
+ * Readings this many median intervals apart or more have a gap between them: the feed was lost,
+ * and nothing (line, rate of rise, smoothing) is drawn across it.
+ */
+export const GAP_INTERVALS = 3
 
 function median(values: number[]): number {
   const sorted = [...values].sort((a, b) => a - b)
@@ -41,15 +46,46 @@ function medianInterval(times: readonly number[]): number {
   return m > 0 ? m : 1
 }
 
-function despikeAt(values: readonly number[], n: number, i: number): number {
-  if (i === 0) return (values[0] + values[1]) / 2
-  if (i === n - 1) return (values[i - 1] + values[i]) / 2
+/**
+ * The indices that begin a stretch of readings after a gap, ascending (never 0), among the first
+ * `n` times; the median interval is the whole list's, as for the span.
+ */
+export function gapStarts(times: readonly number[], n = times.length): number[] {
+  if (n < 2) return []
+  const limit = GAP_INTERVALS * medianInterval(times)
+  const starts: number[] = []
+  for (let i = 1; i < n; i++) if (times[i] - times[i - 1] >= limit) starts.push(i)
+  return starts
+}
+
+/** The first index of the stretch holding `i`. */
+function stretchStart(starts: readonly number[], i: number): number {
+  let lo = 0
+  let hi = starts.length
+  while (lo < hi) {
+    const mid = (lo + hi) >> 1
+    if (starts[mid] <= i) lo = mid + 1
+    else hi = mid
+  }
+  return lo === 0 ? 0 : starts[lo - 1]
+}
+
+/** The end (exclusive) of the stretch holding `i`, of `n` values. */
+function stretchEnd(starts: readonly number[], i: number, n: number): number {
+  for (const s of starts) if (s > i) return s
+  return n
+}
+
+// A stretch's ends are despiked as the curve's ends are: a gap has no neighbour to borrow.
+function despikeAt(values: readonly number[], a: number, b: number, i: number): number {
+  if (i === a) return (values[a] + values[a + 1]) / 2
+  if (i === b - 1) return (values[i - 1] + values[i]) / 2
   return median3(values[i - 1], values[i], values[i + 1])
 }
 
 function despike(values: readonly number[], n: number): number[] {
   const out = new Array<number>(n)
-  for (let i = 0; i < n; i++) out[i] = despikeAt(values, n, i)
+  for (let i = 0; i < n; i++) out[i] = despikeAt(values, 0, n, i)
   return out
 }
 
@@ -75,7 +111,10 @@ function leastSquaresSlope(t: readonly number[], v: ArrayLike<number>, lo: numbe
   return (num / den) * 60
 }
 
-/** Smoothed rate of rise per sample in °C per minute, clamped to ±80. */
+/**
+ * Smoothed rate of rise per sample in °C per minute, clamped to ±80. Each stretch between gaps
+ * starts afresh, as the curve's start does; one of fewer than 3 samples has 0 throughout.
+ */
 export function computeRateOfRise(
   times: readonly number[],
   bt: readonly number[],
@@ -84,6 +123,26 @@ export function computeRateOfRise(
   const n = Math.min(times.length, bt.length)
   if (n < 3) return new Array<number>(n).fill(0)
   const span = spanSamples(times, smoothing)
+  const starts = gapStarts(times, n)
+  if (starts.length === 0) return stretchRor(times, bt, n, span, smoothing)
+  const out: number[] = []
+  let a = 0
+  for (const b of [...starts, n]) {
+    const part = stretchRor(times.slice(a, b), bt.slice(a, b), b - a, span, smoothing)
+    for (const value of part) out.push(value)
+    a = b
+  }
+  return out
+}
+
+function stretchRor(
+  times: readonly number[],
+  bt: readonly number[],
+  n: number,
+  span: number,
+  smoothing: RorSmoothing,
+): number[] {
+  if (n < 3) return new Array<number>(n).fill(0)
   const v = despike(bt, n)
   const raw = new Array<number>(n)
   for (let u = 1; u < n; u++) raw[u] = rawSlope(times, v, span, u)
@@ -103,12 +162,18 @@ export function spanSamples(times: readonly number[], smoothing: RorSmoothing): 
   return Math.max(1, Math.round(smoothing.deltaSpanSeconds / medianInterval(times)))
 }
 
-// Reads v from u - span to u only.
-function rawSlope(times: readonly number[], v: ArrayLike<number>, span: number, u: number): number {
-  const slope = leastSquaresSlope(times, v, Math.max(0, u - span), u)
+// Reads v from u - span to u only, and nothing before `from` (the stretch's start).
+function rawSlope(
+  times: readonly number[],
+  v: ArrayLike<number>,
+  span: number,
+  u: number,
+  from = 0,
+): number {
+  const slope = leastSquaresSlope(times, v, Math.max(from, u - span), u)
   if (Number.isFinite(slope)) return slope
   const back = u - span
-  const dt = back < 0 ? 0 : times[u] - times[back]
+  const dt = back < from ? 0 : times[u] - times[back]
   return dt === 0 ? 0 : (v[u] - v[back]) / (dt / 60)
 }
 
@@ -136,25 +201,30 @@ export function rateOfRiseAt(
     return indices.map((i) => all[i])
   }
   const span = spanSamples(times, smoothing)
+  const starts = gapStarts(times, n)
   const v = new Float64Array(n)
   const despiked = new Uint8Array(n)
-  const rawAt = (u: number): number => {
-    const at = u === 0 ? 1 : u
-    for (let i = Math.max(0, at - span); i <= at; i++) {
+  // Of the stretch [a, b): the same values as computeRateOfRise's over that stretch alone.
+  const rawAt = (u: number, a: number, b: number): number => {
+    const at = u === a ? a + 1 : u
+    for (let i = Math.max(a, at - span); i <= at; i++) {
       if (despiked[i]) continue
-      v[i] = despikeAt(bt, n, i)
+      v[i] = despikeAt(bt, a, b, i)
       despiked[i] = 1
     }
-    return rawSlope(times, v, span, at)
+    return rawSlope(times, v, span, at, a)
   }
   return indices.map((i) => {
-    if (w <= 1) return clampRor(rawAt(i))
+    const a = stretchStart(starts, i)
+    const b = stretchEnd(starts, i, n)
+    if (b - a < 3) return 0
+    if (w <= 1) return clampRor(rawAt(i, a, b))
     // The same sums in the same order as causalWeightedSmooth, so the result is identical.
     let sum = 0
     let weights = 0
-    for (let j = Math.max(0, i - w + 1); j <= i; j++) {
+    for (let j = Math.max(a, i - w + 1); j <= i; j++) {
       const weight = w - (i - j)
-      sum += rawAt(j) * weight
+      sum += rawAt(j, a, b) * weight
       weights += weight
     }
     return clampRor(sum / weights)
@@ -164,20 +234,28 @@ export function rateOfRiseAt(
 /**
  * Linearly weighted mean of the last `window` values; the newest weighs most. From `from` on:
  * the values before it are taken from `head`, the same smoothing of the same earlier values.
+ * The mean reaches no value before the stretch (`starts`, from gapStarts) its own lies in.
  */
 export function causalWeightedSmooth(
   values: readonly number[],
   window: number,
   from = 0,
   head: readonly number[] = [],
+  starts: readonly number[] = [],
 ): number[] {
   if (window <= 1 || values.length < 2) return [...values]
   const out = new Array<number>(values.length)
   for (let n = 0; n < from; n++) out[n] = head[n]
+  let a = stretchStart(starts, from)
+  let next = stretchEnd(starts, from, values.length)
   for (let n = from; n < values.length; n++) {
+    if (n === next) {
+      a = n
+      next = stretchEnd(starts, n, values.length)
+    }
     let sum = 0
     let weights = 0
-    for (let j = Math.max(0, n - window + 1); j <= n; j++) {
+    for (let j = Math.max(a, n - window + 1); j <= n; j++) {
       const weight = window - (n - j)
       sum += values[j] * weight
       weights += weight
@@ -212,17 +290,27 @@ export function zeroPhaseHannSmooth(values: readonly number[], window: number): 
   return out.length === a ? out : [...values]
 }
 
-/** Zero-phase after the roast when allowed, else causal; fewer than 3 values stay as they are. */
+/**
+ * Zero-phase after the roast when allowed, else causal; fewer than 3 values stay as they are.
+ * Each stretch between gaps (`starts`, from gapStarts) is smoothed on its own.
+ */
 export function smoothSeries(
   values: readonly number[],
   window: number,
   live: boolean,
   optimalPostRoast: boolean,
+  starts: readonly number[] = [],
 ): number[] {
   if (values.length < 3) return [...values]
-  return !live && optimalPostRoast
-    ? zeroPhaseHannSmooth(values, window)
-    : causalWeightedSmooth(values, window)
+  if (live || !optimalPostRoast) return causalWeightedSmooth(values, window, 0, [], starts)
+  if (starts.length === 0) return zeroPhaseHannSmooth(values, window)
+  const out: number[] = []
+  let a = 0
+  for (const b of [...starts, values.length]) {
+    for (const value of zeroPhaseHannSmooth(values.slice(a, b), window)) out.push(value)
+    a = b
+  }
+  return out
 }
 
 /** Index of the lowest bean temperature after CHARGE, once the curve has risen from it; or -1. */
@@ -237,7 +325,10 @@ export function findTurningPoint(times: readonly number[], bt: readonly number[]
   return -1
 }
 
-/** The RoR with the points before the turning point (plus `extraSeconds`) set to null. */
+/**
+ * The RoR with the points before the turning point (plus `extraSeconds`) set to null, and those
+ * less than `extraSeconds` after a gap: a fresh stretch's RoR settles as the curve's start does.
+ */
 export function maskBeforeTurningPoint(
   times: readonly number[],
   bt: readonly number[],
@@ -247,8 +338,12 @@ export function maskBeforeTurningPoint(
   const turn = findTurningPoint(times, bt)
   const last = times.length > 0 ? times[times.length - 1] : 0
   const from = turn >= 0 ? times[turn] + extraSeconds : 0
+  const starts = gapStarts(times, Math.min(times.length, ror.length))
+  let stretch = -1
   return ror.map((value, i) => {
     const t = times[i]
+    if (stretch + 1 < starts.length && starts[stretch + 1] === i) stretch++
+    if (stretch >= 0 && t < times[starts[stretch]] + extraSeconds) return null
     if (t < 0) return null
     if (turn >= 0) return i >= turn && t >= from ? value : null
     return last > NO_TURN_SHOW_AFTER ? value : null

@@ -333,6 +333,40 @@ describe('roast chart option', () => {
     expect(at(series(option, 's-et'), 200)).toBeCloseTo(230, 9)
   })
 
+  it.each([
+    ['live', { ...smoothing, live: true, smoothCurves: true }],
+    ['in review', { ...smoothing, smoothCurves: true }],
+  ])('breaks the lines at a lost feed and draws no rate across it, %s', (_, s) => {
+    // No reading from 400 s to 440 s, the bean 8 °C hotter after it; so for the reference too.
+    const timex = times.map((t) => (t > 400 ? t + 40 : t))
+    const bt = timex.map((t, i) => roast.bt[i] + (t > 400 ? 8 : 0))
+    const lost: RoastChartCurve = { ...roast, timex, bt, et: roast.et.map(() => 230) }
+    const ghosted = { ...ghost, timex, bt }
+    const option = buildRoastChartOption(
+      lost,
+      780,
+      [],
+      { ghost: ghosted },
+      true,
+      'celsius',
+      noLanes,
+      CHART_COLOR_DEFAULTS,
+      s,
+    )
+    for (const id of ['s-bt', 's-et', 's-ror', 's-target', 'g-bt', 'g-ror']) {
+      const data = points(series(option, id))
+      const gap = data.findIndex(([t]) => t > 400 && t < 442)
+      expect({ id, point: data[gap] }).toEqual({ id, point: [421, null] })
+      expect(data[gap + 1][0]).toBe(442)
+    }
+    // Smoothing starts afresh: the first point back is not pulled towards the 8 °C cooler side.
+    expect(at(series(option, 's-bt'), 442)).toBeCloseTo(bt[201], 0)
+    // The RoR comes back once settled, 15 + 6 s later, near 10 °C/min with no jump in it.
+    const ror = points(series(option, 's-ror')).filter(([t, v]) => t > 400 && v !== null)
+    expect(ror[0][0]).toBe(464)
+    for (const [, v] of ror) expect(v).toBeCloseTo(10, 0)
+  })
+
   it('draws recorded markers solid and predicted ones dashed', () => {
     const marks = (series(build(), 's-markers').markLine as { data: Record<string, unknown>[] })
       .data

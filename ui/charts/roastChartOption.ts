@@ -7,6 +7,7 @@ import { celsiusToFahrenheit, rorToFahrenheit } from '../i18n/useUnits'
 import type { ParsedCurve } from './curvePayload'
 import {
   computeRateOfRise,
+  gapStarts,
   maskBeforeTurningPoint,
   smoothSeries,
   turningPointDelaySeconds,
@@ -152,11 +153,17 @@ function finiteOrNull(value: number | null | undefined): number | null {
   return typeof value === 'number' && Number.isFinite(value) ? value : null
 }
 
-// A gap in ET stays a gap; the smoothing widens it by its window.
-function smoothed(values: Values, on: boolean, smoothing: ChartSmoothing): (number | null)[] {
+// A missing ET stays missing; the smoothing widens it by its window. A lost feed (`gaps`) is
+// smoothed on either side apart.
+function smoothed(
+  values: Values,
+  on: boolean,
+  smoothing: ChartSmoothing,
+  gaps: readonly number[],
+): (number | null)[] {
   if (!on) return values.map(finiteOrNull)
   const numbers = values.map((v) => v ?? NaN)
-  return smoothSeries(numbers, CURVE_WINDOW, smoothing.live, smoothing.optimalPostRoast).map(
+  return smoothSeries(numbers, CURVE_WINDOW, smoothing.live, smoothing.optimalPostRoast, gaps).map(
     finiteOrNull,
   )
 }
@@ -174,6 +181,20 @@ function pairs(timex: readonly number[], values: Values): [number, number | null
   const n = Math.min(timex.length, values.length)
   const out = new Array<[number, number | null]>(n)
   for (let i = 0; i < n; i++) out[i] = [timex[i], values[i] ?? null]
+  return out
+}
+
+/** The points with a null midway into each gap (`gaps`, from gapStarts), so the line breaks. */
+function gappedPairs(
+  timex: readonly number[],
+  values: Values,
+  gaps: readonly number[],
+): [number, number | null][] {
+  const out = pairs(timex, values)
+  for (let k = gaps.length - 1; k >= 0; k--) {
+    const g = gaps[k]
+    if (g < out.length) out.splice(g, 0, [(timex[g - 1] + timex[g]) / 2, null])
+  }
   return out
 }
 
@@ -200,10 +221,11 @@ function ghostPairs(ghost: ParsedCurve, tempUnit: TempUnit, smoothing: RorSmooth
     live: false,
     optimalPostRoast: true,
   }).map(rate)
+  const gaps = gapStarts(ghost.timex)
   const result: GhostPairs = {
-    et: pairs(ghost.timex, ghost.et.map(temp)),
-    bt: pairs(ghost.timex, ghost.bt.map(temp)),
-    ror: pairs(ghost.timex, ror),
+    et: gappedPairs(ghost.timex, ghost.et.map(temp), gaps),
+    bt: gappedPairs(ghost.timex, ghost.bt.map(temp), gaps),
+    ror: gappedPairs(ghost.timex, ror, gaps),
   }
   for (const lane of LANE_KEYS) {
     const values = ghost[lane]
@@ -250,6 +272,7 @@ export function buildRoastChartOption(
   const rate = (v: number | null) => (v === null ? null : fahrenheit ? rorToFahrenheit(v) : v)
   const axes = AXES[tempUnit]
   const { timex } = curve
+  const gaps = gapStarts(timex)
 
   // A live curve's derived values are extended from the last redraw, not recomputed.
   const live = smoothing.live
@@ -261,10 +284,10 @@ export function buildRoastChartOption(
       : maskedRor(timex, curve.bt, smoothing)
   ).map(rate)
   const bt = (
-    live ? live.bt.map(finiteOrNull) : smoothed(curve.bt, smoothing.smoothCurves, smoothing)
+    live ? live.bt.map(finiteOrNull) : smoothed(curve.bt, smoothing.smoothCurves, smoothing, gaps)
   ).map(temp)
   const et = (
-    live ? live.et.map(finiteOrNull) : smoothed(curve.et, smoothing.smoothCurves, smoothing)
+    live ? live.et.map(finiteOrNull) : smoothed(curve.et, smoothing.smoothCurves, smoothing, gaps)
   ).map(temp)
   const ghost = extras.ghost && extras.ghost.timex.length > 1 ? extras.ghost : null
   const shownLanes = LANE_KEYS.filter((key) => lanes[key])
@@ -367,7 +390,7 @@ export function buildRoastChartOption(
       lineSeries(
         's-target',
         'Target',
-        pairs(timex, target.map(temp)),
+        gappedPairs(timex, target.map(temp), gaps),
         {
           color,
           width: 1.5,
@@ -378,14 +401,20 @@ export function buildRoastChartOption(
     )
   }
   series.push(
-    lineSeries('s-et', 'ET', pairs(timex, et), { color: palette.et, width: 1.8 }, { z: 2 }),
+    lineSeries(
+      's-et',
+      'ET',
+      gappedPairs(timex, et, gaps),
+      { color: palette.et, width: 1.8 },
+      { z: 2 },
+    ),
   )
   const lastBt = [...bt].reverse().find((v) => v !== null)
   series.push(
     lineSeries(
       's-bt',
       'BT',
-      pairs(timex, bt),
+      gappedPairs(timex, bt, gaps),
       { color: palette.bt, width: 2.5 },
       {
         z: 4,
@@ -403,7 +432,7 @@ export function buildRoastChartOption(
     lineSeries(
       's-ror',
       'RoR',
-      pairs(timex, ror),
+      gappedPairs(timex, ror, gaps),
       { color: palette.ror, width: 1.3 },
       {
         z: 3,

@@ -34,6 +34,8 @@ const channels = shallowRef<TelemetrySample[]>([])
 const status = shallowRef<HardwareStatus>({ state: 'idle', connector: '', message: null })
 const diagnostics = shallowRef<DiagnosticsSnapshot | null>(null)
 const lastError = shallowRef<HardwareErrorEvent | null>(null)
+// The name of the profile this page last started as the primary session: what a user calls it.
+const startedProfileName = shallowRef<string | null>(null)
 let subscribed = false
 
 registerStoreReset(() => {
@@ -42,6 +44,7 @@ registerStoreReset(() => {
   status.value = { state: 'idle', connector: '', message: null }
   diagnostics.value = null
   lastError.value = null
+  startedProfileName.value = null
   subscribed = false
 })
 
@@ -169,10 +172,14 @@ const commands = {
   discover: async (): Promise<DiscoveryCandidate[]> =>
     isInsideShell() ? invoke('hardware_discover') : [],
   start: async (profile: HardwareProfile): Promise<void> => {
-    if (isInsideShell()) await invoke('hardware_start', { profile })
+    if (!isInsideShell()) return
+    await invoke('hardware_start', { profile })
+    startedProfileName.value = profile.name
   },
   stop: async (): Promise<void> => {
-    if (isInsideShell()) await invoke('hardware_stop')
+    if (!isInsideShell()) return
+    await invoke('hardware_stop')
+    startedProfileName.value = null
   },
   test: async (profile: HardwareProfile): Promise<HardwareTestResult> =>
     isInsideShell() ? invoke('hardware_test', { profile }) : { ...NOT_IN_APP, samples: [] },
@@ -207,6 +214,7 @@ const store = {
   status: readonly(status),
   diagnostics: readonly(diagnostics),
   lastError: readonly(lastError),
+  startedProfileName: readonly(startedProfileName),
   isStreaming: computed(() => status.value.state === 'connected' && ticked.value),
   /** Samples arrive, yet none is the bean temperature: the live readouts have nothing to show. */
   beanTempUnmapped: computed(

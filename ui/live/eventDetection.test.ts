@@ -112,6 +112,14 @@ describe('the rules', () => {
       holds: false,
     },
     {
+      name: 'the same fall across a lost feed: no RoR spans it',
+      samples: crackCurve(200).map((s) =>
+        s.elapsedSeconds > 95 ? { ...s, elapsedSeconds: s.elapsedSeconds + 10 } : s,
+      ),
+      thresholds: DEFAULTS,
+      holds: false,
+    },
+    {
       name: 'a steady rise',
       samples: curve(Array.from({ length: 111 }, (_, t) => 180 + t / 6)),
       thresholds: DEFAULTS,

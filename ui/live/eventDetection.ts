@@ -3,7 +3,7 @@
 import { registerStoreReset } from '../base/storeResets'
 import { onLiveSampleAppended } from './liveSamples'
 import type { LiveSample } from './liveSamples'
-import { rateOfRiseAt } from '../charts/rateOfRise'
+import { gapStarts, rateOfRiseAt } from '../charts/rateOfRise'
 import { useAutoDetect } from './useAutoDetect'
 import type { DetectionThreshold } from './useAutoDetect'
 
@@ -52,6 +52,8 @@ export function firstCrackRule(samples: readonly LiveSample[], t: DetectionThres
   }
   const start = times.findIndex((time) => time >= s0)
   if (start < 0 || times.length - start < 2) return false
+  // A fall of the RoR across a lost feed compares two stretches that share no slope.
+  if (gapStarts(times).some((g) => g > start)) return false
   // Only the two values compared: the whole window's RoR on every sample is too slow at 50 ms.
   const [atStart, newestRor] = rateOfRiseAt(times, bt, FC_SMOOTHING, [start, times.length - 1])
   return newestRor < atStart - t.fcRorDropC

@@ -39,6 +39,11 @@ const clockShift = new Map<number, number>()
 // Samples from this elapsed time on survive the length cut: the roast under way keeps its start.
 let protectedFrom: number | null = null
 
+// Page-clock times of the newest sample and of the newest one carrying a temperature: how long
+// the feed has been silent. Null when nothing is awaited (none yet, or stopped on purpose).
+let lastArrivalAt: number | null = null
+let lastReadingAt: number | null = null
+
 type AppendListener = (sample: LiveSample, samples: readonly LiveSample[]) => void
 const appendListeners: AppendListener[] = []
 
@@ -46,6 +51,7 @@ registerStoreReset(() => {
   liveSamples.value = []
   clockShift.clear()
   protectedFrom = null
+  forgetLiveReading()
   setLiveConnection('connecting')
 })
 
@@ -70,6 +76,8 @@ export function appendLiveSample(sample: LiveSample): void {
   const list = liveSamples.value
   const added = onTimeBase(sample, list.at(-1))
   list.push(added)
+  lastArrivalAt = Date.now()
+  if (Number.isFinite(added.btC) || Number.isFinite(added.etC)) lastReadingAt = lastArrivalAt
   const excess = list.length - MAX_LIVE_SAMPLES
   if (excess > 0) {
     let cut = excess
@@ -99,6 +107,39 @@ export function clearLiveSamples(): void {
   liveSamples.value = []
   clockShift.clear()
   protectedFrom = null
+  forgetLiveReading()
+}
+
+/** A feed paused or stopped on purpose: no reading is awaited until the next one arrives. */
+export function forgetLiveReading(): void {
+  lastArrivalAt = null
+  lastReadingAt = null
+}
+
+/** When (page clock, ms) the newest sample arrived, or null when none is awaited. */
+export function liveSampleArrivedAt(): number | null {
+  return lastArrivalAt
+}
+
+/** When (page clock, ms) the newest sample with a temperature arrived, or null. */
+export function liveReadingArrivedAt(): number | null {
+  return lastReadingAt
+}
+
+const INTERVAL_STEPS = 10
+
+/** Seconds between readings: the median of the newest steps on the source's clock, else 1. */
+export function liveReadInterval(): number {
+  const list = liveSamples.value
+  const steps: number[] = []
+  for (let i = list.length - 1; i > 0 && steps.length < INTERVAL_STEPS; i--) {
+    const step = list[i].elapsedSeconds - list[i - 1].elapsedSeconds
+    if (step > 0) steps.push(step)
+  }
+  if (steps.length === 0) return 1
+  steps.sort((a, b) => a - b)
+  const mid = steps.length >> 1
+  return steps.length % 2 ? steps[mid] : (steps[mid - 1] + steps[mid]) / 2
 }
 
 /** Drops the samples before the first one whose elapsed time is at least `seconds`. */

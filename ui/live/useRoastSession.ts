@@ -11,6 +11,8 @@ import { registerStoreReset } from '../base/storeResets'
 import { useEventDetection } from './eventDetection'
 import {
   clearLiveSamples,
+  liveReadInterval,
+  liveSampleArrivedAt,
   liveSamples,
   protectLiveSamplesFrom,
   trimLiveSamplesBefore,
@@ -123,11 +125,19 @@ function latestSample(): LiveSample | null {
   return liveSamples.value.at(-1) ?? null
 }
 
+// Wall-clock seconds the feed is behind, beyond one read interval: a roast goes on while its
+// probe is silent, so its time does too.
+function overdueSeconds(): number {
+  const arrived = liveSampleArrivedAt()
+  if (endedAt.value !== null || arrived === null) return 0
+  return Math.max(0, (clock.value - arrived) / 1000 - liveReadInterval())
+}
+
 const currentSessionTime = computed<number | null>(() => {
   if (startedAt.value === null) return null
   const latest = liveSamples.value.at(-1)
   if (latest && chargeDriverElapsed.value !== null) {
-    return Math.max(0, latest.elapsedSeconds - chargeDriverElapsed.value)
+    return Math.max(0, latest.elapsedSeconds - chargeDriverElapsed.value + overdueSeconds())
   }
   return Math.max(0, ((endedAt.value ?? clock.value) - startedAt.value) / 1000)
 })

@@ -2,7 +2,12 @@
 // synthetic curve a sample per simulated second, at an adjustable speed.
 import { computed, readonly, ref } from 'vue'
 import { registerStoreReset } from '../base/storeResets'
-import { appendLiveSample, clearLiveSamples, setLiveConnection } from './liveSamples'
+import {
+  appendLiveSample,
+  clearLiveSamples,
+  forgetLiveReading,
+  setLiveConnection,
+} from './liveSamples'
 import type { LiveSample } from './liveSamples'
 
 export type SimulatorState = 'stopped' | 'running' | 'paused'
@@ -100,13 +105,17 @@ const store = {
     setLiveConnection('connected', SIMULATOR_HOST, null)
     timer ??= setInterval(tick, TICK_MS)
   },
+  // Paused or stopped by hand: the silence that follows is no lost feed.
   pause(): void {
-    if (state.value === 'running') state.value = 'paused'
+    if (state.value !== 'running') return
+    state.value = 'paused'
+    forgetLiveReading()
   },
   stop(): void {
     state.value = 'stopped'
     elapsedSeconds.value = 0
     clearTimer()
+    forgetLiveReading()
     setLiveConnection('disconnected', null, 'Simulator stopped')
   },
   setSpeed(speed: number): void {

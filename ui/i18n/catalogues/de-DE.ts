@@ -19,6 +19,7 @@ import roastEvents from './live/events/de-DE'
 import cockpit from './cockpit/de-DE'
 import waitingTexts from './waiting/de-DE'
 import liveScreen from './liveScreen/de-DE'
+import feedLost from './feedLost/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/de-DE'
 
@@ -197,6 +198,7 @@ const deDE = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -19,6 +19,7 @@ import roastEvents from './live/events/el-GR'
 import cockpit from './cockpit/el-GR'
 import waitingTexts from './waiting/el-GR'
 import liveScreen from './liveScreen/el-GR'
+import feedLost from './feedLost/el-GR'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/el-GR'
 
@@ -223,6 +224,7 @@ const elGR = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

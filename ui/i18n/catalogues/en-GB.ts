@@ -21,6 +21,7 @@ import waitingTexts from './waiting/en-GB'
 import cuppingForm from './cuppingForm/en-GB'
 import cuppingsScreen from './cuppingsScreen/en-GB'
 import liveScreen from './liveScreen/en-GB'
+import feedLost from './feedLost/en-GB'
 
 const enGB = {
   app: {
@@ -218,6 +219,7 @@ const enGB = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

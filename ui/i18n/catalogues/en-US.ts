@@ -19,6 +19,7 @@ import roastEvents from './live/events/en-US'
 import cockpit from './cockpit/en-US'
 import waitingTexts from './waiting/en-US'
 import liveScreen from './liveScreen/en-US'
+import feedLost from './feedLost/en-US'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/en-US'
 
@@ -222,6 +223,7 @@ const enUS = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -19,6 +19,7 @@ import roastEvents from './live/events/es-419'
 import cockpit from './cockpit/es-419'
 import waitingTexts from './waiting/es-419'
 import liveScreen from './liveScreen/es-419'
+import feedLost from './feedLost/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/es-419'
 
@@ -197,6 +198,7 @@ const es419 = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -19,6 +19,7 @@ import roastEvents from './live/events/es-ES'
 import cockpit from './cockpit/es-ES'
 import waitingTexts from './waiting/es-ES'
 import liveScreen from './liveScreen/es-ES'
+import feedLost from './feedLost/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/es-ES'
 
@@ -197,6 +198,7 @@ const esES = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

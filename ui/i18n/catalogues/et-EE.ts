@@ -19,6 +19,7 @@ import roastEvents from './live/events/et-EE'
 import cockpit from './cockpit/et-EE'
 import waitingTexts from './waiting/et-EE'
 import liveScreen from './liveScreen/et-EE'
+import feedLost from './feedLost/et-EE'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/et-EE'
 
@@ -222,6 +223,7 @@ const etEE = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -19,6 +19,7 @@ import roastEvents from './live/events/fi-FI'
 import cockpit from './cockpit/fi-FI'
 import waitingTexts from './waiting/fi-FI'
 import liveScreen from './liveScreen/fi-FI'
+import feedLost from './feedLost/fi-FI'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/fi-FI'
 
@@ -222,6 +223,7 @@ const fiFI = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

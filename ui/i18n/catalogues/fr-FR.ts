@@ -20,6 +20,7 @@ import roastEvents from './live/events/fr-FR'
 import cockpit from './cockpit/fr-FR'
 import waitingTexts from './waiting/fr-FR'
 import liveScreen from './liveScreen/fr-FR'
+import feedLost from './feedLost/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/fr-FR'
 
@@ -198,6 +199,7 @@ const frFR = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

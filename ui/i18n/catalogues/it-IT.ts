@@ -19,6 +19,7 @@ import roastEvents from './live/events/it-IT'
 import cockpit from './cockpit/it-IT'
 import waitingTexts from './waiting/it-IT'
 import liveScreen from './liveScreen/it-IT'
+import feedLost from './feedLost/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/it-IT'
 
@@ -197,6 +198,7 @@ const itIT = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

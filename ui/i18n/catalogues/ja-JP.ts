@@ -19,6 +19,7 @@ import roastEvents from './live/events/ja-JP'
 import cockpit from './cockpit/ja-JP'
 import waitingTexts from './waiting/ja-JP'
 import liveScreen from './liveScreen/ja-JP'
+import feedLost from './feedLost/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/ja-JP'
 
@@ -196,6 +197,7 @@ const jaJP = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -19,6 +19,7 @@ import roastEvents from './live/events/lt-LT'
 import cockpit from './cockpit/lt-LT'
 import waitingTexts from './waiting/lt-LT'
 import liveScreen from './liveScreen/lt-LT'
+import feedLost from './feedLost/lt-LT'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/lt-LT'
 
@@ -223,6 +224,7 @@ const ltLT = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

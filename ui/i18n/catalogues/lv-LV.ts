@@ -19,6 +19,7 @@ import roastEvents from './live/events/lv-LV'
 import cockpit from './cockpit/lv-LV'
 import waitingTexts from './waiting/lv-LV'
 import liveScreen from './liveScreen/lv-LV'
+import feedLost from './feedLost/lv-LV'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/lv-LV'
 
@@ -222,6 +223,7 @@ const lvLV = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

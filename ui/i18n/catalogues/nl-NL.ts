@@ -19,6 +19,7 @@ import roastEvents from './live/events/nl-NL'
 import cockpit from './cockpit/nl-NL'
 import waitingTexts from './waiting/nl-NL'
 import liveScreen from './liveScreen/nl-NL'
+import feedLost from './feedLost/nl-NL'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/nl-NL'
 
@@ -223,6 +224,7 @@ const nlNL = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -19,6 +19,7 @@ import roastEvents from './live/events/pt-BR'
 import cockpit from './cockpit/pt-BR'
 import waitingTexts from './waiting/pt-BR'
 import liveScreen from './liveScreen/pt-BR'
+import feedLost from './feedLost/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/pt-BR'
 
@@ -196,6 +197,7 @@ const ptBR = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

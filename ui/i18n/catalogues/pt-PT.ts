@@ -19,6 +19,7 @@ import roastEvents from './live/events/pt-PT'
 import cockpit from './cockpit/pt-PT'
 import waitingTexts from './waiting/pt-PT'
 import liveScreen from './liveScreen/pt-PT'
+import feedLost from './feedLost/pt-PT'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/pt-PT'
 
@@ -223,6 +224,7 @@ const ptPT = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

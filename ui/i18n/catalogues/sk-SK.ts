@@ -20,6 +20,7 @@ import roastEvents from './live/events/sk-SK'
 import cockpit from './cockpit/sk-SK'
 import waitingTexts from './waiting/sk-SK'
 import liveScreen from './liveScreen/sk-SK'
+import feedLost from './feedLost/sk-SK'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/sk-SK'
 
@@ -224,6 +225,7 @@ const skSK = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import roastEvents from './live/events/sl-SI'
 import cockpit from './cockpit/sl-SI'
 import waitingTexts from './waiting/sl-SI'
 import liveScreen from './liveScreen/sl-SI'
+import feedLost from './feedLost/sl-SI'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/sl-SI'
 
@@ -224,6 +225,7 @@ const slSI = {
   ...analysis,
   events: roastEvents,
   ...liveScreen,
+  ...feedLost,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,
