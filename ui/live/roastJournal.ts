@@ -173,7 +173,7 @@ interface Active {
 
 let active: Active | null = null
 let timer: ReturnType<typeof setInterval> | null = null
-let stops: (() => void)[] = []
+const stops: (() => void)[] = []
 let adopting: string | null = null
 // One command at a time, in order: a new roast's first entry never lands before the last one's
 // removal.
