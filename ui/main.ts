@@ -5,6 +5,7 @@ import { useHardware } from './hardware/useHardware'
 import { useInventory } from './inventory'
 import { useEventDetection } from './live/eventDetection'
 import { appendLiveSample, clearLiveSamples } from './live/liveSamples'
+import { startRoastJournal, stopRoastJournal } from './live/roastJournal'
 import { useChargeAutoStart } from './live/useChargeAutoStart'
 import { useLiveRoast } from './live/useLiveRoast'
 import { useRoastSession } from './live/useRoastSession'
@@ -44,6 +45,8 @@ declare global {
       useEventDetection: typeof useEventDetection
       useChargeAutoStart: typeof useChargeAutoStart
       useRoastSession: typeof useRoastSession
+      startRoastJournal: typeof startRoastJournal
+      stopRoastJournal: typeof stopRoastJournal
       useRoastTarget: typeof useRoastTarget
       useTeam: typeof useTeam
     }
@@ -73,6 +76,8 @@ if (navigator.webdriver) {
     useEventDetection,
     useChargeAutoStart,
     useRoastSession,
+    startRoastJournal,
+    stopRoastJournal,
     useRoastTarget,
     useTeam,
   }

@@ -11,6 +11,7 @@
 #include "commands/discovery.hpp"
 #include "commands/hardware.hpp"
 #include "commands/inventory.hpp"
+#include "commands/roast_journal.hpp"
 #include "commands/schedules.hpp"
 #include "commands/settings.hpp"
 #include "commands/window.hpp"
@@ -36,6 +37,7 @@ std::span<const Area> areas() {
         {"kalvetra_brovika_lib::inventory", commands::inventory_rows()},
         {"kalvetra_brovika_lib::schedules", commands::schedules_rows()},
         {"kalvetra_brovika_lib::archive", commands::archive_rows()},
+        {"kalvetra_brovika_lib::roast_journal", commands::roast_journal_rows()},
         {"kalvetra_brovika_lib::discovery", commands::discovery_rows()},
         {"kalvetra_brovika_lib::connections::usb_serial", commands::connections_rows()},
     };

@@ -231,6 +231,28 @@ void WriteBehind::advance() {
     started_ = st.st_size;
 }
 
+Result<void> append_to_file(const fs::path& file, std::string_view bytes, bool sync) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return fail(os_error_text(errno));
+    struct stat st {};
+    int err = ::fstat(fd, &st) == 0 ? 0 : errno;
+    std::string_view left = bytes;
+    while (err == 0 && !left.empty()) {
+        const ssize_t n = ::write(fd, left.data(), left.size());
+        if (n < 0) {
+            if (errno != EINTR) err = errno;
+            continue;
+        }
+        left.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (err == 0 && sync && ::fdatasync(fd) != 0) err = errno;
+    // A part written before the failure would run into the next append.
+    if (err != 0 && left.size() != bytes.size()) (void)::ftruncate(fd, st.st_size);
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) return fail(os_error_text(err));
+    return {};
+}
+
 Result<std::string> read_file(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return fail(os_error_text(errno));

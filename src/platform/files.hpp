@@ -90,6 +90,11 @@ private:
     off_t started_ = 0;  // handed to the disk
 };
 
+// Appends `bytes` to the end of an existing file (never created, never followed through a
+// symbolic link), flushed to disk first when `sync`. A write that cannot finish is cut back off,
+// so the file ends where it did before and the next append starts clean.
+Result<void> append_to_file(const std::filesystem::path& file, std::string_view bytes, bool sync);
+
 // Reads a whole file.
 Result<std::string> read_file(const std::filesystem::path& file);
 

@@ -1,4 +1,4 @@
-// The command table against the bridge's full list of 87 commands, and the exact name lookup.
+// The command table against the bridge's full list of 90 commands, and the exact name lookup.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -154,6 +154,11 @@ constexpr Golden kBridge[] = {
     {"coffee_profiles_create_local", sync, Runs::serial, "db",
      "input:LocalCoffeeProfile, outboxPayload:text", built},
 
+    // the journal of the roast under way
+    {"roast_journal_write", sync, Runs::blocking, "", "entryJson:text, start:boolean", built},
+    {"roast_journal_get", sync, Runs::serial, "db", "", built},
+    {"roast_journal_discard", sync, Runs::blocking, "", "", built},
+
     // cuppings
     {"cuppings_list", sync, Runs::serial, "db", "", built},
     {"cuppings_upsert", sync, Runs::serial, "db", "rows:array of CloudCuppingRow", built},
@@ -185,7 +190,7 @@ const char* runs_name(Runs r) {
     return "?";
 }
 
-TEST(CommandTable, TheListHoldsEightySevenDistinctNamesAndOneRuleOfPlace) {
+TEST(CommandTable, TheListHoldsNinetyDistinctNamesAndOneRuleOfPlace) {
     std::set<std::string_view> names;
     for (const Golden& g : kBridge) {
         SCOPED_TRACE(std::string(g.name));
@@ -198,7 +203,7 @@ TEST(CommandTable, TheListHoldsEightySevenDistinctNamesAndOneRuleOfPlace) {
             EXPECT_EQ(g.runs, Runs::serial);
         }
     }
-    EXPECT_EQ(names.size(), 87u);
+    EXPECT_EQ(names.size(), 90u);
 }
 
 TEST(CommandTable, RegisteredRowsAreExactlyTheBuiltOnesOfTheList) {
@@ -238,7 +243,7 @@ TEST(CommandTable, LookupIsExactOverTheWholeList) {
     const std::span<const Row> areas[] = {std::span(rows).first(30), std::span(rows).subspan(30)};
     auto table = CommandTable::merge(areas);
     ASSERT_TRUE(table) << table.error().message();
-    ASSERT_EQ(table->rows().size(), 87u);
+    ASSERT_EQ(table->rows().size(), 90u);
 
     for (const Row& row : rows) {
         const std::string name(row.name);

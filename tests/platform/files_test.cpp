@@ -158,6 +158,35 @@ TEST(WriteFileAtomic, WriteStoppedPartWayKeepsTheOldFile) {
     EXPECT_EQ(read_text(file), "old");
 }
 
+TEST(AppendToFile, AddsToTheEndAndCutsAnUnfinishedWriteBackOff) {
+    TempDir tmp;
+    const fs::path file = tmp.path() / "journal";
+    ASSERT_TRUE(write_file_atomic(file, "one\n"));
+    ASSERT_TRUE(append_to_file(file, "two\n", false));
+    ASSERT_TRUE(append_to_file(file, "three\n", true));
+    EXPECT_EQ(read_text(file), "one\ntwo\nthree\n");
+
+    Result<void> appended;
+    {
+        // Room for part of the line only, as on a disk that fills up under it.
+        FileSizeLimit limit(20);
+        appended = append_to_file(file, std::string(64, 'x') + "\n", false);
+    }
+    ASSERT_FALSE(appended);
+    EXPECT_EQ(appended.error().message(), "File too large");
+    EXPECT_EQ(read_text(file), "one\ntwo\nthree\n");
+    ASSERT_TRUE(append_to_file(file, "four\n", false));
+    EXPECT_EQ(read_text(file), "one\ntwo\nthree\nfour\n");
+
+    // Nothing is created, and a symbolic link is not followed.
+    const fs::path missing = tmp.path() / "missing";
+    EXPECT_EQ(append_to_file(missing, "x\n", false).error().message(), "No such file or directory");
+    EXPECT_FALSE(fs::exists(missing));
+    fs::create_symlink(file, tmp.path() / "link");
+    EXPECT_FALSE(append_to_file(tmp.path() / "link", "x\n", false));
+    EXPECT_EQ(read_text(file), "one\ntwo\nthree\nfour\n");
+}
+
 TEST(WriteNewFileAtomic, TakesTheFirstFreeNameAndNeverReplaces) {
     TempDir tmp;
     const auto name = [](int n) {

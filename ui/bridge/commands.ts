@@ -31,6 +31,7 @@ import type {
   ResetEvent,
   ResetResult,
   RoastDetail,
+  RoastJournal,
   RoastListRow,
   SessionSummary,
   UpdateInfo,
@@ -193,6 +194,9 @@ export interface AppCommands {
   roasts_insert: Command<{ localUuid: string; payloadJson: string }, null>
   roasts_list: Command<NoArgs, RoastListRow[]>
   roasts_get: Command<{ localUuid: string }, RoastDetail | null>
+  roast_journal_write: Command<{ entryJson: string; start: boolean }, null>
+  roast_journal_get: Command<NoArgs, RoastJournal | null>
+  roast_journal_discard: Command<NoArgs, null>
   coffee_profiles_list: Command<NoArgs, CoffeeProfileRow[]>
   coffee_profiles_upsert: Command<{ rows: CloudCoffeeProfileRow[] }, null>
   coffee_profiles_create_local: Command<

@@ -488,6 +488,14 @@ export interface RoastListRow {
   createdAt: number
 }
 
+/** The journal of a roast under way: its entries as the page wrote them, oldest first. */
+export interface RoastJournal {
+  uuid: string
+  entries: Record<string, unknown>[]
+  /** A last entry cut short (or a damaged one and all after it) was left out. */
+  torn: boolean
+}
+
 /** One stored roast with its whole record (`roasts_get`). */
 export interface RoastDetail {
   localUuid: string

@@ -142,6 +142,16 @@ export function liveReadInterval(): number {
   return steps.length % 2 ? steps[mid] : (steps[mid - 1] + steps[mid]) / 2
 }
 
+/**
+ * Replaces the list by recorded samples, all of them kept through the length cut; later
+ * readings go on after the last of them.
+ */
+export function restoreLiveSamples(samples: readonly LiveSample[]): void {
+  liveSamples.value = [...samples]
+  clockShift.clear()
+  protectedFrom = samples[0]?.elapsedSeconds ?? null
+}
+
 /** Drops the samples before the first one whose elapsed time is at least `seconds`. */
 export function trimLiveSamplesBefore(seconds: number): void {
   const list = liveSamples.value

@@ -15,6 +15,7 @@ import {
   liveSampleArrivedAt,
   liveSamples,
   protectLiveSamplesFrom,
+  restoreLiveSamples,
   trimLiveSamplesBefore,
 } from './liveSamples'
 import type { LiveSample } from './liveSamples'
@@ -69,6 +70,18 @@ export interface FinishExtras {
 
 export type { TargetRef }
 
+/** A dropped roast taken back from its journal after the program ended under it. */
+export interface ResumedRoast {
+  uuid: string
+  context: RoastContext | null
+  /** CHARGE first and DROP among them. */
+  events: RoastEvent[]
+  setpoints: ControlSetpoint[]
+  chargeDriverElapsed: number | null
+  startedAt: number
+  samples: LiveSample[]
+}
+
 export type SessionStatus = 'idle' | 'roasting' | 'completed'
 export type RoastPhase = 'preheat' | 'drying' | 'maillard' | 'development' | 'cooling' | 'done'
 
@@ -94,6 +107,8 @@ let batch: { num: number; localUuid: string | null } | null = null
 let batchLookup = 0
 // A retried finish stores the record again but queues it and touches the lot only once.
 let finishedFor: string | null = null
+// A resumed roast's own samples: readings that arrive after it belong to no roast.
+let resumedSamples: LiveSample[] | null = null
 
 function stopClock(): void {
   if (timer !== null) clearInterval(timer)
@@ -110,6 +125,7 @@ function clearSession(): void {
   startedAt.value = null
   endedAt.value = null
   finishedFor = null
+  resumedSamples = null
 }
 
 registerStoreReset(() => {
@@ -361,6 +377,25 @@ function end(keepContext: boolean): void {
   clearLiveSamples()
 }
 
+/** Takes a dropped roast back as it was recorded, for its DROP dialog; only while idle. */
+function resume(saved: ResumedRoast): boolean {
+  const drop = saved.events.find((e) => e.type === 'drop')
+  if (status.value !== 'idle' || drop === undefined) return false
+  stopClock()
+  uuid.value = saved.uuid
+  startFor(saved.context)
+  events.value = [...saved.events]
+  setpoints.value = [...saved.setpoints]
+  chargeDriverElapsed.value = saved.chargeDriverElapsed
+  startedAt.value = saved.startedAt
+  endedAt.value = saved.startedAt + drop.timeSeconds * 1000
+  finishedFor = null
+  resumedSamples = [...saved.samples]
+  restoreLiveSamples(saved.samples)
+  status.value = 'completed'
+  return true
+}
+
 function startFor(next: RoastContext | null): void {
   context.value = next === null ? null : { ...next }
   lookUpBatch()
@@ -488,7 +523,7 @@ async function finishAndSync(extras: FinishExtras = {}): Promise<string | null> 
     ctx,
     events.value,
     setpoints.value,
-    liveSamples.value,
+    resumedSamples ?? liveSamples.value,
     chargeDriverElapsed.value,
     extras,
   )
@@ -556,6 +591,7 @@ const store = {
   startFor,
   updateContext,
   finishAndSync,
+  resume,
   isDone,
   eventOf,
 }

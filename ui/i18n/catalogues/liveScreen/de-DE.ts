@@ -23,4 +23,13 @@ export default {
     saveFailed:
       'Die Röstung wurde nicht gespeichert: {reason}. Sie bleibt erhalten; versuchen Sie es erneut.',
   },
+  interruptedRoast: {
+    title: 'Eine Röstung wurde unterbrochen',
+    text: 'Brovika wurde während einer laufenden Röstung beendet. Kurve und Ereignisse sind bis {elapsed} nach dem Chargieren erhalten. Schließen Sie die Röstung ab, um sie auszuwiegen und zu speichern, oder verwerfen Sie sie.',
+    charged: 'Chargiert {time}',
+    noDrop: 'Der Abwurf wurde nicht markiert: Er wird beim letzten Messwert angesetzt.',
+    finish: 'Röstung abschließen',
+    discard: 'Röstung verwerfen',
+    discardFailed: 'Die Röstung wurde nicht verworfen: {reason}',
+  },
 } satisfies typeof enGB

@@ -22,4 +22,13 @@ export default {
     save: 'Guardar y terminar',
     saveFailed: 'El tueste no se guardó: {reason}. Se conserva; inténtalo de nuevo.',
   },
+  interruptedRoast: {
+    title: 'Se interrumpió un tueste',
+    text: 'Brovika se cerró mientras había un tueste en curso. Su curva y sus eventos se conservaron hasta {elapsed} después de la carga. Termínalo para pesarlo y guardarlo, o descártalo.',
+    charged: 'Carga {time}',
+    noDrop: 'La descarga no se marcó: se toma en la última lectura.',
+    finish: 'Terminar tueste',
+    discard: 'Descartar tueste',
+    discardFailed: 'El tueste no se descartó: {reason}',
+  },
 } satisfies typeof enGB

@@ -22,4 +22,13 @@ export default {
     save: 'Guardar y terminar',
     saveFailed: 'El tueste no se ha guardado: {reason}. Se conserva; vuelve a intentarlo.',
   },
+  interruptedRoast: {
+    title: 'Se ha interrumpido un tueste',
+    text: 'Brovika se cerró mientras había un tueste en curso. Su curva y sus eventos se han conservado hasta {elapsed} después de la carga. Termínalo para pesarlo y guardarlo, o descártalo.',
+    charged: 'Carga {time}',
+    noDrop: 'La descarga no se marcó: se toma en la última lectura.',
+    finish: 'Terminar tueste',
+    discard: 'Descartar tueste',
+    discardFailed: 'El tueste no se ha descartado: {reason}',
+  },
 } satisfies typeof enGB

@@ -22,4 +22,13 @@ export default {
     save: 'Salvesta ja lõpeta',
     saveFailed: 'Röstimist ei salvestatud: {reason}. See on alles; proovige uuesti.',
   },
+  interruptedRoast: {
+    title: 'Röstimine katkes',
+    text: 'Brovika suleti röstimise ajal. Selle kõver ja sündmused säilitati kuni {elapsed} pärast laadimist. Lõpetage röstimine, et see kaaluda ja salvestada, või loobuge sellest.',
+    charged: 'Laaditud {time}',
+    noDrop: 'Väljalaadimist ei märgitud: see võetakse viimase näidu ajal.',
+    finish: 'Lõpeta röstimine',
+    discard: 'Loobu röstimisest',
+    discardFailed: 'Röstimisest ei loobutud: {reason}',
+  },
 } satisfies typeof enGB

@@ -22,4 +22,13 @@ export default {
     save: 'Tallenna ja päätä',
     saveFailed: 'Paahtoa ei tallennettu: {reason}. Se säilyy; yritä uudelleen.',
   },
+  interruptedRoast: {
+    title: 'Paahto keskeytyi',
+    text: 'Brovika sulkeutui kesken paahdon. Sen käyrä ja tapahtumat säilyivät {elapsed} asti latauksesta. Viimeistele paahto punnitaksesi ja tallentaaksesi sen, tai hylkää se.',
+    charged: 'Ladattu {time}',
+    noDrop: 'Pudotusta ei merkitty: se asetetaan viimeiseen lukemaan.',
+    finish: 'Viimeistele paahto',
+    discard: 'Hylkää paahto',
+    discardFailed: 'Paahtoa ei hylätty: {reason}',
+  },
 } satisfies typeof enGB

@@ -23,4 +23,13 @@ export default {
     saveFailed:
       'La torréfaction n’a pas été enregistrée : {reason}. Elle est conservée ; réessayez.',
   },
+  interruptedRoast: {
+    title: 'Une torréfaction a été interrompue',
+    text: 'Brovika s’est fermé pendant une torréfaction en cours. Sa courbe et ses événements ont été conservés jusqu’à {elapsed} après le chargement. Terminez-la pour la peser et l’enregistrer, ou abandonnez-la.',
+    charged: 'Chargement {time}',
+    noDrop: 'Le défournement n’a pas été marqué : il est placé à la dernière mesure.',
+    finish: 'Terminer la torréfaction',
+    discard: 'Abandonner la torréfaction',
+    discardFailed: 'La torréfaction n’a pas été abandonnée : {reason}',
+  },
 } satisfies typeof enGB

@@ -22,4 +22,13 @@ export default {
     save: 'Salva e termina',
     saveFailed: 'La tostatura non è stata salvata: {reason}. Viene conservata; riprova.',
   },
+  interruptedRoast: {
+    title: 'Una tostatura è stata interrotta',
+    text: 'Brovika si è chiuso durante una tostatura in corso. La curva e gli eventi sono stati conservati fino a {elapsed} dopo il carico. Completala per pesarla e salvarla, oppure scartala.',
+    charged: 'Carico {time}',
+    noDrop: 'Lo scarico non è stato segnato: viene preso all’ultima lettura.',
+    finish: 'Completa tostatura',
+    discard: 'Scarta tostatura',
+    discardFailed: 'La tostatura non è stata scartata: {reason}',
+  },
 } satisfies typeof enGB

@@ -23,4 +23,13 @@ export default {
     saveFailed:
       '焙煎は保存されませんでした: {reason}。焙煎は保持されています。もう一度お試しください。',
   },
+  interruptedRoast: {
+    title: '焙煎が中断されました',
+    text: '焙煎中に Brovika が終了しました。投入から {elapsed} までのカーブとイベントは保持されています。計量して保存するには焙煎を完了し、不要な場合は破棄してください。',
+    charged: '投入 {time}',
+    noDrop: '排出は記録されていません。最後の測定値の時点を排出とします。',
+    finish: '焙煎を完了',
+    discard: '焙煎を破棄',
+    discardFailed: '焙煎を破棄できませんでした: {reason}',
+  },
 } satisfies typeof enGB

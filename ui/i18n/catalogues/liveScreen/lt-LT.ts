@@ -22,4 +22,13 @@ export default {
     save: 'Išsaugoti ir baigti',
     saveFailed: 'Skrudinimas neišsaugotas: {reason}. Jis išlaikytas; bandykite dar kartą.',
   },
+  interruptedRoast: {
+    title: 'Skrudinimas buvo nutrauktas',
+    text: 'Brovika užsidarė vykstant skrudinimui. Jo kreivė ir įvykiai išsaugoti iki {elapsed} po įkrovos. Užbaikite skrudinimą, kad jį pasvertumėte ir išsaugotumėte, arba jo atsisakykite.',
+    charged: 'Įkrauta {time}',
+    noDrop: 'Iškrova nebuvo pažymėta: ji nustatoma pagal paskutinį rodmenį.',
+    finish: 'Užbaigti skrudinimą',
+    discard: 'Atsisakyti skrudinimo',
+    discardFailed: 'Skrudinimo atsisakyti nepavyko: {reason}',
+  },
 } satisfies typeof enGB

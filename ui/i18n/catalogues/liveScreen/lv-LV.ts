@@ -23,4 +23,13 @@ export default {
     saveFailed:
       'Grauzdējums netika saglabāts: {reason}. Tas ir saglabāts atmiņā; mēģiniet vēlreiz.',
   },
+  interruptedRoast: {
+    title: 'Grauzdēšana tika pārtraukta',
+    text: 'Brovika aizvērās grauzdēšanas laikā. Tās līkne un notikumi ir saglabāti līdz {elapsed} pēc iebēršanas. Pabeidziet grauzdēšanu, lai to nosvērtu un saglabātu, vai atmetiet to.',
+    charged: 'Iebērts {time}',
+    noDrop: 'Izbēršana netika atzīmēta: tā tiek pieņemta pie pēdējā rādījuma.',
+    finish: 'Pabeigt grauzdēšanu',
+    discard: 'Atmest grauzdēšanu',
+    discardFailed: 'Grauzdēšana netika atmesta: {reason}',
+  },
 } satisfies typeof enGB

@@ -22,4 +22,13 @@ export default {
     save: 'Opslaan & afronden',
     saveFailed: 'De branding is niet opgeslagen: {reason}. Ze blijft bewaard; probeer het opnieuw.',
   },
+  interruptedRoast: {
+    title: 'Een branding is onderbroken',
+    text: 'Brovika werd afgesloten tijdens een lopende branding. De curve en gebeurtenissen zijn bewaard tot {elapsed} na het vullen. Rond de branding af om haar te wegen en op te slaan, of verwijder haar.',
+    charged: 'Gevuld {time}',
+    noDrop: 'Het lossen is niet gemarkeerd: het wordt op de laatste meting gezet.',
+    finish: 'Branding afronden',
+    discard: 'Branding verwijderen',
+    discardFailed: 'De branding is niet verwijderd: {reason}',
+  },
 } satisfies typeof enGB

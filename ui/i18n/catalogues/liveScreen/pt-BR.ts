@@ -22,4 +22,13 @@ export default {
     save: 'Salvar e concluir',
     saveFailed: 'A torra não foi salva: {reason}. Ela foi mantida; tente novamente.',
   },
+  interruptedRoast: {
+    title: 'Uma torra foi interrompida',
+    text: 'O Brovika foi fechado durante uma torra em andamento. A curva e os eventos foram mantidos até {elapsed} após a carga. Conclua a torra para pesá-la e salvá-la, ou descarte-a.',
+    charged: 'Carga {time}',
+    noDrop: 'A descarga não foi marcada: ela é considerada na última leitura.',
+    finish: 'Concluir torra',
+    discard: 'Descartar torra',
+    discardFailed: 'A torra não foi descartada: {reason}',
+  },
 } satisfies typeof enGB

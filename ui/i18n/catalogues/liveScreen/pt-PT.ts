@@ -22,4 +22,13 @@ export default {
     save: 'Guardar e concluir',
     saveFailed: 'A torra não foi guardada: {reason}. Foi mantida; tente novamente.',
   },
+  interruptedRoast: {
+    title: 'Uma torra foi interrompida',
+    text: 'O Brovika fechou durante uma torra em curso. A curva e os eventos foram guardados até {elapsed} após a carga. Conclua a torra para a pesar e guardar, ou descarte-a.',
+    charged: 'Carga {time}',
+    noDrop: 'A descarga não foi marcada: é considerada na última leitura.',
+    finish: 'Concluir torra',
+    discard: 'Descartar torra',
+    discardFailed: 'A torra não foi descartada: {reason}',
+  },
 } satisfies typeof enGB

@@ -22,4 +22,13 @@ export default {
     save: 'Uložiť a dokončiť',
     saveFailed: 'Praženie sa neuložilo: {reason}. Zostáva zachované; skúste to znova.',
   },
+  interruptedRoast: {
+    title: 'Praženie bolo prerušené',
+    text: 'Brovika sa zatvorila počas prebiehajúceho praženia. Jeho krivka a udalosti sa zachovali až do {elapsed} po násype. Dokončite praženie, aby ste ho odvážili a uložili, alebo ho zahoďte.',
+    charged: 'Násyp {time}',
+    noDrop: 'Výsyp nebol označený: berie sa pri poslednom meraní.',
+    finish: 'Dokončiť praženie',
+    discard: 'Zahodiť praženie',
+    discardFailed: 'Praženie sa nezahodilo: {reason}',
+  },
 } satisfies typeof enGB

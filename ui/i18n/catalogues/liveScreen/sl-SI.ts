@@ -22,4 +22,13 @@ export default {
     save: 'Shrani in zaključi',
     saveFailed: 'Praženje ni bilo shranjeno: {reason}. Ohranjeno je; poskusite znova.',
   },
+  interruptedRoast: {
+    title: 'Praženje je bilo prekinjeno',
+    text: 'Brovika se je zaprla med praženjem. Njegova krivulja in dogodki so bili ohranjeni do {elapsed} po polnjenju. Dokončajte praženje, da ga stehtate in shranite, ali ga zavrzite.',
+    charged: 'Polnjenje {time}',
+    noDrop: 'Praznjenje ni bilo označeno: upošteva se ob zadnji meritvi.',
+    finish: 'Dokončaj praženje',
+    discard: 'Zavrzi praženje',
+    discardFailed: 'Praženje ni bilo zavrženo: {reason}',
+  },
 } satisfies typeof enGB
