@@ -6,7 +6,9 @@ namespace brovika::commands {
 
 Result<std::string> roast_journal_write(const std::string& entry_json, bool start,
                                         const db::RoastJournal& journal) {
-    auto written = start ? journal.begin(entry_json) : journal.append(entry_json, false);
+    // The page appends about once a second; each append reaches the disk before the answer, so a
+    // power cut loses at most that last second.
+    auto written = start ? journal.begin(entry_json) : journal.append(entry_json, true);
     if (!written) return fail(written.error());
     return std::string("null");
 }
