@@ -1,4 +1,4 @@
-// The command table against the bridge's full list of 87 commands, and the exact name lookup.
+// The command table against the bridge's full list of 89 commands, and the exact name lookup.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -62,6 +62,8 @@ constexpr Golden kBridge[] = {
     {"db_outbox_pending", sync, Runs::serial, "db", "", built},
     {"db_backup_restore", sync, Runs::serial, "db", "file:text, actor:text", built},
     {"db_reset", sync, Runs::serial, "db", "actor:text, force:boolean", built},
+    {"db_health", sync, Runs::serial, "db", "", built},
+    {"db_writes_resume", sync, Runs::serial, "db", "", built},
 
     // device profiles, connectors and acquisition
     {"hardware_presets", async, Runs::async, "", "", built},
@@ -185,7 +187,7 @@ const char* runs_name(Runs r) {
     return "?";
 }
 
-TEST(CommandTable, TheListHoldsEightySevenDistinctNamesAndOneRuleOfPlace) {
+TEST(CommandTable, TheListHoldsEightyNineDistinctNamesAndOneRuleOfPlace) {
     std::set<std::string_view> names;
     for (const Golden& g : kBridge) {
         SCOPED_TRACE(std::string(g.name));
@@ -198,7 +200,7 @@ TEST(CommandTable, TheListHoldsEightySevenDistinctNamesAndOneRuleOfPlace) {
             EXPECT_EQ(g.runs, Runs::serial);
         }
     }
-    EXPECT_EQ(names.size(), 87u);
+    EXPECT_EQ(names.size(), 89u);
 }
 
 TEST(CommandTable, RegisteredRowsAreExactlyTheBuiltOnesOfTheList) {
@@ -238,7 +240,7 @@ TEST(CommandTable, LookupIsExactOverTheWholeList) {
     const std::span<const Row> areas[] = {std::span(rows).first(30), std::span(rows).subspan(30)};
     auto table = CommandTable::merge(areas);
     ASSERT_TRUE(table) << table.error().message();
-    ASSERT_EQ(table->rows().size(), 87u);
+    ASSERT_EQ(table->rows().size(), 89u);
 
     for (const Row& row : rows) {
         const std::string name(row.name);
