@@ -97,6 +97,8 @@ Result<std::string> db_outbox_pending(db::Database& db) {
 }
 
 Result<std::string> db_health(db::Database& db) {
+    // Like every database command, nothing is answered past a poisoned lock.
+    if (auto guard = db.lock(); !guard) return fail(guard.error());
     const db::Health h = db.health();
     json::Writer w;
     w.begin_object();
