@@ -4,11 +4,14 @@
 // and pulled profiles and cuppings are written and listed. Prints p50 and p99 per step, the size
 // of the roast list's reply and of the database file. Beside the roast list stands its floor: the
 // same SELECT on a second connection over a copy of the table that holds the summary columns
-// only (no record text), in a file of its own.
+// only (no record text), in a file of its own. Last, the quick check that every start runs over
+// that file, with the file in the page cache and evicted from it.
 //
 //   build/bench/archive/archive_bench [roasts and rows, default 10000, at most 100000]
 //                                     [samples per roast, default 900]
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -259,6 +262,35 @@ void print_plan(const std::filesystem::path& file) {
 
 }  // namespace
 
+// Drops the file's pages from the page cache, as after a reboot (clean pages only).
+void evict(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+void check_at_start(const std::filesystem::path& file) {
+    std::vector<double> warm, cold;
+    for (int i = 0; i < 10; ++i) {
+        const bool evicted = i % 2 == 0;
+        if (evicted) evict(file);
+        auto conn = brovika::db::open_database_file(file);
+        if (!conn) return (void)std::fprintf(stderr, "%s\n", conn.error().detailed().c_str());
+        brovika::db::Database db(std::move(*conn));
+        const auto begin = std::chrono::steady_clock::now();
+        const auto health = brovika::db::check_at_start(db);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                .count();
+        if (health.damage) std::printf("  the check found damage: %s\n", health.damage->c_str());
+        (evicted ? cold : warm).push_back(ms);
+    }
+    report("quick check at start, file in the page cache", warm);
+    report("quick check at start, file evicted from the page cache", cold);
+}
+
 int main(int argc, char** argv) {
     const int rows = brovika::bench::size_argument(argc, argv, 1, 10000);
     const int samples = argc > 2 ? std::max(1, atoi(argv[2])) : 900;
@@ -317,5 +349,6 @@ int main(int argc, char** argv) {
     if (std::filesystem::exists(wal))
         std::printf("  and its write-ahead log %.1f MB\n",
                     static_cast<double>(std::filesystem::file_size(wal)) / 1e6);
+    check_at_start(file);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "bridge/runtime.hpp"
 #include "core/guard.hpp"
+#include "db/database.hpp"
 #include "shell/app.hpp"
 
 namespace brovika {
@@ -14,6 +15,24 @@ namespace {
 
 using commands::Row;
 using commands::Runs;
+
+// While the database's writes are held, a command that failed because SQLite refused its write
+// answers why, not its own context. Decided where the command runs, after the check at start.
+void explain_held_writes(const Row& row, bridge::Invoke& call, void* state) {
+    if (row.state_key != commands::StateKey<db::Database>::value) return;
+    auto* db = static_cast<db::Database*>(state);
+    if (!db->writes_held()) return;
+    const std::uint64_t before = db->writes_refused();
+    bridge::Responder page = call.responder;
+    call.responder = bridge::Responder([page, db, before](bridge::Answer a) {
+        if (a.ok) return page.resolve(std::move(a.text));
+        page.reject(db->writes_refused() != before ? std::string(db::kWritesHeld)
+                                                   : std::move(a.text));
+    });
+    // The inner channel logs the whole cause chain; the page's would log only the text.
+    call.responder.log_failures(command_log_target(row), row.name);
+    page.log_failures({}, {});
+}
 
 // The state first, then the arguments in the row's order (read by the row's runner).
 void run_row(const Row& row, bridge::Invoke& call, RouterEnv env) {
@@ -25,6 +44,7 @@ void run_row(const Row& row, bridge::Invoke& call, RouterEnv env) {
                 "state not managed for field `{}` on command `{}`; it must be registered "
                 "before the command is used",
                 row.state_key, row.name));
+        explain_held_writes(row, call, state);
     }
     commands::Call c(row, call, env, state);
     row.run(c);

@@ -5,6 +5,7 @@
 #include "bridge/state.hpp"
 #include "connections/usb_connection.hpp"
 #include "core/log.hpp"
+#include "db/database.hpp"
 #include "discovery/scan.hpp"
 #include "hardware/supervisor.hpp"
 #include "shell/app.hpp"
@@ -38,6 +39,10 @@ discovery::CandidatesHandle register_device_states(bridge::StateRegistry& states
 }
 
 void setup_app(shell::App& app) {
+    // First on the strand, before any call of the page: nothing writes before the verdict, and
+    // the window's thread does not wait for it.
+    if (auto* db = app.states().get<db::Database>())
+        app.runtime().spawn_serial([db] { db::check_at_start(*db); });
     install_menu([&app] { return build_menu(app); },
                  [&app](GtkWidget* bar) -> Result<void> {
                      if (!app.window()) return fail("main window not found");

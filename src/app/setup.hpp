@@ -17,9 +17,9 @@ class StateRegistry;
 
 namespace brovika {
 
-// Builds and sets the window menu, registers the device side's managed states and starts the
-// discovery loop on the runtime. Never fails: a menu that cannot be built or set is logged as a
-// warning and start-up goes on.
+// Builds and sets the window menu, registers the device side's managed states, queues the
+// database's check at start first on its strand and starts the discovery loop on the runtime. Never
+// fails: a menu that cannot be built or set is logged as a warning and start-up goes on.
 void setup_app(shell::App& app);
 
 // The menu step on its own: "build_menu failed" or "set_menu failed" warnings with `error`.

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "bridge/runtime.hpp"
+#include "core/log.hpp"
+#include "json/utf8.hpp"
+#include "json/writer.hpp"
 #include "platform/files.hpp"
 #include "platform/opener.hpp"
 
@@ -93,6 +96,34 @@ Result<std::string> db_outbox_pending(db::Database& db) {
     return std::to_string(*count);
 }
 
+Result<std::string> db_health(db::Database& db) {
+    // Like every database command, nothing is answered past a poisoned lock.
+    if (auto guard = db.lock(); !guard) return fail(guard.error());
+    const db::Health h = db.health();
+    json::Writer w;
+    w.begin_object();
+    w.key("checked").boolean(h.checked);
+    w.key("damaged").boolean(h.damage.has_value());
+    if (h.damage)
+        w.key("findings").string(json::repair_utf8(*h.damage));
+    else
+        w.key("findings").null();
+    w.key("writes_held").boolean(h.writes_held);
+    w.key("checked_at_ms").i64(h.checked_at_ms);
+    w.end_object();
+    return w.take();
+}
+
+Result<std::string> db_writes_resume(db::Database& db) {
+    auto guard = db.lock();
+    if (!guard) return fail(guard.error());
+    if (!db.writes_held()) return std::string("null");
+    db.release_writes(*guard);
+    BROVIKA_EVENT(log::Level::Warn, log::kTargetDb,
+                  "writes resumed on a damaged database at the user's choice");
+    return std::string("null");
+}
+
 namespace {
 
 void on_create(Call& c, db::Database& db, const BackupCreateArgs& a) {
@@ -109,6 +140,8 @@ void on_outbox_pending(Call& c, db::Database& db) { c.answer(db_outbox_pending(d
 void on_restore(Call& c, db::Database& db, const BackupRestoreArgs& a) {
     c.answer(db_backup_restore(db, a.file, a.actor));
 }
+void on_health(Call& c, db::Database& db) { c.answer(db_health(db)); }
+void on_writes_resume(Call& c, db::Database& db) { c.answer(db_writes_resume(db)); }
 void on_reset(Call& c, db::Database& db, const ResetArgs& a) {
     c.answer(db_reset(db, a.actor, a.force));
 }
@@ -127,6 +160,8 @@ constexpr Row kRows[] = {
                      arg<&BackupRestoreArgs::actor>("actor")),
     row<&on_reset>("db_reset", Runs::serial, arg<&ResetArgs::actor>("actor"),
                    arg<&ResetArgs::force>("force")),
+    row<&on_health>("db_health", Runs::serial),
+    row<&on_writes_resume>("db_writes_resume", Runs::serial),
 };
 
 }  // namespace

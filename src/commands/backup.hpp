@@ -68,6 +68,13 @@ Result<std::string> db_reset_log(const db::BackupStore& store = db::BackupStore(
 // db_outbox_pending: the number of queued outbox rows.
 Result<std::string> db_outbox_pending(db::Database& db);
 
+// db_health: what the check at start found, {"checked", "damaged", "findings", "writes_held",
+// "checked_at_ms"}.
+Result<std::string> db_health(db::Database& db);
+
+// db_writes_resume: the user goes on with a damaged file; writes are allowed again. null.
+Result<std::string> db_writes_resume(db::Database& db);
+
 // Argument records of the area's commands.
 struct BackupCreateArgs {
     std::string reason;

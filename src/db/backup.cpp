@@ -158,17 +158,7 @@ Result<void> check_snapshot(const fs::path& snapshot) {
     const int rc = open_snapshot(snapshot, &raw, SQLITE_OPEN_NOFOLLOW);
     Connection conn(raw);
     if (rc != SQLITE_OK) return fail(sqlite_error(raw));
-    auto check = Statement::prepare(raw, "PRAGMA quick_check");
-    if (!check) return fail(check.error());
-    std::string verdict;
-    int step;
-    while ((step = check->step()) == SQLITE_ROW) {
-        if (!verdict.empty()) verdict += "; ";
-        verdict += check->column_text(0).value_or("");
-    }
-    if (step != SQLITE_DONE) return fail(sqlite_error(raw));
-    if (verdict != "ok") return fail(verdict);
-    return {};
+    return quick_check(raw);
 }
 
 using Objects = std::set<std::pair<std::string, std::string>>;  // type, name
@@ -322,7 +312,8 @@ Result<std::unique_ptr<PendingSnapshot>> BackupStore::begin_snapshot(
     sqlite3* conn = guard->conn();
     // Folds the write-ahead log into the file, so the copy reads the file alone; not while
     // another copy reads, as the checkpoint would wait for that one to end.
-    if (!db.copying()) (void)exec(conn, "PRAGMA wal_checkpoint(TRUNCATE);");
+    // Nor into a damaged file whose writes are held.
+    if (!db.copying() && !db.writes_held()) (void)exec(conn, "PRAGMA wal_checkpoint(TRUNCATE);");
 
     // An existing snapshot of the same name stays intact.
     if (::access(pending->path_.c_str(), F_OK) == 0)
@@ -571,6 +562,8 @@ Result<BackupEntry> BackupStore::restore_backup(Database& db, std::string_view f
     sqlite3* conn = guard->conn();
     if (auto copied = copy_into(conn, snapshot); !copied)
         return fail(copied.error().context("restoring database from snapshot"));
+    // A sound snapshot replaced the whole file: whatever damage was found is gone with it.
+    db.replaced(*guard);
     (void)exec(conn, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL;");
     // A snapshot from an older release must be usable at once, not only after a restart.
     if (auto migrated = run_migrations(conn); !migrated)

@@ -1,7 +1,9 @@
 #include "db/database.hpp"
 
+#include <chrono>
 #include <exception>
 
+#include "core/clock.hpp"
 #include "core/log.hpp"
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
@@ -149,6 +151,128 @@ void Database::wait_for_copies(const std::function<void()>& waiting) {
         lock.lock();
     }
     copies_ended_.wait(lock, [&] { return copies_ == 0; });
+}
+
+Result<void> quick_check(sqlite3* conn) {
+    auto check = Statement::prepare(conn, "PRAGMA quick_check");
+    if (!check) return fail(check.error());
+    std::string verdict;
+    int step;
+    while ((step = check->step()) == SQLITE_ROW) {
+        if (!verdict.empty()) verdict += "; ";
+        verdict += check->column_text(0).value_or("");
+    }
+    if (step != SQLITE_DONE) return fail(sqlite_error(conn));
+    if (verdict != "ok") return fail(verdict);
+    return {};
+}
+
+namespace {
+
+// Actions that change the main file. Temporary tables live elsewhere and stay allowed.
+bool writes(int action) {
+    switch (action) {
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE:
+        case SQLITE_CREATE_INDEX:
+        case SQLITE_CREATE_TABLE:
+        case SQLITE_CREATE_TRIGGER:
+        case SQLITE_CREATE_VIEW:
+        case SQLITE_DROP_INDEX:
+        case SQLITE_DROP_TABLE:
+        case SQLITE_DROP_TRIGGER:
+        case SQLITE_DROP_VIEW:
+        case SQLITE_ALTER_TABLE:
+        case SQLITE_REINDEX:
+        case SQLITE_ANALYZE:
+        case SQLITE_CREATE_VTABLE:
+        case SQLITE_DROP_VTABLE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Pragmas that write pages or the header: a checkpoint copies the log into the file.
+bool writing_pragma(std::string_view name, const char* value) {
+    if (name == "wal_checkpoint" || name == "incremental_vacuum" || name == "optimize") return true;
+    return value != nullptr && (name == "user_version" || name == "application_id" ||
+                                name == "journal_mode" || name == "page_size");
+}
+
+}  // namespace
+
+int Database::authorize(void* self, int action, const char* a, const char* b, const char* db_name,
+                        const char*) {
+    const bool temp = db_name != nullptr && std::string_view(db_name) == "temp";
+    const bool refused =
+        (writes(action) && !temp) || (action == SQLITE_PRAGMA && a && writing_pragma(a, b));
+    if (!refused) return SQLITE_OK;
+    ++static_cast<Database*>(self)->refused_;
+    return SQLITE_DENY;
+}
+
+void Database::set_held(const Guard& guard, bool held) {
+    // Setting or clearing the authorizer also expires every prepared statement, so none
+    // prepared before slips past it.
+    sqlite3_set_authorizer(guard.conn(), held ? &Database::authorize : nullptr, this);
+    held_ = held;
+}
+
+void Database::record_check(const Guard& guard, std::optional<std::string> damage,
+                            std::int64_t at_ms) {
+    const bool held = damage.has_value();
+    {
+        std::lock_guard lock(health_mutex_);
+        health_ = Health{true, std::move(damage), held, at_ms};
+    }
+    set_held(guard, held);
+}
+
+void Database::release_writes(const Guard& guard) {
+    {
+        std::lock_guard lock(health_mutex_);
+        health_.writes_held = false;
+    }
+    set_held(guard, false);
+}
+
+void Database::replaced(const Guard& guard) {
+    {
+        std::lock_guard lock(health_mutex_);
+        health_.damage.reset();
+        health_.writes_held = false;
+    }
+    set_held(guard, false);
+}
+
+Health Database::health() const {
+    std::lock_guard lock(health_mutex_);
+    return health_;
+}
+
+Health check_at_start(Database& db) {
+    auto guard = db.lock();
+    if (!guard) return db.health();
+    const auto began = std::chrono::steady_clock::now();
+    auto sound = quick_check(guard->conn());
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now() - began)
+                          .count();
+    if (sound) {
+        BROVIKA_EVENT(log::Level::Info, log::kTargetDb, "database quick check passed",
+                      {"ms", std::to_string(took)});
+        db.record_check(*guard, std::nullopt, now_ms());
+    } else {
+        BROVIKA_EVENT(log::Level::Error, log::kTargetDb,
+                      "database file is damaged; writes are held until a snapshot is restored or "
+                      "the user goes on",
+                      {"findings", log::quoted(log::clipped(sound.error().message()))},
+                      {"ms", std::to_string(took)});
+        db.record_check(*guard, sound.error().message(), now_ms());
+    }
+    return db.health();
 }
 
 }  // namespace brovika::db

@@ -1,9 +1,13 @@
 #pragma once
 // The one SQLite connection of the process and the lock that serialises every use of it.
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -15,6 +19,10 @@
 namespace brovika::db {
 
 inline constexpr const char* kPoisonedLock = "poisoned lock: another task failed inside";
+// The answer of a command that would have written while writes are held.
+inline constexpr const char* kWritesHeld =
+    "the database file is damaged: nothing is saved until a snapshot is restored or you choose "
+    "to go on";
 
 // Owns a sqlite3 handle; closes it when destroyed.
 class Connection {
@@ -44,6 +52,19 @@ Result<Connection> open_database();
 
 // The same for a given file path (the steps after the path is known).
 Result<Connection> open_database_file(const std::filesystem::path& file);
+
+// SQLite's quick check of the whole file: fails with its findings, or with the error that stopped
+// it (a damaged page often ends the check itself).
+Result<void> quick_check(sqlite3* conn);
+
+// What the check at start found. `damage` holds SQLite's findings when it failed; writes stay
+// held from then until a restore or the user's choice to go on.
+struct Health {
+    bool checked = false;
+    std::optional<std::string> damage;
+    bool writes_held = false;
+    std::int64_t checked_at_ms = 0;
+};
 
 // The managed database state: one connection behind one lock. A holder that throws while it
 // holds the lock poisons it; from then on every taker gets kPoisonedLock and never the
@@ -87,6 +108,17 @@ public:
 
     bool poisoned() const;
 
+    // While writes are held, SQLite refuses every statement that would change the file (when it
+    // is prepared) and the refusals are counted. Changed only by a holder of the lock.
+    void record_check(const Guard& guard, std::optional<std::string> damage, std::int64_t at_ms);
+    // The user goes on with the damaged file; the damage stays on record.
+    void release_writes(const Guard& guard);
+    // The whole file was replaced by a sound one (a restore).
+    void replaced(const Guard& guard);
+    Health health() const;
+    bool writes_held() const { return held_.load(); }
+    std::uint64_t writes_refused() const { return refused_.load(); }
+
     // Copies of the database that read on connections of their own, without the lock (snapshots
     // being written). Work that replaces the whole database waits until none runs.
     class CopyMark {
@@ -109,13 +141,26 @@ public:
     void wait_for_copies(const std::function<void()>& waiting = {});
 
 private:
+    static int authorize(void* self, int action, const char* a, const char* b, const char* db_name,
+                         const char* trigger);
+    void set_held(const Guard& guard, bool held);
+
     Connection conn_;
     mutable std::mutex mutex_;
     bool poisoned_ = false;  // guarded by mutex_
+
+    mutable std::mutex health_mutex_;
+    Health health_;  // guarded by health_mutex_
+    std::atomic<bool> held_{false};
+    std::atomic<std::uint64_t> refused_{0};
 
     mutable std::mutex copies_mutex_;
     std::condition_variable copies_ended_;
     int copies_ = 0;  // guarded by copies_mutex_
 };
+
+// The check at start, on the database strand before any command: runs the quick check under the
+// lock, logs its verdict and how long it took, and holds writes when the file is damaged.
+Health check_at_start(Database& db);
 
 }  // namespace brovika::db

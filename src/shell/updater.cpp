@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,40 @@
 #include "platform/files.hpp"
 
 namespace brovika::shell {
+
+// The whole cap is mapped at once but only reserved: pages are taken as bytes arrive, so memory
+// follows what was received, and nothing received is copied to make room (a growing string
+// holds its old and new buffers together, half again the cap and more).
+class DownloadBytes {
+public:
+    explicit DownloadBytes(std::size_t cap) : cap_(cap) {}
+    DownloadBytes(const DownloadBytes&) = delete;
+    DownloadBytes& operator=(const DownloadBytes&) = delete;
+    ~DownloadBytes() {
+        if (data_) ::munmap(data_, cap_);
+    }
+
+    // false when the bytes would pass the cap, or the cap cannot be mapped.
+    bool append(const char* data, std::size_t n) {
+        if (n > cap_ - size_) return false;
+        if (!data_ && n > 0) {
+            void* p = ::mmap(nullptr, cap_, PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (p == MAP_FAILED) return false;
+            data_ = static_cast<char*>(p);
+        }
+        if (n > 0) std::memcpy(data_ + size_, data, n);
+        size_ += n;
+        return true;
+    }
+    std::string_view view() const { return {data_ ? data_ : "", size_}; }
+
+private:
+    std::size_t cap_;
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 namespace {
 
 // Progress reaches the page at most once per this many bytes (and at the end).
@@ -23,8 +59,7 @@ constexpr std::uint64_t kProgressStep = 64 * 1024;
 
 struct Transfer {
     CURL* curl = nullptr;
-    std::string body;
-    std::size_t cap = 0;
+    std::unique_ptr<DownloadBytes> body;
     bool too_large = false;
     bool started = false;
     const DownloadListener* listener = nullptr;
@@ -33,16 +68,12 @@ struct Transfer {
     void start() {
         if (started) return;
         started = true;
+        if (!listener) return;
         curl_off_t length = -1;
         curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        if (length > 0 && static_cast<std::uint64_t>(length) > cap) too_large = true;
-        // One buffer of the announced size, so the body is never copied while it grows.
-        if (length > 0 && !too_large) body.reserve(static_cast<std::size_t>(length));
-        if (listener && !too_large) {
-            DownloadEvent e{DownloadEvent::Kind::started, std::nullopt, 0};
-            if (length >= 0) e.content_length = static_cast<std::uint64_t>(length);
-            (*listener)(e);
-        }
+        DownloadEvent e{DownloadEvent::Kind::started, std::nullopt, 0};
+        if (length >= 0) e.content_length = static_cast<std::uint64_t>(length);
+        (*listener)(e);
     }
     void flush() {
         if (listener && unreported > 0)
@@ -51,23 +82,15 @@ struct Transfer {
     }
 };
 
+// A body of no announced length is refused as soon as its running total passes the cap.
 size_t collect(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
     t->start();
-    if (t->too_large || t->body.size() + n > t->cap) {
+    if (!t->body->append(data, n)) {
         t->too_large = true;
         return 0;  // curl ends the transfer
     }
-    // Growing by doubling could reserve up to twice the cap: the buffer never grows past it. A
-    // string's reserve() may itself double what it is asked for, so the new buffer starts empty.
-    if (t->body.size() + n > t->body.capacity()) {
-        std::string grown;
-        grown.reserve(std::min(t->cap, std::max(t->body.capacity() * 2, t->body.size() + n)));
-        grown.append(t->body);
-        t->body.swap(grown);
-    }
-    t->body.append(data, n);
     t->unreported += n;
     if (t->unreported >= kProgressStep) t->flush();
     return n;
@@ -165,15 +188,19 @@ Result<std::optional<UpdateOffer>> read_update_manifest(std::string_view text,
 
 Updater::Updater(UpdaterOptions options) : options_(std::move(options)) {}
 
-Result<std::string> Updater::fetch(const std::string& url, std::size_t cap,
-                                   const DownloadListener* listener) {
+Updater::~Updater() = default;
+
+Result<std::unique_ptr<DownloadBytes>> Updater::fetch(const std::string& url, std::size_t cap,
+                                                      const DownloadListener* listener) {
     init_curl_once();
     CURL* curl = curl_easy_init();
     if (!curl) return fail("the HTTP client could not be created");
     Transfer t;
     t.curl = curl;
-    t.cap = cap;
+    t.body = std::make_unique<DownloadBytes>(cap);
     t.listener = listener;
+    // An announced length over the cap ends the transfer before any of the body is read.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
     // No redirects: the package must come from the host the build trusts.
@@ -203,6 +230,7 @@ Result<std::string> Updater::fetch(const std::string& url, std::size_t cap,
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (rc == CURLE_OK) t.start();  // an empty body still has a start
     curl_easy_cleanup(curl);
+    if (rc == CURLE_FILESIZE_EXCEEDED) t.too_large = true;
     if (t.too_large) return fail("the download is larger than " + std::to_string(cap) + " bytes");
     if (rc != CURLE_OK) return fail(Error(curl_easy_strerror(rc)).context("the download failed"));
     if (status != 200)
@@ -217,7 +245,7 @@ Result<std::optional<UpdateOffer>> Updater::check() {
     if (options_.public_key.empty()) return fail("this build has no key to verify updates");
     auto body = fetch(options_.endpoint, options_.max_manifest_bytes, nullptr);
     if (!body) return fail(body.error().context("fetching the update manifest"));
-    auto offer = read_update_manifest(*body, options_.current_version, *origin);
+    auto offer = read_update_manifest((*body)->view(), options_.current_version, *origin);
     if (!offer) return fail(offer.error());
     std::lock_guard lock(mutex_);
     offer_ = *offer;
@@ -239,7 +267,7 @@ Result<void> Updater::download(std::string_view version, const DownloadListener&
     }
     auto body = fetch(offer.url, options_.max_package_bytes, &listener);
     Result<std::string> checked =
-        body ? verify_minisign(*key, offer.signature, *body) : fail(body.error());
+        body ? verify_minisign(*key, offer.signature, (*body)->view()) : fail(body.error());
     std::lock_guard lock(mutex_);
     downloading_ = false;
     if (!body) return fail(body.error().context("downloading the update"));
@@ -252,14 +280,13 @@ Result<void> Updater::download(std::string_view version, const DownloadListener&
 }
 
 Result<void> Updater::install() {
-    std::string bytes;
+    std::unique_ptr<DownloadBytes> bytes;
     {
         std::lock_guard lock(mutex_);
         if (!verified_) return fail("no verified update is waiting to be installed");
-        bytes = std::move(*verified_);
-        verified_.reset();
+        bytes = std::move(verified_);
     }
-    if (auto written = platform::write_file_atomic(options_.program, bytes, 0755); !written)
+    if (auto written = platform::write_file_atomic(options_.program, bytes->view(), 0755); !written)
         return fail(written.error().context("installing the update"));
     return {};
 }

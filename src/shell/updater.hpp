@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -61,10 +62,14 @@ Result<std::optional<UpdateOffer>> read_update_manifest(std::string_view text,
                                                         std::string_view current,
                                                         std::string_view origin);
 
+// Bytes of a download held in memory (below, in updater.cpp).
+class DownloadBytes;
+
 // Blocking calls, from any thread; one download at a time.
 class Updater {
 public:
     explicit Updater(UpdaterOptions options);
+    ~Updater();
 
     // The newer release for this platform, or nullopt. Remembers it for download().
     Result<std::optional<UpdateOffer>> check();
@@ -77,13 +82,13 @@ public:
     const UpdaterOptions& options() const { return options_; }
 
 private:
-    Result<std::string> fetch(const std::string& url, std::size_t cap,
-                              const DownloadListener* listener);
+    Result<std::unique_ptr<DownloadBytes>> fetch(const std::string& url, std::size_t cap,
+                                                 const DownloadListener* listener);
 
     UpdaterOptions options_;
     std::mutex mutex_;
     std::optional<UpdateOffer> offer_;
-    std::optional<std::string> verified_;  // package bytes whose signature checked out
+    std::unique_ptr<DownloadBytes> verified_;  // package bytes whose signature checked out
     bool downloading_ = false;
 };
 

@@ -1,4 +1,4 @@
-// The command table against the bridge's full list of 90 commands, and the exact name lookup.
+// The command table against the bridge's full list of 92 commands, and the exact name lookup.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -62,6 +62,8 @@ constexpr Golden kBridge[] = {
     {"db_outbox_pending", sync, Runs::serial, "db", "", built},
     {"db_backup_restore", sync, Runs::serial, "db", "file:text, actor:text", built},
     {"db_reset", sync, Runs::serial, "db", "actor:text, force:boolean", built},
+    {"db_health", sync, Runs::serial, "db", "", built},
+    {"db_writes_resume", sync, Runs::serial, "db", "", built},
 
     // device profiles, connectors and acquisition
     {"hardware_presets", async, Runs::async, "", "", built},
@@ -190,7 +192,7 @@ const char* runs_name(Runs r) {
     return "?";
 }
 
-TEST(CommandTable, TheListHoldsNinetyDistinctNamesAndOneRuleOfPlace) {
+TEST(CommandTable, TheListHoldsNinetyTwoDistinctNamesAndOneRuleOfPlace) {
     std::set<std::string_view> names;
     for (const Golden& g : kBridge) {
         SCOPED_TRACE(std::string(g.name));
@@ -203,7 +205,7 @@ TEST(CommandTable, TheListHoldsNinetyDistinctNamesAndOneRuleOfPlace) {
             EXPECT_EQ(g.runs, Runs::serial);
         }
     }
-    EXPECT_EQ(names.size(), 90u);
+    EXPECT_EQ(names.size(), 92u);
 }
 
 TEST(CommandTable, RegisteredRowsAreExactlyTheBuiltOnesOfTheList) {
@@ -243,7 +245,7 @@ TEST(CommandTable, LookupIsExactOverTheWholeList) {
     const std::span<const Row> areas[] = {std::span(rows).first(30), std::span(rows).subspan(30)};
     auto table = CommandTable::merge(areas);
     ASSERT_TRUE(table) << table.error().message();
-    ASSERT_EQ(table->rows().size(), 90u);
+    ASSERT_EQ(table->rows().size(), 92u);
 
     for (const Row& row : rows) {
         const std::string name(row.name);

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -379,6 +380,81 @@ private:
 
     int port_ = 0;
     int listener_;
+    std::thread thread_;
+};
+
+// Accepts one client: CONNACK, SUBACK, then a PUBLISH whose header announces `remaining` bytes,
+// followed by as much of that body as the client takes. Counts the bytes it got out.
+class HugePublishBroker {
+public:
+    explicit HugePublishBroker(std::size_t remaining) : listener_(listen_loopback(port_)) {
+        thread_ = std::thread([this, remaining] {
+            const int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0) return;
+            client_ = fd;
+            char buf[4096];
+            std::string in;
+            bool subscribed = false;
+            while (!subscribed) {
+                const ssize_t n = ::read(fd, buf, sizeof buf);
+                if (n <= 0) break;
+                in.append(buf, static_cast<std::size_t>(n));
+                for (std::size_t i = 0; i + 1 < in.size();) {
+                    const auto type = static_cast<unsigned char>(in[i]) & 0xF0;
+                    const std::size_t length = static_cast<unsigned char>(in[i + 1]);
+                    if (i + 2 + length > in.size()) break;
+                    std::string out;
+                    if (type == 0x10) out = mqtt_packet(0x20, std::string("\0\0", 2));
+                    if (type == 0x80) {
+                        out = mqtt_packet(0x90, in.substr(i + 2, 2) + std::string(1, '\0'));
+                        subscribed = true;
+                    }
+                    send_all(fd, out);
+                    i += 2 + length;
+                    if (subscribed) break;
+                }
+            }
+            std::string head(1, '\x30');
+            for (std::size_t n = remaining;;) {
+                unsigned char digit = n % 128;
+                n /= 128;
+                if (n > 0) digit |= 0x80;
+                head.push_back(static_cast<char>(digit));
+                if (n == 0) break;
+            }
+            if (!send_all(fd, head)) return;
+            const std::string chunk(64 * 1024, 'x');
+            while (sent_ < remaining && send_all(fd, chunk)) sent_ += chunk.size();
+        });
+    }
+    ~HugePublishBroker() {
+        ::shutdown(listener_, SHUT_RDWR);
+        if (client_ >= 0) ::shutdown(client_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        if (client_ >= 0) ::close(client_);
+        ::close(listener_);
+    }
+    HugePublishBroker(const HugePublishBroker&) = delete;
+    HugePublishBroker& operator=(const HugePublishBroker&) = delete;
+
+    int port() const { return port_; }
+    // Body bytes the client let through; read after the client hung up.
+    std::size_t sent() const { return sent_; }
+
+private:
+    static bool send_all(int fd, const std::string& bytes) {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    int port_ = 0;
+    int listener_;
+    std::atomic<int> client_{-1};
+    std::atomic<std::size_t> sent_{0};
     std::thread thread_;
 };
 

@@ -1,6 +1,8 @@
 // The MQTT connector against a mosquitto broker on loopback: messages and their order, payloads
 // that are not JSON, credentials, TLS with a test CA, an absent broker, an idle topic, and the
 // log kept free of the token.
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -169,6 +171,35 @@ TEST(MqttRead, APacketOverTheLimitFailsTheRead) {
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error().code, HardwareErrorCode::disconnected);
     EXPECT_EQ(read.error().message.rfind("mqtt: ", 0), 0u) << read.error().message;
+}
+
+// The process's resident memory in bytes: its peak since the last reset, and now.
+std::size_t resident(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::stoull(line.substr(std::strlen(field))) * 1024;
+    return 0;
+}
+
+TEST(MqttRead, AHugeAnnouncedPacketIsRefusedBeforeItsBodyIsRead) {
+    // The largest length MQTT can announce: 256 MiB less one byte.
+    const std::size_t announced = 268435455;
+    HugePublishBroker broker(announced);
+    MqttConnector connector(mqtt_profile(broker.port()));
+    ASSERT_TRUE(connector.open());
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::size_t before = resident("VmRSS:");
+    const auto read = next_outcome(connector);
+    const std::size_t peak = resident("VmHWM:");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().code, HardwareErrorCode::disconnected);
+    EXPECT_EQ(read.error().message,
+              "mqtt: incoming packet of 268435460 bytes is over the limit of 10240");
+    connector.close();
+    EXPECT_LT(peak - before, 16u << 20) << "peak " << peak << ", before " << before;
+    // No more than the sockets' buffers hold left the broker.
+    EXPECT_LT(broker.sent(), 32u << 20);
 }
 
 TEST(MqttRead, AnAbsentBrokerFailsTheReadNotTheOpen) {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <new>
 #include <string>
@@ -404,11 +405,22 @@ TEST_F(UpdaterTest, ADownloadThatNeverEndsIsGivenUpAtItsDeadline) {
     EXPECT_EQ(read_text(program), "#!/bin/sh\necho old\n");
 }
 
+// The process's resident memory in bytes: its peak since the last reset, and now.
+std::size_t resident(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::stoull(line.substr(std::strlen(field))) * 1024;
+    return 0;
+}
+void reset_peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 TEST_F(UpdaterTest, APackageOfNoAnnouncedLengthIsRefusedAtTheCapWithoutGrowingPastIt) {
     // Sent in chunks with no length: the cap is met while the body arrives. Not a power of two, so
     // a buffer left to double would pass it before the body does.
-    const std::size_t cap = 768 * 1024;
-    publish(std::string(2 * cap, 'x'), "a", false, {}, "brovika 1.1.41", "brovika-1.1.41.chunked");
+    const std::size_t cap = 24 * 1024 * 1024 + 4096;
+    publish(std::string(cap + cap / 2, 'x'), "a", false, {}, "brovika 1.1.41",
+            "brovika-1.1.41.chunked");
     auto o = options;
     o.max_package_bytes = cap;
     Updater updater(o);
@@ -416,25 +428,45 @@ TEST_F(UpdaterTest, APackageOfNoAnnouncedLengthIsRefusedAtTheCapWithoutGrowingPa
     std::vector<DownloadEvent> events;
     std::uint64_t received = 0;
     largest = 0;
+    reset_peak();
+    const std::size_t before = resident("VmRSS:");
     watching = true;
     auto r = updater.download("1.1.41", [&](const DownloadEvent& e) {
         events.push_back(e);
         received += e.chunk_length;
     });
     watching = false;
+    const std::size_t peak = resident("VmHWM:");
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().message(), "downloading the update");
-    EXPECT_EQ(r.error().chain().back(), "the download is larger than 786432 bytes")
+    EXPECT_EQ(r.error().chain().back(), "the download is larger than 25169920 bytes")
         << r.error().detailed();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front().kind, DownloadEvent::Kind::started);
     EXPECT_EQ(events.front().content_length, std::nullopt);
     EXPECT_LE(received, cap);
     EXPECT_GT(received, cap / 2);
-    // The string's terminating NUL is the one byte past the cap.
-    EXPECT_LE(largest.load(), cap + 1);
+    // What was received is held once: never a second buffer beside it while it grows.
+    EXPECT_LT(largest.load(), 1024u * 1024u);
+    EXPECT_LE(peak - before, cap + cap / 8) << "peak " << peak << ", before " << before;
     EXPECT_FALSE(updater.install());
     EXPECT_EQ(read_text(program), "#!/bin/sh\necho old\n");
+}
+
+TEST_F(UpdaterTest, AnAnnouncedLengthOverTheCapIsRefusedBeforeTheBodyIsRead) {
+    publish(std::string(64 * 1024, 'x'));
+    auto o = options;
+    o.max_package_bytes = 1000;
+    Updater updater(o);
+    ASSERT_TRUE(updater.check());
+    std::vector<DownloadEvent> events;
+    auto r = updater.download("1.1.41", [&](const DownloadEvent& e) { events.push_back(e); });
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().chain().back(), "the download is larger than 1000 bytes")
+        << r.error().detailed();
+    // Not started, not a byte of progress: the length alone refused it.
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(updater.install());
 }
 
 TEST_F(UpdaterTest, ChecksRefuseWhatTheBuildDoesNotTrust) {

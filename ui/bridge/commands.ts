@@ -17,6 +17,7 @@ import type {
   CreateLocalScheduleInput,
   CuppingRow,
   DiagnosticsSnapshot,
+  DatabaseHealth,
   DiscoveryCandidate,
   HardwareProfile,
   HardwareStatusResult,
@@ -83,6 +84,9 @@ export interface AppCommands {
   /** Answers the snapshot taken before restoring. */
   db_backup_restore: Command<{ file: string; actor: string }, BackupEntry>
   db_reset: Command<{ actor: string; force: boolean }, ResetResult>
+  /** What the check at start found; writes stay held until a restore or `db_writes_resume`. */
+  db_health: Command<NoArgs, DatabaseHealth>
+  db_writes_resume: Command<NoArgs, null>
 
   // device profiles, connectors and acquisition
   hardware_presets: Command<NoArgs, HardwareProfile[]>

@@ -33,6 +33,17 @@ export interface ResetResult {
   log_error?: string
 }
 
+/** What the database's check at start found (`db_health`). */
+export interface DatabaseHealth {
+  checked: boolean
+  damaged: boolean
+  /** SQLite's findings when the check failed. */
+  findings: string | null
+  /** Writing commands are refused until a snapshot is restored or the user goes on. */
+  writes_held: boolean
+  checked_at_ms: number
+}
+
 /** A newer release the updater found, as its check answers it ("plugin:updater|check"). */
 export interface UpdateOffer {
   version: string

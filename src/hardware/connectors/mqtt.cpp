@@ -3,6 +3,8 @@
 #include <mosquitto.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -60,6 +62,42 @@ bool hung_up(mosquitto* m) {
     return p.fd >= 0 && ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR)) != 0;
 }
 
+// What the fixed header at the head of the socket announces, looked at without taking it.
+struct Head {
+    enum class Kind { partial, whole, closed } kind = Kind::partial;
+    std::size_t seen = 0;   // header bytes there so far
+    std::size_t bytes = 0;  // the whole packet's, once its header is there
+    unsigned char type = 0;
+};
+
+Head peek_head(int fd) {
+    unsigned char head[5];
+    const ssize_t n = ::recv(fd, head, sizeof head, MSG_PEEK | MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return {Head::Kind::closed};
+    Head h;
+    h.seen = n > 0 ? static_cast<std::size_t>(n) : 0;
+    if (n < 2) return h;
+    h.type = head[0];
+    std::size_t remaining = 0;
+    for (ssize_t i = 1; i < n; ++i) {
+        remaining |= std::size_t{head[i] & 0x7FU} << (7 * (i - 1));
+        if ((head[i] & 0x80U) == 0) {
+            h.kind = Head::Kind::whole;
+            h.bytes = packet_bytes(remaining);
+            return h;
+        }
+    }
+    // Four length bytes that all go on are malformed: the client refuses them unallocated.
+    if (n == 5) h.kind = Head::Kind::closed;
+    return h;
+}
+
+// poll() reports the socket readable only once this many bytes wait in it.
+void wake_at(int fd, std::size_t bytes) {
+    const int low = static_cast<int>(std::max<std::size_t>(bytes, 1));
+    (void)::setsockopt(fd, SOL_SOCKET, SO_RCVLOWAT, &low, sizeof low);
+}
+
 }  // namespace
 
 // One libmosquitto client and what its callbacks leave for `read`.
@@ -68,6 +106,7 @@ struct MqttConnector::Client {
     std::string host;
     int port = 0;
     std::string topic;
+    bool tls = false;
     bool started = false;
     bool connected = false;
     int connect_errno = 0;  // the last failure of the connection itself, while connecting
@@ -93,6 +132,59 @@ struct MqttConnector::Client {
         if (const int sub = mosquitto_subscribe(m, nullptr, c.topic.c_str(), 0);
             sub != MOSQ_ERR_SUCCESS && !c.failure)
             c.failure = describe(sub, errno);
+    }
+
+    // libmosquitto takes in a client's incoming packet whatever size it announces: it allocates
+    // the announced length (up to 256 MiB) and reads it all before a callback can look at it. On
+    // a plain connection the packet is looked at in the socket first: one announced over the
+    // limit fails the read unread, and one within it is handed over only once it is whole, so the
+    // client never stops inside a packet and the socket always starts with a header. A QoS 2
+    // message would make the client read two packets at once; this subscription is QoS 0, so a
+    // broker that sends one is refused. Over TLS the bytes are not readable before the client
+    // decrypts them, and the limit is only checked once the message is in.
+    int read_bounded() {
+        if (tls) return mosquitto_loop_read(handle, 1);
+        const int fd = mosquitto_socket(handle);
+        const Head head = peek_head(fd);
+        if (head.kind == Head::Kind::closed) return mosquitto_loop_read(handle, 1);
+        if (head.kind == Head::Kind::partial) {
+            wake_at(fd, head.seen + 1);
+            return MOSQ_ERR_SUCCESS;
+        }
+        if (head.bytes > kMaxPacketBytes) {
+            if (!failure)
+                failure = fmt::format("incoming packet of {} bytes is over the limit of {}",
+                                      head.bytes, kMaxPacketBytes);
+            return MOSQ_ERR_SUCCESS;
+        }
+        if ((head.type & 0xF0U) == 0x30U && ((head.type >> 1) & 3U) == 2U) {
+            if (!failure) failure = "the broker sent a QoS 2 message to a QoS 0 subscription";
+            return MOSQ_ERR_SUCCESS;
+        }
+        int waiting_bytes = 0;
+        if (::ioctl(fd, FIONREAD, &waiting_bytes) != 0 ||
+            static_cast<std::size_t>(waiting_bytes) < head.bytes) {
+            wake_at(fd, head.bytes);
+            return MOSQ_ERR_SUCCESS;
+        }
+        wake_at(fd, 1);
+        return mosquitto_loop_read(handle, 1);
+    }
+
+    // One turn of the client's network loop, as mosquitto_loop, with the read bounded.
+    int turn(int wait_ms) {
+        if (tls) return mosquitto_loop(handle, wait_ms, 1);
+        const int fd = mosquitto_socket(handle);
+        if (fd < 0) return mosquitto_loop(handle, wait_ms, 1);
+        pollfd p{fd, static_cast<short>(POLLIN | (mosquitto_want_write(handle) ? POLLOUT : 0)), 0};
+        if (::poll(&p, 1, wait_ms) < 0 && errno != EINTR) return MOSQ_ERR_ERRNO;
+        int rc = MOSQ_ERR_SUCCESS;
+        if (p.revents & (POLLIN | POLLHUP | POLLERR)) rc = read_bounded();
+        if (rc == MOSQ_ERR_SUCCESS && (p.revents & POLLOUT) && mosquitto_socket(handle) >= 0)
+            rc = mosquitto_loop_write(handle, 1);
+        if (rc == MOSQ_ERR_SUCCESS && mosquitto_socket(handle) >= 0)
+            rc = mosquitto_loop_misc(handle);
+        return rc;
     }
 
     static void on_message(mosquitto*, void* self, const mosquitto_message* message) {
@@ -147,6 +239,7 @@ HwResult<std::unique_ptr<MqttConnector::Client>> MqttConnector::make_client() co
     client->host = net.host;
     client->port = net.port;
     client->topic = net.topic;
+    client->tls = net.tls;
     const std::string id = net.client_id.empty() ? std::string(kDefaultClientId) : net.client_id;
     client->handle = mosquitto_new(id.c_str(), true, client.get());
     if (client->handle == nullptr)
@@ -255,12 +348,12 @@ HwResult<std::vector<TelemetrySample>> MqttConnector::read() {
         if (now >= deadline) return std::vector<TelemetrySample>{};
         // Records that TLS has decrypted already are not visible to the socket's readiness.
         if (decrypted_waiting(c.handle)) {
-            step(mosquitto_loop_read(c.handle, 1));
+            step(c.read_bounded());
             continue;
         }
         const auto wait =
             std::min(std::chrono::ceil<std::chrono::milliseconds>(deadline - now), kLongestWait);
-        step(mosquitto_loop(c.handle, static_cast<int>(wait.count()), 1));
+        step(c.turn(static_cast<int>(wait.count())));
         if (!c.connected) {
             c.note_connect_errno();
             // Over TLS the client goes on as if connecting on a socket whose connection failed.
@@ -272,8 +365,12 @@ HwResult<std::vector<TelemetrySample>> MqttConnector::read() {
     }
     // A device that publishes faster than it is read is shown as it is now: every message
     // already here is taken and counted, and only the newest is answered.
-    while (!c.failure && waiting(c.handle) && std::chrono::steady_clock::now() < deadline)
-        step(mosquitto_loop_read(c.handle, 1));
+    while (!c.failure && waiting(c.handle) && std::chrono::steady_clock::now() < deadline) {
+        const std::size_t before = c.payloads.size();
+        step(c.read_bounded());
+        // A packet still arriving is left for the next read.
+        if (c.payloads.size() == before && !c.failure && !c.tls) break;
+    }
     sequence_ += c.payloads.size() - 1;
     std::string payload = std::move(c.payloads.back());
     c.payloads.clear();

@@ -130,6 +130,20 @@ const deDE = {
     body: 'Während wir auf dem Weg zur stabilen Version schnell Updates ausliefern, können Fehler auftreten. Ihre Röstungen und Ihr Bestand bleiben sicher: Alles wird mit der Cloud synchronisiert, und offline Erledigtes wird lokal vorgemerkt, bis es übertragen werden kann.',
     cta: 'Verstanden',
   },
+  damagedDb: {
+    title: 'Die Datenbankdatei ist beschädigt',
+    body: 'Eine Prüfung beim Start hat Schäden in der lokalen Datenbank gefunden. Es wird nichts gespeichert, bis Sie eine Sicherung wiederherstellen oder mit der Datei, so wie sie ist, fortfahren.',
+    findings: 'Gefunden: {findings}',
+    offer: 'Neueste Sicherung von vor diesem Start: {when}',
+    safety: 'Die beschädigte Datei wird vor der Wiederherstellung als eigene Sicherung aufbewahrt.',
+    noSnapshot: 'Es gibt keine Sicherung von vor diesem Start, die wiederhergestellt werden kann.',
+    restore: 'Sicherung wiederherstellen',
+    goOn: 'Mit der beschädigten Datei fortfahren',
+    snapshotDamaged:
+      'Auch diese Sicherung ließ sich nicht wiederherstellen ({reason}); die nächstältere wird angeboten.',
+    restoreFailed: 'Die Sicherung konnte nicht wiederhergestellt werden: {reason}',
+    goOnFailed: 'Fortfahren nicht möglich: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

@@ -155,6 +155,20 @@ const enGB = {
     body: 'You may encounter bugs while we rapidly ship updates on the way to the stable release. Your roasts and inventory stay safe: everything syncs to the cloud, and offline work is queued locally until it can be pushed.',
     cta: 'I understand',
   },
+  damagedDb: {
+    title: 'The database file is damaged',
+    body: 'A check at start found damage in the local database. Nothing is saved until you restore a snapshot or choose to go on with the file as it is.',
+    findings: 'Found: {findings}',
+    offer: 'Newest snapshot from before this start: {when}',
+    safety: 'The damaged file is kept as a snapshot of its own before the restore.',
+    noSnapshot: 'There is no snapshot from before this start to restore.',
+    restore: 'Restore snapshot',
+    goOn: 'Go on with the damaged file',
+    snapshotDamaged:
+      'That snapshot could not be restored either ({reason}); the next older one is offered.',
+    restoreFailed: 'The snapshot could not be restored: {reason}',
+    goOnFailed: 'Could not go on: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

@@ -130,6 +130,20 @@ const es419 = {
     body: 'Es posible que encuentres errores mientras lanzamos actualizaciones rápidamente rumbo a la versión estable. Tus tostados y tu inventario están seguros: todo se sincroniza con la nube y el trabajo sin conexión queda en cola localmente hasta que pueda enviarse.',
     cta: 'Entiendo',
   },
+  damagedDb: {
+    title: 'El archivo de la base de datos está dañado',
+    body: 'Una comprobación al iniciar encontró daños en la base de datos local. No se guarda nada hasta que restaures una instantánea o elijas continuar con el archivo tal como está.',
+    findings: 'Hallazgos: {findings}',
+    offer: 'Instantánea más reciente anterior a este inicio: {when}',
+    safety: 'Antes de restaurar, el archivo dañado se conserva como una instantánea propia.',
+    noSnapshot: 'No hay ninguna instantánea anterior a este inicio para restaurar.',
+    restore: 'Restaurar instantánea',
+    goOn: 'Continuar con el archivo dañado',
+    snapshotDamaged:
+      'Tampoco se pudo restaurar esa instantánea ({reason}); se ofrece la siguiente más antigua.',
+    restoreFailed: 'No se pudo restaurar la instantánea: {reason}',
+    goOnFailed: 'No se pudo continuar: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

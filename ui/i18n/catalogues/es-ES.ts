@@ -130,6 +130,20 @@ const esES = {
     body: 'Puede que encuentres errores mientras publicamos actualizaciones rápidamente camino de la versión estable. Tus tuestes y tu inventario están a salvo: todo se sincroniza con la nube y el trabajo sin conexión se guarda en cola localmente hasta que pueda enviarse.',
     cta: 'Entendido',
   },
+  damagedDb: {
+    title: 'El archivo de la base de datos está dañado',
+    body: 'Una comprobación al iniciar ha encontrado daños en la base de datos local. No se guarda nada hasta que restaures una instantánea o elijas continuar con el archivo tal como está.',
+    findings: 'Hallazgos: {findings}',
+    offer: 'Instantánea más reciente anterior a este inicio: {when}',
+    safety: 'Antes de restaurar, el archivo dañado se conserva como una instantánea propia.',
+    noSnapshot: 'No hay ninguna instantánea anterior a este inicio que restaurar.',
+    restore: 'Restaurar instantánea',
+    goOn: 'Continuar con el archivo dañado',
+    snapshotDamaged:
+      'Tampoco se ha podido restaurar esa instantánea ({reason}); se ofrece la siguiente más antigua.',
+    restoreFailed: 'No se ha podido restaurar la instantánea: {reason}',
+    goOnFailed: 'No se ha podido continuar: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

@@ -155,6 +155,20 @@ const etEE = {
     body: 'Võite kohata vigu, kuni me stabiilse versiooni poole liikudes kiiresti uuendusi välja anname. Teie röstimised ja laoseis on turvalised: kõik sünkroonitakse pilve ning võrguühenduseta töö ootab kohalikus järjekorras, kuni selle saab saata.',
     cta: 'Sain aru',
   },
+  damagedDb: {
+    title: 'Andmebaasi fail on kahjustatud',
+    body: 'Käivitamisel tehtud kontroll leidis kohalikust andmebaasist kahjustusi. Midagi ei salvestata enne, kui taastad hetktõmmise või valid jätkata faili praeguse seisuga.',
+    findings: 'Leitud: {findings}',
+    offer: 'Uusim hetktõmmis enne seda käivitust: {when}',
+    safety: 'Kahjustatud fail säilitatakse enne taastamist eraldi hetktõmmisena.',
+    noSnapshot: 'Enne seda käivitust tehtud hetktõmmist, mida taastada, ei ole.',
+    restore: 'Taasta hetktõmmis',
+    goOn: 'Jätka kahjustatud failiga',
+    snapshotDamaged:
+      'Ka seda hetktõmmist ei õnnestunud taastada ({reason}); pakutakse järgmist vanemat.',
+    restoreFailed: 'Hetktõmmist ei õnnestunud taastada: {reason}',
+    goOnFailed: 'Jätkata ei õnnestunud: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

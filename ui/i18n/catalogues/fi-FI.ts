@@ -155,6 +155,20 @@ const fiFI = {
     body: 'Saatat kohdata virheitä, kun julkaisemme päivityksiä nopeaan tahtiin kohti vakaata versiota. Paahtosi ja varastosi pysyvät turvassa: kaikki synkronoidaan pilveen, ja offline-työ jonotetaan paikallisesti, kunnes sen voi lähettää.',
     cta: 'Ymmärrän',
   },
+  damagedDb: {
+    title: 'Tietokantatiedosto on vioittunut',
+    body: 'Käynnistyksen tarkistus löysi vikoja paikallisesta tietokannasta. Mitään ei tallenneta, ennen kuin palautat tilannevedoksen tai valitset jatkaa tiedostolla sellaisenaan.',
+    findings: 'Löydökset: {findings}',
+    offer: 'Uusin tilannevedos ennen tätä käynnistystä: {when}',
+    safety: 'Vioittunut tiedosto säilytetään omana tilannevedoksenaan ennen palautusta.',
+    noSnapshot: 'Ennen tätä käynnistystä otettua tilannevedosta ei ole palautettavaksi.',
+    restore: 'Palauta tilannevedos',
+    goOn: 'Jatka vioittuneella tiedostolla',
+    snapshotDamaged:
+      'Myöskään tätä tilannevedosta ei voitu palauttaa ({reason}); seuraavaksi vanhinta tarjotaan.',
+    restoreFailed: 'Tilannevedosta ei voitu palauttaa: {reason}',
+    goOnFailed: 'Jatkaminen ei onnistunut: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

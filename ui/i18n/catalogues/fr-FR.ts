@@ -131,6 +131,20 @@ const frFR = {
     body: 'Vous pourriez rencontrer des bugs pendant que nous publions rapidement des mises à jour en route vers la version stable. Vos torréfactions et votre inventaire restent en sécurité : tout est synchronisé avec le cloud, et le travail hors ligne est mis en file d’attente localement jusqu’à ce qu’il puisse être envoyé.',
     cta: 'J’ai compris',
   },
+  damagedDb: {
+    title: 'Le fichier de la base de données est endommagé',
+    body: 'Une vérification au démarrage a trouvé des dommages dans la base de données locale. Rien n’est enregistré tant que vous n’avez pas restauré un instantané ou choisi de continuer avec le fichier tel quel.',
+    findings: 'Constat : {findings}',
+    offer: 'Instantané le plus récent avant ce démarrage : {when}',
+    safety: 'Le fichier endommagé est conservé comme instantané à part avant la restauration.',
+    noSnapshot: 'Aucun instantané antérieur à ce démarrage n’est disponible pour la restauration.',
+    restore: 'Restaurer l’instantané',
+    goOn: 'Continuer avec le fichier endommagé',
+    snapshotDamaged:
+      'Cet instantané n’a pas pu être restauré non plus ({reason}) ; le précédent est proposé.',
+    restoreFailed: 'L’instantané n’a pas pu être restauré : {reason}',
+    goOnFailed: 'Impossible de continuer : {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

@@ -130,6 +130,20 @@ const itIT = {
     body: 'Potresti incontrare dei bug mentre rilasciamo rapidamente aggiornamenti verso la versione stabile. Le tue tostature e il tuo inventario restano al sicuro: tutto si sincronizza con il cloud e il lavoro offline viene messo in coda localmente finché non può essere inviato.',
     cta: 'Ho capito',
   },
+  damagedDb: {
+    title: 'Il file del database è danneggiato',
+    body: 'Un controllo all’avvio ha rilevato danni nel database locale. Non viene salvato nulla finché non ripristini un’istantanea o scegli di continuare con il file così com’è.',
+    findings: 'Rilevato: {findings}',
+    offer: 'Istantanea più recente prima di questo avvio: {when}',
+    safety: 'Prima del ripristino il file danneggiato viene conservato come istantanea a sé.',
+    noSnapshot: 'Non c’è alcuna istantanea precedente a questo avvio da ripristinare.',
+    restore: 'Ripristina istantanea',
+    goOn: 'Continua con il file danneggiato',
+    snapshotDamaged:
+      'Anche questa istantanea non è stata ripristinata ({reason}); viene proposta la precedente.',
+    restoreFailed: 'Impossibile ripristinare l’istantanea: {reason}',
+    goOnFailed: 'Impossibile continuare: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

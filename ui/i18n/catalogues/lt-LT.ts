@@ -156,6 +156,20 @@ const ltLT = {
     body: 'Galite susidurti su klaidomis, kol sparčiai leidžiame naujinius stabilios versijos link. Jūsų skrudinimai ir atsargos saugūs: viskas sinchronizuojama su debesimi, o darbas neprisijungus laukia vietinėje eilėje, kol bus galima jį išsiųsti.',
     cta: 'Supratau',
   },
+  damagedDb: {
+    title: 'Duomenų bazės failas sugadintas',
+    body: 'Paleidimo metu atlikta patikra rado vietinės duomenų bazės pažeidimų. Niekas neišsaugoma, kol neatkursite momentinės kopijos arba nepasirinksite tęsti su failu tokiu, koks jis yra.',
+    findings: 'Rasta: {findings}',
+    offer: 'Naujausia momentinė kopija iki šio paleidimo: {when}',
+    safety: 'Prieš atkūrimą sugadintas failas išsaugomas kaip atskira momentinė kopija.',
+    noSnapshot: 'Nėra momentinės kopijos iš laiko iki šio paleidimo, kurią būtų galima atkurti.',
+    restore: 'Atkurti momentinę kopiją',
+    goOn: 'Tęsti su sugadintu failu',
+    snapshotDamaged:
+      'Šios momentinės kopijos taip pat nepavyko atkurti ({reason}); siūloma ankstesnė.',
+    restoreFailed: 'Momentinės kopijos atkurti nepavyko: {reason}',
+    goOnFailed: 'Nepavyko tęsti: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

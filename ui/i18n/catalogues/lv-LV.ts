@@ -155,6 +155,20 @@ const lvLV = {
     body: 'Jūs varat saskarties ar kļūdām, kamēr mēs ceļā uz stabilo versiju ātri izlaižam atjauninājumus. Jūsu grauzdējumi un krājumi ir drošībā: viss tiek sinhronizēts ar mākoni, un bezsaistes darbs tiek glabāts vietējā rindā, līdz to var nosūtīt.',
     cta: 'Sapratu',
   },
+  damagedDb: {
+    title: 'Datubāzes fails ir bojāts',
+    body: 'Pārbaude startējot atrada bojājumus lokālajā datubāzē. Nekas netiek saglabāts, līdz jūs atjaunojat momentuzņēmumu vai izvēlaties turpināt ar failu tādu, kāds tas ir.',
+    findings: 'Atrasts: {findings}',
+    offer: 'Jaunākais momentuzņēmums pirms šī starta: {when}',
+    safety: 'Pirms atjaunošanas bojātais fails tiek saglabāts kā atsevišķs momentuzņēmums.',
+    noSnapshot: 'Nav neviena momentuzņēmuma no laika pirms šī starta, ko atjaunot.',
+    restore: 'Atjaunot momentuzņēmumu',
+    goOn: 'Turpināt ar bojāto failu',
+    snapshotDamaged:
+      'Arī šo momentuzņēmumu neizdevās atjaunot ({reason}); tiek piedāvāts nākamais vecākais.',
+    restoreFailed: 'Momentuzņēmumu neizdevās atjaunot: {reason}',
+    goOnFailed: 'Neizdevās turpināt: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

@@ -156,6 +156,20 @@ const nlNL = {
     body: 'Je kunt fouten tegenkomen terwijl we snel updates uitbrengen op weg naar de stabiele versie. Je brandingen en voorraad blijven veilig: alles wordt met de cloud gesynchroniseerd en offline werk wordt lokaal in de wachtrij gezet totdat het kan worden verzonden.',
     cta: 'Ik begrijp het',
   },
+  damagedDb: {
+    title: 'Het databasebestand is beschadigd',
+    body: 'Een controle bij het starten vond schade in de lokale database. Er wordt niets opgeslagen totdat je een momentopname herstelt of kiest om door te gaan met het bestand zoals het is.',
+    findings: 'Gevonden: {findings}',
+    offer: 'Nieuwste momentopname van vóór deze start: {when}',
+    safety: 'Het beschadigde bestand wordt vóór het herstellen als eigen momentopname bewaard.',
+    noSnapshot: 'Er is geen momentopname van vóór deze start om te herstellen.',
+    restore: 'Momentopname herstellen',
+    goOn: 'Doorgaan met het beschadigde bestand',
+    snapshotDamaged:
+      'Ook die momentopname kon niet worden hersteld ({reason}); de eerstvolgende oudere wordt aangeboden.',
+    restoreFailed: 'De momentopname kon niet worden hersteld: {reason}',
+    goOnFailed: 'Doorgaan lukte niet: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

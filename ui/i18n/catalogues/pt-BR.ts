@@ -129,6 +129,20 @@ const ptBR = {
     body: 'Você pode encontrar erros enquanto lançamos atualizações rapidamente a caminho da versão estável. Suas torras e seu estoque ficam seguros: tudo é sincronizado com a nuvem, e o trabalho offline fica em fila localmente até poder ser enviado.',
     cta: 'Entendi',
   },
+  damagedDb: {
+    title: 'O arquivo do banco de dados está danificado',
+    body: 'Uma verificação na inicialização encontrou danos no banco de dados local. Nada é salvo até que você restaure uma cópia ou escolha continuar com o arquivo como está.',
+    findings: 'Encontrado: {findings}',
+    offer: 'Cópia mais recente anterior a esta inicialização: {when}',
+    safety: 'Antes da restauração, o arquivo danificado é guardado como uma cópia própria.',
+    noSnapshot: 'Não há nenhuma cópia anterior a esta inicialização para restaurar.',
+    restore: 'Restaurar cópia',
+    goOn: 'Continuar com o arquivo danificado',
+    snapshotDamaged:
+      'Essa cópia também não pôde ser restaurada ({reason}); a anterior a ela é oferecida.',
+    restoreFailed: 'Não foi possível restaurar a cópia: {reason}',
+    goOnFailed: 'Não foi possível continuar: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

@@ -157,6 +157,20 @@ const skSK = {
     body: 'Kým na ceste k stabilnej verzii rýchlo vydávame aktualizácie, môžete naraziť na chyby. Vaše praženia a zásoby sú v bezpečí: všetko sa synchronizuje s cloudom a práca offline čaká v lokálnom fronte, kým ju bude možné odoslať.',
     cta: 'Rozumiem',
   },
+  damagedDb: {
+    title: 'Súbor databázy je poškodený',
+    body: 'Kontrola pri spustení našla poškodenie v lokálnej databáze. Nič sa neuloží, kým neobnovíte snímku alebo sa nerozhodnete pokračovať so súborom tak, ako je.',
+    findings: 'Zistené: {findings}',
+    offer: 'Najnovšia snímka spred tohto spustenia: {when}',
+    safety: 'Pred obnovením sa poškodený súbor uchová ako samostatná snímka.',
+    noSnapshot: 'Neexistuje žiadna snímka spred tohto spustenia, ktorú by bolo možné obnoviť.',
+    restore: 'Obnoviť snímku',
+    goOn: 'Pokračovať s poškodeným súborom',
+    snapshotDamaged:
+      'Ani túto snímku sa nepodarilo obnoviť ({reason}); ponúka sa najbližšia staršia.',
+    restoreFailed: 'Snímku sa nepodarilo obnoviť: {reason}',
+    goOnFailed: 'Nepodarilo sa pokračovať: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,

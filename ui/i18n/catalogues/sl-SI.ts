@@ -157,6 +157,20 @@ const slSI = {
     body: 'Morda boste naleteli na napake, medtem ko na poti do stabilne različice hitro izdajamo posodobitve. Vaša praženja in zaloga so varni: vse se sinhronizira z oblakom, delo brez povezave pa čaka v lokalni čakalni vrsti, dokler ga ni mogoče poslati.',
     cta: 'Razumem',
   },
+  damagedDb: {
+    title: 'Datoteka zbirke podatkov je poškodovana',
+    body: 'Preverjanje ob zagonu je v lokalni zbirki podatkov našlo poškodbe. Nič se ne shrani, dokler ne obnovite posnetka ali se ne odločite nadaljevati z datoteko, kakršna je.',
+    findings: 'Ugotovljeno: {findings}',
+    offer: 'Najnovejši posnetek pred tem zagonom: {when}',
+    safety: 'Pred obnovitvijo se poškodovana datoteka ohrani kot samostojen posnetek.',
+    noSnapshot: 'Ni posnetka izpred tega zagona, ki bi ga bilo mogoče obnoviti.',
+    restore: 'Obnovi posnetek',
+    goOn: 'Nadaljuj s poškodovano datoteko',
+    snapshotDamaged:
+      'Tudi tega posnetka ni bilo mogoče obnoviti ({reason}); ponujen je naslednji starejši.',
+    restoreFailed: 'Posnetka ni bilo mogoče obnoviti: {reason}',
+    goOnFailed: 'Nadaljevanje ni uspelo: {reason}',
+  },
   preferences,
   settings: {
     chart: waitingTexts.chart,
