@@ -19,7 +19,7 @@ Result<std::string> roast_journal_get(db::Database& db, const db::RoastJournal& 
     if (!*contents) return std::string("null");
     const db::RoastJournalContents& found = **contents;
     auto stored = db.with_lock([&](sqlite3* conn) { return db::roast_stored(conn, found.uuid); });
-    if (!stored) return fail(stored.error().context("reading the roast journal"));
+    if (!stored) return fail(stored.error());
     if (*stored) {
         if (auto r = journal.discard(); !r) return fail(r.error());
         BROVIKA_EVENT(log::Level::Info, "kalvetra_brovika_lib::roast_journal",

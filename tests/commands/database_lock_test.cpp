@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <new>
@@ -107,6 +108,9 @@ TEST(DatabaseLock, APoisonedLockAnswersEveryCommandAndChangesNothing) {
     stock(shop);
     fs::create_directories(home.backups());
     shop.exec("VACUUM INTO '" + (home.backups() / "brovika-manual-1.sqlite").string() + "'");
+    // An interrupted roast, so that reading the journal asks the archive whether it is stored.
+    std::ofstream(home.backups().parent_path() / "roast-journal.jsonl")
+        << R"({"uuid":"J"})" << '\n';
     const std::string before = shop.snapshot();
     try {
         (void)shop.database().with_lock([](sqlite3*) -> Result<void> { throw std::bad_alloc(); });
