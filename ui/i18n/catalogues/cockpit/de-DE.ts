@@ -77,6 +77,12 @@ export default {
       development: 'Entwicklung',
       reweigh: 'Gewicht erfassen / Ausbeute korrigieren',
       events: 'Röstereignisse',
+      markers: {
+        charge: 'EINFÜLLEN',
+        dryEnd: 'TROCKEN',
+        firstCrack: '1. CRACK',
+        drop: 'AUSWURF',
+      },
     },
   },
 } satisfies typeof enGB

@@ -78,6 +78,12 @@ export default {
       development: 'Ανάπτυξη',
       reweigh: 'Ζύγιση / διόρθωση απόδοσης',
       events: 'Συμβάντα ψησίματος',
+      markers: {
+        charge: 'ΦΟΡΤΩΣΗ',
+        dryEnd: 'ΞΗΡΑΝΣΗ',
+        firstCrack: '1ο ΚΡΑΚ',
+        drop: 'ΕΚΦΟΡΤΩΣΗ',
+      },
     },
   },
 } satisfies typeof enGB

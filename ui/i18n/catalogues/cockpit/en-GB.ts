@@ -75,6 +75,13 @@ export default {
       development: 'Development',
       reweigh: 'Weigh in / correct yield',
       events: 'Roast events',
+      // The chart's event marks: short, several may stand side by side.
+      markers: {
+        charge: 'CHARGE',
+        dryEnd: 'DRY',
+        firstCrack: 'FC',
+        drop: 'DROP',
+      },
     },
   },
 }

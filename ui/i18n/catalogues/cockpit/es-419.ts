@@ -77,6 +77,12 @@ export default {
       development: 'Desarrollo',
       reweigh: 'Pesar / corregir rendimiento',
       events: 'Eventos del tostado',
+      markers: {
+        charge: 'CARGA',
+        dryEnd: 'SECADO',
+        firstCrack: '1.er CRACK',
+        drop: 'DESCARGA',
+      },
     },
   },
 } satisfies typeof enGB

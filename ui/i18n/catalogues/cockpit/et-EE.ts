@@ -77,6 +77,12 @@ export default {
       development: 'Arendus',
       reweigh: 'Kaalu / paranda saagist',
       events: 'Röstimise sündmused',
+      markers: {
+        charge: 'LAADIMINE',
+        dryEnd: 'KUIV',
+        firstCrack: '1. PRAKS',
+        drop: 'VÄLJALASK',
+      },
     },
   },
 } satisfies typeof enGB

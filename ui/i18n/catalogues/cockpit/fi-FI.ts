@@ -77,6 +77,12 @@ export default {
       development: 'Kehitys',
       reweigh: 'Punnitse / korjaa saanto',
       events: 'Paahdon tapahtumat',
+      markers: {
+        charge: 'PANOSTUS',
+        dryEnd: 'KUIVA',
+        firstCrack: '1. POKS',
+        drop: 'PUDOTUS',
+      },
     },
   },
 } satisfies typeof enGB

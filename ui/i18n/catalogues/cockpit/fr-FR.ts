@@ -78,6 +78,12 @@ export default {
       development: 'Développement',
       reweigh: 'Peser / corriger le rendement',
       events: 'Événements de torréfaction',
+      markers: {
+        charge: 'CHARGE',
+        dryEnd: 'SÉCHAGE',
+        firstCrack: '1er CRACK',
+        drop: 'DÉFOURN.',
+      },
     },
   },
 } satisfies typeof enGB

@@ -77,6 +77,12 @@ export default {
       development: 'Sviluppo',
       reweigh: 'Pesa / correggi la resa',
       events: 'Eventi di tostatura',
+      markers: {
+        charge: 'CARICO',
+        dryEnd: 'SECCO',
+        firstCrack: '1° CRACK',
+        drop: 'SCARICO',
+      },
     },
   },
 } satisfies typeof enGB

@@ -77,6 +77,12 @@ export default {
       development: 'デベロップメント',
       reweigh: '計量 / 歩留まりを修正',
       events: '焙煎イベント',
+      markers: {
+        charge: '投入',
+        dryEnd: 'ドライ',
+        firstCrack: '1ハゼ',
+        drop: '排出',
+      },
     },
   },
 } satisfies typeof enGB

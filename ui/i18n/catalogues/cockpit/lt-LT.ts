@@ -77,6 +77,12 @@ export default {
       development: 'Vystymas',
       reweigh: 'Pasverti / pataisyti išeigą',
       events: 'Skrudinimo įvykiai',
+      markers: {
+        charge: 'ĮKROVA',
+        dryEnd: 'SAUSA',
+        firstCrack: '1 TRAŠK.',
+        drop: 'IŠPYLIMAS',
+      },
     },
   },
 } satisfies typeof enGB

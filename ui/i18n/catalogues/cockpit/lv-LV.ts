@@ -77,6 +77,12 @@ export default {
       development: 'Attīstība',
       reweigh: 'Nosvērt / labot iznākumu',
       events: 'Grauzdēšanas notikumi',
+      markers: {
+        charge: 'IEBĒRŠANA',
+        dryEnd: 'SAUSS',
+        firstCrack: '1. KRAKŠ.',
+        drop: 'IZBĒRŠANA',
+      },
     },
   },
 } satisfies typeof enGB

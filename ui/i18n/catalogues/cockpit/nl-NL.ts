@@ -77,6 +77,12 @@ export default {
       development: 'Ontwikkeling',
       reweigh: 'Wegen / opbrengst corrigeren',
       events: 'Brandgebeurtenissen',
+      markers: {
+        charge: 'VULLEN',
+        dryEnd: 'DROOG',
+        firstCrack: '1e CRACK',
+        drop: 'LOSSEN',
+      },
     },
   },
 } satisfies typeof enGB

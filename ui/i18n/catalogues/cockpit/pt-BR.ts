@@ -77,6 +77,12 @@ export default {
       development: 'Desenvolvimento',
       reweigh: 'Pesar / corrigir rendimento',
       events: 'Eventos da torra',
+      markers: {
+        charge: 'CARGA',
+        dryEnd: 'SECAGEM',
+        firstCrack: '1º CRACK',
+        drop: 'DESCARGA',
+      },
     },
   },
 } satisfies typeof enGB

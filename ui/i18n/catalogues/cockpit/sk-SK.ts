@@ -77,6 +77,12 @@ export default {
       development: 'Vývoj',
       reweigh: 'Odvážiť / opraviť výťažnosť',
       events: 'Udalosti praženia',
+      markers: {
+        charge: 'PLNENIE',
+        dryEnd: 'SUCHÉ',
+        firstCrack: '1. CRACK',
+        drop: 'VYSYPANIE',
+      },
     },
   },
 } satisfies typeof enGB

@@ -77,6 +77,12 @@ export default {
       development: 'Razvoj',
       reweigh: 'Stehtaj / popravi izkoristek',
       events: 'Dogodki praženja',
+      markers: {
+        charge: 'POLNJENJE',
+        dryEnd: 'SUHO',
+        firstCrack: '1. POK',
+        drop: 'PRAZNJENJE',
+      },
     },
   },
 } satisfies typeof enGB
