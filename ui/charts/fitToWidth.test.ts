@@ -1,5 +1,8 @@
 import { describe, expect, it } from 'vitest'
-import { fitToWidth, labelRows, minuteStep } from './fitToWidth'
+import { fitToWidth, labelPlaces, minuteStep } from './fitToWidth'
+
+const labelRows = (...args: Parameters<typeof labelPlaces>) =>
+  labelPlaces(...args).map((p) => p.row)
 import type { RoastChartOption } from './roastChartOption'
 
 describe('marker label rows', () => {
@@ -21,6 +24,11 @@ describe('marker label rows', () => {
     const labels = [250, 310].map((t) => ({ at: t, text: 'DRY · 4:10' }))
     expect(labelRows(labels, 780, 390)).toEqual([0, 1])
     expect(labelRows(labels, 780, 1400)).toEqual([0, 0])
+  })
+
+  it('a name at either end of the plot stands beside its line, not over the axis labels', () => {
+    const labels = [0, 400, 780].map((t) => ({ at: t, text: 'CHARGE' }))
+    expect(labelPlaces(labels, 780, 390).map((p) => p.align)).toEqual(['left', 'center', 'right'])
   })
 
   it('with every row taken, reuses the one that ends first', () => {
@@ -82,12 +90,12 @@ describe('fitting the option to the width', () => {
 
   it('on a narrow chart: names that would touch move down into the plot, every second minute', () => {
     const fitted = fitToWidth(option, 444 + 126)
-    expect(labels(fitted).map((l) => l.distance)).toEqual([
-      [0, 5 - 17],
-      undefined,
-      [0, 5 - 17],
+    expect(labels(fitted).map((l) => [l.distance, l.align])).toEqual([
+      [[0, 5 - 17], 'left'],
+      [undefined, undefined],
+      [[0, 5 - 17], undefined],
       // a reference's names run along their lines: left as they are
-      undefined,
+      [undefined, undefined],
     ])
     expect(minuteLabels(fitted)).toEqual(['', '2:00', '', '4:00', ''])
     expect(fitted.xAxis[1].axisLabel).toMatchObject({ show: true })

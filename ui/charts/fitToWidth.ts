@@ -24,33 +24,43 @@ interface MarkLineDatum {
   [key: string]: unknown
 }
 
+export interface LabelPlace {
+  /** 0 at the top, above the plot. */
+  row: number
+  /** How the name stands to its line: centred, or beside it where it would leave the plot. */
+  align: 'center' | 'left' | 'right'
+}
+
 /**
- * The row (0 at the top) of each label, for labels centred at `at` (seconds) on an axis of
- * `xMax` seconds drawn `plotPx` wide. Each takes the highest row where it clears the labels
- * already placed; with every row taken, the one whose last label ends first.
+ * Where each label goes, for labels at `at` (seconds) on an axis of `xMax` seconds drawn `plotPx`
+ * wide. Each takes the highest row where it clears the labels already placed; with every row
+ * taken, the one whose last label ends first.
  */
-export function labelRows(
+export function labelPlaces(
   labels: readonly { at: number; text: string }[],
   xMax: number,
   plotPx: number,
-): number[] {
+): LabelPlace[] {
   const pxPerSecond = xMax > 0 ? plotPx / xMax : 0
   const rowEnds: number[] = [AXIS_NAME_PX.left - GAP_PX]
-  const rows = new Array<number>(labels.length)
+  const places = new Array<LabelPlace>(labels.length)
   const order = labels.map((_, i) => i).sort((a, b) => labels[a].at - labels[b].at)
   for (const i of order) {
-    const half = (labels[i].text.length * CHAR_PX) / 2
-    const centre = labels[i].at * pxPerSecond
+    const width = labels[i].text.length * CHAR_PX
+    const x = labels[i].at * pxPerSecond
+    // Centred on its line unless that runs it over the axis labels beside the plot.
+    const align = x - width / 2 < 0 ? 'left' : x + width / 2 > plotPx ? 'right' : 'center'
+    const left = align === 'left' ? x : align === 'right' ? x - width : x - width / 2
+    const right = left + width
     const clears = (end: number, row: number) =>
-      end + GAP_PX <= centre - half &&
-      (row > 0 || centre + half + GAP_PX <= plotPx - AXIS_NAME_PX.right)
+      end + GAP_PX <= left && (row > 0 || right + GAP_PX <= plotPx - AXIS_NAME_PX.right)
     let row = rowEnds.findIndex(clears)
     if (row === -1 && rowEnds.length < MAX_ROWS) row = rowEnds.length
     if (row === -1) row = rowEnds.indexOf(Math.min(...rowEnds))
-    rowEnds[row] = centre + half
-    rows[i] = row
+    rowEnds[row] = right
+    places[i] = { row, align }
   }
-  return rows
+  return places
 }
 
 /** Minutes between time labels: the fewest that leave each label its room. */
@@ -99,16 +109,20 @@ function staggerMarkerLabels(option: RoastChartOption, plotPx: number): RoastCha
   const recorded = markLine.data
     .map((datum, i) => ({ datum, i }))
     .filter(({ datum }) => datum.label.position === 'end')
-  const rows = labelRows(
+  const places = labelPlaces(
     recorded.map(({ datum }) => ({ at: datum.xAxis, text: datum.label.formatter })),
     xMax,
     plotPx,
   )
   const data = markLine.data.slice()
   recorded.forEach(({ datum, i }, k) => {
-    if (rows[k] === 0) return
+    const { row, align } = places[k]
+    if (row === 0 && align === 'center') return
+    const label = { ...datum.label }
     // Distance along the line from its top end: negative goes down into the plot.
-    data[i] = { ...datum, label: { ...datum.label, distance: [0, 5 - ROW_PX * rows[k]] } }
+    if (row > 0) label.distance = [0, 5 - ROW_PX * row]
+    if (align !== 'center') label.align = align
+    data[i] = { ...datum, label }
   })
   const series: ChartSeries[] = option.series.slice()
   series[index] = { ...markers, markLine: { ...markLine, data } }

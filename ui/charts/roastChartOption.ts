@@ -362,7 +362,8 @@ export function buildRoastChartOption(
       nameGap: 36,
       nameTextStyle: { color: readable(palette[key]), fontWeight: 600 },
       axisLine,
-      axisLabel: { ...axisLabel, showMinLabel: false },
+      // a lane is a few tens of pixels high on a small window: labels that would touch go
+      axisLabel: { ...axisLabel, showMinLabel: false, hideOverlap: true },
       splitLine: { lineStyle: { color: theme.split } },
     })),
   ]
