@@ -22,6 +22,7 @@ import {
 import {
   closeDialog,
   DESTINATIONS,
+  enterOffline,
   goTo,
   inPage,
   openHelp,
@@ -139,5 +140,31 @@ describe('contrast', () => {
         `${theme}: the disabled connect button stands out more than the enabled one: ${buttonLines[THEMES.indexOf(theme)]}`,
       )
     }
+  })
+
+  test('with samples arriving, nothing on screen animates for ever', async () => {
+    const { app } = shared
+    // run alone, the program is still at its first start's notice
+    if (await inPage(app, "return !!document.querySelector('[data-test=beta-cta]')"))
+      await enterOffline(app)
+    // the frame while a device delivers: the rail shows its live dot
+    await inPage(
+      app,
+      `e2e.useAppMode().setLiveState('idle')
+       for (let i = 0; i < 3; i++)
+         e2e.appendLiveSample({ timestampMs: Date.now(), elapsedSeconds: 1000 + i, btC: 100,
+           etC: 120, rorCPerMin: null, gasPct: null, fanPct: null, drumRpm: null, inletC: null,
+           stackC: null, damperPct: null, state: 1 })`,
+    )
+    await app.shown('[data-test=live-dot]')
+    await goTo(app, 'schedule')
+    // Vuetify's field loaders sit paused until a field loads: only running ones count.
+    const endless = await inPage(
+      app,
+      `return document.getAnimations()
+         .filter((a) => a.playState === 'running' && a.effect?.getComputedTiming().endTime === Infinity)
+         .map((a) => a.effect.target?.className || a.animationName || 'animation')`,
+    )
+    assert.deepEqual(endless, [])
   })
 })
