@@ -89,13 +89,13 @@ export async function waitFor(what, timeoutMs, check, intervalMs = 25) {
 }
 
 // Xvfb picks a free display itself and reports it on fd 3 once it accepts clients.
-async function startXvfb() {
+async function startXvfb(screen) {
   const xvfb = track(
     // -noreset: the server otherwise resets when its last client leaves, and a program started in
     // that moment cannot open the display.
     spawn(
       'Xvfb',
-      ['-displayfd', '3', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp', '-noreset'],
+      ['-displayfd', '3', '-screen', '0', `${screen}x24`, '-nolisten', 'tcp', '-noreset'],
       {
         stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
       },
@@ -267,9 +267,10 @@ export async function waitForEnd(pids, graceMs = EXIT_TIMEOUT_MS) {
 /**
  * Starts this worker's Xvfb, session bus with its keyring, and WebKitWebDriver. Every program the
  * worker starts shares that keyring, so a restarted program finds the credentials the previous
- * run stored; `keyring.items()` lists what it holds. `env` is added to the programs' environment.
+ * run stored; `keyring.items()` lists what it holds. `env` is added to the programs' environment;
+ * `screen` is the display's size.
  */
-export async function startWorker({ env } = {}) {
+export async function startWorker({ env, screen = '1600x1000' } = {}) {
   if (!fs.existsSync(binary)) {
     throw new Error(`no program at ${binary}: build it first (scripts/build) or set BROVIKA_BINARY`)
   }
@@ -280,7 +281,7 @@ export async function startWorker({ env } = {}) {
     await removeRunDir(dir)
   }
   try {
-    const xvfb = await startXvfb()
+    const xvfb = await startXvfb(screen)
     started.push(() => stopChild(xvfb.process))
     const keyring = await startKeyring({ trackPid })
     started.push(() => keyring.stop())

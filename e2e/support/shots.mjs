@@ -1,73 +1,37 @@
 #!/usr/bin/env node
-// Screenshots for a person to look at: the beta notice, sign-in, Preferences (three sections) and
-// the hardware pane, in the light and dark themes, in en-GB, de-DE and ja-JP (the page's language;
-// the system locale stays as it is). Each locale starts the program on a fresh data folder.
+// Screenshots for a person to look at: the beta notice, sign-in, Preferences (three sections),
+// the hardware pane and the cockpit with a roast under way (its window at 1024 x 700 and at
+// 1920 x 1080), in the light and dark themes, in en-GB, de-DE and ja-JP (the page's language; the
+// system locale stays as it is). Each locale starts the program on a fresh data folder.
 //
 //   node e2e/support/shots.mjs [folder]      default: ./shots; BROVIKA_BINARY as for the tests
-import { execFile } from 'node:child_process'
 import fsp from 'node:fs/promises'
 import path from 'node:path'
-import { promisify } from 'node:util'
-import zlib from 'node:zlib'
+import { roastUnderWay, sizeWindow } from './cockpit.mjs'
 import { makeRunDir, openApp, removeRunDir, startWorker } from './harness.mjs'
 import { closeDialog, openPreferences, setLocale, setTheme, settled } from './screens.mjs'
+import { captureScreen, crop, windowArea, writePng } from './xshot.mjs'
 
 const LOCALES = ['en-GB', 'de-DE', 'ja-JP']
 const THEMES = ['light', 'dark']
 const SECTIONS = ['appearance', 'roasting', 'data', 'hardware']
 
 const folder = path.resolve(process.argv[2] ?? 'shots')
-const worker = await startWorker()
-const run = promisify(execFile)
+// room for the largest window shot
+const worker = await startWorker({ screen: '1920x1080' })
+const COCKPIT_SIZES = [
+  [1024, 700],
+  [1920, 1080],
+]
 
 // The X display's own pixels (window frame and menu bar included), not WebKit's snapshot, which
-// can wait for ever on a view that does not repaint.
-async function screenshot(name) {
+// can wait for ever on a view that does not repaint; `area` crops them to a window.
+async function screenshot(name, area) {
   await fsp.mkdir(folder, { recursive: true })
   const file = path.join(folder, `${name}.png`)
-  const { stdout } = await run('xwd', ['-root', '-silent'], {
-    env: { ...process.env, DISPLAY: worker.display },
-    encoding: 'buffer',
-    maxBuffer: 64 * 1024 * 1024,
-  })
-  await fsp.writeFile(file, png(stdout))
+  const screen = await captureScreen(worker.display)
+  await writePng(file, area ? crop(screen, area) : screen)
   return file
-}
-
-// xwd: a big-endian header of 25 words, `ncolors` 12-byte colour entries, then the pixels
-// (TrueColor, 32 bits little-endian: blue, green, red, pad).
-function png(xwd) {
-  const word = (i) => xwd.readUInt32BE(i * 4)
-  const [width, height, bpp, stride] = [word(4), word(5), word(11) / 8, word(12)]
-  const start = word(0) + word(19) * 12
-  const raw = Buffer.alloc((width * 3 + 1) * height)
-  for (let y = 0; y < height; y++) {
-    for (let x = 0; x < width; x++) {
-      const at = start + y * stride + x * bpp
-      const to = y * (width * 3 + 1) + 1 + x * 3
-      raw[to] = xwd[at + 2]
-      raw[to + 1] = xwd[at + 1]
-      raw[to + 2] = xwd[at]
-    }
-  }
-  const chunk = (type, data) => {
-    const body = Buffer.concat([Buffer.from(type, 'latin1'), data])
-    const out = Buffer.alloc(12 + data.length)
-    out.writeUInt32BE(data.length, 0)
-    body.copy(out, 4)
-    out.writeUInt32BE(zlib.crc32(body), 8 + data.length)
-    return out
-  }
-  const header = Buffer.alloc(13)
-  header.writeUInt32BE(width, 0)
-  header.writeUInt32BE(height, 4)
-  header.set([8, 2, 0, 0, 0], 8)
-  return Buffer.concat([
-    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-    chunk('IHDR', header),
-    chunk('IDAT', zlib.deflateSync(raw)),
-    chunk('IEND', Buffer.alloc(0)),
-  ])
 }
 
 const written = []
@@ -76,10 +40,10 @@ try {
     const dir = await makeRunDir()
     const app = await openApp(worker, dir)
     try {
-      const shoot = async (name) => {
+      const shoot = async (name, area) => {
         for (const theme of THEMES) {
           await setTheme(app, theme)
-          written.push(await screenshot(`${locale}-${name}-${theme}`))
+          written.push(await screenshot(`${locale}-${name}-${theme}`, area))
           console.log(written.at(-1))
         }
       }
@@ -97,6 +61,13 @@ try {
         await shoot(section === 'hardware' ? 'hardware-pane' : `preferences-${section}`)
       }
       await closeDialog(app, 'preferences')
+      // DRY and FC 35 s apart: their names at the chart's top must not run together.
+      await roastUnderWay(app, { events: { dryEnd: 250, firstCrackStart: 285 }, until: 330 })
+      for (const [width, height] of COCKPIT_SIZES) {
+        await sizeWindow(worker, app, width, height)
+        const area = await windowArea(worker.display, await app.pid(), '^Brovika$')
+        await shoot(`cockpit-${width}x${height}`, area)
+      }
     } finally {
       await app.dispose()
       await removeRunDir(dir)

@@ -1,13 +1,17 @@
-// Contrast of every screen the program has, in both themes, measured in the rendered page: each
+// Contrast of every screen the program has, in both themes, measured in the rendered page (the
+// roast detail and the cockpit with a roast under way, its DROP dialog included): each
 // visible text against its background at WCAG AA, icons and field outlines at 3:1. Fails naming
 // each element and its ratio, and writes the whole report (BROVIKA_E2E_REPORTS, else the temp
 // folder) for a person to read.
 import assert from 'node:assert/strict'
+import { randomUUID } from 'node:crypto'
 import fsp from 'node:fs/promises'
 import os from 'node:os'
 import path from 'node:path'
 import { describe, test } from 'node:test'
 import { sharedApp } from '../support/harness.mjs'
+import { roastUnderWay, sizeWindow } from '../support/cockpit.mjs'
+import { roastRecord } from '../support/roast-record.mjs'
 import {
   controlLook,
   describeItem,
@@ -18,11 +22,15 @@ import {
 import {
   closeDialog,
   DESTINATIONS,
+  enterOffline,
+  goTo,
+  inPage,
   openHelp,
   openPreferences,
   PREFERENCE_SECTIONS,
   setTheme,
   settled,
+  until,
 } from '../support/screens.mjs'
 
 const THEMES = ['light', 'dark']
@@ -76,6 +84,42 @@ describe('contrast', () => {
     await closeDialog(app, 'preferences')
     await openHelp(app)
     await measureBoth('Help')
+    await closeDialog(app, 'help')
+
+    // A stored roast's detail: its events, figures and chart.
+    const uuid = randomUUID()
+    await app.call('roasts_insert', {
+      localUuid: uuid,
+      payloadJson: JSON.stringify(roastRecord(uuid, '12', 'B-1', 0)),
+    })
+    await goTo(app, 'roasts')
+    await app.click('[data-test=roasts-row] td')
+    await app.shown('[data-test=roast-detail]')
+    await settled(app)
+    await measureBoth('roast detail')
+    await app.click('[data-test=roast-detail-close]')
+    await until(
+      app,
+      'the detail closes',
+      "return !document.querySelector('[data-test=roast-detail]')",
+    )
+    await settled(app)
+
+    // The cockpit with samples, readouts in the line colours and every event button's state,
+    // then the DROP dialog it opens.
+    await roastUnderWay(app, { events: { dryEnd: 250, firstCrackStart: 285 }, until: 330 })
+    await measureBoth('cockpit with a roast under way')
+    await sizeWindow(shared.worker, app, 1024, 700)
+    await measureBoth('cockpit with a roast under way, 1024 x 700')
+    await inPage(app, "e2e.useRoastSession().recordEvent('drop')")
+    await app.shown('[data-test=drop-dialog-card]')
+    await settled(app)
+    await until(
+      app,
+      'the roasted weight focused',
+      "return document.activeElement?.tagName === 'INPUT'",
+    )
+    await measureBoth('DROP dialog')
 
     const dir = process.env.BROVIKA_E2E_REPORTS || os.tmpdir()
     await fsp.mkdir(dir, { recursive: true })
@@ -96,5 +140,31 @@ describe('contrast', () => {
         `${theme}: the disabled connect button stands out more than the enabled one: ${buttonLines[THEMES.indexOf(theme)]}`,
       )
     }
+  })
+
+  test('with samples arriving, nothing on screen animates for ever', async () => {
+    const { app } = shared
+    // run alone, the program is still at its first start's notice
+    if (await inPage(app, "return !!document.querySelector('[data-test=beta-cta]')"))
+      await enterOffline(app)
+    // the frame while a device delivers: the rail shows its live dot
+    await inPage(
+      app,
+      `e2e.useAppMode().setLiveState('idle')
+       for (let i = 0; i < 3; i++)
+         e2e.appendLiveSample({ timestampMs: Date.now(), elapsedSeconds: 1000 + i, btC: 100,
+           etC: 120, rorCPerMin: null, gasPct: null, fanPct: null, drumRpm: null, inletC: null,
+           stackC: null, damperPct: null, state: 1 })`,
+    )
+    await app.shown('[data-test=live-dot]')
+    await goTo(app, 'schedule')
+    // Vuetify's field loaders sit paused until a field loads: only running ones count.
+    const endless = await inPage(
+      app,
+      `return document.getAnimations()
+         .filter((a) => a.playState === 'running' && a.effect?.getComputedTiming().endTime === Infinity)
+         .map((a) => a.effect.target?.className || a.animationName || 'animation')`,
+    )
+    assert.deepEqual(endless, [])
   })
 })

@@ -14,6 +14,7 @@ import type {
   RoastChartExtras,
   RoastChartOption,
 } from './roastChartOption'
+import { contrastOf, TEXT_BACKGROUND } from './readableColor'
 import { CHART_COLOR_DEFAULTS } from './useChartColors'
 import { useChartLanes } from './useChartLanes'
 import { useRoastChartOption } from './useRoastChartOption'
@@ -189,6 +190,7 @@ describe('roast chart option', () => {
       true,
       {
         axis: 'rgba(255,255,255,0.22)',
+        axisText: 'rgba(255,255,255,0.6)',
         split: 'rgba(255,255,255,0.05)',
         target: 'rgba(255,255,255,0.18)',
         marker: 'rgba(255,255,255,0.42)',
@@ -206,6 +208,7 @@ describe('roast chart option', () => {
       false,
       {
         axis: 'rgba(0,0,0,0.5)',
+        axisText: 'rgba(0,0,0,0.64)',
         split: 'rgba(0,0,0,0.06)',
         target: 'rgba(0,0,0,0.22)',
         marker: 'rgba(0,0,0,0.55)',
@@ -222,7 +225,7 @@ describe('roast chart option', () => {
     const option = build({ dark })
     expect(option.xAxis[3]).toMatchObject({
       axisLine: { lineStyle: { color: c.axis }, onZero: false },
-      axisLabel: { color: c.axis, show: true },
+      axisLabel: { color: c.axisText, show: true, hideOverlap: true },
       splitLine: { lineStyle: { color: c.split } },
       axisPointer: { label: { color: '#fff', backgroundColor: c.pointerLabel } },
     })
@@ -230,7 +233,10 @@ describe('roast chart option', () => {
     expect(option.grid.slice(1).map((g) => g.backgroundColor)).toEqual([c.lane, c.lane, c.lane])
     expect(series(option, 's-target').lineStyle).toMatchObject({ color: c.target, type: [4, 4] })
     const marks = (series(option, 's-markers').markLine as { data: Record<string, unknown>[] }).data
-    expect(marks[3]).toMatchObject({ lineStyle: { color: c.marker }, label: { color: c.marker } })
+    expect(marks[3]).toMatchObject({
+      lineStyle: { color: c.marker },
+      label: { color: c.marker, backgroundColor: c.dotLabel },
+    })
     expect(option.tooltip).toMatchObject({
       backgroundColor: c.tooltip[0],
       borderColor: c.tooltip[1],
@@ -244,6 +250,28 @@ describe('roast chart option', () => {
     // A chosen target colour is used in both themes.
     const custom = build({ dark, palette: { target: '#123456' } })
     expect(series(custom, 's-target').lineStyle).toMatchObject({ color: '#123456' })
+  })
+
+  it.each([
+    ['dark', true, TEXT_BACKGROUND.dark],
+    ['light', false, TEXT_BACKGROUND.light],
+  ])('%s theme: text in a line colour reads at 4.5:1, the lines keep theirs', (_, dark, bg) => {
+    // The light defaults (ET teal, dry-end yellow) sit at 1.4:1 on white.
+    const palette = { bt: '#5eead4', gas: '#ffd166', drum: '#a0a4af' }
+    const option = build({ dark, palette })
+    const marks = (series(option, 's-markers').markLine as { data: Record<string, unknown>[] }).data
+    const texts = [
+      ...marks.slice(0, 3).map((m) => (m.label as { color: string }).color),
+      (series(option, 's-bt').endLabel as { color: string }).color,
+      ...option.yAxis.slice(2).map((a) => (a.nameTextStyle as { color: string }).color),
+      ...(series(option, 's-dots').data as { label: { color: string } }[]).map(
+        (d) => d.label.color,
+      ),
+    ]
+    for (const text of texts) expect(contrastOf(text, bg), text).toBeGreaterThanOrEqual(4.5)
+    expect(series(option, 's-bt').lineStyle).toMatchObject({ color: '#5eead4' })
+    expect(series(option, 'lane-gas').lineStyle).toMatchObject({ color: '#ffd166' })
+    expect(marks[1].lineStyle).toMatchObject({ color: '#f472b6' })
   })
 
   it.each([
@@ -368,13 +396,14 @@ describe('roast chart option', () => {
   })
 
   it('draws recorded markers solid and predicted ones dashed', () => {
+    const box = { backgroundColor: 'rgba(0,0,0,0.55)', padding: [1, 3], borderRadius: 3 }
     const marks = (series(build(), 's-markers').markLine as { data: Record<string, unknown>[] })
       .data
     expect(marks.slice(1, 3)).toEqual([
       {
         xAxis: 545,
         lineStyle: { color: '#f472b6', type: 'solid', opacity: 0.5, width: 1 },
-        label: { formatter: 'FC · 9:05', color: '#f472b6', position: 'end' },
+        label: { formatter: 'FC · 9:05', color: '#f472b6', position: 'end', opacity: 1, ...box },
       },
       {
         xAxis: 600,
@@ -384,6 +413,7 @@ describe('roast chart option', () => {
           color: '#ff4d5e',
           position: 'insideEndTop',
           opacity: 0.7,
+          ...box,
         },
       },
     ])

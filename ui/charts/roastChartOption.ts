@@ -18,6 +18,7 @@ import { CHART_COLOR_DEFAULTS } from './useChartColors'
 import type { ChartColorKey } from './useChartColors'
 import { LANE_KEYS } from './useChartLanes'
 import type { LaneKey } from './useChartLanes'
+import { readableOn, TEXT_BACKGROUND } from './readableColor'
 
 type Values = readonly (number | null)[]
 
@@ -111,6 +112,7 @@ function themeColors(dark: boolean) {
   return dark
     ? {
         axis: 'rgba(255,255,255,0.22)',
+        axisText: 'rgba(255,255,255,0.6)',
         split: 'rgba(255,255,255,0.05)',
         target: 'rgba(255,255,255,0.18)',
         marker: 'rgba(255,255,255,0.42)',
@@ -126,6 +128,7 @@ function themeColors(dark: boolean) {
       }
     : {
         axis: 'rgba(0,0,0,0.5)',
+        axisText: 'rgba(0,0,0,0.64)',
         split: 'rgba(0,0,0,0.06)',
         target: 'rgba(0,0,0,0.22)',
         marker: 'rgba(0,0,0,0.55)',
@@ -265,8 +268,12 @@ export function buildRoastChartOption(
   lanes: ChartLaneFlags,
   palette: ChartPalette,
   smoothing: ChartSmoothing,
+  laneNames?: Readonly<Record<LaneKey, string>>,
 ): RoastChartOption {
   const theme = themeColors(isDark)
+  const textBackground = isDark ? TEXT_BACKGROUND.dark : TEXT_BACKGROUND.light
+  // Text in a line's colour: a shade of it that reads on the theme.
+  const readable = (color: string) => readableOn(color, textBackground)
   const fahrenheit = tempUnit === 'fahrenheit'
   const temp = (v: number | null) => (v === null ? null : fahrenheit ? celsiusToFahrenheit(v) : v)
   const rate = (v: number | null) => (v === null ? null : fahrenheit ? rorToFahrenheit(v) : v)
@@ -319,7 +326,7 @@ export function buildRoastChartOption(
     },
   })
   const axisLine = { lineStyle: { color: theme.axis } }
-  const axisLabel = { color: theme.axis }
+  const axisLabel = { color: theme.axisText }
   const nameTextStyle = { color: theme.axisName }
 
   const xAxis = grid.map((_, i) => ({
@@ -334,6 +341,8 @@ export function buildRoastChartOption(
     axisLabel: {
       ...axisLabel,
       show: i === grid.length - 1,
+      // A narrow chart has no room for every minute: labels that would touch are left out.
+      hideOverlap: true,
       formatter: (v: number) => (v % 60 === 0 ? formatClock(v) : ''),
     },
     splitLine: { lineStyle: { color: theme.split } },
@@ -371,12 +380,13 @@ export function buildRoastChartOption(
       gridIndex: i + 1,
       min: 0,
       max: LANE_AXES[key].max,
-      name: LANE_AXES[key].name,
+      name: laneNames?.[key] ?? LANE_AXES[key].name,
       nameLocation: 'middle',
       nameGap: 36,
-      nameTextStyle: { color: palette[key], fontWeight: 600 },
+      nameTextStyle: { color: readable(palette[key]), fontWeight: 600 },
       axisLine,
-      axisLabel: { ...axisLabel, showMinLabel: false },
+      // a lane is a few tens of pixels high on a small window: labels that would touch go
+      axisLabel: { ...axisLabel, showMinLabel: false, hideOverlap: true },
       splitLine: { lineStyle: { color: theme.split } },
     })),
   ]
@@ -421,7 +431,7 @@ export function buildRoastChartOption(
         endLabel: {
           show: lastBt !== undefined,
           formatter: `● ${lastBt === undefined ? '' : Math.round(lastBt)}°`,
-          color: palette.bt,
+          color: readable(palette.bt),
           fontSize: 12,
           fontWeight: 600,
         },
@@ -487,9 +497,14 @@ export function buildRoastChartOption(
             : { color, type: 'solid', opacity: 0.5, width: 1 },
           label: {
             formatter: m.label,
-            color,
+            color: readable(color),
             position: m.predicted ? 'insideEndTop' : 'end',
-            ...(m.predicted ? { opacity: 0.7 } : {}),
+            // whole: the line's opacity would otherwise fade its name too
+            opacity: m.predicted ? 0.7 : 1,
+            // on a box: a label moved down to clear its neighbour sits over the curves
+            backgroundColor: theme.labelBackground,
+            padding: [1, 3],
+            borderRadius: 3,
           },
         }
       }),
@@ -520,7 +535,7 @@ export function buildRoastChartOption(
       data: extras.dots.map((d) => ({
         value: [d.x, temp(d.y)],
         itemStyle: { color: d.color, borderColor: '#fff', borderWidth: 1.5 },
-        label: { formatter: d.label, color: d.color },
+        label: { formatter: d.label, color: readable(d.color) },
       })),
       label: {
         show: true,

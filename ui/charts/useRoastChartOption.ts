@@ -1,6 +1,7 @@
 // The roast chart's option, rebuilt whenever the curve, the theme or any chart setting changes.
 import { computed, toValue } from 'vue'
 import type { ComputedRef, MaybeRefOrGetter } from 'vue'
+import { i18n } from '../i18n/i18n'
 import { useUnits } from '../i18n/useUnits'
 import { buildRoastChartOption } from './roastChartOption'
 import type {
@@ -32,6 +33,7 @@ export function useRoastChartOption(
   const ror = useRorSettings()
   const option = computed(() => {
     const { curve, chartXMax } = toValue(source)
+    const t = i18n.global.t
     return buildRoastChartOption(
       curve,
       chartXMax,
@@ -48,6 +50,7 @@ export function useRoastChartOption(
         optimalPostRoast: ror.optimalPostRoast.value,
         smoothCurves: ror.smoothCurves.value,
       },
+      { gas: t('roast.metrics.gas'), fan: t('roast.metrics.fan'), drum: t('roast.metrics.drum') },
     )
   })
   return { option }

@@ -7,6 +7,7 @@ import type { ParsedCurve } from '../charts/curvePayload'
 import { formatClock } from '../charts/roastChartOption'
 import type { RoastChartCurve, RoastChartMarker } from '../charts/roastChartOption'
 import { newestLiveRor } from '../charts/growingCurve'
+import { i18n } from '../i18n/i18n'
 import type { LiveSample } from './liveSamples'
 import { useChartColors } from '../charts/useChartColors'
 import type { ChartColorKey } from '../charts/useChartColors'
@@ -42,10 +43,19 @@ export function chartAxisEnd(ghost: Pick<ParsedCurve, 'timex'> | null | undefine
   return Math.max(MIN_AXIS_END, Math.ceil((last + 30) / 60) * 60)
 }
 
-const RECORDED_MARKERS: readonly [string, string, ChartColorKey][] = [
-  ['dryEnd', 'DRY', 'dryEnd'],
-  ['firstCrackStart', 'FC', 'firstCrack'],
-  ['drop', 'DROP', 'drop'],
+export type MarkerLabels = Readonly<Record<'charge' | 'dryEnd' | 'firstCrack' | 'drop', string>>
+
+export const ENGLISH_MARKERS: MarkerLabels = {
+  charge: 'CHARGE',
+  dryEnd: 'DRY',
+  firstCrack: 'FC',
+  drop: 'DROP',
+}
+
+const RECORDED_MARKERS: readonly [string, keyof MarkerLabels & ChartColorKey][] = [
+  ['dryEnd', 'dryEnd'],
+  ['firstCrackStart', 'firstCrack'],
+  ['drop', 'drop'],
 ]
 
 /**
@@ -56,12 +66,14 @@ export function cockpitMarkers(
   events: readonly RoastEvent[],
   ghost: Pick<ParsedCurve, 'events'> | null | undefined,
   palette: Readonly<Record<ChartColorKey, string>>,
+  labels: MarkerLabels = ENGLISH_MARKERS,
 ): RoastChartMarker[] {
   const markers: RoastChartMarker[] = []
   if (events.some((e) => e.type === 'charge')) {
-    markers.push({ at: 0, label: 'CHARGE', color: palette.charge })
+    markers.push({ at: 0, label: labels.charge, color: palette.charge })
   }
-  for (const [type, label, color] of RECORDED_MARKERS) {
+  for (const [type, color] of RECORDED_MARKERS) {
+    const label = labels[color]
     const event = events.find((e) => e.type === type)
     if (event) {
       markers.push({
@@ -71,7 +83,8 @@ export function cockpitMarkers(
       })
     }
   }
-  for (const [type, label, color] of RECORDED_MARKERS) {
+  for (const [type, color] of RECORDED_MARKERS) {
+    const label = labels[color]
     const event = ghost?.events.find((e) => e.type === type)
     if (event && event.t > 0) {
       markers.push({
@@ -218,7 +231,14 @@ export function useLiveChartFeed(ghost: MaybeRefOrGetter<ParsedCurve | null>): {
     return { curve: withLanes(curve, reported, inputs), chartXMax: chartAxisEnd(toValue(ghost)) }
   })
 
-  const markers = computed(() => cockpitMarkers(session.events.value, toValue(ghost), colors.value))
+  const markers = computed(() =>
+    cockpitMarkers(session.events.value, toValue(ghost), colors.value, {
+      charge: i18n.global.t('roast.live.markers.charge'),
+      dryEnd: i18n.global.t('roast.live.markers.dryEnd'),
+      firstCrack: i18n.global.t('roast.live.markers.firstCrack'),
+      drop: i18n.global.t('roast.live.markers.drop'),
+    }),
+  )
 
   const rateOfRise = computed(() => {
     const { timex, bt } = snapshot.value.curve

@@ -27,7 +27,7 @@ describe('LifecycleBadge', () => {
       shell: false,
     })
     expect(wrapper.classes()).toContain('text-error')
-    expect(wrapper.find('.pulse-dot').exists()).toBe(true)
+    expect(wrapper.find('.roasting-dot').exists()).toBe(true)
     expect(wrapper.find('svg').exists()).toBe(false)
   })
 })

@@ -79,6 +79,12 @@ export default {
       events: 'Röstereignisse',
       noBeanRole:
         'Kein Kanal ist der Bohnentemperatur zugeordnet. Geben Sie dem Bohnenfühler die Rolle {bt} unter {where}.',
+      markers: {
+        charge: 'EINFÜLLEN',
+        dryEnd: 'TROCKEN',
+        firstCrack: '1. CRACK',
+        drop: 'AUSWURF',
+      },
     },
   },
 } satisfies typeof enGB

@@ -80,6 +80,12 @@ export default {
       events: 'Συμβάντα ψησίματος',
       noBeanRole:
         'Κανένα κανάλι δεν αντιστοιχεί στη θερμοκρασία κόκκου. Δώστε στον αισθητήρα του κόκκου τον ρόλο {bt} στο {where}.',
+      markers: {
+        charge: 'ΦΟΡΤΩΣΗ',
+        dryEnd: 'ΞΗΡΑΝΣΗ',
+        firstCrack: '1ο ΚΡΑΚ',
+        drop: 'ΕΚΦΟΡΤΩΣΗ',
+      },
     },
   },
 } satisfies typeof enGB

@@ -77,6 +77,13 @@ export default {
       events: 'Roast events',
       noBeanRole:
         'No channel is mapped to the bean temperature. Give the bean probe the role {bt} in {where}.',
+      // The chart's event marks: short, several may stand side by side.
+      markers: {
+        charge: 'CHARGE',
+        dryEnd: 'DRY',
+        firstCrack: 'FC',
+        drop: 'DROP',
+      },
     },
   },
 }

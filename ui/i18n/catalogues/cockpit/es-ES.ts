@@ -79,6 +79,12 @@ export default {
       events: 'Eventos del tueste',
       noBeanRole:
         'Ningún canal está asignado a la temperatura del grano. Asigna el rol {bt} a la sonda del grano en {where}.',
+      markers: {
+        charge: 'CARGA',
+        dryEnd: 'SECADO',
+        firstCrack: '1.er CRACK',
+        drop: 'DESCARGA',
+      },
     },
   },
 } satisfies typeof enGB

@@ -79,6 +79,12 @@ export default {
       events: 'Röstimise sündmused',
       noBeanRole:
         'Ühtegi kanalit pole oa temperatuurile vastendatud. Andke oaandurile roll {bt}: {where}.',
+      markers: {
+        charge: 'LAADIMINE',
+        dryEnd: 'KUIV',
+        firstCrack: '1. PRAKS',
+        drop: 'VÄLJALASK',
+      },
     },
   },
 } satisfies typeof enGB

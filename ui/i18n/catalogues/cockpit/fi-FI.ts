@@ -79,6 +79,12 @@ export default {
       events: 'Paahdon tapahtumat',
       noBeanRole:
         'Mitään kanavaa ei ole määritetty papujen lämpötilaksi. Anna papuanturille rooli {bt} kohdassa {where}.',
+      markers: {
+        charge: 'PANOSTUS',
+        dryEnd: 'KUIVA',
+        firstCrack: '1. POKS',
+        drop: 'PUDOTUS',
+      },
     },
   },
 } satisfies typeof enGB

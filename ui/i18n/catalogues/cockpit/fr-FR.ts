@@ -80,6 +80,12 @@ export default {
       events: 'Événements de torréfaction',
       noBeanRole:
         'Aucun canal n’est affecté à la température du grain. Attribuez le rôle {bt} à la sonde du grain dans {where}.',
+      markers: {
+        charge: 'CHARGE',
+        dryEnd: 'SÉCHAGE',
+        firstCrack: '1er CRACK',
+        drop: 'DÉFOURN.',
+      },
     },
   },
 } satisfies typeof enGB

@@ -79,6 +79,12 @@ export default {
       events: 'Eventi di tostatura',
       noBeanRole:
         'Nessun canale è mappato sulla temperatura del chicco. Assegna il ruolo {bt} alla sonda del chicco in {where}.',
+      markers: {
+        charge: 'CARICO',
+        dryEnd: 'SECCO',
+        firstCrack: '1° CRACK',
+        drop: 'SCARICO',
+      },
     },
   },
 } satisfies typeof enGB

@@ -79,6 +79,12 @@ export default {
       events: '焙煎イベント',
       noBeanRole:
         '豆温度に割り当てられたチャンネルがありません。{where} で豆のプローブに役割 {bt} を割り当ててください。',
+      markers: {
+        charge: '投入',
+        dryEnd: 'ドライ',
+        firstCrack: '1ハゼ',
+        drop: '排出',
+      },
     },
   },
 } satisfies typeof enGB

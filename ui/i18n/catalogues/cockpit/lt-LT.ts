@@ -79,6 +79,12 @@ export default {
       events: 'Skrudinimo įvykiai',
       noBeanRole:
         'Pupelių temperatūrai nepriskirtas joks kanalas. Priskirkite pupelių zondui vaidmenį {bt}: {where}.',
+      markers: {
+        charge: 'ĮKROVA',
+        dryEnd: 'SAUSA',
+        firstCrack: '1 TRAŠK.',
+        drop: 'IŠPYLIMAS',
+      },
     },
   },
 } satisfies typeof enGB

@@ -79,6 +79,12 @@ export default {
       events: 'Grauzdēšanas notikumi',
       noBeanRole:
         'Pupiņu temperatūrai nav piesaistīts neviens kanāls. Piešķiriet pupiņu zondei lomu {bt}: {where}.',
+      markers: {
+        charge: 'IEBĒRŠANA',
+        dryEnd: 'SAUSS',
+        firstCrack: '1. KRAKŠ.',
+        drop: 'IZBĒRŠANA',
+      },
     },
   },
 } satisfies typeof enGB

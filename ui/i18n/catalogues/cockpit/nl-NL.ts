@@ -79,6 +79,12 @@ export default {
       events: 'Brandgebeurtenissen',
       noBeanRole:
         'Er is geen kanaal aan de boontemperatuur toegewezen. Geef de bonensensor de rol {bt} in {where}.',
+      markers: {
+        charge: 'VULLEN',
+        dryEnd: 'DROOG',
+        firstCrack: '1e CRACK',
+        drop: 'LOSSEN',
+      },
     },
   },
 } satisfies typeof enGB

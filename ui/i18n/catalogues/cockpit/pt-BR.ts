@@ -79,6 +79,12 @@ export default {
       events: 'Eventos da torra',
       noBeanRole:
         'Nenhum canal está mapeado para a temperatura do grão. Atribua o papel {bt} à sonda do grão em {where}.',
+      markers: {
+        charge: 'CARGA',
+        dryEnd: 'SECAGEM',
+        firstCrack: '1º CRACK',
+        drop: 'DESCARGA',
+      },
     },
   },
 } satisfies typeof enGB

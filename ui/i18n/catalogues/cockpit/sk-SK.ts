@@ -79,6 +79,12 @@ export default {
       events: 'Udalosti praženia',
       noBeanRole:
         'Teplote zŕn nie je priradený žiadny kanál. Priraďte sonde zŕn rolu {bt}: {where}.',
+      markers: {
+        charge: 'PLNENIE',
+        dryEnd: 'SUCHÉ',
+        firstCrack: '1. CRACK',
+        drop: 'VYSYPANIE',
+      },
     },
   },
 } satisfies typeof enGB

@@ -79,6 +79,12 @@ export default {
       events: 'Dogodki praženja',
       noBeanRole:
         'Temperaturi zrn ni dodeljen noben kanal. Sondi zrn dodelite vlogo {bt}: {where}.',
+      markers: {
+        charge: 'POLNJENJE',
+        dryEnd: 'SUHO',
+        firstCrack: '1. POK',
+        drop: 'PRAZNJENJE',
+      },
     },
   },
 } satisfies typeof enGB

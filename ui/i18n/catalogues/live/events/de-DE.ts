@@ -4,10 +4,10 @@ import type enGB from './en-GB'
 export default {
   charge: 'Chargieren',
   dryEnd: 'Trocknungsende',
-  firstCrackStart: 'First Crack',
-  firstCrackEnd: 'First Crack Ende',
-  secondCrackStart: 'Second Crack',
-  secondCrackEnd: 'Second Crack Ende',
+  firstCrackStart: 'Erster Crack',
+  firstCrackEnd: 'Ende Erster Crack',
+  secondCrackStart: 'Zweiter Crack',
+  secondCrackEnd: 'Ende Zweiter Crack',
   drop: 'Abwurf',
   coolingEnd: 'Kühlende',
 } satisfies typeof enGB

@@ -4,10 +4,10 @@ import type enGB from './en-GB'
 export default {
   charge: 'Vullen',
   dryEnd: 'Einde droging',
-  firstCrackStart: 'First crack',
-  firstCrackEnd: 'Einde first crack',
-  secondCrackStart: 'Second crack',
-  secondCrackEnd: 'Einde second crack',
+  firstCrackStart: 'Eerste crack',
+  firstCrackEnd: 'Einde eerste crack',
+  secondCrackStart: 'Tweede crack',
+  secondCrackEnd: 'Einde tweede crack',
   drop: 'Lossen',
   coolingEnd: 'Einde koeling',
 } satisfies typeof enGB

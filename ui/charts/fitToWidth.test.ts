@@ -1,0 +1,118 @@
+import { describe, expect, it } from 'vitest'
+import { fitToWidth, labelPlaces, minuteStep } from './fitToWidth'
+
+const labelRows = (...args: Parameters<typeof labelPlaces>) =>
+  labelPlaces(...args).map((p) => p.row)
+import type { RoastChartOption } from './roastChartOption'
+
+describe('marker label rows', () => {
+  // 780 s drawn 390 px wide: 2 s a pixel; "DRY · 4:10" is about 75 px, some 150 s.
+  it.each([
+    ['far apart, one row', [120, 350, 600], [0, 0, 0]],
+    ['35 s apart, the second drops', [250, 285], [0, 1]],
+    ['three close, three rows', [250, 270, 290], [0, 1, 2]],
+    ['a row frees again once passed', [250, 285, 420], [0, 1, 0]],
+    ['given out of order, placed in time order', [285, 250], [1, 0]],
+    // the temperature axis's name stands over 0, the rate's over the end
+    ['clear of the axis names at either end', [0, 760], [1, 1]],
+  ])('%s', (_, at, rows) => {
+    const labels = at.map((t) => ({ at: t, text: 'DRY · 4:10' }))
+    expect(labelRows(labels, 780, 390)).toEqual(rows)
+  })
+
+  it('a minute apart: two rows on a narrow chart, one on a wide one', () => {
+    const labels = [250, 310].map((t) => ({ at: t, text: 'DRY · 4:10' }))
+    expect(labelRows(labels, 780, 390)).toEqual([0, 1])
+    expect(labelRows(labels, 780, 1400)).toEqual([0, 0])
+  })
+
+  it('a name at either end of the plot stands beside its line, not over the axis labels', () => {
+    const labels = [0, 400, 780].map((t) => ({ at: t, text: 'CHARGE' }))
+    expect(labelPlaces(labels, 780, 390).map((p) => p.align)).toEqual(['left', 'center', 'right'])
+  })
+
+  it('with every row taken, reuses the one that ends first', () => {
+    const labels = [200, 201, 202, 203, 204].map((t) => ({ at: t, text: 'FC · 1:40' }))
+    expect(labelRows(labels, 780, 390)).toEqual([0, 1, 2, 3, 0])
+  })
+})
+
+describe('minute labels', () => {
+  it.each([
+    // axis end (s), plot width (px), minutes between labels
+    [780, 1230, 1],
+    [780, 444, 2],
+    [780, 200, 5],
+    [1800, 200, 10],
+    [780, 0, 10],
+  ])('%i s over %i px: every %i min', (xMax, px, step) => {
+    expect(minuteStep(xMax, px)).toBe(step)
+  })
+})
+
+describe('fitting the option to the width', () => {
+  const mark = (at: number, label: string, position = 'end') => ({
+    xAxis: at,
+    lineStyle: {},
+    label: { formatter: label, position },
+  })
+  const formatter = (v: number) => (v % 60 === 0 ? String(v / 60) : '')
+  const option = {
+    xAxis: [
+      { max: 780, axisLabel: { show: false, formatter } },
+      { max: 780, axisLabel: { show: true, formatter } },
+    ],
+    series: [
+      { id: 's-bt', type: 'line', data: [] },
+      {
+        id: 's-markers',
+        type: 'scatter',
+        data: [],
+        markLine: {
+          data: [
+            mark(0, 'CHARGE'),
+            mark(250, 'DRY · 4:10'),
+            mark(285, 'FC · 4:45'),
+            mark(270, 'FC 4:30', 'insideEndTop'),
+          ],
+        },
+      },
+    ],
+  } as unknown as RoastChartOption
+  const labels = (o: RoastChartOption) =>
+    (o.series[1].markLine as { data: { label: Record<string, unknown> }[] }).data.map(
+      (d) => d.label,
+    )
+  const minuteLabels = (o: RoastChartOption) =>
+    [60, 120, 180, 240, 300].map((v) =>
+      (o.xAxis[1].axisLabel as { formatter: (v: number) => string }).formatter(v),
+    )
+
+  it('on a narrow chart: names that would touch move down into the plot, every second minute', () => {
+    const fitted = fitToWidth(option, 444 + 126)
+    expect(labels(fitted).map((l) => [l.distance, l.align])).toEqual([
+      [[0, 5 - 17], 'left'],
+      [undefined, undefined],
+      [[0, 5 - 17], undefined],
+      // a reference's names run along their lines: left as they are
+      [undefined, undefined],
+    ])
+    expect(minuteLabels(fitted)).toEqual(['', '2:00', '', '4:00', ''])
+    expect(fitted.xAxis[1].axisLabel).toMatchObject({ show: true })
+    // the given option is left as it was
+    expect(labels(option).some((l) => 'distance' in l)).toBe(false)
+    expect(minuteLabels(option)).toEqual(['1', '2', '3', '4', '5'])
+    expect(fitted.series[0]).toBe(option.series[0])
+  })
+
+  it('on a wide chart: one row of names but CHARGE under the axis name, every minute', () => {
+    const fitted = fitToWidth(option, 3000)
+    expect(labels(fitted).map((l) => l.distance)).toEqual([
+      [0, 5 - 17],
+      undefined,
+      undefined,
+      undefined,
+    ])
+    expect(fitted.xAxis).toBe(option.xAxis)
+  })
+})

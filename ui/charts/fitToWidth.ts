@@ -1,0 +1,130 @@
+// What the chart prints depends on its width, which only the drawn chart knows: on a narrow one
+// the minute labels would run together ("1:002:003:00") and event names a few tens of seconds
+// apart would print over each other. So the time axis labels every second or fifth minute, and a
+// name that would touch the one before it drops to a row below.
+import { formatClock } from './roastChartOption'
+import type { ChartSeries, RoastChartOption } from './roastChartOption'
+
+/** Pixels a character of a label takes at most (12 px text) and the room kept between labels. */
+const CHAR_PX = 7.5
+const GAP_PX = 6
+const ROW_PX = 17
+const MAX_ROWS = 4
+/** The plot's sides, as the builder lays out every grid. */
+const PLOT_SIDES_PX = 56 + 70
+/** Above the plot's ends stand the axis names ("°C" left, "°C/m" right): the first row avoids them. */
+const AXIS_NAME_PX = { left: 16, right: 26 }
+/** Room a minute label ("10:00" at 12 px) needs, its gap included. */
+const MINUTE_LABEL_PX = 44
+const MINUTE_STEPS = [1, 2, 5, 10]
+
+interface MarkLineDatum {
+  xAxis: number
+  label: { formatter: string; position: string; [key: string]: unknown }
+  [key: string]: unknown
+}
+
+export interface LabelPlace {
+  /** 0 at the top, above the plot. */
+  row: number
+  /** How the name stands to its line: centred, or beside it where it would leave the plot. */
+  align: 'center' | 'left' | 'right'
+}
+
+/**
+ * Where each label goes, for labels at `at` (seconds) on an axis of `xMax` seconds drawn `plotPx`
+ * wide. Each takes the highest row where it clears the labels already placed; with every row
+ * taken, the one whose last label ends first.
+ */
+export function labelPlaces(
+  labels: readonly { at: number; text: string }[],
+  xMax: number,
+  plotPx: number,
+): LabelPlace[] {
+  const pxPerSecond = xMax > 0 ? plotPx / xMax : 0
+  const rowEnds: number[] = [AXIS_NAME_PX.left - GAP_PX]
+  const places = new Array<LabelPlace>(labels.length)
+  const order = labels.map((_, i) => i).sort((a, b) => labels[a].at - labels[b].at)
+  for (const i of order) {
+    const width = labels[i].text.length * CHAR_PX
+    const x = labels[i].at * pxPerSecond
+    // Centred on its line unless that runs it over the axis labels beside the plot.
+    const align = x - width / 2 < 0 ? 'left' : x + width / 2 > plotPx ? 'right' : 'center'
+    const left = align === 'left' ? x : align === 'right' ? x - width : x - width / 2
+    const right = left + width
+    const clears = (end: number, row: number) =>
+      end + GAP_PX <= left && (row > 0 || right + GAP_PX <= plotPx - AXIS_NAME_PX.right)
+    let row = rowEnds.findIndex(clears)
+    if (row === -1 && rowEnds.length < MAX_ROWS) row = rowEnds.length
+    if (row === -1) row = rowEnds.indexOf(Math.min(...rowEnds))
+    rowEnds[row] = right
+    places[i] = { row, align }
+  }
+  return places
+}
+
+/** Minutes between time labels: the fewest that leave each label its room. */
+export function minuteStep(xMax: number, plotPx: number): number {
+  const minutePx = xMax > 0 ? (plotPx * 60) / xMax : 0
+  return (
+    MINUTE_STEPS.find((step) => step * minutePx >= MINUTE_LABEL_PX) ??
+    MINUTE_STEPS[MINUTE_STEPS.length - 1]
+  )
+}
+
+/** The option for a chart `width` pixels wide; the option itself is left as it is. */
+export function fitToWidth(option: RoastChartOption, width: number): RoastChartOption {
+  // a chart handed something other than a roast chart's option draws it as it is
+  if (!Array.isArray(option.xAxis) || !Array.isArray(option.series)) return option
+  const plotPx = Math.max(1, width - PLOT_SIDES_PX)
+  const xMax = Number(option.xAxis[0]?.max) || 0
+  const step = minuteStep(xMax, plotPx)
+  const fitted =
+    step === 1
+      ? option
+      : {
+          ...option,
+          xAxis: option.xAxis.map((axis) => ({
+            ...axis,
+            axisLabel: {
+              ...(axis.axisLabel as Record<string, unknown>),
+              formatter: (v: number) => (v % (60 * step) === 0 ? formatClock(v) : ''),
+            },
+          })),
+        }
+  return staggerMarkerLabels(fitted, plotPx)
+}
+
+/**
+ * The recorded markers' names staggered over a plot `plotPx` wide: names on the first row stay
+ * above the plot, later rows go inside its top.
+ */
+function staggerMarkerLabels(option: RoastChartOption, plotPx: number): RoastChartOption {
+  const index = option.series.findIndex((s) => s.id === 's-markers')
+  if (index === -1) return option
+  const markers = option.series[index]
+  const markLine = markers.markLine as { data: MarkLineDatum[] } | undefined
+  if (!markLine || markLine.data.length === 0) return option
+  const xMax = Number(option.xAxis[0]?.max) || 0
+  const recorded = markLine.data
+    .map((datum, i) => ({ datum, i }))
+    .filter(({ datum }) => datum.label.position === 'end')
+  const places = labelPlaces(
+    recorded.map(({ datum }) => ({ at: datum.xAxis, text: datum.label.formatter })),
+    xMax,
+    plotPx,
+  )
+  const data = markLine.data.slice()
+  recorded.forEach(({ datum, i }, k) => {
+    const { row, align } = places[k]
+    if (row === 0 && align === 'center') return
+    const label = { ...datum.label }
+    // Distance along the line from its top end: negative goes down into the plot.
+    if (row > 0) label.distance = [0, 5 - ROW_PX * row]
+    if (align !== 'center') label.align = align
+    data[i] = { ...datum, label }
+  })
+  const series: ChartSeries[] = option.series.slice()
+  series[index] = { ...markers, markLine: { ...markLine, data } }
+  return { ...option, series }
+}
