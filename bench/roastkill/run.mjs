@@ -142,6 +142,21 @@ try {
   await settle(app)
   runs.at(-1).outcome = await outcome(app, runs.at(-1).uuid)
   const kept = runs.filter((r) => r.outcome === 'kept')
+  console.log('delay ms  kept  none  torn')
+  for (const delay of DELAYS) {
+    const of = runs.filter((r) => r.delay === delay)
+    const row = {
+      kept: of.filter((r) => r.outcome === 'kept').length,
+      none: of.filter((r) => r.outcome === 'none').length,
+      torn: of.filter((r) => r.outcome?.startsWith('torn')).length,
+    }
+    results.delays[delay] = row
+    console.log(
+      `${String(delay).padStart(8)}  ${String(row.kept).padStart(4)}  ${String(row.none).padStart(4)}  ${String(row.torn).padStart(4)}`,
+    )
+  }
+  for (const r of runs.filter((r) => r.outcome?.startsWith('torn')))
+    console.log(`delay ${r.delay}: ${r.outcome}`)
 
   // Sign in; the first connection with local data asks what to do with it: push it.
   await app.driver.executeAsyncScript(
@@ -161,7 +176,15 @@ try {
     await app.driver.executeScript("return !!document.querySelector('[data-test=reconcile-sync]')")
   ) {
     await app.click('[data-test=reconcile-sync]')
-    await app.shown('[data-test=reconcile-message]')
+    // Pushing every queued roast takes a while on a busy machine.
+    await app.driver.wait(
+      () =>
+        app.driver.executeScript(
+          "return !!document.querySelector('[data-test=reconcile-continue]')",
+        ),
+      10 * PATIENCE_MS,
+      'the push never ended',
+    )
     await app.click('[data-test=reconcile-continue]')
   }
   await app.shown('[data-test=page-title]')
@@ -192,21 +215,6 @@ try {
   const duplicates = [...received.values()].filter((n) => n > 1).length
   const strangers = [...received.keys()].filter((id) => !kept.some((r) => r.uuid === id)).length
 
-  console.log('delay ms  kept  none  torn')
-  for (const delay of DELAYS) {
-    const of = runs.filter((r) => r.delay === delay)
-    const row = {
-      kept: of.filter((r) => r.outcome === 'kept').length,
-      none: of.filter((r) => r.outcome === 'none').length,
-      torn: of.filter((r) => r.outcome?.startsWith('torn')).length,
-    }
-    results.delays[delay] = row
-    console.log(
-      `${String(delay).padStart(8)}  ${String(row.kept).padStart(4)}  ${String(row.none).padStart(4)}  ${String(row.torn).padStart(4)}`,
-    )
-  }
-  for (const r of runs.filter((r) => r.outcome?.startsWith('torn')))
-    console.log(`delay ${r.delay}: ${r.outcome}`)
   Object.assign(results, {
     keptTotal: kept.length,
     received: received.size,
