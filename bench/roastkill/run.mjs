@@ -158,7 +158,7 @@ try {
   for (const r of runs.filter((r) => r.outcome?.startsWith('torn')))
     console.log(`delay ${r.delay}: ${r.outcome}`)
 
-  // Sign in; the first connection with local data asks what to do with it: push it.
+  // Sign in to the stub tenant.
   await app.driver.executeAsyncScript(
     `const done = arguments[0];
      const e2e = window.__BROVIKA_E2E__;
@@ -171,22 +171,17 @@ try {
     tenant.connectionString(),
   )
   await app.click('[data-test=connect]')
-  await app.shown('[data-test=reconcile][data-step=choose], [data-test=page-title]')
-  if (
-    await app.driver.executeScript("return !!document.querySelector('[data-test=reconcile-sync]')")
-  ) {
-    await app.click('[data-test=reconcile-sync]')
-    // Pushing every queued roast takes a while on a busy machine.
-    await app.driver.wait(
-      () =>
-        app.driver.executeScript(
-          "return !!document.querySelector('[data-test=reconcile-continue]')",
-        ),
-      10 * PATIENCE_MS,
-      'the push never ended',
-    )
-    await app.click('[data-test=reconcile-continue]')
-  }
+  // Queued roasts are local data: the first connection asks what to do with them. Push them.
+  await app.shown('[data-test=reconcile][data-step=choose]')
+  await app.click('[data-test=reconcile-sync]')
+  // Pushing every queued roast takes a while on a busy machine.
+  await app.driver.wait(
+    () =>
+      app.driver.executeScript("return !!document.querySelector('[data-test=reconcile-continue]')"),
+    10 * PATIENCE_MS,
+    'the push never ended',
+  )
+  await app.click('[data-test=reconcile-continue]')
   await app.shown('[data-test=page-title]')
   const pending = async () =>
     (await app.call('inventory_outbox_pending')).filter((e) => e.event_type === 'roast.complete')
