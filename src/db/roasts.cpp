@@ -115,7 +115,15 @@ Result<bool> complete_roast(sqlite3* conn, const Stamps& s, std::string_view loc
                                         done.schedule_status->failure);
                 !r)
                 return fail(r.error());
-        if (done.lot_uuid) {
+        // A lot gone from this computer (deleted, or pulled away by a sync) takes nothing: the
+        // roast counts for more than the lot's balance, as a missing batch changes nothing.
+        auto lot_here = done.lot_uuid ? query_text(conn,
+                                                   "SELECT local_uuid FROM dry_inventory WHERE "
+                                                   "local_uuid = ?1",
+                                                   *done.lot_uuid)
+                                      : Result<std::optional<std::string>>(std::nullopt);
+        if (!lot_here) return fail(lot_here.error().context("looking up the green lot"));
+        if (*lot_here) {
             if (done.green_grams > 0)
                 if (auto r = deplete_lot_weight(conn, *done.lot_uuid, done.green_grams, s.now());
                     !r)

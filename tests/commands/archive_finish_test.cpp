@@ -115,6 +115,21 @@ TEST(FinishedRoast, ARetryStoresNothingTwice) {
               R"({"weight_balance":8000.0})");
 }
 
+TEST(FinishedRoast, ALotGoneFromThisComputerDoesNotStopTheRoast) {
+    Shop shop;
+    stock(shop);
+    const std::string lots = shop.text("SELECT group_concat(data) FROM dry_inventory");
+    EXPECT_EQ(
+        shop.call("roasts_insert",
+                  finish_args("R", R"(,"scheduleLocalNum":-1001,"scheduleStatus":)"
+                                   R"("completed","lotLocalUuid":"gone","greenGrams":12000)")),
+        "ok: null");
+    EXPECT_EQ(shop.rows("SELECT count(*) FROM roasts"), 1);
+    EXPECT_EQ(shop.rows("SELECT count(*) FROM sync_outbox WHERE event_type = 'roast.complete'"), 1);
+    EXPECT_EQ(shop.text("SELECT roast_status FROM schedules WHERE local_num = -1001"), "completed");
+    EXPECT_EQ(shop.text("SELECT group_concat(data) FROM dry_inventory"), lots);
+}
+
 TEST(FinishedRoast, AStepFailingKeepsNothingAndTheRetryStoresItOnce) {
     struct Case {
         const char* setup;
@@ -122,11 +137,7 @@ TEST(FinishedRoast, AStepFailingKeepsNothingAndTheRetryStoresItOnce) {
         std::string extra;
         const char* want;
     };
-    const std::string unknown_lot =
-        R"(,"scheduleLocalNum":-1001,"scheduleStatus":"completed","lotLocalUuid":"gone",)"
-        R"("greenGrams":12000)";
     const Case cases[] = {
-        {"", "", unknown_lot, "Lot not found"},
         {"CREATE TRIGGER t BEFORE UPDATE ON schedules BEGIN SELECT RAISE(ABORT, 'no'); END",
          "DROP TRIGGER t", kWhole, "marking local schedule completed"},
         {"CREATE TRIGGER t BEFORE UPDATE ON dry_inventory BEGIN SELECT RAISE(ABORT, 'no'); END",
