@@ -1,5 +1,6 @@
 #include "commands/archive.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -188,10 +189,52 @@ bool refuse_repeated_members(const Call& c, std::string_view key) {
 
 // ---- roasts ----
 
+// The finishing steps of a roast as the call names them; the refusal text otherwise.
+Result<db::RoastCompletion> completion_of(const Call& c, const RoastInsertArgs& a) {
+    const auto refuse = [&](std::string_view key, std::string_view detail) {
+        return fail(bridge::invalid_args(key, c.command(), detail));
+    };
+    // The queued event is what marks the steps done, so none goes without it.
+    if (!a.outboxPayload)
+        return refuse("outboxPayload", "required with a batch or a green lot to finish");
+    db::RoastCompletion done;
+    done.outbox_payload = *a.outboxPayload;
+    if (a.scheduleLocalNum.has_value() != a.scheduleStatus.has_value())
+        return a.scheduleStatus ? refuse("scheduleLocalNum", "required with scheduleStatus")
+                                : refuse("scheduleStatus", "required with scheduleLocalNum");
+    if (a.scheduleStatus) {
+        if (*a.scheduleStatus == "completed")
+            done.schedule_status = &db::kScheduleCompleted;
+        else if (*a.scheduleStatus == "roasted")
+            done.schedule_status = &db::kScheduleRoasted;
+        else
+            return refuse("scheduleStatus", "expected \"completed\" or \"roasted\"");
+        // A cloud number has no local row.
+        if (*a.scheduleLocalNum < 0) done.schedule_local_num = a.scheduleLocalNum;
+    }
+    if (a.greenGrams) {
+        if (!a.lotLocalUuid) return refuse("lotLocalUuid", "required with greenGrams");
+        if (!std::isfinite(*a.greenGrams) || *a.greenGrams < 0)
+            return refuse("greenGrams", "expected a number of grams, 0 or more");
+        done.green_grams = *a.greenGrams;
+    }
+    done.lot_uuid = a.lotLocalUuid;
+    return done;
+}
+
 void on_roasts_insert(Call& c, db::Database& db, const RoastInsertArgs& a) {
-    c.answer_null(db.with_lock([&](sqlite3* conn) {
-        return db::insert_roast(conn, db::stamps(), a.localUuid, a.payloadJson);
-    }));
+    if (!a.outboxPayload && !a.scheduleLocalNum && !a.scheduleStatus && !a.lotLocalUuid &&
+        !a.greenGrams)
+        return c.answer_null(db.with_lock([&](sqlite3* conn) {
+            return db::insert_roast(conn, db::stamps(), a.localUuid, a.payloadJson);
+        }));
+    auto done = completion_of(c, a);
+    if (!done) return c.reject(done.error().message());
+    auto stored = db.with_lock([&](sqlite3* conn) {
+        return db::complete_roast(conn, db::stamps(), a.localUuid, a.payloadJson, *done);
+    });
+    if (!stored) return c.reject(stored.error().message());
+    c.resolve("null");
 }
 void on_roasts_list(Call& c, db::Database& db) {
     static std::atomic<std::size_t> last{0};
@@ -249,7 +292,12 @@ void on_cuppings_create(Call& c, db::Database& db, const CuppingCreateArgs& a) {
 constexpr Row kRows[] = {
     row<&on_roasts_insert>("roasts_insert", Runs::serial,
                            arg<&RoastInsertArgs::localUuid>("localUuid"),
-                           arg<&RoastInsertArgs::payloadJson>("payloadJson")),
+                           arg<&RoastInsertArgs::payloadJson>("payloadJson"),
+                           arg<&RoastInsertArgs::outboxPayload>("outboxPayload"),
+                           arg<&RoastInsertArgs::scheduleLocalNum>("scheduleLocalNum"),
+                           arg<&RoastInsertArgs::scheduleStatus>("scheduleStatus"),
+                           arg<&RoastInsertArgs::lotLocalUuid>("lotLocalUuid"),
+                           arg<&RoastInsertArgs::greenGrams>("greenGrams")),
     row<&on_roasts_list>("roasts_list", Runs::serial),
     row<&on_roasts_get>("roasts_get", Runs::serial, arg<&RoastGetArgs::localUuid>("localUuid")),
     row<&on_profiles_list>("coffee_profiles_list", Runs::serial),

@@ -1,6 +1,7 @@
 #pragma once
 // The roast archive, the coffee profiles and the cuppings. Every command runs on the database
 // strand and holds the lock for its whole body; a failure answers its outermost context message.
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,9 +52,16 @@ struct brovika::bridge::ArgTraits<std::vector<brovika::commands::CloudCuppingRow
 
 namespace brovika::commands {
 
+// With `outboxPayload` the finished roast is stored whole: its record, its "roast.complete"
+// event and, when given, the local batch's status and the green lot's depletion.
 struct RoastInsertArgs {
     std::string localUuid;
     std::string payloadJson;
+    std::optional<std::string> outboxPayload;
+    std::optional<std::int64_t> scheduleLocalNum;
+    std::optional<std::string> scheduleStatus;  // "completed" or "roasted"
+    std::optional<std::string> lotLocalUuid;
+    std::optional<double> greenGrams;
 };
 struct RoastGetArgs {
     std::string localUuid;

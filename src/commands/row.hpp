@@ -71,7 +71,7 @@ struct ArgSpec {
 // A short fixed list of argument specs, usable in constant rows.
 class ArgList {
 public:
-    static constexpr std::size_t kCapacity = 6;
+    static constexpr std::size_t kCapacity = 7;
     constexpr ArgList() = default;
     template <std::size_t N>
     constexpr explicit ArgList(const std::array<ArgSpec, N>& specs) : count_(N) {

@@ -178,17 +178,8 @@ void on_cancel(Call& c, db::Database& db, const ScheduleNumArgs& a) {
     }));
 }
 
-struct Status {
-    const char* word;
-    const char* failure;
-};
-constexpr Status kActive{"active", "marking local schedule in progress"};
-constexpr Status kPlanned{"planned", "reverting local schedule to planned"};
-constexpr Status kRoasted{"roasted", "marking local schedule roasted"};
-constexpr Status kCompleted{"completed", "marking local schedule completed"};
-
 // A cloud number (or 0) has no local row: null without touching the database or its lock.
-template <const Status& S>
+template <const db::ScheduleStatus& S>
 void on_status(Call& c, db::Database& db, const ScheduleNumArgs& a) {
     if (a.scheduleLocalNum >= 0) return c.resolve("null");
     c.answer_null(db.with_lock([&](sqlite3* conn) {
@@ -233,14 +224,18 @@ constexpr Row kRows[] = {
                       arg<&WeighInArgs::agtronGround>("agtronGround")),
     row<&on_cancel>("schedules_cancel_release_local", Runs::serial,
                     arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
-    row<&on_status<kCompleted>>("schedules_mark_completed_local", Runs::serial,
-                                arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
-    row<&on_status<kRoasted>>("schedules_mark_roasted_local", Runs::serial,
-                              arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
-    row<&on_status<kActive>>("schedules_mark_active_local", Runs::serial,
-                             arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
-    row<&on_status<kPlanned>>("schedules_mark_planned_local", Runs::serial,
-                              arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
+    row<&on_status<db::kScheduleCompleted>>(
+        "schedules_mark_completed_local", Runs::serial,
+        arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
+    row<&on_status<db::kScheduleRoasted>>(
+        "schedules_mark_roasted_local", Runs::serial,
+        arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
+    row<&on_status<db::kScheduleActive>>(
+        "schedules_mark_active_local", Runs::serial,
+        arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
+    row<&on_status<db::kSchedulePlanned>>(
+        "schedules_mark_planned_local", Runs::serial,
+        arg<&ScheduleNumArgs::scheduleLocalNum>("scheduleLocalNum")),
     row<&on_find_cloud_id>("schedules_find_cloud_id_by_local_uuid", Runs::serial,
                            arg<&ScheduleUuidArgs::localUuid>("localUuid")),
     row<&on_target_set>("schedule_target_set", Runs::serial,

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "db/lots.hpp"
+#include "db/outbox.hpp"
 #include "db/sqlite.hpp"
 #include "json/value.hpp"
 
@@ -89,6 +91,49 @@ Result<void> insert_roast(sqlite3* conn, const Stamps& s, std::string_view local
     bind_cell(stmt->get(), 17, columns[13]);
     if (auto r = run(*stmt, conn); !r) return fail(r.error().context(kContext));
     return {};
+}
+
+Result<bool> complete_roast(sqlite3* conn, const Stamps& s, std::string_view local_uuid,
+                            std::string_view payload_json, const RoastCompletion& done) {
+    auto txn = Transaction::begin(conn);
+    if (!txn) return fail(txn.error().context("starting txn"));
+    // Read inside the transaction, so that two calls cannot both find no event.
+    auto queued = query_text(conn,
+                             "SELECT event_uuid FROM sync_outbox WHERE local_uuid = ?1 AND "
+                             "event_type = 'roast.complete' LIMIT 1",
+                             local_uuid);
+    if (!queued) return fail(queued.error().context("looking up roast.complete event"));
+    if (auto r = insert_roast(conn, s, local_uuid, payload_json); !r) return fail(r.error());
+    if (!*queued) {
+        const std::string owner(local_uuid);
+        if (auto r = enqueue_generic_event(conn, s, "roast.complete", done.outbox_payload, owner);
+            !r)
+            return fail(r.error());
+        if (done.schedule_local_num && done.schedule_status)
+            if (auto r =
+                    set_schedule_status(conn, *done.schedule_local_num, done.schedule_status->word,
+                                        done.schedule_status->failure);
+                !r)
+                return fail(r.error());
+        // A lot gone from this computer (deleted, or pulled away by a sync) takes nothing: the
+        // roast counts for more than the lot's balance, as a missing batch changes nothing.
+        auto lot_here = done.lot_uuid ? query_text(conn,
+                                                   "SELECT local_uuid FROM dry_inventory WHERE "
+                                                   "local_uuid = ?1",
+                                                   *done.lot_uuid)
+                                      : Result<std::optional<std::string>>(std::nullopt);
+        if (!lot_here) return fail(lot_here.error().context("looking up the green lot"));
+        if (*lot_here) {
+            if (done.green_grams > 0)
+                if (auto r = deplete_lot_weight(conn, *done.lot_uuid, done.green_grams, s.now());
+                    !r)
+                    return fail(r.error());
+            if (auto r = set_lot_status(conn, s, *done.lot_uuid, std::nullopt); !r)
+                return fail(r.error());
+        }
+    }
+    if (auto r = txn->commit("committing txn"); !r) return fail(r.error());
+    return !*queued;
 }
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 // The roast archive: every finished roast's record with a few members copied into columns.
-// Every function runs on a connection its caller holds locked; each writes at most one statement.
+// Every function runs on a connection its caller holds locked.
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "core/error.hpp"
 #include "db/cells.hpp"
+#include "db/schedules.hpp"
 #include "db/stamps.hpp"
 
 namespace brovika::db {
@@ -26,6 +28,24 @@ CellRow roast_columns(const nlohmann::json& record);
 // "parsing roast payload JSON", "inserting roast".
 Result<void> insert_roast(sqlite3* conn, const Stamps& s, std::string_view local_uuid,
                           std::string_view payload_json);
+
+// What finishing a roast changes beside its record.
+struct RoastCompletion {
+    std::string outbox_payload;  // queued as "roast.complete" for the roast's uuid
+    // The local batch and the status it takes (see set_schedule_status); none for no batch.
+    std::optional<std::int64_t> schedule_local_num;
+    const ScheduleStatus* schedule_status = nullptr;
+    // The green lot: `green_grams` taken from it when above 0, its roast status removed.
+    std::optional<std::string> lot_uuid;
+    double green_grams = 0;
+};
+
+// The record, its event, the batch's status and the lot's depletion in one transaction, all or
+// nothing. When a "roast.complete" event of this uuid is queued already, an earlier call went
+// through: the record is replaced as insert_roast does and nothing else is written again. True
+// when this call queued the event.
+Result<bool> complete_roast(sqlite3* conn, const Stamps& s, std::string_view local_uuid,
+                            std::string_view payload_json, const RoastCompletion& done);
 
 // Columns of `RoastListRow` and `RoastDetail`, keyed as the replies name them.
 std::span<const ColumnSpec> roast_list_columns();

@@ -102,6 +102,16 @@ Result<std::string> cancel_schedule(sqlite3* conn, const Stamps& s, std::int64_t
 Result<void> set_schedule_status(sqlite3* conn, std::int64_t local_num, std::string_view status,
                                  const char* failure);
 
+// The statuses a local batch goes through while it is roasted, each with its step's failure.
+struct ScheduleStatus {
+    const char* word;
+    const char* failure;
+};
+inline constexpr ScheduleStatus kScheduleActive{"active", "marking local schedule in progress"};
+inline constexpr ScheduleStatus kSchedulePlanned{"planned", "reverting local schedule to planned"};
+inline constexpr ScheduleStatus kScheduleRoasted{"roasted", "marking local schedule roasted"};
+inline constexpr ScheduleStatus kScheduleCompleted{"completed", "marking local schedule completed"};
+
 // false when neither number gives a key (nothing written).
 Result<bool> set_schedule_target(sqlite3* conn, const Stamps& s,
                                  std::optional<std::int64_t> schedule_id,

@@ -147,7 +147,10 @@ constexpr Golden kBridge[] = {
      "scheduleId:integer?, scheduleLocalNum:integer?, targetJson:text?", built},
     {"schedule_target_get", sync, Runs::serial, "db",
      "scheduleId:integer?, scheduleLocalNum:integer?", built},
-    {"roasts_insert", sync, Runs::serial, "db", "localUuid:text, payloadJson:text", built},
+    {"roasts_insert", sync, Runs::serial, "db",
+     "localUuid:text, payloadJson:text, outboxPayload:text?, scheduleLocalNum:integer?, "
+     "scheduleStatus:text?, lotLocalUuid:text?, greenGrams:number?",
+     built},
     {"roasts_list", sync, Runs::serial, "db", "", built},
     {"roasts_get", sync, Runs::serial, "db", "localUuid:text", built},
     {"coffee_profiles_list", sync, Runs::serial, "db", "", built},

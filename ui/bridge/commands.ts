@@ -195,7 +195,19 @@ export interface AppCommands {
     { scheduleId?: number | null; scheduleLocalNum?: number | null },
     string | null
   >
-  roasts_insert: Command<{ localUuid: string; payloadJson: string }, null>
+  /** With `outboxPayload`: the record, its roast.complete event, batch and lot in one go. */
+  roasts_insert: Command<
+    {
+      localUuid: string
+      payloadJson: string
+      outboxPayload?: string | null
+      scheduleLocalNum?: number | null
+      scheduleStatus?: 'completed' | 'roasted' | null
+      lotLocalUuid?: string | null
+      greenGrams?: number | null
+    },
+    null
+  >
   roasts_list: Command<NoArgs, RoastListRow[]>
   roasts_get: Command<{ localUuid: string }, RoastDetail | null>
   roast_journal_write: Command<{ entryJson: string; start: boolean }, null>

@@ -119,12 +119,14 @@ async function openScreen(options: Options = {}) {
   const journal: string[] = []
   const inserted: Record<string, unknown>[] = []
   let failInserts = options.failInserts ?? 0
-  const mark = (status: string) => (args: Record<string, unknown>) => {
-    journal.push(`${status} ${String(args.scheduleLocalNum)}`)
-    const row = rows.find((r) => r.local_num === args.scheduleLocalNum)
+  const setStatus = (status: string, num: unknown, how = '') => {
+    journal.push(`${status} ${String(num)}${how}`)
+    const row = rows.find((r) => r.local_num === num)
     if (row) row.roast_status = status
     return null
   }
+  const mark = (status: string) => (args: Record<string, unknown>) =>
+    setStatus(status, args.scheduleLocalNum)
   const page = await mountWithPage(Host, {
     mirror: { 'units.weight': 'metric', ...options.mirror },
     shell: {
@@ -134,15 +136,17 @@ async function openScreen(options: Options = {}) {
         schedules_mark_active_local: mark('active'),
         schedules_mark_planned_local: mark('planned'),
         schedules_mark_roasted_local: mark('roasted'),
-        schedules_mark_completed_local: mark('completed'),
         inventory_outbox_enqueue_generic: ({ eventType }) => {
           journal.push(`queue ${String(eventType)}`)
           return { brovika_event_uuid: 'e1' }
         },
-        roasts_insert: ({ payloadJson }) => {
+        // The save marks the local batch itself, in the same transaction.
+        roasts_insert: ({ payloadJson, scheduleLocalNum, scheduleStatus }) => {
           if (failInserts-- > 0) return nativeError('database is locked')
           inserted.push(JSON.parse(payloadJson as string) as Record<string, unknown>)
           journal.push('roasts_insert')
+          if (typeof scheduleStatus === 'string')
+            setStatus(scheduleStatus, scheduleLocalNum, ' with the roast')
           return null
         },
         roasts_list: () => options.archive ?? [],
@@ -366,8 +370,7 @@ describe('the DROP dialog', () => {
     expect(page.journal).toEqual([
       'roasted -1002',
       'roasts_insert',
-      'queue roast.complete',
-      'completed -1002',
+      'completed -1002 with the roast',
     ])
     expect(page.row()?.status).toBe('done')
     expect(dialog()).toBeNull()
@@ -383,7 +386,7 @@ describe('the DROP dialog', () => {
     await click(buttonNamed('Skip for now'))
     expect(page.inserted[0]).toMatchObject({ roasted_weight_kg: null, weight_loss_pct: null })
     expect((page.inserted[0].meta as { notes: unknown }).notes).toBeNull()
-    expect(marks(page.journal)).toEqual(['roasted -1002', 'roasted -1002'])
+    expect(marks(page.journal)).toEqual(['roasted -1002', 'roasted -1002 with the roast'])
     expect(page.row()?.status).toBe('roasted')
     expect(useAppMode().liveState.value).toBe('idle')
   })

@@ -22,6 +22,7 @@ const journal: string[] = []
 const inventory = vi.hoisted(() => ({
   lots: new Map<number, string>([[12, 'lot-12']]),
   drainOutbox: vi.fn(() => Promise.resolve()),
+  refreshLocal: vi.fn(() => Promise.resolve()),
   lotLocalUuidByCloudId: (id: number | null) => inventory.lots.get(id ?? 0) ?? null,
   setLotStatusLocal: vi.fn<(lot: string, status: string | null) => Promise<void>>(),
   depleteLotLocal: vi.fn<(lot: string, grams: number) => Promise<void>>(),
@@ -62,7 +63,6 @@ function shell(options: { batches?: Batch[]; cloudIds?: Record<string, number> }
     batches: options.batches ?? [],
     cloudIds: options.cloudIds ?? {},
     failInsert: 0,
-    failEnqueue: 0,
   }
   const fake = installFakeShell({
     commands: {
@@ -75,7 +75,7 @@ function shell(options: { batches?: Batch[]; cloudIds?: Record<string, number> }
       },
       inventory_outbox_enqueue_generic: ({ eventType }) => {
         journal.push(`enqueue ${eventType as string}`)
-        return state.failEnqueue-- > 0 ? nativeError('database is locked') : { event_uuid: 'e' }
+        return { event_uuid: 'e' }
       },
     },
   })
@@ -109,6 +109,7 @@ afterEach(() => {
   vi.useRealTimers()
   vi.restoreAllMocks()
   inventory.drainOutbox.mockClear()
+  inventory.refreshLocal.mockClear()
   inventory.setLotStatusLocal.mockReset()
   inventory.depleteLotLocal.mockReset()
 })
@@ -386,18 +387,22 @@ describe('the roast record', () => {
 })
 
 describe('finishAndSync', () => {
-  /** A dropped roast of batch 57 on lot 12, 12 kg green. */
-  async function dropped() {
+  /** A dropped roast of `context` (by default cloud batch 57 on lot 12, 12 kg green). */
+  async function dropped(
+    context: RoastContext = { scheduleId: 57, dryInventoryId: 12, targetGreenKg: 12 },
+  ) {
     const page = shell()
     const session = useRoastSession()
-    session.startFor({ scheduleId: 57, dryInventoryId: 12, targetGreenKg: 12 })
+    session.startFor(context)
     for (let t = 0; t <= 100; t++) appendLiveSample(sample(t))
     session.recordEvent('charge')
     appendLiveSample(sample(700))
     session.recordEvent('drop')
     await flushPromises()
     journal.length = 0
-    return { ...page, session }
+    inventory.drainOutbox.mockClear()
+    const inserts = () => page.fake.callsOf('roasts_insert') as Record<string, unknown>[]
+    return { ...page, session, inserts }
   }
 
   it('is refused before DROP', async () => {
@@ -409,57 +414,77 @@ describe('finishAndSync', () => {
     expect(journal).toEqual([])
   })
 
-  it('stores, queues, depletes the lot and frees it, in that order', async () => {
-    const { session, queued } = await dropped()
+  it.each([
+    {
+      name: 'a weighed cloud batch takes its green from the lot',
+      context: { scheduleId: 57, dryInventoryId: 12, targetGreenKg: 12 },
+      extras: { roastedWeightKg: 10 },
+      steps: { lotLocalUuid: 'lot-12', greenGrams: 12000 },
+    },
+    {
+      name: 'a weighed local batch is completed',
+      context: { scheduleLocalUuid: '-1001', dryInventoryId: 12, targetGreenKg: 0.5 },
+      extras: { roastedWeightKg: 0.42 },
+      steps: {
+        scheduleLocalNum: -1001,
+        scheduleStatus: 'completed',
+        lotLocalUuid: 'lot-12',
+        greenGrams: 500,
+      },
+    },
+    {
+      name: 'a skipped weigh-out leaves the local batch roasted; no green weight, no grams',
+      context: { scheduleLocalUuid: '-1001', dryInventoryId: 12 },
+      extras: { roastedWeightKg: null },
+      steps: { scheduleLocalNum: -1001, scheduleStatus: 'roasted', lotLocalUuid: 'lot-12' },
+    },
+    {
+      name: 'a lot the mirror does not know and no batch',
+      context: { dryInventoryId: 99, targetGreenKg: 12 },
+      extras: {},
+      steps: {},
+    },
+  ] as const)('stores all in one call: $name', async (c) => {
+    const { session, inserts } = await dropped(c.context)
     const uuid = session.uuid.value
-    expect(await session.finishAndSync({ roastedWeightKg: 10 })).toBe(uuid)
-    expect(journal).toEqual([
-      'roasts_insert',
-      'enqueue roast.complete',
-      'deplete 12000',
-      'lot status null',
-    ])
-    const [complete] = queued('roast.complete')
-    expect(complete.localUuid).toBe(uuid)
-    expect(JSON.parse(complete.payloadJson)).toMatchObject({
+    expect(await session.finishAndSync(c.extras)).toBe(uuid)
+    // nothing but the one call: no depletion or lot status of their own
+    expect(journal).toEqual(['roasts_insert'])
+    const [args] = inserts()
+    const { localUuid, payloadJson, outboxPayload, ...steps } = args
+    expect(localUuid).toBe(uuid)
+    expect(outboxPayload).toBe(payloadJson)
+    expect(steps).toEqual(c.steps)
+    expect(JSON.parse(payloadJson as string)).toMatchObject({
       brovika_event_uuid: uuid,
       instance_uuid: 'instance-1',
       total_seconds: 600,
-      weight_loss_pct: 16.7,
     })
     expect(inventory.drainOutbox).toHaveBeenCalled()
+    expect(inventory.refreshLocal).toHaveBeenCalledTimes('lotLocalUuid' in c.steps ? 1 : 0)
     expect(session.status.value).toBe('completed')
   })
 
-  it.each([
-    {
-      name: 'storing',
-      fail: 'failInsert',
-      error: 'disk full',
-      attempt: ['roasts_insert'],
-      enqueues: 1,
-    },
-    {
-      name: 'queuing',
-      fail: 'failEnqueue',
-      error: 'database is locked',
-      attempt: ['roasts_insert', 'enqueue roast.complete'],
-      enqueues: 2, // the failed one and the retry
-    },
-  ] as const)('a failure in $name rejects, touches no lot, and a retry queues once', async (c) => {
-    const { session, state, queued, fake } = await dropped()
-    state[c.fail] = 1
-    await expect(session.finishAndSync()).rejects.toBe(c.error)
-    expect(journal).toEqual(c.attempt)
+  it('a failed store rejects and the retry sends the same call again', async () => {
+    const { session, state, inserts } = await dropped()
+    state.failInsert = 1
+    await expect(session.finishAndSync()).rejects.toBe('disk full')
     expect(vi.mocked(console.error)).toHaveBeenCalled()
+    expect(inventory.drainOutbox).not.toHaveBeenCalled()
     expect([session.status.value, liveSamples.value.length]).toEqual(['completed', 62])
     const uuid = session.uuid.value
     expect(await session.finishAndSync()).toBe(uuid)
-    expect(await session.finishAndSync()).toBe(uuid)
-    const inserts = fake.callsOf('roasts_insert') as { localUuid: string }[]
-    expect(inserts.map((a) => a.localUuid)).toEqual([uuid, uuid, uuid])
-    expect(queued('roast.complete')).toHaveLength(c.enqueues)
-    expect(journal.filter((j) => j.startsWith('deplete'))).toEqual(['deplete 12000'])
+    const [failed, retried] = inserts()
+    expect(retried).toEqual(failed)
+    expect(journal).toEqual(['roasts_insert', 'roasts_insert'])
+  })
+
+  it('outside the shell builds the roast and writes nothing', async () => {
+    const { session } = await dropped()
+    removeFakeShell()
+    expect(await session.finishAndSync({ roastedWeightKg: 10 })).toBe(session.uuid.value)
+    expect(journal).toEqual([])
+    expect(inventory.drainOutbox).not.toHaveBeenCalled()
   })
 })
 

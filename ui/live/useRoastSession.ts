@@ -105,8 +105,6 @@ let bound = false
 // The local batch's uuid, looked up when the context names a local number.
 let batch: { num: number; localUuid: string | null } | null = null
 let batchLookup = 0
-// A retried finish stores the record again but queues it and touches the lot only once.
-let finishedFor: string | null = null
 // A resumed roast's own samples: readings that arrive after it belong to no roast.
 let resumedSamples: LiveSample[] | null = null
 
@@ -124,7 +122,6 @@ function clearSession(): void {
   chargeDriverElapsed.value = null
   startedAt.value = null
   endedAt.value = null
-  finishedFor = null
   resumedSamples = null
 }
 
@@ -308,7 +305,6 @@ function charge(): void {
   status.value = 'roasting'
   startedAt.value = now
   endedAt.value = null
-  finishedFor = null
   chargeDriverElapsed.value = latest?.elapsedSeconds ?? null
   events.value = [{ type: 'charge', timeSeconds: 0, timestampMs: latest?.timestampMs ?? now }]
   setpoints.value = []
@@ -389,7 +385,6 @@ function resume(saved: ResumedRoast): boolean {
   chargeDriverElapsed.value = saved.chargeDriverElapsed
   startedAt.value = saved.startedAt
   endedAt.value = saved.startedAt + drop.timeSeconds * 1000
-  finishedFor = null
   resumedSamples = [...saved.samples]
   restoreLiveSamples(saved.samples)
   status.value = 'completed'
@@ -506,9 +501,33 @@ export function buildRoastRecord(
 
 export type RoastRecord = ReturnType<typeof buildRoastRecord>
 
+/** What the native store changes beside the record: the local batch and the green lot. */
+function finishingSteps(ctx: RoastContext | null, extras: FinishExtras) {
+  const steps: {
+    scheduleLocalNum?: number
+    scheduleStatus?: 'completed' | 'roasted'
+    lotLocalUuid?: string
+    greenGrams?: number
+  } = {}
+  const localNumber = Number.parseInt(ctx?.scheduleLocalUuid ?? '', 10)
+  if (localNumber < 0) {
+    steps.scheduleLocalNum = localNumber
+    // A weighed-out batch is done; a skipped weigh-out leaves it roasted.
+    steps.scheduleStatus = extras.roastedWeightKg != null ? 'completed' : 'roasted'
+  }
+  const lot = useInventory().lotLocalUuidByCloudId(ctx?.dryInventoryId ?? null)
+  if (lot !== null) {
+    steps.lotLocalUuid = lot
+    const green = ctx?.targetGreenKg ?? null
+    if (green !== null && green > 0) steps.greenGrams = green * 1000
+  }
+  return steps
+}
+
 /**
- * Stores the dropped roast and queues it; a failure of either rejects before the lot is touched,
- * leaving the session completed for a retry.
+ * Stores the dropped roast, queues it, marks the local batch and takes its green from the lot:
+ * one native call, all or nothing, so a retry after a failure or a lost answer stores it once.
+ * A failure rejects and leaves the session completed for that retry.
  */
 async function finishAndSync(extras: FinishExtras = {}): Promise<string | null> {
   const id = uuid.value
@@ -527,41 +546,26 @@ async function finishAndSync(extras: FinishExtras = {}): Promise<string | null> 
     chargeDriverElapsed.value,
     extras,
   )
-  if (isInsideShell()) {
-    const payloadJson = JSON.stringify(record)
-    try {
-      await invoke('roasts_insert', { localUuid: id, payloadJson })
-    } catch (error) {
-      console.error(`${TAG} failed to persist roast locally`, error)
-      throw error
-    }
-    if (finishedFor === id) return id
-    try {
-      await invoke('inventory_outbox_enqueue_generic', {
-        eventType: 'roast.complete',
-        payloadJson,
-        localUuid: id,
-      })
-    } catch (error) {
-      console.error(`${TAG} failed to enqueue roast.complete`, error)
-      throw error
-    }
-    void useInventory().drainOutbox()
-  } else if (finishedFor === id) {
-    return id
+  if (!isInsideShell()) return id
+  const payloadJson = JSON.stringify(record)
+  const steps = finishingSteps(ctx, extras)
+  try {
+    await invoke('roasts_insert', {
+      localUuid: id,
+      payloadJson,
+      outboxPayload: payloadJson,
+      ...steps,
+    })
+  } catch (error) {
+    console.error(`${TAG} failed to persist roast locally`, error)
+    throw error
   }
-  finishedFor = id
-  const green = ctx?.targetGreenKg ?? null
-  if (green !== null && green > 0) {
-    try {
-      const inventory = useInventory()
-      const lot = inventory.lotLocalUuidByCloudId(ctx?.dryInventoryId ?? null)
-      if (lot !== null) await inventory.depleteLotLocal(lot, green * 1000)
-    } catch (error) {
-      console.warn(`${TAG} local green depletion failed`, error)
-    }
-  }
-  await setLotStatus(ctx, null)
+  const inventory = useInventory()
+  void inventory.drainOutbox()
+  if (steps.lotLocalUuid !== undefined)
+    await inventory.refreshLocal().catch((error: unknown) => {
+      console.warn(`${TAG} green lot reload failed`, error)
+    })
   return id
 }
 
