@@ -277,9 +277,9 @@ describe('the roast a crash left behind', () => {
       ])
       expect(record.samples.map((s) => s.t)).toEqual(Array.from({ length: 90 }, (_, i) => i - 60))
       expect(record.roasted_weight_kg).toBe(8.5)
-      expect(
-        calls('inventory_outbox_enqueue_generic').map((a) => [a.eventType, a.localUuid]),
-      ).toEqual([['roast.complete', uuid]])
+      // Its roast.complete goes in the same call, once; nothing is queued beside it.
+      expect(inserted[0].outboxPayload).toBe(inserted[0].payloadJson)
+      expect(calls('inventory_outbox_enqueue_generic')).toEqual([])
 
       // Nothing written for the resumed roast; the journal goes once it is put away.
       expect(calls('roast_journal_write')).toEqual([])
