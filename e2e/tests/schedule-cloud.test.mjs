@@ -1,9 +1,11 @@
 // The schedule screen of a plant linked to a tenant (the stub tenant): the tenant's batches on
-// screen, a weigh-out sent to it, a refused one taken back, and the cached batches offline.
+// screen, a weigh-out sent to it, a refused one taken back, a batch scheduled while the tenant is
+// slow, and the cached batches offline.
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
+import { Key } from 'selenium-webdriver'
 import { makeRunDir, openApp, PATIENCE_MS, removeRunDir, startWorker } from '../support/harness.mjs'
-import { goTo, inPage, setLocale, settled } from '../support/screens.mjs'
+import { goTo, inPage, setLocale, settled, until } from '../support/screens.mjs'
 import { startStubTenant } from '../support/stub-tenant.mjs'
 
 const isoDay = (day) => {
@@ -173,6 +175,41 @@ describe('the schedule screen linked to a tenant', () => {
       '502 Planning 500 g',
     ])
     assert.equal(tenant.fixtures['schedule/today'][1].weight_state, 'pending')
+  })
+
+  test('Return twice on Schedule while the tenant takes 5 s to answer creates one batch', async () => {
+    const created = () =>
+      tenant.requests.filter((r) => r.method === 'POST' && r.path === '/api/bridge/schedules')
+    tenant.script('/api/bridge/schedules', { delayMs: 5000 }, { method: 'POST', times: 1 })
+    await app.click('[data-test=add-roast]')
+    await settled(app)
+    await app.click('[data-test=lot-picker] .v-field')
+    await until(
+      app,
+      'the Huila lot in the open picker',
+      `const item = [...document.querySelectorAll('.v-overlay--active .v-list-item')]
+         .find((e) => e.textContent.includes('Huila'))
+       if (!item) return false
+       item.click()
+       return true`,
+    )
+    await settled(app)
+    await app.typeInto('[data-test=lot-weight] input', '6')
+    await inPage(app, "document.querySelector('[data-test=schedule-submit]').focus(); return null")
+    await app.driver.actions().sendKeys(Key.RETURN).perform()
+    await tenant.waitForRequest({ method: 'POST', path: '/api/bridge/schedules' })
+    // the button shows its spinner and keeps the focus: a second Return reaches it
+    await app.driver.actions().sendKeys(Key.RETURN).perform()
+    await until(
+      app,
+      'the dialog closed after the answer',
+      "return !document.querySelector('.v-overlay--active [data-test=schedule-roast-dialog]')",
+    )
+    assert.equal(created().length, 1, 'one POST for one batch')
+    assert.deepEqual(
+      [created()[0].body.green_weight_kg, created()[0].body.dry_inventory_id],
+      [6, 12],
+    )
   })
 
   test('offline after a restart: the cached batches and the offline banner, no call to the tenant', async () => {

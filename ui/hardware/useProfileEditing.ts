@@ -2,6 +2,7 @@
 // starting it. A fresh set per mount.
 import { computed, ref, shallowRef, toRaw } from 'vue'
 import type { ConnectorType, HardwareProfile, TelemetrySample } from '../bridge'
+import { useBusy } from '../shared/useBusy'
 import { hasOwnMaps, mapsAfterConnectionChange, presetFor } from './presetMaps'
 import { loadProfileSecrets } from './profileSecrets'
 import type { useHardware } from './useHardware'
@@ -71,6 +72,11 @@ export function useProfileEditing(
   const diagnosticsPath = ref<string | null>(null)
   const importError = ref<string | null>(null)
   const makerFilter = ref('')
+  // Each button of the pane runs once at a time; Stop has its own guard, as it must end a
+  // connection attempt that hangs. The flows inside them call each other unguarded.
+  const connectGuard = useBusy().guard
+  const stopGuard = useBusy().guard
+  const saveGuard = useBusy().guard
 
   const profileChoices = computed(() => {
     const stored = new Set(storedProfiles.value.map((p) => p.id))
@@ -321,12 +327,12 @@ export function useProfileEditing(
     loadPane,
     selectProfile,
     saveEdited,
-    duplicateEdited,
-    connectEdited,
+    duplicateEdited: saveGuard(duplicateEdited),
+    connectEdited: connectGuard(connectEdited),
     startEdited,
-    stopAll,
+    stopAll: stopGuard(stopAll),
     exportEdited,
-    importProfileFile,
+    importProfileFile: saveGuard(importProfileFile),
     exportDiagnosticsFile,
     setConnector,
     choosePort,

@@ -203,21 +203,54 @@ describe('reset to queue and edits', () => {
     expect(h.deps.request).not.toHaveBeenCalled()
   })
 
-  it('an edit of a cloud batch goes to adjust with all three values and patches only the set ones', async () => {
+  // The dialog starts from the row's date 2026-05-14, time 08:00 and empty notes.
+  it.each([
+    {
+      edit: 'a new date',
+      values: { scheduled_date: '2026-05-15', scheduled_time: '08:00', roast_notes: '' },
+      body: { scheduled_date: '2026-05-15' },
+      shown: { date: '2026-05-15', time: '08:00' },
+    },
+    {
+      edit: 'notes alone',
+      values: { scheduled_date: '2026-05-14', scheduled_time: '08:00', roast_notes: 'slow start' },
+      body: { roast_notes: 'slow start' },
+      shown: { date: '2026-05-14', time: '08:00' },
+    },
+    {
+      edit: 'a cleared time',
+      values: { scheduled_date: '2026-05-14', scheduled_time: '', roast_notes: '' },
+      body: { scheduled_time: '' },
+      shown: { date: '2026-05-14', time: '—' },
+    },
+    {
+      edit: 'every value',
+      values: { scheduled_date: '2026-05-16', scheduled_time: '09:30', roast_notes: 'n' },
+      body: { scheduled_date: '2026-05-16', scheduled_time: '09:30', roast_notes: 'n' },
+      shown: { date: '2026-05-16', time: '09:30' },
+    },
+    {
+      edit: 'nothing',
+      values: { scheduled_date: '2026-05-14', scheduled_time: '08:00', roast_notes: '' },
+      body: null,
+      shown: { date: '2026-05-14', time: '08:00' },
+    },
+  ])('an edit of a cloud batch with $edit sends only that to adjust', async (c) => {
     const h = harness({ connected: true })
-    await h.actions.saveEdit(h.put(item(42)), {
-      scheduled_date: '2026-05-15',
-      scheduled_time: '',
-      roast_notes: 'slow start',
-    })
-    expect(h.rows.get(42)).toMatchObject({ date: '2026-05-15', time: '08:00' })
-    const [path, body] = h.deps.request.mock.calls[0]
-    expect(path).toBe('/api/bridge/schedules/42/adjust')
-    expect(JSON.parse(body)).toEqual({
-      scheduled_date: '2026-05-15',
-      scheduled_time: '',
-      roast_notes: 'slow start',
-    })
+    await h.actions.saveEdit(h.put(item(42)), c.values)
+    expect(h.rows.get(42)).toMatchObject(c.shown)
+    const sent = h.deps.request.mock.calls.map(([path, body]) => [
+      path,
+      JSON.parse(body) as unknown,
+    ])
+    expect(sent).toEqual(c.body ? [['/api/bridge/schedules/42/adjust', c.body]] : [])
+  })
+
+  it('a time the dialog cannot show is no change when left empty', async () => {
+    const h = harness({ connected: true })
+    const row = h.put(item(42, { time: '—', date: '' }))
+    await h.actions.saveEdit(row, { scheduled_date: '', scheduled_time: '', roast_notes: '' })
+    expect(h.deps.request).not.toHaveBeenCalled()
   })
 
   it('a failed adjust takes the new date back and shows the snackbar', async () => {

@@ -59,6 +59,30 @@ export interface EditValues {
   roast_notes: string
 }
 
+/** Where the edit dialog starts: the row's date and time where they have the inputs' form. */
+export function editStart(row: Pick<ScheduleItem, 'date' | 'time'>): EditValues {
+  return {
+    scheduled_date: /^\d{4}-\d{2}-\d{2}$/.test(row.date) ? row.date : '',
+    scheduled_time: /^\d{2}:\d{2}$/.test(row.time) ? row.time : '',
+    roast_notes: '',
+  }
+}
+
+/**
+ * The values of an edit that differ from where the dialog started: the adjust call sends only
+ * these, so an untouched date or empty notes never overwrite what the cloud holds.
+ */
+export function editChanges(
+  row: Pick<ScheduleItem, 'date' | 'time'>,
+  values: EditValues,
+): Partial<EditValues> {
+  const start = editStart(row)
+  const keys = Object.keys(start) as (keyof EditValues)[]
+  return Object.fromEntries(
+    keys.filter((key) => values[key] !== start[key]).map((key) => [key, values[key]]),
+  )
+}
+
 /** What the actions use of the stores; the screen passes the real ones. */
 export interface ActionDeps {
   isConnected: () => boolean
@@ -181,14 +205,19 @@ export function createScheduleActions(deps: ActionDeps) {
       if (ok) await deps.reloadLocalSchedules()
     },
 
-    /** Only a cloud batch while connected keeps an edit; the screen offers it nowhere else. */
+    /**
+     * Only a cloud batch while connected keeps an edit; the screen offers it nowhere else. An
+     * edit that changed nothing sends nothing; a cleared time is sent empty and shows none.
+     */
     async saveEdit(row: ScheduleItem, values: EditValues): Promise<void> {
       if (viaLocal(row)) return
+      const body = editChanges(row, values)
+      if (Object.keys(body).length === 0) return
       const change: Partial<ScheduleItem> = {}
-      if (values.scheduled_date) change.date = values.scheduled_date
-      if (values.scheduled_time) change.time = values.scheduled_time
+      if (body.scheduled_date) change.date = body.scheduled_date
+      if (body.scheduled_time !== undefined) change.time = body.scheduled_time || '—'
       const undo = patch(row, change)
-      await cloud(undo, cloudPath(row, 'adjust'), values)
+      await cloud(undo, cloudPath(row, 'adjust'), body)
     },
 
     /** The live session reports the start itself; this only hands over to the live screen. */
