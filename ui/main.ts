@@ -1,4 +1,5 @@
 import { createApp } from 'vue'
+import type { EChartsType } from 'echarts/core'
 import { forwardConsoleToLog } from './bridge'
 import { useConnection, useDevice, useTeam } from './cloud'
 import { useHardware } from './hardware/useHardware'
@@ -49,6 +50,8 @@ declare global {
       stopRoastJournal: typeof stopRoastJournal
       useRoastTarget: typeof useRoastTarget
       useTeam: typeof useTeam
+      /** The ECharts instance drawn in `element`, to read what it laid out. */
+      chartOf: (element: HTMLElement) => Promise<EChartsType | null>
     }
   }
 }
@@ -80,6 +83,9 @@ if (navigator.webdriver) {
     stopRoastJournal,
     useRoastTarget,
     useTeam,
+    // Loaded on first use: the first screen carries no chart library.
+    chartOf: (element) =>
+      import('./charts/echarts').then(({ echarts }) => echarts.getInstanceByDom(element) ?? null),
   }
 }
 

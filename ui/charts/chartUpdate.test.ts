@@ -36,8 +36,10 @@ describe('planChartUpdate', () => {
     const next = option(11)
     const update = planChartUpdate(first.frame, next)
     expect(update.settings).toEqual({})
+    // The tooltip reads the points it was built with: the new one goes along.
     expect(update.option).toEqual({
       series: next.series.map((s) => ({ id: s.id, data: s.data })),
+      tooltip: { formatter: next.tooltip.formatter },
     })
     expect(update.frame).toBe(first.frame)
   })

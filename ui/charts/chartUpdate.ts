@@ -30,7 +30,11 @@ export function planChartUpdate(previous: string | null, option: RoastChartOptio
   if (frame !== previous) return { frame, option, settings: REPLACE_WHOLE }
   return {
     frame,
-    option: { series: option.series.map(({ id, data }) => ({ id, data })) },
+    option: {
+      series: option.series.map(({ id, data }) => ({ id, data })),
+      // It reads the curves' values itself: the one of the previous points would show those.
+      tooltip: { formatter: option.tooltip.formatter },
+    },
     settings: {},
   }
 }

@@ -443,22 +443,36 @@ describe('roast chart option', () => {
       silent: true,
       lineStyle: { color: '#a3e635', width: 1.4 },
     })
-    expect(series(option, 's-analysis-text').data).toEqual([
-      {
-        value: [400, 180],
-        itemStyle: { color: '#f472b6' },
-        label: { formatter: 'Gas down', color: '#f472b6' },
-      },
-    ])
+    const [note] = series(option, 's-analysis-text').data as {
+      label: { formatter: () => string }
+    }[]
+    expect(note).toMatchObject({
+      value: [400, 180],
+      itemStyle: { color: '#f472b6' },
+      label: { color: '#f472b6' },
+    })
+    expect(note.label.formatter()).toBe('Gas down')
   })
 
   it('the tooltip lists the named curves that have a value, RoR without a degree sign', () => {
-    const text = tooltipText([
-      { seriesName: 'BT', value: [545, 201.4], color: '#ff7a45', axisValue: 545 },
-      { seriesName: 'ET', value: [545, null], color: '#5eead4', axisValue: 545 },
-      { seriesName: 'RoR', value: [545, 8.6], color: '#b48cf2', axisValue: 545 },
-      { seriesName: 'Target RoR', value: [545, 9.4], color: '#b48cf2', axisValue: 545 },
-      { seriesName: 'gas', value: [545, 40], color: '#ffd166', axisValue: 545 },
+    const curve = (name: string, color: string, points: [number, number | null][]) => ({
+      name,
+      color,
+      points,
+    })
+    const text = tooltipText(545, [
+      curve('BT', '#ff7a45', [
+        [540, 199],
+        [546, 201.4],
+      ]),
+      curve('ET', '#5eead4', [[545, null]]),
+      curve('RoR', '#b48cf2', [[545, 8.6]]),
+      // ends before the pointer
+      curve('Target ET', '#5eead4', [[500, 230]]),
+      curve('Target RoR', '#b48cf2', [
+        [530, 9.4],
+        [560, 12],
+      ]),
     ])
     const lines = text.split('<br/>').map((l) => l.replace(/<span[^>]*><\/span>/, ''))
     expect(lines).toEqual(['9:05', 'BT 201°', 'RoR 9', 'Target RoR 9'])

@@ -104,7 +104,10 @@ const LANE_AXES: Record<LaneKey, { name: string; max: number; fill: number }> = 
 
 /** The smoothing of displayed BT and ET. */
 const CURVE_WINDOW = 5
-const GRID_SIDES = { left: 56, right: 70 }
+// ECharts 6 shrinks each grid on its own until everything around it fits, which moves a lane
+// whose name or time labels stand out a few pixels away from the main plot. Only labels cut off
+// at the chart's edge may shrink a grid; the names sit in the margins kept for them.
+const GRID_SIDES = { left: 56, right: 70, outerBoundsContain: 'axisLabel' }
 const TOOLTIP_NAMES = new Set(['BT', 'ET', 'RoR', 'Target BT', 'Target ET', 'Target RoR'])
 const RATE_NAMES = new Set(['RoR', 'Target RoR'])
 
@@ -535,7 +538,7 @@ export function buildRoastChartOption(
       data: extras.dots.map((d) => ({
         value: [d.x, temp(d.y)],
         itemStyle: { color: d.color, borderColor: '#fff', borderWidth: 1.5 },
-        label: { formatter: d.label, color: readable(d.color) },
+        label: { formatter: literal(d.label), color: readable(d.color) },
       })),
       label: {
         show: true,
@@ -604,34 +607,77 @@ export function buildRoastChartOption(
         lineStyle: { color: theme.pointer, type: 'dashed' },
         crossStyle: { color: theme.pointer, type: 'dashed' },
       },
-      formatter: tooltipText,
+      formatter: (params: TooltipParam | TooltipParam[]) => {
+        const first = Array.isArray(params) ? params.at(0) : params
+        return first ? tooltipText(Number(first.axisValue), tooltipCurves(series)) : ''
+      },
     },
     axisPointer: { link: [{ xAxisIndex: 'all' }] },
   }
 }
 
 interface TooltipParam {
-  seriesName?: string
-  value?: unknown
-  color?: unknown
   axisValue?: unknown
 }
 
-/** The tooltip's HTML: the time, then each named curve with a value there. */
-export function tooltipText(params: TooltipParam | TooltipParam[]): string {
-  const list = Array.isArray(params) ? params : [params]
-  if (list.length === 0) return ''
-  const lines = [formatClock(Number(list[0].axisValue))]
-  for (const p of list) {
-    const name = p.seriesName ?? ''
-    if (!TOOLTIP_NAMES.has(name)) continue
-    const value: unknown = Array.isArray(p.value) ? p.value[1] : null
-    if (typeof value !== 'number' || !Number.isFinite(value)) continue
-    const color = typeof p.color === 'string' ? p.color : 'currentColor'
-    const dot = `<span style="display:inline-block;width:8px;height:8px;border-radius:50%;margin-right:6px;background:${color}"></span>`
-    lines.push(`${dot}${name} ${Math.round(value)}${RATE_NAMES.has(name) ? '' : '°'}`)
+/** A curve the tooltip reads: points in time order. */
+export interface TooltipCurve {
+  name: string
+  color: string
+  points: readonly (readonly [number, number | null])[]
+}
+
+function tooltipCurves(series: readonly ChartSeries[]): TooltipCurve[] {
+  const curves: TooltipCurve[] = []
+  for (const s of series) {
+    if (!s.name || !TOOLTIP_NAMES.has(s.name)) continue
+    const style = s.lineStyle as { color?: unknown } | undefined
+    curves.push({
+      name: s.name,
+      color: typeof style?.color === 'string' ? style.color : 'currentColor',
+      points: s.data as [number, number | null][],
+    })
+  }
+  return curves
+}
+
+/** The value of the point nearest `time`, or null outside the curve's time span. */
+export function valueAt(points: TooltipCurve['points'], time: number): number | null {
+  const n = points.length
+  if (n === 0 || !(time >= points[0][0] && time <= points[n - 1][0])) return null
+  let lo = 0
+  let hi = n - 1
+  while (hi - lo > 1) {
+    const mid = (lo + hi) >> 1
+    if (points[mid][0] <= time) lo = mid
+    else hi = mid
+  }
+  const nearest = time - points[lo][0] <= points[hi][0] - time ? lo : hi
+  return finiteOrNull(points[nearest][1])
+}
+
+/**
+ * The tooltip's HTML: the time, then each named curve with a value there. The chart library
+ * hands over only the curves with a point closest to the pointer, and the live curve and the
+ * reference are sampled at different times: so each curve is read here at the pointer's time.
+ */
+export function tooltipText(time: number, curves: readonly TooltipCurve[]): string {
+  const lines = [formatClock(time)]
+  for (const curve of curves) {
+    const value = valueAt(curve.points, time)
+    if (value === null) continue
+    const dot = `<span style="display:inline-block;width:8px;height:8px;border-radius:50%;margin-right:6px;background:${curve.color}"></span>`
+    lines.push(`${dot}${curve.name} ${Math.round(value)}${RATE_NAMES.has(curve.name) ? '' : '°'}`)
   }
   return lines.join('<br/>')
+}
+
+/**
+ * A label that prints `text` as written: a string formatter would read "{a}" or "{c}" in a note
+ * as the chart library's placeholders.
+ */
+function literal(text: string): () => string {
+  return () => text
 }
 
 function coordinate(value: unknown): number {
@@ -689,7 +735,7 @@ function analysisSeries(
       texts.push({
         value: [x, temp(y)],
         itemStyle: { color: shape.color },
-        label: { formatter: shape.text, color: shape.color },
+        label: { formatter: literal(shape.text), color: shape.color },
       })
     }
   }

@@ -1,0 +1,192 @@
+// The option as ECharts lays it out and draws it (server-side, without a canvas): faults that
+// only show in the drawn chart, never in the option itself.
+import { afterEach, describe, expect, it } from 'vitest'
+import * as echarts from 'echarts'
+import type { ParsedCurve } from './curvePayload'
+import { planChartUpdate } from './chartUpdate'
+import { buildRoastChartOption } from './roastChartOption'
+import type {
+  ChartLaneFlags,
+  RoastChartCurve,
+  RoastChartExtras,
+  RoastChartOption,
+} from './roastChartOption'
+import { CHART_COLOR_DEFAULTS } from './useChartColors'
+import type { LaneKey } from './useChartLanes'
+
+const charts: echarts.ECharts[] = []
+afterEach(() => {
+  for (const chart of charts.splice(0)) chart.dispose()
+})
+
+function draw(option: RoastChartOption, height: number): echarts.ECharts {
+  const chart = echarts.init(null, null, { renderer: 'svg', ssr: true, width: 900, height })
+  charts.push(chart)
+  chart.setOption(option as echarts.EChartsCoreOption)
+  return chart
+}
+
+/** A curve sampled every `step` seconds from `from` to `to`, rising 10 °C a minute from 100. */
+function curve(from: number, to: number, step: number): RoastChartCurve {
+  const timex = Array.from(
+    { length: Math.floor((to - from) / step) + 1 },
+    (_, i) => from + i * step,
+  )
+  return {
+    timex,
+    bt: timex.map((t) => 100 + t / 6),
+    et: timex.map(() => 230),
+    gas: timex.map(() => 60),
+    fan: timex.map(() => 30),
+    drum: timex.map(() => 55),
+  }
+}
+
+function ghostOf(c: RoastChartCurve): ParsedCurve {
+  return {
+    timex: c.timex.slice(),
+    bt: c.bt.slice(),
+    et: c.et.slice(),
+    gas: null,
+    fan: null,
+    drum: null,
+    events: [],
+  }
+}
+
+function build(
+  c: RoastChartCurve,
+  extras: RoastChartExtras,
+  lanes: ChartLaneFlags = { gas: true, fan: true, drum: true },
+  laneNames?: Record<LaneKey, string>,
+  live = false,
+): RoastChartOption {
+  return buildRoastChartOption(
+    c,
+    780,
+    [],
+    extras,
+    true,
+    'celsius',
+    lanes,
+    CHART_COLOR_DEFAULTS,
+    { deltaSpanSeconds: 15, smoothWindow: 7, live, optimalPostRoast: true, smoothCurves: false },
+    laneNames,
+  )
+}
+
+interface Rect {
+  x: number
+  y: number
+  width: number
+  height: number
+}
+
+function gridRects(chart: echarts.ECharts, count: number): Rect[] {
+  const model = (chart as unknown as { getModel(): echarts.Model }).getModel() as unknown as {
+    getComponent(type: string, index: number): { coordinateSystem: { getRect(): Rect } }
+  }
+  return Array.from({ length: count }, (_, i) =>
+    model.getComponent('grid', i).coordinateSystem.getRect(),
+  )
+}
+
+/** Every text ECharts drew. */
+function drawnTexts(chart: echarts.ECharts): string[] {
+  const svg = chart.renderToSVGString()
+  return [...svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) =>
+    m[1].replace(/&#(\d+);/g, (_, code: string) => String.fromCharCode(Number(code))),
+  )
+}
+
+type Formatter = (params: unknown) => string
+
+function tooltipLines(formatter: Formatter, params: unknown): string[] {
+  return formatter(params)
+    .split('<br/>')
+    .map((line) => line.replace(/<span[^>]*><\/span>/, ''))
+}
+
+describe('the drawn roast chart', () => {
+  const long = { gas: 'Gasleistung', fan: 'Ventilator', drum: 'Trommeldrehzahl' }
+  it.each([
+    { name: 'three lanes, a short chart', lanes: { gas: true, fan: true, drum: true }, h: 300 },
+    { name: 'three lanes, a tall chart', lanes: { gas: true, fan: true, drum: true }, h: 720 },
+    { name: 'the drum alone', lanes: { gas: false, fan: false, drum: true }, h: 480 },
+    {
+      name: 'long lane names',
+      lanes: { gas: true, fan: true, drum: true },
+      h: 560,
+      names: long,
+    },
+  ])('every lane spans the main plot in time: $name', ({ lanes, h, names }) => {
+    const c = curve(0, 600, 2)
+    const option = build(c, { ghost: ghostOf(c) }, lanes, names)
+    const chart = draw(option, h)
+    const rects = gridRects(chart, option.grid.length)
+    const [main] = rects
+    expect(main).toMatchObject({ x: 56, width: 900 - 56 - 70 })
+    for (const [i, rect] of rects.entries()) {
+      expect([rect.x, rect.width], `grid ${i}`).toEqual([main.x, main.width])
+      // the same time at the same pixel on every row
+      for (const time of [0, 300, 780])
+        expect(chart.convertToPixel({ xAxisIndex: i }, time)).toBeCloseTo(
+          chart.convertToPixel({ xAxisIndex: 0 }, time),
+          6,
+        )
+    }
+  })
+
+  it('a note and a dot print braces as written', () => {
+    const c = curve(0, 300, 2)
+    const note = 'Note {a} / {c}'
+    const chart = draw(
+      build(c, {
+        analysis: [{ kind: 'text', x: 300, y: 180, text: note, color: '#f472b6', id: 'a_1' }],
+        dots: [{ x: 60, y: 110, label: '{b|TP} {c}', color: '#ff7a45' }],
+      }),
+      480,
+    )
+    const texts = drawnTexts(chart)
+    expect(texts).toContain(note)
+    expect(texts).toContain('{b|TP} {c}')
+    expect(texts.join('\n')).not.toMatch(/s-analysis-text|300,180/)
+  })
+
+  it('the tooltip shows the live and the target values together', () => {
+    // Live samples at odd seconds, the target at even ones: never the same time.
+    const live = curve(1, 181, 2)
+    const target = curve(0, 600, 2)
+    const chart = draw(build(live, { ghost: ghostOf(target) }, undefined, undefined, true), 480)
+    const held = () =>
+      (
+        chart as unknown as {
+          getModel(): { getComponent(t: string): { get(k: string): Formatter } }
+        }
+      )
+        .getModel()
+        .getComponent('tooltip')
+        .get('formatter')
+    // ECharts hands over only the curves whose point is nearest the pointer: here the target's.
+    const atTarget = [{ seriesName: 'Target BT', axisValue: 120, value: [120, 120] }]
+    const lines = tooltipLines(held(), atTarget)
+    expect(lines[0]).toBe('2:00')
+    expect(lines).toEqual(expect.arrayContaining(['BT 120°', 'Target BT 120°']))
+    // past the live curve's end only the target is read
+    expect(tooltipLines(held(), [{ axisValue: 400 }]).filter((l) => l.startsWith('BT'))).toEqual([])
+
+    // Later samples (holding the last BT, so nothing but points changed) hand over only points;
+    // the chart's tooltip reads those.
+    const extended = curve(1, 421, 2)
+    const held130 = { ...extended, bt: extended.bt.map((v, i) => (i < live.bt.length ? v : 130)) }
+    const withTarget = (c: RoastChartCurve) =>
+      build(c, { ghost: ghostOf(target) }, undefined, undefined, true)
+    const first = planChartUpdate(null, withTarget(live))
+    const update = planChartUpdate(first.frame, withTarget(held130))
+    expect(update.settings).toEqual({})
+    chart.setOption(update.option as echarts.EChartsCoreOption, update.settings)
+    expect(tooltipLines(held(), [{ axisValue: 400 }])).toEqual(
+      expect.arrayContaining(['BT 130°', 'Target BT 167°']),
+    )
+  })
+})
