@@ -328,6 +328,64 @@ describe('the DROP dialog', () => {
   })
 
   it.each([
+    { green: '10', roasted: '8.46', loss: '15.4% roast loss', error: '', save: true, skip: true },
+    { green: '', roasted: '8.46', loss: '', error: '', save: true, skip: true },
+    { green: '10', roasted: '', loss: '', error: '', save: false, skip: true },
+    ...['0', '-2'].map((green) => ({
+      green,
+      roasted: '8.46',
+      loss: '',
+      error: 'Enter a weight above 0',
+      save: false,
+      skip: false,
+    })),
+  ])(
+    'no batch, green "$green" and roasted "$roasted": "$loss", save $save, skip $skip',
+    async (c) => {
+      await openScreen({ context: null })
+      await drop()
+      expect(document.querySelector('[data-test=drop-green]')).toBeNull()
+      await type('green-input', c.green)
+      await type('roasted', c.roasted)
+      expect(shown('loss')).toBe(c.loss)
+      expect(shown('green-input')).toContain('Green in')
+      expect(shown('green-input').includes('Enter a weight above 0')).toBe(c.error !== '')
+      expect(saveButton().disabled).toBe(!c.save)
+      expect(($('[data-test=drop-skip]') as HTMLButtonElement).disabled).toBe(!c.skip)
+    },
+  )
+
+  it.each([
+    { unit: 'metric', green: '9.5', roasted: '8', stored: 9.5, loss: 15.8, skip: false },
+    { unit: 'imperial', green: '22.05', roasted: '17.64', stored: 10.0017, loss: 20, skip: false },
+    { unit: 'metric', green: '9.5', roasted: '8', stored: 9.5, loss: null, skip: true },
+  ])(
+    'no batch, $unit, skip $skip: the green weight typed reaches the record as $stored kg',
+    async (c) => {
+      const page = await openScreen({ context: null, mirror: { 'units.weight': c.unit } })
+      await drop()
+      await type('green-input', c.green)
+      await type('roasted', c.roasted)
+      await click(c.skip ? buttonNamed('Skip for now') : saveButton())
+      expect(page.inserted[0].green_weight_kg).toBeCloseTo(c.stored, 4)
+      expect(page.inserted[0].weight_loss_pct).toBe(c.loss)
+      expect(dialog()).toBeNull()
+    },
+  )
+
+  it('no batch and no green weight typed stores the roast as before, without one', async () => {
+    const page = await openScreen({ context: null })
+    await drop()
+    await type('roasted', '8')
+    await click(saveButton())
+    expect(page.inserted[0]).toMatchObject({
+      green_weight_kg: null,
+      roasted_weight_kg: 8,
+      weight_loss_pct: null,
+    })
+  })
+
+  it.each([
     { unit: 'metric', green: '10.00 kg', prefill: '8.50' },
     { unit: 'imperial', green: '22.05 lb', prefill: '18.74' },
   ])('prefills from the newest like roast, in the $unit unit', async (c) => {

@@ -187,12 +187,38 @@ describe('chart export', () => {
 })
 
 describe('batch list', () => {
-  it('shows the demonstration day while the schedule is empty: running, then waiting, then done', async () => {
-    await openCockpit()
-    const nums = [...document.querySelectorAll('[data-test="cockpit-rows"] [data-num]')].map(
-      (el) => (el as HTMLElement).dataset.num,
+  function listed(): string[] {
+    return [...document.querySelectorAll('[data-test="cockpit-rows"] [data-num]')].map(
+      (el) => (el as HTMLElement).dataset.num ?? '',
     )
-    expect(nums).toEqual(['3', '1', '2'])
+  }
+
+  function exampleLabel(): string | null {
+    return document.querySelector('[data-test="cockpit-example"]')?.textContent.trim() ?? null
+  }
+
+  it('shows the example day, marked as one, while the schedule is empty and no roast runs', async () => {
+    await openCockpit()
+    expect(listed()).toEqual(['3', '1', '2'])
+    expect(exampleLabel()).toBe('Example schedule')
+  })
+
+  it.each([
+    { name: 'charged without a batch', drop: false },
+    { name: 'dropped without a batch', drop: true },
+  ])('lists no example batch beside a roast $name', async (c) => {
+    const session = useRoastSession()
+    await openCockpit()
+    appendLiveSample(sample(5))
+    session.recordEvent('charge')
+    if (c.drop) {
+      appendLiveSample(sample(400))
+      session.recordEvent('drop')
+    }
+    await flushPromises()
+    expect(session.status.value).toBe(c.drop ? 'completed' : 'roasting')
+    expect(listed()).toEqual([])
+    expect(exampleLabel()).toBeNull()
   })
 })
 

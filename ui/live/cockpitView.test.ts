@@ -3,6 +3,7 @@ import type { TelemetrySample } from '../bridge'
 import {
   cockpitRows,
   controlValue,
+  listedSchedule,
   phaseShares,
   runningScheduleKey,
   sensorLines,
@@ -47,6 +48,16 @@ describe('the cockpit’s batch list', () => {
       row(3, { date: '2026-05-13', time: '—' }),
     ]
     expect(cockpitRows(rows, null).map((r) => r.num)).toEqual([3, 2, 1])
+  })
+
+  it.each([
+    { name: 'stored rows, no roast', stored: [row(5)], roast: false, nums: [5], example: false },
+    { name: 'stored rows and a roast', stored: [row(5)], roast: true, nums: [5], example: false },
+    { name: 'nothing stored, no roast', stored: [], roast: false, nums: [1, 2], example: true },
+    { name: 'nothing stored beside a roast', stored: [], roast: true, nums: [], example: false },
+  ])('$name: lists $nums, example $example', (c) => {
+    const listed = listedSchedule(c.stored, [row(1), row(2)], c.roast)
+    expect([listed.rows.map((r) => r.num), listed.example]).toEqual([c.nums, c.example])
   })
 
   it.each([

@@ -58,6 +58,19 @@ export function cockpitRows<T extends CockpitRow>(
     .map((entry) => entry.row)
 }
 
+/**
+ * Where the list's batches come from: the stored ones, else the example day, but the example day
+ * only while no roast is bound or under way, so that no made-up batch stands beside a real roast.
+ */
+export function listedSchedule<T extends CockpitRow>(
+  stored: readonly T[],
+  example: readonly T[],
+  roastUnderWay: boolean,
+): { rows: readonly T[]; example: boolean } {
+  if (stored.length > 0 || roastUnderWay) return { rows: stored, example: false }
+  return { rows: example, example: true }
+}
+
 /** The green weight as a row shows it: the weighed kilograms, else the planned text. */
 export function rowWeight(row: CockpitRow): string {
   return typeof row.actualGreenKg === 'number' ? `${row.actualGreenKg.toFixed(1)} kg` : row.weight

@@ -1,5 +1,7 @@
-// The DROP dialog's guess: the loss this batch is likely to have.
+// The DROP dialog's readings: the loss this batch is likely to have, and the green weight typed
+// for a roast of no batch.
 import type { RoastListItem } from '../roasts/useRoasts'
+import { fieldNumber } from '../shared/fields'
 import type { RoastContext } from './useRoastSession'
 
 const SAME_GREEN_KG = 0.01
@@ -27,4 +29,14 @@ export function predictedLossPct(
         Math.abs(r.actualGreenKg - green) <= SAME_GREEN_KG,
     )
   return match?.lossPct ?? null
+}
+
+/**
+ * The green weight typed for a roast of no batch: nothing typed is no weight, anything else must
+ * be a weight above 0.
+ */
+export function typedGreen(text: string): { value: number | null; valid: boolean } {
+  if (text.trim() === '') return { value: null, valid: true }
+  const value = fieldNumber(text)
+  return value !== null && value > 0 ? { value, valid: true } : { value: null, valid: false }
 }

@@ -309,6 +309,7 @@ describe('the roast record', () => {
       context?: Partial<RoastContext>
       events?: RoastEvent[]
       roastedWeightKg?: number | null
+      greenWeightKg?: number | null
       samples?: LiveSample[]
     } = {},
   ) {
@@ -327,6 +328,9 @@ describe('the roast record', () => {
       100,
       {
         roastedWeightKg: overrides.roastedWeightKg === undefined ? 10.2 : overrides.roastedWeightKg,
+        ...(overrides.greenWeightKg === undefined
+          ? {}
+          : { greenWeightKg: overrides.greenWeightKg }),
         agtronWhole: 85,
         notes: 'even colour',
         target: TARGET,
@@ -363,14 +367,26 @@ describe('the roast record', () => {
   })
 
   it.each([
-    { green: 10, roasted: 8.46, loss: 15.4 },
-    { green: 10, roasted: null, loss: null },
-    { green: 0, roasted: 8, loss: null },
-  ])('weight loss of $green kg to $roasted kg: $loss', ({ green, roasted, loss }) => {
-    expect(
-      record({ context: { targetGreenKg: green }, roastedWeightKg: roasted }).weight_loss_pct,
-    ).toBe(loss)
-  })
+    { green: 10, weighedIn: null, roasted: 8.46, stored: 10, loss: 15.4 },
+    { green: 10, weighedIn: null, roasted: null, stored: 10, loss: null },
+    { green: 0, weighedIn: null, roasted: 8, stored: 0, loss: null },
+    // A roast of no batch carries the green weight weighed in at the drop.
+    { green: null, weighedIn: 10, roasted: 8.46, stored: 10, loss: 15.4 },
+    { green: null, weighedIn: 10, roasted: null, stored: 10, loss: null },
+    { green: null, weighedIn: null, roasted: 8.46, stored: null, loss: null },
+    // The batch's own weight is the one taken out of the stock, so it stays.
+    { green: 10, weighedIn: 12, roasted: 8.46, stored: 10, loss: 15.4 },
+  ])(
+    'green $green kg (weighed in $weighedIn) to $roasted kg: stored $stored, loss $loss',
+    ({ green, weighedIn, roasted, stored, loss }) => {
+      const built = record({
+        context: { targetGreenKg: green },
+        greenWeightKg: weighedIn,
+        roastedWeightKg: roasted,
+      })
+      expect([built.green_weight_kg, built.weight_loss_pct]).toEqual([stored, loss])
+    },
+  )
 
   it.each([
     { text: '-1001', num: -1001 },

@@ -61,6 +61,8 @@ export interface RoastContext {
 }
 
 export interface FinishExtras {
+  /** Weighed in at the drop; a batch's own green weight comes first. */
+  greenWeightKg?: number | null
   roastedWeightKg?: number | null
   agtronWhole?: number | null
   agtronGround?: number | null
@@ -431,7 +433,7 @@ export function buildRoastRecord(
   const at = (type: string) => recorded.find((e) => e.type === type)
   const total = at('drop')?.timeSeconds ?? 0
   const fcStart = at('firstCrackStart')?.timeSeconds ?? null
-  const green = ctx?.targetGreenKg ?? null
+  const green = ctx?.targetGreenKg ?? extras.greenWeightKg ?? null
   const roasted = extras.roastedWeightKg ?? null
   const localNumber = Number.parseInt(ctx?.scheduleLocalUuid ?? '', 10)
   const target = extras.target ?? null

@@ -60,6 +60,7 @@ export default {
       addRoast: 'Röstung hinzufügen',
       untitled: 'Röstung ohne Namen',
       noBatch: 'Keine Charge',
+      exampleSchedule: 'Beispiel-Röstplan',
       ready: 'Bereit',
       abortTitle: 'Röstung abbrechen oder neu starten',
       abortText:

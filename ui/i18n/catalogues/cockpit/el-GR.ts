@@ -60,6 +60,7 @@ export default {
       addRoast: 'Προσθήκη ψησίματος',
       untitled: 'Ψήσιμο χωρίς όνομα',
       noBatch: 'Χωρίς αρ. παρτίδας',
+      exampleSchedule: 'Παράδειγμα προγράμματος',
       ready: 'Έτοιμο',
       abortTitle: 'Ακύρωση ή επανεκκίνηση ψησίματος',
       abortText:

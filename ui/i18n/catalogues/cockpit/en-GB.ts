@@ -58,6 +58,7 @@ export default {
       addRoast: 'Add roast',
       untitled: 'Untitled roast',
       noBatch: 'No batch #',
+      exampleSchedule: 'Example schedule',
       ready: 'Ready',
       abortTitle: 'Cancel or restart roast',
       abortText:

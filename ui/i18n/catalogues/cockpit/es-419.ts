@@ -60,6 +60,7 @@ export default {
       addRoast: 'Agregar tostado',
       untitled: 'Tostado sin nombre',
       noBatch: 'Sin n.º de lote',
+      exampleSchedule: 'Plan de ejemplo',
       ready: 'Listo',
       abortTitle: 'Cancelar o reiniciar el tostado',
       abortText:

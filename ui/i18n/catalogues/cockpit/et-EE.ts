@@ -60,6 +60,7 @@ export default {
       addRoast: 'Lisa röstimine',
       untitled: 'Nimetu röstimine',
       noBatch: 'Partii nr puudub',
+      exampleSchedule: 'Näidisplaan',
       ready: 'Valmis',
       abortTitle: 'Tühista või alusta röstimist uuesti',
       abortText:

@@ -60,6 +60,7 @@ export default {
       addRoast: 'Lisää paahto',
       untitled: 'Nimetön paahto',
       noBatch: 'Ei eränumeroa',
+      exampleSchedule: 'Esimerkkiaikataulu',
       ready: 'Valmis',
       abortTitle: 'Peru tai aloita paahto alusta',
       abortText:

@@ -60,6 +60,7 @@ export default {
       addRoast: 'Ajouter une torréfaction',
       untitled: 'Torréfaction sans nom',
       noBatch: 'Sans n° de lot',
+      exampleSchedule: 'Planning d’exemple',
       ready: 'Prêt',
       abortTitle: 'Annuler ou redémarrer la torréfaction',
       abortText:

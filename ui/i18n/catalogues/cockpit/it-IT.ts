@@ -60,6 +60,7 @@ export default {
       addRoast: 'Aggiungi tostatura',
       untitled: 'Tostatura senza nome',
       noBatch: 'Nessun n. lotto',
+      exampleSchedule: 'Piano di esempio',
       ready: 'Pronta',
       abortTitle: 'Annulla o riavvia la tostatura',
       abortText:

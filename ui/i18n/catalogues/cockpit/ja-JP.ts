@@ -60,6 +60,7 @@ export default {
       addRoast: '焙煎を追加',
       untitled: '無題の焙煎',
       noBatch: 'バッチ番号なし',
+      exampleSchedule: 'スケジュールの例',
       ready: '準備完了',
       abortTitle: '焙煎を中止または再開始',
       abortText:

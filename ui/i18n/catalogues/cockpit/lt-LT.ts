@@ -60,6 +60,7 @@ export default {
       addRoast: 'Pridėti skrudinimą',
       untitled: 'Skrudinimas be pavadinimo',
       noBatch: 'Nėra partijos nr.',
+      exampleSchedule: 'Plano pavyzdys',
       ready: 'Paruošta',
       abortTitle: 'Atšaukti arba pradėti skrudinimą iš naujo',
       abortText:

@@ -60,6 +60,7 @@ export default {
       addRoast: 'Pievienot grauzdējumu',
       untitled: 'Grauzdējums bez nosaukuma',
       noBatch: 'Nav partijas nr.',
+      exampleSchedule: 'Plāna piemērs',
       ready: 'Gatavs',
       abortTitle: 'Atcelt vai sākt grauzdēšanu no jauna',
       abortText:

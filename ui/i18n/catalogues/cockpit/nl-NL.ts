@@ -60,6 +60,7 @@ export default {
       addRoast: 'Branding toevoegen',
       untitled: 'Naamloze branding',
       noBatch: 'Geen batchnr.',
+      exampleSchedule: 'Voorbeeldschema',
       ready: 'Klaar',
       abortTitle: 'Branding annuleren of opnieuw starten',
       abortText:

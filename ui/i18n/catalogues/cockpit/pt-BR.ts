@@ -60,6 +60,7 @@ export default {
       addRoast: 'Adicionar torra',
       untitled: 'Torra sem nome',
       noBatch: 'Sem nº de lote',
+      exampleSchedule: 'Agenda de exemplo',
       ready: 'Pronta',
       abortTitle: 'Cancelar ou reiniciar a torra',
       abortText:

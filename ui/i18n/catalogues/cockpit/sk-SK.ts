@@ -60,6 +60,7 @@ export default {
       addRoast: 'Pridať praženie',
       untitled: 'Praženie bez názvu',
       noBatch: 'Bez č. šarže',
+      exampleSchedule: 'Ukážkový plán',
       ready: 'Pripravené',
       abortTitle: 'Zrušiť alebo reštartovať praženie',
       abortText:

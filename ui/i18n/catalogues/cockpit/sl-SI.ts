@@ -60,6 +60,7 @@ export default {
       addRoast: 'Dodaj praženje',
       untitled: 'Neimenovano praženje',
       noBatch: 'Brez št. serije',
+      exampleSchedule: 'Vzorčni načrt',
       ready: 'Pripravljeno',
       abortTitle: 'Prekliči ali znova zaženi praženje',
       abortText:

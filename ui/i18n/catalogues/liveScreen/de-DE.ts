@@ -13,6 +13,7 @@ export default {
     title: 'Röstung auswiegen',
     text: 'Geben Sie das Röstgewicht ein, um die Charge abzuschließen und in den Röstkaffeebestand zu übernehmen.',
     greenIn: 'Rohkaffee rein',
+    greenInvalid: 'Geben Sie ein Gewicht über 0 ein',
     roastedOut: 'Röstkaffee raus',
     loss: '{pct} % Röstverlust',
     agtronWhole: 'Agtron ganze Bohne',

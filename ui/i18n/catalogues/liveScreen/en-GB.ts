@@ -12,6 +12,7 @@ export default {
     title: 'Weigh out the roast',
     text: 'Enter the roasted weight to close the batch and move it into roasted inventory.',
     greenIn: 'Green in',
+    greenInvalid: 'Enter a weight above 0',
     roastedOut: 'Roasted out',
     loss: '{pct}% roast loss',
     agtronWhole: 'Agtron whole',

@@ -13,6 +13,7 @@ export default {
     title: 'Pesar el tueste',
     text: 'Ingresa el peso tostado para cerrar el lote y pasarlo al inventario de tostado.',
     greenIn: 'Verde entrada',
+    greenInvalid: 'Ingresa un peso mayor que 0',
     roastedOut: 'Tostado salida',
     loss: '{pct}% de merma de tueste',
     agtronWhole: 'Agtron grano entero',

@@ -13,6 +13,7 @@ export default {
     title: 'Röstitud kohvi kaalumine',
     text: 'Sisestage röstitud kaal, et partii sulgeda ja röstitud kohvi laoseisu viia.',
     greenIn: 'Roheline sisse',
+    greenInvalid: 'Sisestage kaal üle 0',
     roastedOut: 'Röstitud välja',
     loss: '{pct}% röstikadu',
     agtronWhole: 'Agtron terad',

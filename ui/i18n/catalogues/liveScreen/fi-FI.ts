@@ -13,6 +13,7 @@ export default {
     title: 'Punnitse paahto',
     text: 'Syötä paahdettu paino sulkeaksesi erän ja siirtääksesi sen paahdetun kahvin varastoon.',
     greenIn: 'Raakaa sisään',
+    greenInvalid: 'Syötä paino, joka on yli 0',
     roastedOut: 'Paahdettua ulos',
     loss: '{pct} % paahtohävikki',
     agtronWhole: 'Agtron kokonaiset',

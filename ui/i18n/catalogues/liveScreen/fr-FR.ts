@@ -13,6 +13,7 @@ export default {
     title: 'Peser la torréfaction',
     text: 'Saisissez le poids torréfié pour clôturer le lot et le transférer dans le stock de café torréfié.',
     greenIn: 'Vert entré',
+    greenInvalid: 'Saisissez un poids supérieur à 0',
     roastedOut: 'Torréfié sorti',
     loss: '{pct} % de perte à la torréfaction',
     agtronWhole: 'Agtron grain',

@@ -13,6 +13,7 @@ export default {
     title: 'Pesa la tostatura',
     text: 'Inserisci il peso tostato per chiudere il lotto e spostarlo nell’inventario del tostato.',
     greenIn: 'Verde in entrata',
+    greenInvalid: 'Inserisci un peso maggiore di 0',
     roastedOut: 'Tostato in uscita',
     loss: '{pct}% di calo di tostatura',
     agtronWhole: 'Agtron chicchi interi',

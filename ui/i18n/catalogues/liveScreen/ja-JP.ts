@@ -13,6 +13,7 @@ export default {
     title: '焙煎後の計量',
     text: '焙煎後の重量を入力してバッチを完了し、焙煎豆の在庫に移します。',
     greenIn: '生豆投入量',
+    greenInvalid: '0より大きい重量を入力してください',
     roastedOut: '焙煎後重量',
     loss: '焙煎ロス {pct}%',
     agtronWhole: 'Agtron（豆）',

@@ -13,6 +13,7 @@ export default {
     title: 'Pasverkite skrudinimą',
     text: 'Įveskite skrudintą svorį, kad uždarytumėte partiją ir perkeltumėte ją į skrudintos kavos atsargas.',
     greenIn: 'Žalia įdėta',
+    greenInvalid: 'Įveskite didesnį nei 0 svorį',
     roastedOut: 'Skrudinta išimta',
     loss: '{pct} % skrudinimo nuostolis',
     agtronWhole: 'Agtron pupelės',

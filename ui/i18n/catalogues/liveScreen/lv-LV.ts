@@ -13,6 +13,7 @@ export default {
     title: 'Nosveriet grauzdējumu',
     text: 'Ievadiet grauzdēto svaru, lai noslēgtu partiju un pārvietotu to grauzdētās kafijas krājumos.',
     greenIn: 'Zaļā iekšā',
+    greenInvalid: 'Ievadiet svaru, kas lielāks par 0',
     roastedOut: 'Grauzdētā ārā',
     loss: '{pct}% grauzdēšanas zudums',
     agtronWhole: 'Agtron pupiņas',

@@ -13,6 +13,7 @@ export default {
     title: 'Branding afwegen',
     text: 'Voer het gebrande gewicht in om de batch af te sluiten en naar de voorraad gebrande koffie te verplaatsen.',
     greenIn: 'Groen erin',
+    greenInvalid: 'Voer een gewicht boven 0 in',
     roastedOut: 'Gebrand eruit',
     loss: '{pct}% brandverlies',
     agtronWhole: 'Agtron hele boon',

@@ -13,6 +13,7 @@ export default {
     title: 'Pesar a torra',
     text: 'Informe o peso torrado para fechar o lote e movê-lo para o estoque de torrados.',
     greenIn: 'Verde entrada',
+    greenInvalid: 'Informe um peso maior que 0',
     roastedOut: 'Torrado saída',
     loss: '{pct}% de quebra na torra',
     agtronWhole: 'Agtron grão',

@@ -13,6 +13,7 @@ export default {
     title: 'Pesar a torra',
     text: 'Introduza o peso torrado para fechar o lote e passá-lo para o inventário de torrado.',
     greenIn: 'Verde entrada',
+    greenInvalid: 'Introduza um peso superior a 0',
     roastedOut: 'Torrado saída',
     loss: '{pct}% de quebra na torra',
     agtronWhole: 'Agtron grão',

@@ -13,6 +13,7 @@ export default {
     title: 'Odvážte praženie',
     text: 'Zadajte praženú hmotnosť, aby sa dávka uzavrela a presunula do zásob praženej kávy.',
     greenIn: 'Zelená dnu',
+    greenInvalid: 'Zadajte hmotnosť väčšiu ako 0',
     roastedOut: 'Pražená von',
     loss: '{pct} % straty praženia',
     agtronWhole: 'Agtron zrná',

@@ -13,6 +13,7 @@ export default {
     title: 'Stehtajte praženje',
     text: 'Vnesite praženo težo, da zaključite serijo in jo premaknete v zalogo pražene kave.',
     greenIn: 'Zelena noter',
+    greenInvalid: 'Vnesite težo, večjo od 0',
     roastedOut: 'Pražena ven',
     loss: '{pct} % izgube pri praženju',
     agtronWhole: 'Agtron zrna',
