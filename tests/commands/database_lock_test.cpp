@@ -50,6 +50,10 @@ const std::map<std::string_view, std::string>& samples() {
 const std::map<std::string_view, std::string> kGiven = {
     // only a snapshot in the backups folder gets as far as the safety snapshot
     {"db_backup_restore", R"({"file":"brovika-manual-1.sqlite","actor":"x"})"},
+    // a finished roast's batch status is one of two words
+    {"roasts_insert",
+     R"({"localUuid":"x","payloadJson":"x","outboxPayload":"x","scheduleLocalNum":-1001,)"
+     R"("scheduleStatus":"completed","lotLocalUuid":"x","greenGrams":5})"},
 };
 
 // Every argument of the row, optional ones included, from the samples; empty when a type has
