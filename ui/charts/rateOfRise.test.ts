@@ -107,6 +107,9 @@ describe('a lost feed', () => {
     ['a 31 s gap', times, [101]],
     ['two gaps', [0, 1, 2, 3, 10, 11, 12, 30, 31], [4, 7]],
     ['only the first n times', times.slice(0, 101).concat([400]), []],
+    // 20 readings a second on a busy machine: steps of many intervals, none a lost feed
+    ['a fast device jittering under a second', [0, 0.05, 0.1, 0.15, 0.6, 0.65, 1.5, 1.55], []],
+    ['a fast device silent for over a second', [0, 0.05, 0.1, 0.15, 1.25, 1.3, 1.35], [4]],
   ])('gapStarts: %s', (name, t, expected) => {
     const n = name.startsWith('only') ? 101 : t.length
     expect(gapStarts(t, n)).toEqual(expected)

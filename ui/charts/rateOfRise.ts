@@ -22,6 +22,11 @@ const NO_TURN_SHOW_AFTER = 300
  * and nothing (line, rate of rise, smoothing) is drawn across it.
  */
 export const GAP_INTERVALS = 3
+/**
+ * However fast the device reads, a shorter silence is no lost feed: a fast read interval jitters
+ * by more than three of its own steps on a busy machine.
+ */
+export const GAP_MIN_SECONDS = 1
 
 function median(values: number[]): number {
   const sorted = [...values].sort((a, b) => a - b)
@@ -52,7 +57,7 @@ function medianInterval(times: readonly number[]): number {
  */
 export function gapStarts(times: readonly number[], n = times.length): number[] {
   if (n < 2) return []
-  const limit = GAP_INTERVALS * medianInterval(times)
+  const limit = Math.max(GAP_MIN_SECONDS, GAP_INTERVALS * medianInterval(times))
   const starts: number[] = []
   for (let i = 1; i < n; i++) if (times[i] - times[i - 1] >= limit) starts.push(i)
   return starts

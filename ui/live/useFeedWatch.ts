@@ -3,6 +3,7 @@
 import { computed, onScopeDispose, ref } from 'vue'
 import type { ComputedRef } from 'vue'
 import { registerStoreReset } from '../base/storeResets'
+import { GAP_INTERVALS, GAP_MIN_SECONDS } from '../charts/rateOfRise'
 import { activeProfileId, loadProfiles, useHardware } from '../hardware/useHardware'
 import {
   liveConnectionHost,
@@ -11,10 +12,10 @@ import {
   liveSamples,
 } from './liveSamples'
 
-/** Read intervals without a reading before the feed counts as lost. */
-export const STALE_INTERVALS = 3
-/** However fast the device reads, a shorter silence is the page's own hiccup. */
-export const MIN_STALE_SECONDS = 1
+/** Read intervals without a reading before the feed counts as lost, as the chart draws a gap. */
+export const STALE_INTERVALS = GAP_INTERVALS
+/** However fast the device reads, a shorter silence is no lost feed. */
+export const MIN_STALE_SECONDS = GAP_MIN_SECONDS
 const TICK_MS = 250
 
 export interface FeedSilence {
