@@ -415,6 +415,14 @@ std::size_t resident(const char* field) {
 }
 void reset_peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// Sanitizers keep shadow memory and freed blocks beside the program's own, so resident memory
+// says nothing about the program's buffers there.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kPlainMemory = false;
+#else
+constexpr bool kPlainMemory = true;
+#endif
+
 TEST_F(UpdaterTest, APackageOfNoAnnouncedLengthIsRefusedAtTheCapWithoutGrowingPastIt) {
     // Sent in chunks with no length: the cap is met while the body arrives. Not a power of two, so
     // a buffer left to double would pass it before the body does.
@@ -448,7 +456,8 @@ TEST_F(UpdaterTest, APackageOfNoAnnouncedLengthIsRefusedAtTheCapWithoutGrowingPa
     EXPECT_GT(received, cap / 2);
     // What was received is held once: never a second buffer beside it while it grows.
     EXPECT_LT(largest.load(), 1024u * 1024u);
-    EXPECT_LE(peak - before, cap + cap / 8) << "peak " << peak << ", before " << before;
+    if (kPlainMemory)
+        EXPECT_LE(peak - before, cap + cap / 8) << "peak " << peak << ", before " << before;
     EXPECT_FALSE(updater.install());
     EXPECT_EQ(read_text(program), "#!/bin/sh\necho old\n");
 }
