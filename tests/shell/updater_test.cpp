@@ -456,8 +456,9 @@ TEST_F(UpdaterTest, APackageOfNoAnnouncedLengthIsRefusedAtTheCapWithoutGrowingPa
     EXPECT_GT(received, cap / 2);
     // What was received is held once: never a second buffer beside it while it grows.
     EXPECT_LT(largest.load(), 1024u * 1024u);
-    if (kPlainMemory)
+    if (kPlainMemory) {
         EXPECT_LE(peak - before, cap + cap / 8) << "peak " << peak << ", before " << before;
+    }
     EXPECT_FALSE(updater.install());
     EXPECT_EQ(read_text(program), "#!/bin/sh\necho old\n");
 }
