@@ -268,7 +268,9 @@ TEST(ModbusTcp, RepliesToOtherRequestsAreDropped) {
         peer.tables().tab_registers[10] = 2000;
         peer.tables().tab_registers[11] = 1800;
         auto p = tcp_profile(peer.port(), kRegisters);
-        p.timeout_ms = 300;
+        // Generous: a stray sent after its request gave up would wait for the next one, whose
+        // transaction number it carries; the peer must send it within the wait.
+        p.timeout_ms = 2000;
         ModbusConnector link(p, true);
         ASSERT_TRUE(modbus_transport_open(link));
         std::string seen;
