@@ -25,6 +25,26 @@ const SAMPLE = `(t, at) => {
     drumRpm: 56, inletC: null, stackC: null, damperPct: null, state: 1 }
 }`
 
+// The cockpit's chart, as `body` sees it in `chart` (its ECharts instance) and `host` (its box).
+const WITH_CHART = (body) => `const host = document.querySelector('.chart-box [_echarts_instance_]')
+  if (!host) return false
+  return e2e.chartOf(host).then((chart) => !!chart && (${body}))`
+
+/**
+ * Waits until the cockpit's chart has drawn a bean temperature at `seconds` from CHARGE or later:
+ * the chart redraws at most once per 900 ms, so a reading can wait that long to show.
+ */
+export async function chartCaughtUp(app, seconds) {
+  await until(
+    app,
+    `the chart draws ${seconds} s`,
+    WITH_CHART(`chart.getOption().series.some((s) => s.name === 'BT' && Array.isArray(s.data) &&
+      s.data.some((p) => Array.isArray(p) && p[0] >= arguments[0] && p[1] != null))`),
+    seconds,
+  )
+  await settled(app)
+}
+
 /**
  * Opens the cockpit over the frame, marks by hand and plays samples up to `until` seconds from
  * CHARGE, marking each of `events` ({type: seconds}) as its time comes. Expects the application
@@ -65,9 +85,7 @@ export async function roastUnderWay(app, { events, until: end }) {
     end,
     PRE_ROLL,
   )
-  // the chart redraws at most once per 900 ms
-  await new Promise((resolve) => setTimeout(resolve, 1000))
-  await settled(app)
+  await chartCaughtUp(app, end)
 }
 
 /** Sizes the program's window to `width` x `height` screen pixels and waits for the page. */
@@ -91,6 +109,10 @@ export async function sizeWindow(worker, app, width, height) {
   const area = await windowArea(worker.display, Number(pid), '^Brovika$')
   if (area.width !== width || area.height !== height)
     throw new Error(`the window is ${area.width} x ${area.height}, not ${width} x ${height}`)
-  await new Promise((resolve) => setTimeout(resolve, 1000))
+  await until(
+    app,
+    'the chart fits its new box',
+    WITH_CHART('chart.getWidth() === host.clientWidth'),
+  )
   await settled(app)
 }

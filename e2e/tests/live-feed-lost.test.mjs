@@ -8,15 +8,8 @@ import path from 'node:path'
 import { test } from 'node:test'
 import { promisify } from 'node:util'
 import { makeRunDir, openApp, PATIENCE_MS, startWorker, waitFor } from '../support/harness.mjs'
-import {
-  enterOffline,
-  goTo,
-  inPage,
-  screenshot,
-  setTheme,
-  settled,
-  until,
-} from '../support/screens.mjs'
+import { enterOffline, goTo, inPage, screenshot, setTheme, until } from '../support/screens.mjs'
+import { chartCaughtUp } from '../support/cockpit.mjs'
 import { tc4Port } from '../support/tc4-port.mjs'
 import { captureScreen, crop, windowArea } from '../support/xshot.mjs'
 
@@ -184,8 +177,7 @@ test('a probe lost mid-roast: stale readouts, a banner naming it, a running cloc
     const since = await inPage(app, 'return e2e.useRoastSession().currentSessionTime.value')
     return since >= gap.to + 6
   })
-  await settled(app)
-  await new Promise((resolve) => setTimeout(resolve, 1500))
+  await chartCaughtUp(app, gap.to + 6)
 
   // The time axis runs 0..780 s between the grid's 56 px and 70 px sides.
   const columns = await chartColumns(worker, app)

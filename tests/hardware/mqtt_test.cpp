@@ -15,6 +15,7 @@
 #include "hardware/connectors/mqtt.hpp"
 #include "hardware/device_trial.hpp"
 #include "mqtt_peers.hpp"
+#include "support/resident.hpp"
 #include "support/temp_dir.hpp"
 
 namespace brovika::hardware {
@@ -173,14 +174,7 @@ TEST(MqttRead, APacketOverTheLimitFailsTheRead) {
     EXPECT_EQ(read.error().message.rfind("mqtt: ", 0), 0u) << read.error().message;
 }
 
-// The process's resident memory in bytes: its peak since the last reset, and now.
-std::size_t resident(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::stoull(line.substr(std::strlen(field))) * 1024;
-    return 0;
-}
+using brovika::testing::resident;
 
 TEST(MqttRead, AHugeAnnouncedPacketIsRefusedBeforeItsBodyIsRead) {
     // The largest length MQTT can announce: 256 MiB less one byte.
@@ -188,7 +182,7 @@ TEST(MqttRead, AHugeAnnouncedPacketIsRefusedBeforeItsBodyIsRead) {
     HugePublishBroker broker(announced);
     MqttConnector connector(mqtt_profile(broker.port()));
     ASSERT_TRUE(connector.open());
-    std::ofstream("/proc/self/clear_refs") << "5";
+    brovika::testing::reset_peak();
     const std::size_t before = resident("VmRSS:");
     const auto read = next_outcome(connector);
     const std::size_t peak = resident("VmHWM:");

@@ -19,6 +19,7 @@
 #include "shell/minisign.hpp"
 #include "shell/updater.hpp"
 #include "support/files.hpp"
+#include "support/resident.hpp"
 #include "support/temp_dir.hpp"
 
 extern char** environ;
@@ -405,15 +406,8 @@ TEST_F(UpdaterTest, ADownloadThatNeverEndsIsGivenUpAtItsDeadline) {
     EXPECT_EQ(read_text(program), "#!/bin/sh\necho old\n");
 }
 
-// The process's resident memory in bytes: its peak since the last reset, and now.
-std::size_t resident(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::stoull(line.substr(std::strlen(field))) * 1024;
-    return 0;
-}
-void reset_peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using brovika::testing::reset_peak;
+using brovika::testing::resident;
 
 // Sanitizers keep shadow memory and freed blocks beside the program's own, so resident memory
 // says nothing about the program's buffers there.
