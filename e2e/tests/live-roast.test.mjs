@@ -10,6 +10,7 @@ import path from 'node:path'
 import { test } from 'node:test'
 import { promisify } from 'node:util'
 import { By, Key } from 'selenium-webdriver'
+import { weighedOutBatch } from '../support/batches.mjs'
 import {
   APP_URL,
   makeRunDir,
@@ -38,11 +39,6 @@ const SHOTS = process.env.BROVIKA_E2E_SCREENSHOTS
 
 async function keep(app, name) {
   if (SHOTS) await screenshot(app, SHOTS, name)
-}
-
-function localDay(date) {
-  const pad = (n) => String(n).padStart(2, '0')
-  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`
 }
 
 /** Marks the field labelled `label` under `css` so that it can be typed into. */
@@ -126,25 +122,7 @@ test('a weighed-out batch is started from the waiting screen, roasted by hand on
   await enterOffline(app)
 
   // Today's batch, weighed out at 12 kg from a local lot.
-  const { lot_local_uuid: lot } = await app.call('inventory_receive_local', {
-    lotData: JSON.stringify({ weight_balance: 20000, total_weight: 20000 }),
-    outboxPayload: JSON.stringify({ quantity: 20000 }),
-  })
-  const { schedule } = await app.call('schedules_create_local', {
-    input: {
-      dry_inventory_id: -5,
-      dry_inventory_local_uuid: lot,
-      bean_name_snapshot: 'Kenya Kiambu',
-      green_weight_kg: 12,
-      scheduled_date: localDay(new Date()),
-      batch_number: 'B-0517',
-    },
-    outboxPayload: JSON.stringify({ green_weight_kg: 12 }),
-  })
-  await app.call('schedules_mark_weighed_local', {
-    scheduleLocalNum: schedule.local_num,
-    actualGreenKg: 12,
-  })
+  const schedule = await weighedOutBatch(app, 'B-0517')
   // A fresh page reads the batches afresh; an offline start opens the frame at once.
   await app.driver.get(APP_URL)
   await app.shown('[data-test=page-title]')

@@ -19,6 +19,7 @@ import {
   waitFor,
   waitForEnd,
 } from '../support/harness.mjs'
+import { weighedOutBatch } from '../support/batches.mjs'
 import { enterOffline, goTo, inPage, settled, until } from '../support/screens.mjs'
 
 const run = promisify(execFile)
@@ -28,11 +29,6 @@ before(async () => {
   worker = await startWorker()
 })
 after(() => worker?.stop())
-
-function localDay(date) {
-  const pad = (n) => String(n).padStart(2, '0')
-  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`
-}
 
 const journalPath = (dir) => path.join(path.dirname(databasePath(dir)), 'roast-journal.jsonl')
 
@@ -47,25 +43,7 @@ async function journalEntries(dir) {
 /** A weighed-out local batch started from the waiting screen, the simulator feeding it. */
 async function startBatch(app) {
   await enterOffline(app)
-  const { lot_local_uuid: lot } = await app.call('inventory_receive_local', {
-    lotData: JSON.stringify({ weight_balance: 20000, total_weight: 20000 }),
-    outboxPayload: JSON.stringify({ quantity: 20000 }),
-  })
-  const { schedule } = await app.call('schedules_create_local', {
-    input: {
-      dry_inventory_id: -5,
-      dry_inventory_local_uuid: lot,
-      bean_name_snapshot: 'Kenya Kiambu',
-      green_weight_kg: 12,
-      scheduled_date: localDay(new Date()),
-      batch_number: 'B-0601',
-    },
-    outboxPayload: JSON.stringify({ green_weight_kg: 12 }),
-  })
-  await app.call('schedules_mark_weighed_local', {
-    scheduleLocalNum: schedule.local_num,
-    actualGreenKg: 12,
-  })
+  const schedule = await weighedOutBatch(app, 'B-0601')
   await app.driver.get(APP_URL)
   await app.shown('[data-test=page-title]')
   await goTo(app, 'live')
