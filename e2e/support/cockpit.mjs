@@ -25,9 +25,11 @@ const SAMPLE = `(t, at) => {
     drumRpm: 56, inletC: null, stackC: null, damperPct: null, state: 1 }
 }`
 
-// The cockpit's chart, as `body` sees it in `chart` (its ECharts instance) and `host` (its box).
-const WITH_CHART = (body) => `const host = document.querySelector('.chart-box [_echarts_instance_]')
-  if (!host) return false
+// The cockpit's chart, as `body` sees it in `chart` (its ECharts instance) and `host` (its box);
+// `absent` when no chart is on screen.
+const WITH_CHART = (body, absent = false) => `const host =
+    document.querySelector('.chart-box [_echarts_instance_]')
+  if (!host) return ${absent}
   return e2e.chartOf(host).then((chart) => !!chart && (${body}))`
 
 /**
@@ -112,7 +114,7 @@ export async function sizeWindow(worker, app, width, height) {
   await until(
     app,
     'the chart fits its new box',
-    WITH_CHART('chart.getWidth() === host.clientWidth'),
+    WITH_CHART('chart.getWidth() === host.clientWidth', true),
   )
   await settled(app)
 }
