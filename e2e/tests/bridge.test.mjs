@@ -82,6 +82,13 @@ describe('the command bridge as the page sees it', () => {
 
   test("the page's console errors and warnings reach the program's log with their tag and level", async () => {
     const mark = `m${Date.now()}`
+    // A loaded machine can hand the test a page whose entry module has not run yet, and what is
+    // logged before the console is forwarded never reaches the log.
+    await until(
+      shared.app,
+      'the console forwarded to the log',
+      "return !String(console.error).includes('[native code]')",
+    )
     await shared.app.driver.executeScript(
       `const mark = arguments[0];
        console.error('[e2e] roast save failed:', new TypeError('no bean ' + mark));
@@ -92,9 +99,12 @@ describe('the command bridge as the page sees it', () => {
     )
     // The lines are written in the order the page logged them: once the last is there, so is
     // every one before it that is written at all.
+    let ours = []
     const lines = await waitFor('the last line in the log', PATIENCE_MS, async () => {
-      const ours = (await logLines(shared.app)).filter((line) => line.includes(mark))
+      ours = (await logLines(shared.app)).filter((line) => line.includes(mark))
       return ours.some((line) => line.includes('[e2e] long')) && ours
+    }).catch((e) => {
+      throw new Error(`${e.message}; lines with the mark so far: ${JSON.stringify(ours)}`)
     })
     const page = 'kalvetra_brovika_lib::page:'
     assert.deepEqual(
