@@ -16,7 +16,11 @@
 // of the first such grab, an upper bound that is at most one grab interval late. A screen that
 // holds one colour is no page: a blank window that holds still (a loaded machine can keep a white
 // page up for seconds) never counts as settled, and a run whose screen is still blank when it
-// gives up fails. The memory is RSS, PSS and private memory per process (the program and its
+// gives up fails. A screen that holds still is not the page either until it shows the first
+// screen's known element, found by its colour: the bare window's black heading, our brand teal
+// (a button or the logo on every first screen, in either theme). An empty window with its menu
+// bar holds still and is not one colour, so without that check a loaded machine took it for the
+// page. The memory is RSS, PSS and private memory per process (the program and its
 // WebKit child processes) once the screen has settled. PSS counts each shared page once across
 // the processes, so its sum is the honest total of this run, but it also moves with whatever
 // else maps the same libraries (other WebKit programs on the machine); the private memory, which
@@ -26,21 +30,36 @@ import fs from 'node:fs'
 import os from 'node:os'
 import path from 'node:path'
 import { fileURLToPath } from 'node:url'
-import { grabXwd, xwdPixels } from '../../e2e/support/xshot.mjs'
+import { grabXwd, parseXwd, writePng, xwdPixels } from '../../e2e/support/xshot.mjs'
 
 const here = path.dirname(fileURLToPath(import.meta.url))
 const root = path.resolve(here, '../..')
 const build = process.env.BROVIKA_BUILD_DIR || path.join(root, 'build')
+const bareBinary = path.resolve(
+  process.env.BROVIKA_BARE_BINARY || path.join(build, 'bench/startup/startup_bare_window'),
+)
+// The bench's own check: ours replaced by the bare window showing a menu bar over an empty page.
+// Every run of ours must fail.
+const plantedEmpty = process.argv.includes('--planted-empty')
+// Each program's known element: pixels of one of these colours (give or take anti-aliasing), at
+// least `pixels` of them.
 const programs = [
   {
     name: 'bare',
-    binary: path.resolve(
-      process.env.BROVIKA_BARE_BINARY || path.join(build, 'bench/startup/startup_bare_window'),
-    ),
+    binary: bareBinary,
+    known: { what: 'its heading', colours: [0x000000], pixels: 150 },
   },
   {
     name: 'ours',
-    binary: path.resolve(process.env.BROVIKA_BINARY || path.join(build, 'src/brovika')),
+    binary: plantedEmpty
+      ? bareBinary
+      : path.resolve(process.env.BROVIKA_BINARY || path.join(build, 'src/brovika')),
+    env: plantedEmpty ? { BENCH_BARE_EMPTY: '1' } : {},
+    known: {
+      what: 'the brand teal of the first screen',
+      colours: [0x0ec1ab, 0x006d61],
+      pixels: 300,
+    },
   },
 ]
 const runs = Number(process.env.RUNS || 5)
@@ -90,6 +109,25 @@ function thumbnail(xwd) {
   return Uint32Array.from(out)
 }
 
+const NEAR = 24
+
+// Whether the grab shows the program's known element.
+function shows(xwd, known) {
+  const { width, height, at } = xwdPixels(xwd)
+  const near = (c, k) =>
+    Math.abs((c >> 16) - (k >> 16)) <= NEAR &&
+    Math.abs(((c >> 8) & 0xff) - ((k >> 8) & 0xff)) <= NEAR &&
+    Math.abs((c & 0xff) - (k & 0xff)) <= NEAR
+  let n = 0
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const c = at(x, y)
+      if (known.colours.some((k) => near(c, k)) && ++n >= known.pixels) return true
+    }
+  }
+  return false
+}
+
 // Whether the whole grab (every pixel, not the thumbnail) shows one colour, give or take BLANK.
 function blank(xwd) {
   const { width, height, at } = xwdPixels(xwd)
@@ -127,6 +165,15 @@ function descendants(pid) {
     for (const [child, parent] of parents) if (parent === found[i]) found.push(child)
   }
   return found
+}
+
+function alive(pid) {
+  try {
+    const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8')
+    return stat[stat.lastIndexOf(')') + 2] !== 'Z'
+  } catch {
+    return false
+  }
 }
 
 function memory(pid) {
@@ -181,7 +228,7 @@ async function earlierSession(binary) {
 // A run that ends without a settled page: counted as failed, and the bench goes on.
 class BlankRun extends Error {}
 
-async function once(binary, template) {
+async function once(program, template, frameFile) {
   if (dropCaches) fs.writeFileSync('/proc/sys/vm/drop_caches', '3\n')
   const xvfb = await startXvfb()
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'brovika-bench-'))
@@ -206,13 +253,16 @@ async function once(binary, template) {
     // The program's output goes to a file, read back only when it ends early.
     const log = path.join(home, 'program.log')
     const logFd = fs.openSync(log, 'w')
-    app = spawn(binary, [], { env, stdio: ['ignore', logFd, logFd] })
+    app = spawn(program.binary, [], {
+      env: { ...env, ...program.env },
+      stdio: ['ignore', logFd, logFd],
+    })
     fs.closeSync(logFd)
     const output = () => fs.readFileSync(log, 'utf8').slice(-4000)
     let exited = null
     app.once('exit', (code, signal) => (exited = signal ?? code))
     let stableSince = null
-    let stillBlank = false
+    let why = 'the screen did not settle'
     for (;;) {
       const xwd = await grabXwd(xvfb.display)
       const image = thumbnail(xwd)
@@ -220,25 +270,36 @@ async function once(binary, template) {
       if (exited !== null)
         throw new Error(`the program exited (${exited}) before its page settled:\n${output()}`)
       const last = frames.at(-1)
+      // A full grab is kept only for each new picture, to save the painted one.
+      const frame = { t, image, xwd: last && differing(last.image, image) === 0 ? null : xwd }
       if (last && differing(last.image, image) === 0 && differing(image, empty) > 0) {
         stableSince ??= last.t
         if (t - stableSince >= SETTLE_MS) {
-          stillBlank = blank(xwd)
-          if (!stillBlank) {
-            frames.push({ t, image })
+          if (blank(xwd)) {
+            why = 'the page stayed blank'
+          } else if (!shows(xwd, program.known)) {
+            why = `the screen held still without ${program.known.what}`
+          } else {
+            frames.push(frame)
             break
           }
         }
       } else {
         stableSince = null
-        stillBlank = false
+        why = 'the screen did not settle'
       }
-      frames.push({ t, image })
-      if (t > GIVE_UP_MS)
-        throw new BlankRun(stillBlank ? 'the page stayed blank' : 'the screen did not settle')
+      frames.push(frame)
+      if (t > GIVE_UP_MS) {
+        await writePng(frameFile, parseXwd(xwd))
+        throw new BlankRun(`${why} (last frame: ${frameFile})`)
+      }
     }
     const settled = frames.at(-1).image
-    const painted = frames.find((f) => differing(f.image, settled) <= TOLERANCE)
+    const paintedAt = frames.findIndex((f) => differing(f.image, settled) <= TOLERANCE)
+    const painted = frames[paintedAt]
+    // The grab of the painted frame is the last full one at or before it.
+    const paintedXwd = frames.slice(0, paintedAt + 1).findLast((f) => f.xwd)?.xwd
+    await writePng(frameFile, parseXwd(paintedXwd))
     const visible = frames.find((f) => differing(f.image, empty) > 0)
     const intervals = frames.slice(1).map((f, i) => f.t - frames[i].t)
     return {
@@ -248,16 +309,31 @@ async function once(binary, template) {
       memory: memory(app.pid),
     }
   } finally {
-    if (app && app.exitCode === null && app.signalCode === null) {
-      const gone = new Promise((resolve) => app.once('exit', resolve))
-      app.kill('SIGKILL')
+    if (app) {
+      // WebKit's children outlive a killed program for a while and keep writing to its cache
+      // folder, so they go too, and the folder is removed once they are gone.
+      const family = descendants(app.pid)
+      const gone =
+        app.exitCode === null && app.signalCode === null
+          ? new Promise((resolve) => app.once('exit', resolve))
+          : null
+      for (const pid of family) {
+        try {
+          process.kill(pid, 'SIGKILL')
+        } catch {
+          // gone already
+        }
+      }
       await gone
+      const deadline = now() + 10000
+      while (family.some(alive) && now() < deadline)
+        await new Promise((resolve) => setTimeout(resolve, 50))
     }
     // A clean stop removes the display's lock file, so the next run can have the display.
     const gone = new Promise((resolve) => xvfb.process.once('exit', resolve))
     xvfb.process.kill('SIGTERM')
     await gone
-    fs.rmSync(home, { recursive: true, force: true })
+    fs.rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
   }
 }
 
@@ -275,13 +351,18 @@ for (const p of programs) {
 const earlier = returning ? await earlierSession(programs[1].binary) : undefined
 const templates = { ours: earlier ? path.join(earlier, 'home') : undefined }
 const results = Object.fromEntries(programs.map((p) => [p.name, []]))
+// Each run's painted frame (or its last, when it failed), to look at.
+const frameDir = path.join(root, 'bench/out/startup-frames')
+fs.rmSync(frameDir, { recursive: true, force: true })
+fs.mkdirSync(frameDir, { recursive: true })
 const failed = Object.fromEntries(programs.map((p) => [p.name, 0]))
 try {
   for (let i = 0; i < runs; i++) {
     for (const p of programs) {
       let r
+      const frameFile = path.join(frameDir, `${p.name}-${i + 1}.png`)
       try {
-        r = await once(p.binary, templates[p.name])
+        r = await once(p, templates[p.name], frameFile)
       } catch (e) {
         if (!(e instanceof BlankRun)) throw e
         failed[p.name]++
@@ -292,7 +373,7 @@ try {
       console.log(
         `run ${i + 1} ${p.name.padEnd(4)}: window ${r.windowMs.toFixed(0)} ms, page painted ${r.paintedMs.toFixed(0)} ms ` +
           `(grab every ${r.grabMs.toFixed(0)} ms), RSS ${mib(r.memory.rssKiB)} MiB, PSS ${mib(r.memory.pssKiB)} MiB, ` +
-          `private ${mib(r.memory.privateKiB)} MiB`,
+          `private ${mib(r.memory.privateKiB)} MiB; frame ${frameFile}`,
       )
     }
   }
@@ -406,7 +487,13 @@ const line = (cells) =>
     .map((c, i) => (i === 0 ? String(c).padEnd(widths[i]) : cell(c).padStart(widths[i])))
     .join('')
 console.log(
-  `\nmedians of the runs that settled (${runs} each)${returning ? ', ours returning (Schedule)' : ', first start'}${dropCaches ? ' (page cache dropped before each)' : ''}:`,
+  `\nload average ${os
+    .loadavg()
+    .map((l) => l.toFixed(2))
+    .join(' ')} (${os.cpus().length} cores)`,
+)
+console.log(
+  `medians of the runs that settled (${runs} each)${returning ? ', ours returning (Schedule)' : ', first start'}${dropCaches ? ' (page cache dropped before each)' : ''}:`,
 )
 console.log(line(['', 'bare', 'ours', 'ours/bare']))
 for (const r of rows) console.log(line(r))

@@ -6,7 +6,7 @@
 # ratios, not the milliseconds, when comparing machines. A run whose screen stays blank fails and
 # is left out of the medians. See measure.mjs for the method.
 #
-#   bench/startup/run.sh [--drop-caches] [--returning]
+#   bench/startup/run.sh [--drop-caches] [--returning] [--planted-empty]
 #                                             RUNS=5 by default. Both programs come from
 #                                             scripts/build (BROVIKA_BUILD_DIR, default build/);
 #                                             BROVIKA_BINARY and BROVIKA_BARE_BINARY override
