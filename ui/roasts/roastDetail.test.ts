@@ -15,7 +15,7 @@ import {
 import RoastDetailDialog from './RoastDetailDialog.vue'
 import { toRoastTableRow } from './roastRows'
 import type { RoastTableRow } from './roastRows'
-import { toRoastListItem } from './useRoasts'
+import { buildRoastList, toRoastListItem } from './useRoasts'
 
 process.env.TZ = 'UTC'
 
@@ -161,6 +161,20 @@ describe('comparison candidates', () => {
       first,
     ])
     expect(list.shown.some((i) => i.localUuid === 'r3')).toBe(false)
+  })
+
+  it('come in the order of the roasts list, an undated roast last', () => {
+    const archive = [
+      listRow(1, { startedAt: null }),
+      listRow(2),
+      listRow(3, { startedAt: '2025-05-02T09:30:00Z' }),
+      listRow(4),
+      listRow(5),
+    ]
+    const listed = buildRoastList(archive, [], new Map())
+    const shown = compareCandidates(listed, rowOf(5), 'all').shown.map((i) => i.localUuid)
+    expect(shown).toEqual(['r4', 'r2', 'r3', 'r1'])
+    expect(shown).toEqual(listed.map((i) => i.localUuid).filter((id) => id !== 'r5'))
   })
 
   it('the reference profile is matched by trimmed name in any case', () => {
