@@ -283,6 +283,36 @@ describe('RoastDetailDialog', () => {
       ...change,
     })
 
+  it('says the target is loading while its roast is read, then shows its legend', async () => {
+    let answer: (value: unknown) => void = () => {}
+    const targetRead = new Promise((resolve) => {
+      answer = resolve
+    })
+    await mountWithPage(RoastDetailDialog, {
+      shell: {
+        commands: {
+          roasts_list: () => [],
+          roasts_get: (a) =>
+            a.localUuid === 'ref'
+              ? targetRead
+              : { payload: payload({ target: { kind: 'roast', localUuid: 'ref', name: 'Ref' } }) },
+          coffee_profiles_list: () => [],
+          cuppings_list: () => [],
+          schedules_list_unsynced: () => [],
+        },
+      },
+      props: { modelValue: true, roast: rowOf(0) },
+    })
+    const strip = () => document.querySelector('[data-test="roast-target"]')?.textContent.trim()
+    await vi.waitFor(() => {
+      expect(strip()).toBe('Loading target Ref…')
+    })
+    answer({ payload: payload() })
+    await vi.waitFor(() => {
+      expect(strip()).toBe('Target: Ref')
+    })
+  })
+
   it('a fifth compare is refused with a hint for 3.2 s; a lost target says so', async () => {
     const archive = Array.from({ length: 6 }, (_, i) => listRow(i, { machineName: 'Drum 12' }))
     await mountWithPage(RoastDetailDialog, {
