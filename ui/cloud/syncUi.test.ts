@@ -291,6 +291,43 @@ describe('SyncDetailsDialog', () => {
   })
 })
 
+describe('retrying capped rows', () => {
+  it.each([
+    [
+      'one row',
+      () => {
+        $('[data-test=sync-retry]').click()
+      },
+    ],
+    [
+      '"Retry all"',
+      () => {
+        $('[data-test=sync-retry-all]').click()
+      },
+    ],
+  ])('%s shows the reset tries and calms the pill while no pass can run', async (_, retry) => {
+    tenant()
+    await mountQueue(
+      SyncStatusPill,
+      [row(1, { attempts: 5, last_error: 'server_error: HTTP 500' })],
+      {
+        connected: false,
+      },
+    )
+    $('[data-test=sync-pill]').click()
+    await flushPromises()
+    const tries = () => $('[data-test=sync-row]').querySelectorAll('td')[2].textContent.trim()
+    expect(tries()).toBe('5 Capped')
+    expect($('[data-test=sync-pill]').dataset.failing).toBe('true')
+
+    retry()
+    await flushPromises()
+    expect(tries()).toBe('0')
+    expect(document.querySelector('[data-test=sync-capped]')).toBeNull()
+    expect($('[data-test=sync-pill]').dataset.failing).toBe('false')
+  })
+})
+
 describe('ReconcileWizardDialog', () => {
   const done = vi.fn()
   const Host = defineComponent(() => {
