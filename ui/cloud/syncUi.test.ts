@@ -274,7 +274,13 @@ describe('SyncDetailsDialog', () => {
     ])
     document.querySelectorAll<HTMLButtonElement>('[data-test=sync-discard]')[1].click()
     await flushPromises()
-    expect($('[data-test=sync-discard-confirm]').textContent).toContain('Discard this event?')
+    const confirmation = $('[data-test=sync-discard-confirm]').textContent
+    expect(confirmation).toContain('Discard this event?')
+    // it points to what exists: the change made in the tenant itself, not a missing action
+    expect(confirmation).toContain(
+      'The data on this device stays as it is. If Kalvetra needs the change too, make it there, in your Kalvetra account.',
+    )
+    expect(confirmation).not.toContain('Preferences')
     $('[data-test=sync-discard-action]').click()
     await flushPromises()
     expect(db.rows.map((r) => r.event_uuid)).toEqual(['e-1', 'e-3'])
@@ -465,6 +471,10 @@ describe('ReconcileWizardDialog', () => {
     $('[data-test=reconcile-overwrite]').click()
     await flushPromises()
     expect(step()).toBe('confirm-overwrite')
+    // the warning names what the wipe below deletes and what it keeps, the roast's event included
+    expect($('[data-test=reconcile-warning]').textContent.trim()).toBe(
+      'This is irreversible. The green coffee on this device (beans, suppliers, locations, lots and receives) and the roast schedule will be deleted, with their queued events. Roasts, coffee profiles and cuppings are kept, and their queued events are still sent.',
+    )
     $('[data-test=reconcile-back]').click()
     await flushPromises()
     expect(step()).toBe('choose')
