@@ -54,7 +54,7 @@ const DEFAULTS: CuppingScores = {
 }
 
 describe('the SCA total', () => {
-  it.each<[string, CuppingScores, number | null]>([
+  it.each<[string, Parameters<typeof computeCuppingTotal>[0], number | null]>([
     ['the form at its start', DEFAULTS, 82.5],
     ['one taint and one fault', { ...DEFAULTS, defect_taints: 1, defect_faults: 1 }, 76.5],
     ['overall 8 alone with one fault', { overall: 8, defect_faults: 1 }, 4],

@@ -31,7 +31,7 @@ export type CuppingAttribute = (typeof CUPPING_ATTRIBUTES)[number]
 
 /** What the total is computed from; a missing or null member is left out. */
 export type CuppingScores = Partial<
-  Record<CuppingAttribute | 'defect_taints' | 'defect_faults', number | string | null>
+  Record<CuppingAttribute | 'defect_taints' | 'defect_faults', number | null>
 >
 
 /** What `create` takes: the stored members but the total, the descriptors as a list. */
@@ -59,7 +59,9 @@ registerStoreReset(() => {
  * The SCA total: the attributes present, less 2 a tainted cup and 4 a faulty one, to the
  * hundredth with a half rounded up. Null while no attribute has a value, whatever the defects.
  */
-export function computeCuppingTotal(values: CuppingScores): number | null {
+export function computeCuppingTotal(
+  values: Partial<Record<keyof CuppingScores, unknown>>,
+): number | null {
   let sum = 0
   let seen = false
   for (const key of CUPPING_ATTRIBUTES) {

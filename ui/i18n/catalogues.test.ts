@@ -142,7 +142,7 @@ describe('catalogues', () => {
         if (typeof value !== 'string' || typeof theirs !== 'string') return []
         // a counted text has as many forms as its language has plural categories
         const expected = signature(theirs)
-        if (expected.forms > 1) expected.forms = PLURAL_FORMS[code as LocaleCode].length
+        if ((expected.forms ?? 1) > 1) expected.forms = PLURAL_FORMS[code as LocaleCode].length
         return [{ at: `${code} ${key}`, own: signature(value), reference: expected }]
       })
       .filter(({ own, reference: theirs }) => JSON.stringify(own) !== JSON.stringify(theirs))
