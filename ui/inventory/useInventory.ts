@@ -8,7 +8,7 @@ import { useBridgeClient, useConnection } from '../cloud'
 import { followCloud } from '../cloud/followCloud'
 import { registerStoreReset } from '../base/storeResets'
 import { lotRows, recordRows, replyList } from './cloudRows'
-import { byLocalUuid, lotLocalUuidByCloudId, mirror, refreshLocal } from './mirror'
+import { byLocalUuid, lotLocalUuidByCloudId, mirror, refreshLocal, refreshOutbox } from './mirror'
 import { drainOutbox, holdPasses, passSettled, withPassesHeld } from './outbox'
 import {
   createBeanTexts,
@@ -346,13 +346,25 @@ export async function wipeLocalInventory(): Promise<void> {
   await refreshLocal()
 }
 
+// The list is reloaded before the pass: offline, held or behind a running pass, the pass does
+// not reload it, and the dialog and the pill would go on showing the reset rows as capped.
+
 /** Every queued row gets its attempts back, then one pass, waited for. */
 export async function retryAllOutbox(): Promise<void> {
   if (!isInsideShell()) return
   try {
     await invoke('inventory_outbox_reset_attempts')
+    await refreshOutbox()
   } catch {
     // the pass still sends what is not capped
   }
+  await drainOutbox()
+}
+
+/** One queued row gets its attempts back, then one pass, waited for; a failed reset rejects. */
+export async function retryOutboxEvent(eventUuid: string): Promise<void> {
+  if (!isInsideShell()) return
+  await invoke('inventory_outbox_reset_one', { eventUuid })
+  await refreshOutbox()
   await drainOutbox()
 }

@@ -34,7 +34,7 @@ export default {
     discardHint: 'Izņemt šo notikumu no rindas, to nenosūtot.',
     discardConfirmTitle: 'Vai atmest šo notikumu?',
     discardConfirmBody:
-      'Mākonis šīs izmaiņas nesaņems. Lokālie dati paliek, kā ir. Ja vēlāk jāsakārto, izmantojiet saskaņošanu iestatījumos.',
+      'Mākonis šīs izmaiņas nesaņems. Dati šajā ierīcē paliek nemainīti. Ja izmaiņas vajadzīgas arī Kalvetra, veiciet tās tur, savā Kalvetra kontā.',
     discardConfirmAction: 'Atmest notikumu',
     types: {
       receive: 'Zaļās kafijas saņemšana',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Pilnībā pārrakstīt no Kalvetra',
-      body: 'Atmest visu šajā ierīcē un lejupielādēt svaigu kopiju no Kalvetra. Izvēlieties, ja Kalvetra ir uzticamais avots un lokālie dati ir novecojuši.',
+      body: 'Aizstājiet šīs ierīces zaļo kafiju un grauzdēšanas grafiku ar svaigu kopiju no Kalvetra; grauzdējumi, kafijas profili un degustācijas paliek. Izmantojiet, ja Kalvetra ir uzticamais avots un lokālie dati ir novecojuši.',
       warning:
-        'To nevar atsaukt. Lokālās saņemšanas, lokāli izveidotās pupiņas un rindā esošie notikumi tiks dzēsti.',
+        'To nevar atsaukt. Šīs ierīces zaļā kafija (pupiņas, piegādātāji, atrašanās vietas, partijas un saņemšanas) un grauzdēšanas grafiks tiks dzēsti kopā ar to rindā esošajiem notikumiem. Grauzdējumi, kafijas profili un degustācijas saglabājas, un to rindā esošie notikumi joprojām tiek nosūtīti.',
       confirmBody:
-        'Mēs dzēsīsim visus lokāli saglabātos zaļās kafijas datus un aizstāsim tos ar Kalvetra versiju.',
+        'Mēs dzēsīsim šajā ierīcē saglabātos zaļās kafijas datus un grauzdēšanas grafiku un aizstāsim tos ar Kalvetra versiju.',
       confirm: 'Pārrakstīt lokālos datus',
     },
     running: 'Notiek apstrāde…',

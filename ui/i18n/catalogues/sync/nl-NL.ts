@@ -34,7 +34,7 @@ export default {
     discardHint: 'Haal deze gebeurtenis uit de wachtrij zonder haar te versturen.',
     discardConfirmTitle: 'Deze gebeurtenis verwerpen?',
     discardConfirmBody:
-      'De cloud ontvangt deze wijziging niet. De lokale gegevens blijven zoals ze zijn. Gebruik Afstemmen in Voorkeuren als u daarna moet opruimen.',
+      'De cloud ontvangt deze wijziging niet. De gegevens op dit apparaat blijven zoals ze zijn. Heeft Kalvetra de wijziging ook nodig, breng die dan daar aan, in je Kalvetra-account.',
     discardConfirmAction: 'Gebeurtenis verwerpen',
     types: {
       receive: 'Groene koffie ontvangen',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Volledig overschrijven vanuit Kalvetra',
-      body: 'Alles op dit apparaat weggooien en een verse kopie uit Kalvetra halen. Gebruik dit als Kalvetra de bron van waarheid is en de lokale gegevens verouderd zijn.',
+      body: 'Vervang de groene koffie en de brandplanning op dit apparaat door een verse kopie uit Kalvetra; brandingen, koffieprofielen en cuppings blijven. Gebruik dit als Kalvetra leidend is en de lokale gegevens verouderd zijn.',
       warning:
-        'Dit kan niet ongedaan worden gemaakt. Lokale ontvangsten, lokaal aangemaakte bonen en wachtende gebeurtenissen worden verwijderd.',
+        'Dit kan niet ongedaan worden gemaakt. De groene koffie op dit apparaat (bonen, leveranciers, locaties, partijen en ontvangsten) en de brandplanning worden verwijderd, met hun wachtende gebeurtenissen. Brandingen, koffieprofielen en cuppings blijven bewaard, en hun wachtende gebeurtenissen worden nog steeds verzonden.',
       confirmBody:
-        'We verwijderen alle lokaal opgeslagen gegevens over groene koffie en vervangen ze door de versie uit Kalvetra.',
+        'We verwijderen de groene-koffiegegevens en de brandplanning die op dit apparaat zijn opgeslagen en vervangen ze door de versie uit Kalvetra.',
       confirm: 'Lokale gegevens overschrijven',
     },
     running: 'Bezig…',

@@ -34,7 +34,7 @@ export default {
     discardHint: 'Remover este evento da fila sem enviá-lo.',
     discardConfirmTitle: 'Descartar este evento?',
     discardConfirmBody:
-      'A nuvem não vai receber esta alteração. Os dados locais continuam como estão. Use a reconciliação nas Preferências se precisar organizar depois.',
+      'A nuvem não receberá esta alteração. Os dados deste dispositivo ficam como estão. Se o Kalvetra também precisar da alteração, faça-a lá, na sua conta Kalvetra.',
     discardConfirmAction: 'Descartar evento',
     types: {
       receive: 'Recebimento de café verde',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Substituir tudo pelo Kalvetra',
-      body: 'Descartar tudo neste dispositivo e baixar uma cópia nova do Kalvetra. Use quando o Kalvetra for a fonte confiável e os dados locais estiverem desatualizados.',
+      body: 'Substitua o café verde e a programação de torras deste dispositivo por uma cópia nova do Kalvetra; torras, perfis de café e cuppings ficam. Use quando o Kalvetra for a fonte da verdade e os dados locais estiverem desatualizados.',
       warning:
-        'Isso não pode ser desfeito. Recebimentos locais, grãos criados localmente e eventos na fila serão excluídos.',
+        'Isso não pode ser desfeito. O café verde deste dispositivo (grãos, fornecedores, locais, lotes e recebimentos) e a programação de torras serão excluídos, com seus eventos na fila. Torras, perfis de café e cuppings são mantidos, e seus eventos na fila continuam sendo enviados.',
       confirmBody:
-        'Vamos excluir todos os dados de café verde salvos localmente e substituí-los pela versão do Kalvetra.',
+        'Vamos excluir os dados de café verde e a programação de torras salvos neste dispositivo e substituí-los pela versão do Kalvetra.',
       confirm: 'Substituir os dados locais',
     },
     running: 'Trabalhando nisso…',

@@ -24,7 +24,7 @@ export default {
       profile: 'Profil',
       showCompleted: 'Abgeschlossene zeigen',
       clear: 'Zurücksetzen',
-      count: '{n} Chargen',
+      count: '{n} Charge | {n} Chargen',
       noMatches: 'Keine Röstungen passen zu diesen Filtern.',
     },
     cols: {

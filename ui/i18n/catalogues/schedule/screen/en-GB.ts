@@ -17,7 +17,7 @@ export default {
       profile: 'Profile',
       showCompleted: 'Show completed',
       clear: 'Clear',
-      count: '{n} batches',
+      count: '{n} batch | {n} batches',
       noMatches: 'No roasts match these filters.',
     },
     cols: {

@@ -24,7 +24,7 @@ export default {
       profile: 'Perfil',
       showCompleted: 'Mostrar completados',
       clear: 'Borrar',
-      count: '{n} lotes',
+      count: '{n} lote | {n} lotes',
       noMatches: 'Ningún tueste coincide con estos filtros.',
     },
     cols: {

@@ -24,7 +24,7 @@ export default {
       profile: 'Profiil',
       showCompleted: 'Näita lõpetatuid',
       clear: 'Tühjenda',
-      count: '{n} partiid',
+      count: '{n} partii | {n} partiid',
       noMatches: 'Ükski röstimine ei vasta neile filtritele.',
     },
     cols: {

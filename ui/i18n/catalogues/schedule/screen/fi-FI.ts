@@ -24,7 +24,7 @@ export default {
       profile: 'Profiili',
       showCompleted: 'Näytä valmiit',
       clear: 'Tyhjennä',
-      count: '{n} erää',
+      count: '{n} erä | {n} erää',
       noMatches: 'Mikään paahto ei vastaa suodattimia.',
     },
     cols: {

@@ -24,7 +24,7 @@ export default {
       profile: 'Profil',
       showCompleted: 'Afficher les terminés',
       clear: 'Effacer',
-      count: '{n} lots',
+      count: '{n} lot | {n} lots',
       noMatches: 'Aucune torréfaction ne correspond à ces filtres.',
     },
     cols: {

@@ -24,7 +24,7 @@ export default {
       profile: 'Profilo',
       showCompleted: 'Mostra completate',
       clear: 'Azzera',
-      count: '{n} lotti',
+      count: '{n} lotto | {n} lotti',
       noMatches: 'Nessuna tostatura corrisponde a questi filtri.',
     },
     cols: {

@@ -24,7 +24,7 @@ export default {
       profile: 'Profilis',
       showCompleted: 'Rodyti užbaigtus',
       clear: 'Išvalyti',
-      count: 'Partijų: {n}',
+      count: '{n} partija | {n} partijos | {n} partijų',
       noMatches: 'Jokie skrudinimai neatitinka šių filtrų.',
     },
     cols: {

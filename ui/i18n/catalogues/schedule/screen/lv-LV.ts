@@ -24,7 +24,7 @@ export default {
       profile: 'Profils',
       showCompleted: 'Rādīt pabeigtos',
       clear: 'Notīrīt',
-      count: '{n} partijas',
+      count: '{n} partiju | {n} partija | {n} partijas',
       noMatches: 'Neviens grauzdējums neatbilst šiem filtriem.',
     },
     cols: {

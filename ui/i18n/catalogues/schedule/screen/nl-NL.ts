@@ -24,7 +24,7 @@ export default {
       profile: 'Profiel',
       showCompleted: 'Voltooide tonen',
       clear: 'Wissen',
-      count: '{n} batches',
+      count: '{n} batch | {n} batches',
       noMatches: 'Geen brandingen voldoen aan deze filters.',
     },
     cols: {

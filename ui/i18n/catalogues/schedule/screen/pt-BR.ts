@@ -24,7 +24,7 @@ export default {
       profile: 'Perfil',
       showCompleted: 'Mostrar concluídos',
       clear: 'Limpar',
-      count: '{n} lotes',
+      count: '{n} lote | {n} lotes',
       noMatches: 'Nenhuma torra corresponde a estes filtros.',
     },
     cols: {

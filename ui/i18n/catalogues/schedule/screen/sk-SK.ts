@@ -24,7 +24,7 @@ export default {
       profile: 'Profil',
       showCompleted: 'Zobraziť dokončené',
       clear: 'Vymazať',
-      count: 'Šarže: {n}',
+      count: '{n} šarža | {n} šarže | {n} šarží',
       noMatches: 'Filtrom nezodpovedá žiadne praženie.',
     },
     cols: {

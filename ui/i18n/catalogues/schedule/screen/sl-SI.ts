@@ -24,7 +24,7 @@ export default {
       profile: 'Profil',
       showCompleted: 'Pokaži zaključene',
       clear: 'Počisti',
-      count: 'Serij: {n}',
+      count: '{n} serija | {n} seriji | {n} serije | {n} serij',
       noMatches: 'Nobeno praženje ne ustreza tem filtrom.',
     },
     cols: {
