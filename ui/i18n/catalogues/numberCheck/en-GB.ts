@@ -13,7 +13,7 @@ export default {
     greenAboveZero: 'A roast loss needs a green weight above 0',
     roastedOverGreen: 'The roasted weight cannot exceed the green weight in ({green})',
     overStock: '{entered} kg is more than the lot holds ({stock} kg)',
-    farOffTarget: '{entered} kg is more than {share} % off the target of {target} kg',
+    farOffTarget: '{entered} kg is more than {share}% off the target of {target} kg',
     confirmTitle: 'Check the weight',
     confirmAnyway: 'Mark the batch weighed out at {entered} kg anyway?',
     correct: 'Correct it',

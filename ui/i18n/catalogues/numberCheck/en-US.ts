@@ -17,7 +17,7 @@ export default {
     farOffTarget: '{entered} kg is more than {share}% off the target of {target} kg',
     confirmTitle: 'Check the weight',
     confirmAnyway: 'Mark the batch weighed out at {entered} kg anyway?',
-    correct: 'Fix it',
+    correct: 'Correct it',
     confirm: 'Confirm',
   },
 } satisfies typeof enGB
