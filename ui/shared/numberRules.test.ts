@@ -127,7 +127,7 @@ describe('weighOutDoubt', () => {
     })
     expect(weighOutDoubt(30, 10, null)).toEqual({
       key: 'farOffTarget',
-      params: { entered: 30, target: 10 },
+      params: { entered: 30, target: 10, share: 25 },
     })
   })
 })

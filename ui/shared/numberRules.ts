@@ -122,7 +122,10 @@ export function weighOutDoubt(
     targetKg > 0 &&
     Math.abs(enteredKg - targetKg) > targetKg * FAR_OFF_SHARE + 1e-9
   )
-    return { key: 'farOffTarget', params: { entered: enteredKg, target: targetKg } }
+    return {
+      key: 'farOffTarget',
+      params: { entered: enteredKg, target: targetKg, share: FAR_OFF_SHARE * 100 },
+    }
   return null
 }
 
