@@ -228,12 +228,12 @@ describe('the bean form refuses numbers that cannot be right', () => {
     expect(JSON.parse(db.tables.beans[0].data)).toEqual({ name: 'Huila', country: 'Colombia' })
   })
 
-  it('says on both altitude fields that the minimum is above the maximum', async () => {
+  it('marks both altitude fields when the minimum is above the maximum and says so once', async () => {
     const db = await editHuila()
     await typeInto('[data-test="bean-altitude-min"]', '2500')
     await typeInto('[data-test="bean-altitude-max"]', '1200')
-    const text = 'The minimum (2500) is above the maximum (1200)'
-    expect([says('bean-altitude-min'), says('bean-altitude-max')]).toEqual([text, text])
+    expect(says('bean-altitude-max')).toBe('The minimum (2500) is above the maximum (1200)')
+    expect($('[data-test="bean-altitude-min"]').classList).toContain('v-input--error')
     expect(($('[data-test="bean-save"]') as HTMLButtonElement).disabled).toBe(true)
     await typeInto('[data-test="bean-altitude-max"]', '2600')
     await click($('[data-test="bean-save"]'))
