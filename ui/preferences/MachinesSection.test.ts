@@ -139,15 +139,21 @@ describe('the machine form', () => {
     { field: 'capacity_kg', typed: '0', says: 'Must be above 0' },
     { field: 'capacity_kg', typed: '12,5', says: 'Not a number: write it like 12.5' },
     { field: 'cooldown_minutes', typed: '-1', says: 'Must be at least 0' },
-    { field: 'min_batch_size_kg', typed: '20', says: 'The minimum (20) is above the maximum (3)' },
+    {
+      field: 'min_batch_size_kg',
+      typed: '20',
+      says: 'The minimum (20) is above the maximum (3)',
+      on: 'max_batch_size_kg',
+    },
   ])('$field "$typed" is refused beside the field and not saved', async (c) => {
     const page = await open('metric')
     await click($('[data-test=machine-add]'))
     await type('machine-name', 'Loring')
     await type('machine-max_batch_size_kg', '3')
     await type(`machine-${c.field}`, c.typed)
-    const field = $(`[data-test=machine-${c.field}]`)
+    const field = $(`[data-test=machine-${c.on ?? c.field}]`)
     expect(field.querySelector('.v-messages')?.textContent.trim()).toBe(c.says)
+    expect($(`[data-test=machine-${c.field}]`).classList).toContain('v-input--error')
     expect(input(`machine-${c.field}`).value).toBe(c.typed)
     const save = $('[data-test=machine-save]') as HTMLButtonElement
     expect(save.disabled).toBe(true)
