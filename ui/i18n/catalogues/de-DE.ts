@@ -20,6 +20,7 @@ import cockpit from './cockpit/de-DE'
 import waitingTexts from './waiting/de-DE'
 import liveScreen from './liveScreen/de-DE'
 import feedLost from './feedLost/de-DE'
+import numberCheck from './numberCheck/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/de-DE'
 
@@ -213,6 +214,7 @@ const deDE = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/el-GR'
 import waitingTexts from './waiting/el-GR'
 import liveScreen from './liveScreen/el-GR'
 import feedLost from './feedLost/el-GR'
+import numberCheck from './numberCheck/el-GR'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/el-GR'
 
@@ -239,6 +240,7 @@ const elGR = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -22,6 +22,7 @@ import cuppingForm from './cuppingForm/en-GB'
 import cuppingsScreen from './cuppingsScreen/en-GB'
 import liveScreen from './liveScreen/en-GB'
 import feedLost from './feedLost/en-GB'
+import numberCheck from './numberCheck/en-GB'
 
 const enGB = {
   app: {
@@ -234,6 +235,7 @@ const enGB = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

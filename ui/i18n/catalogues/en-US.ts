@@ -20,6 +20,7 @@ import cockpit from './cockpit/en-US'
 import waitingTexts from './waiting/en-US'
 import liveScreen from './liveScreen/en-US'
 import feedLost from './feedLost/en-US'
+import numberCheck from './numberCheck/en-US'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/en-US'
 
@@ -238,6 +239,7 @@ const enUS = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/es-419'
 import waitingTexts from './waiting/es-419'
 import liveScreen from './liveScreen/es-419'
 import feedLost from './feedLost/es-419'
+import numberCheck from './numberCheck/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/es-419'
 
@@ -213,6 +214,7 @@ const es419 = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/es-ES'
 import waitingTexts from './waiting/es-ES'
 import liveScreen from './liveScreen/es-ES'
 import feedLost from './feedLost/es-ES'
+import numberCheck from './numberCheck/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/es-ES'
 
@@ -213,6 +214,7 @@ const esES = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/et-EE'
 import waitingTexts from './waiting/et-EE'
 import liveScreen from './liveScreen/et-EE'
 import feedLost from './feedLost/et-EE'
+import numberCheck from './numberCheck/et-EE'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/et-EE'
 
@@ -238,6 +239,7 @@ const etEE = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/fi-FI'
 import waitingTexts from './waiting/fi-FI'
 import liveScreen from './liveScreen/fi-FI'
 import feedLost from './feedLost/fi-FI'
+import numberCheck from './numberCheck/fi-FI'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/fi-FI'
 
@@ -238,6 +239,7 @@ const fiFI = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -21,6 +21,7 @@ import cockpit from './cockpit/fr-FR'
 import waitingTexts from './waiting/fr-FR'
 import liveScreen from './liveScreen/fr-FR'
 import feedLost from './feedLost/fr-FR'
+import numberCheck from './numberCheck/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/fr-FR'
 
@@ -214,6 +215,7 @@ const frFR = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/it-IT'
 import waitingTexts from './waiting/it-IT'
 import liveScreen from './liveScreen/it-IT'
 import feedLost from './feedLost/it-IT'
+import numberCheck from './numberCheck/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/it-IT'
 
@@ -213,6 +214,7 @@ const itIT = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

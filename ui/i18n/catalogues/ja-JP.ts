@@ -20,6 +20,7 @@ import cockpit from './cockpit/ja-JP'
 import waitingTexts from './waiting/ja-JP'
 import liveScreen from './liveScreen/ja-JP'
 import feedLost from './feedLost/ja-JP'
+import numberCheck from './numberCheck/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/ja-JP'
 
@@ -212,6 +213,7 @@ const jaJP = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

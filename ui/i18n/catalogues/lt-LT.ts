@@ -20,6 +20,7 @@ import cockpit from './cockpit/lt-LT'
 import waitingTexts from './waiting/lt-LT'
 import liveScreen from './liveScreen/lt-LT'
 import feedLost from './feedLost/lt-LT'
+import numberCheck from './numberCheck/lt-LT'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/lt-LT'
 
@@ -239,6 +240,7 @@ const ltLT = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

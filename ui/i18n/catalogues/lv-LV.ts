@@ -20,6 +20,7 @@ import cockpit from './cockpit/lv-LV'
 import waitingTexts from './waiting/lv-LV'
 import liveScreen from './liveScreen/lv-LV'
 import feedLost from './feedLost/lv-LV'
+import numberCheck from './numberCheck/lv-LV'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/lv-LV'
 
@@ -238,6 +239,7 @@ const lvLV = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/nl-NL'
 import waitingTexts from './waiting/nl-NL'
 import liveScreen from './liveScreen/nl-NL'
 import feedLost from './feedLost/nl-NL'
+import numberCheck from './numberCheck/nl-NL'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/nl-NL'
 
@@ -239,6 +240,7 @@ const nlNL = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

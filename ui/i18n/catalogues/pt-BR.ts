@@ -20,6 +20,7 @@ import cockpit from './cockpit/pt-BR'
 import waitingTexts from './waiting/pt-BR'
 import liveScreen from './liveScreen/pt-BR'
 import feedLost from './feedLost/pt-BR'
+import numberCheck from './numberCheck/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/pt-BR'
 
@@ -212,6 +213,7 @@ const ptBR = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

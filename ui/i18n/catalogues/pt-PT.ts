@@ -20,6 +20,7 @@ import cockpit from './cockpit/pt-PT'
 import waitingTexts from './waiting/pt-PT'
 import liveScreen from './liveScreen/pt-PT'
 import feedLost from './feedLost/pt-PT'
+import numberCheck from './numberCheck/pt-PT'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/pt-PT'
 
@@ -238,6 +239,7 @@ const ptPT = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -21,6 +21,7 @@ import cockpit from './cockpit/sk-SK'
 import waitingTexts from './waiting/sk-SK'
 import liveScreen from './liveScreen/sk-SK'
 import feedLost from './feedLost/sk-SK'
+import numberCheck from './numberCheck/sk-SK'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/sk-SK'
 
@@ -240,6 +241,7 @@ const skSK = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -21,6 +21,7 @@ import cockpit from './cockpit/sl-SI'
 import waitingTexts from './waiting/sl-SI'
 import liveScreen from './liveScreen/sl-SI'
 import feedLost from './feedLost/sl-SI'
+import numberCheck from './numberCheck/sl-SI'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/sl-SI'
 
@@ -240,6 +241,7 @@ const slSI = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,
