@@ -7,7 +7,7 @@ import { createFakeInventory } from '../testing/fakeInventory'
 import { installFakeShell, nativeError, removeFakeShell } from '../testing/fakeShell'
 import { installFakeTenant } from '../testing/fakeTenant'
 import { resetStores } from '../testing/storeResets'
-import { computeCuppingTotal, useCuppings } from './useCuppings'
+import { computeCuppingTotal, fromCloudCupping, useCuppings } from './useCuppings'
 import type { CuppingScores } from './useCuppings'
 
 process.env.TZ = 'America/New_York'
@@ -169,6 +169,36 @@ afterEach(() => {
   removeFakeShell()
   vi.unstubAllGlobals()
   vi.restoreAllMocks()
+})
+
+describe('reading one cupping of the tenant', () => {
+  it.each<[string, unknown, Record<string, unknown> | null]>([
+    ['not an object', 'cupping', null],
+    ['no id', { total_score: 82 }, null],
+    ['an id as text', { id: '31' }, null],
+    ['a fractional schedule id', { id: 31, roast_schedule_id: 8.5 }, null],
+    ['a coffee name of another type', { id: 31, coffee_name_snapshot: { en: 'x' } }, null],
+    ['notes of another type', { id: 31, notes: 42 }, null],
+    [
+      'scores outside their scale as missing',
+      { id: 31, flavor: 11, acidity: -1, total_score: 1e300 },
+      { flavor: null, acidity: null, total_score: null },
+    ],
+    [
+      'a negative defect count as missing',
+      { id: 31, defect_taints: -2, defect_faults: '1' },
+      { defect_taints: null, defect_faults: 1 },
+    ],
+    [
+      'scores in scale as sent',
+      { id: 31, flavor: '8.75', total_score: 100 },
+      { flavor: 8.75, total_score: 100 },
+    ],
+  ])('%s', (_, element, expected) => {
+    const row = fromCloudCupping(element, NOW)
+    if (expected === null) expect(row).toBeNull()
+    else expect(row).toEqual(expect.objectContaining(expected))
+  })
 })
 
 describe('the pull', () => {
