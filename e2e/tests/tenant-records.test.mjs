@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict'
 import path from 'node:path'
 import { after, before, describe, test } from 'node:test'
+import { sizeWindow } from '../support/cockpit.mjs'
 import { makeRunDir, openApp, removeRunDir, startWorker } from '../support/harness.mjs'
 import {
   goTo,
@@ -78,8 +79,11 @@ describe('a tenant that sends broken data', () => {
       selector,
     )
   const notice = () => texts('[data-test=skipped-records]')
+  let sized = false
   const shoot = async (name) => {
     if (!SHOTS) return
+    if (!sized) await sizeWindow(worker, app, 1024, 700)
+    sized = true
     for (const theme of ['light', 'dark']) {
       await setTheme(app, theme)
       await settled(app)
