@@ -101,7 +101,7 @@ describe("the tenant's scores", () => {
     ['null', null, null],
   ])('%s', (_, sent, read) => {
     const row = fromCloudCupping({ id: 1, flavor: sent, total_score: sent }, NOW)
-    expect([row.flavor, row.total_score]).toEqual([read, read])
+    expect([row?.flavor, row?.total_score]).toEqual([read, read])
   })
 })
 
@@ -192,6 +192,36 @@ afterEach(() => {
   removeFakeShell()
   vi.unstubAllGlobals()
   vi.restoreAllMocks()
+})
+
+describe('reading one cupping of the tenant', () => {
+  it.each<[string, unknown, Record<string, unknown> | null]>([
+    ['not an object', 'cupping', null],
+    ['no id', { total_score: 82 }, null],
+    ['an id as text', { id: '31' }, null],
+    ['a fractional schedule id', { id: 31, roast_schedule_id: 8.5 }, null],
+    ['a coffee name of another type', { id: 31, coffee_name_snapshot: { en: 'x' } }, null],
+    ['notes of another type', { id: 31, notes: 42 }, null],
+    [
+      'scores outside their scale as missing',
+      { id: 31, flavor: 11, acidity: -1, total_score: 1e300 },
+      { flavor: null, acidity: null, total_score: null },
+    ],
+    [
+      'a negative defect count as missing',
+      { id: 31, defect_taints: -2, defect_faults: '1' },
+      { defect_taints: null, defect_faults: 1 },
+    ],
+    [
+      'scores in scale as sent',
+      { id: 31, flavor: '8.75', total_score: 100 },
+      { flavor: 8.75, total_score: 100 },
+    ],
+  ])('%s', (_, element, expected) => {
+    const row = fromCloudCupping(element, NOW)
+    if (expected === null) expect(row).toBeNull()
+    else expect(row).toEqual(expect.objectContaining(expected))
+  })
 })
 
 describe('the pull', () => {

@@ -93,4 +93,24 @@ export default {
     label: 'Was Kalvetra hinzufügt',
     slide: 'Folie {n}',
   },
+  syncErrors: {
+    title: 'Cloud-Synchronisierung fehlgeschlagen',
+    network:
+      'Kalvetra ist nicht erreichbar. Prüfen Sie die Internetverbindung; Brovika versucht es bei der nächsten Synchronisierung erneut.',
+    token:
+      'Kalvetra akzeptiert diese Verbindung nicht mehr. Verbinden Sie sich erneut mit einem neuen Verbindungsstring.',
+    server:
+      'Kalvetra hat mit einem Fehler geantwortet (HTTP {status}). Brovika versucht es bei der nächsten Synchronisierung erneut.',
+    unreadable: 'Kalvetra hat eine Antwort gesendet, die Brovika nicht lesen kann.',
+    reported:
+      'Kalvetra hat gemeldet, dass die Anfrage fehlgeschlagen ist. Brovika versucht es bei der nächsten Synchronisierung erneut.',
+    redirect:
+      'Kalvetra hat die Anfrage an eine andere Adresse umgeleitet. Brovika folgt keinen Umleitungen; prüfen Sie den Host im Verbindungsstring.',
+    notConnected: 'Brovika ist nicht mit Kalvetra verbunden.',
+    storeRefused: 'Die Daten von Kalvetra konnten auf diesem Computer nicht gespeichert werden.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} Datensatz von Kalvetra konnte nicht gelesen werden und wird nicht angezeigt. | {n} Datensätze von Kalvetra konnten nicht gelesen werden und werden nicht angezeigt.',
+  },
 } satisfies typeof enGB

@@ -89,4 +89,23 @@ export default {
     label: 'What Kalvetra adds',
     slide: 'Slide {n}',
   },
+  syncErrors: {
+    title: 'Cloud sync failed',
+    network:
+      'Kalvetra could not be reached. Check the internet connection; Brovika tries again at the next sync.',
+    token:
+      'Kalvetra no longer accepts this connection. Connect again with a new connection string.',
+    server:
+      'Kalvetra answered with an error (HTTP {status}). Brovika tries again at the next sync.',
+    unreadable: 'Kalvetra sent an answer that Brovika cannot read.',
+    reported: 'Kalvetra reported that the request failed. Brovika tries again at the next sync.',
+    redirect:
+      'Kalvetra redirected the request to another address. Brovika does not follow redirects; check the host in the connection string.',
+    notConnected: 'Brovika is not connected to Kalvetra.',
+    storeRefused: 'The data from Kalvetra could not be saved on this computer.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} record from Kalvetra could not be read and is not shown. | {n} records from Kalvetra could not be read and are not shown.',
+  },
 }

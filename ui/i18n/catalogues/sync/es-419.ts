@@ -91,4 +91,24 @@ export default {
     label: 'Lo que añade Kalvetra',
     slide: 'Diapositiva {n}',
   },
+  syncErrors: {
+    title: 'Error de sincronización con la nube',
+    network:
+      'No se pudo conectar con Kalvetra. Revisa la conexión a internet; Brovika lo intentará de nuevo en la próxima sincronización.',
+    token:
+      'Kalvetra ya no acepta esta conexión. Vuelve a conectar con una nueva cadena de conexión.',
+    server:
+      'Kalvetra respondió con un error (HTTP {status}). Brovika lo intentará de nuevo en la próxima sincronización.',
+    unreadable: 'Kalvetra envió una respuesta que Brovika no puede leer.',
+    reported:
+      'Kalvetra informó que la solicitud falló. Brovika lo intentará de nuevo en la próxima sincronización.',
+    redirect:
+      'Kalvetra redirigió la solicitud a otra dirección. Brovika no sigue redirecciones; revisa el host de la cadena de conexión.',
+    notConnected: 'Brovika no está conectado a Kalvetra.',
+    storeRefused: 'Los datos de Kalvetra no se pudieron guardar en esta computadora.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} registro de Kalvetra no se pudo leer y no se muestra. | {n} registros de Kalvetra no se pudieron leer y no se muestran.',
+  },
 } satisfies typeof enGB

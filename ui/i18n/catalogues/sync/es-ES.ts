@@ -91,4 +91,24 @@ export default {
     label: 'Lo que añade Kalvetra',
     slide: 'Diapositiva {n}',
   },
+  syncErrors: {
+    title: 'Error de sincronización con la nube',
+    network:
+      'No se pudo contactar con Kalvetra. Compruebe la conexión a internet; Brovika lo volverá a intentar en la próxima sincronización.',
+    token:
+      'Kalvetra ya no acepta esta conexión. Vuelva a conectar con una nueva cadena de conexión.',
+    server:
+      'Kalvetra respondió con un error (HTTP {status}). Brovika lo volverá a intentar en la próxima sincronización.',
+    unreadable: 'Kalvetra envió una respuesta que Brovika no puede leer.',
+    reported:
+      'Kalvetra informó de que la solicitud falló. Brovika lo volverá a intentar en la próxima sincronización.',
+    redirect:
+      'Kalvetra redirigió la solicitud a otra dirección. Brovika no sigue redirecciones; compruebe el host de la cadena de conexión.',
+    notConnected: 'Brovika no está conectado a Kalvetra.',
+    storeRefused: 'Los datos de Kalvetra no se pudieron guardar en este equipo.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} registro de Kalvetra no se pudo leer y no se muestra. | {n} registros de Kalvetra no se pudieron leer y no se muestran.',
+  },
 } satisfies typeof enGB

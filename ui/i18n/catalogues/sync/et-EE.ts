@@ -89,4 +89,23 @@ export default {
     label: 'Mida Kalvetra lisab',
     slide: 'Slaid {n}',
   },
+  syncErrors: {
+    title: 'Pilve sünkroonimine ebaõnnestus',
+    network:
+      'Kalvetraga ei saadud ühendust. Kontrollige internetiühendust; Brovika proovib järgmisel sünkroonimisel uuesti.',
+    token: 'Kalvetra ei aktsepteeri enam seda ühendust. Looge ühendus uuesti uue ühendusstringiga.',
+    server:
+      'Kalvetra vastas veaga (HTTP {status}). Brovika proovib järgmisel sünkroonimisel uuesti.',
+    unreadable: 'Kalvetra saatis vastuse, mida Brovika ei suuda lugeda.',
+    reported:
+      'Kalvetra teatas, et päring ebaõnnestus. Brovika proovib järgmisel sünkroonimisel uuesti.',
+    redirect:
+      'Kalvetra suunas päringu teisele aadressile. Brovika ei järgi ümbersuunamisi; kontrollige ühendusstringi hosti.',
+    notConnected: 'Brovika ei ole Kalvetraga ühendatud.',
+    storeRefused: 'Kalvetra andmeid ei õnnestunud selles arvutis salvestada.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} Kalvetra kirjet ei õnnestunud lugeda ja seda ei kuvata. | {n} Kalvetra kirjet ei õnnestunud lugeda ja neid ei kuvata.',
+  },
 } satisfies typeof enGB

@@ -90,4 +90,23 @@ export default {
     label: 'Mitä Kalvetra tuo lisää',
     slide: 'Dia {n}',
   },
+  syncErrors: {
+    title: 'Pilvisynkronointi epäonnistui',
+    network:
+      'Kalvetraan ei saatu yhteyttä. Tarkista internetyhteys; Brovika yrittää uudelleen seuraavassa synkronoinnissa.',
+    token: 'Kalvetra ei enää hyväksy tätä yhteyttä. Yhdistä uudelleen uudella yhteysmerkkijonolla.',
+    server:
+      'Kalvetra vastasi virheellä (HTTP {status}). Brovika yrittää uudelleen seuraavassa synkronoinnissa.',
+    unreadable: 'Kalvetra lähetti vastauksen, jota Brovika ei pysty lukemaan.',
+    reported:
+      'Kalvetra ilmoitti, että pyyntö epäonnistui. Brovika yrittää uudelleen seuraavassa synkronoinnissa.',
+    redirect:
+      'Kalvetra ohjasi pyynnön toiseen osoitteeseen. Brovika ei seuraa uudelleenohjauksia; tarkista yhteysmerkkijonon palvelin.',
+    notConnected: 'Brovika ei ole yhteydessä Kalvetraan.',
+    storeRefused: 'Kalvetran tietoja ei voitu tallentaa tälle tietokoneelle.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} Kalvetran tietuetta ei voitu lukea, eikä sitä näytetä. | {n} Kalvetran tietuetta ei voitu lukea, eikä niitä näytetä.',
+  },
 } satisfies typeof enGB

@@ -93,4 +93,24 @@ export default {
     label: 'Ce que Kalvetra apporte',
     slide: 'Diapositive {n}',
   },
+  syncErrors: {
+    title: 'Échec de la synchronisation cloud',
+    network:
+      'Impossible de joindre Kalvetra. Vérifiez la connexion internet ; Brovika réessaiera à la prochaine synchronisation.',
+    token:
+      "Kalvetra n'accepte plus cette connexion. Reconnectez-vous avec une nouvelle chaîne de connexion.",
+    server:
+      'Kalvetra a répondu par une erreur (HTTP {status}). Brovika réessaiera à la prochaine synchronisation.',
+    unreadable: 'Kalvetra a envoyé une réponse que Brovika ne peut pas lire.',
+    reported:
+      'Kalvetra a signalé que la requête a échoué. Brovika réessaiera à la prochaine synchronisation.',
+    redirect:
+      "Kalvetra a redirigé la requête vers une autre adresse. Brovika ne suit pas les redirections ; vérifiez l'hôte de la chaîne de connexion.",
+    notConnected: "Brovika n'est pas connecté à Kalvetra.",
+    storeRefused: "Les données de Kalvetra n'ont pas pu être enregistrées sur cet ordinateur.",
+  },
+  tenantRecords: {
+    skipped:
+      "{n} enregistrement de Kalvetra n'a pas pu être lu et n'est pas affiché. | {n} enregistrements de Kalvetra n'ont pas pu être lus et ne sont pas affichés.",
+  },
 } satisfies typeof enGB

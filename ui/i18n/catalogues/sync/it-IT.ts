@@ -92,4 +92,24 @@ export default {
     label: 'Cosa aggiunge Kalvetra',
     slide: 'Diapositiva {n}',
   },
+  syncErrors: {
+    title: 'Sincronizzazione cloud non riuscita',
+    network:
+      'Impossibile raggiungere Kalvetra. Controlla la connessione internet; Brovika riproverà alla prossima sincronizzazione.',
+    token:
+      'Kalvetra non accetta più questa connessione. Connettiti di nuovo con una nuova stringa di connessione.',
+    server:
+      'Kalvetra ha risposto con un errore (HTTP {status}). Brovika riproverà alla prossima sincronizzazione.',
+    unreadable: 'Kalvetra ha inviato una risposta che Brovika non riesce a leggere.',
+    reported:
+      'Kalvetra ha segnalato che la richiesta non è riuscita. Brovika riproverà alla prossima sincronizzazione.',
+    redirect:
+      "Kalvetra ha reindirizzato la richiesta a un altro indirizzo. Brovika non segue i reindirizzamenti; controlla l'host nella stringa di connessione.",
+    notConnected: 'Brovika non è connesso a Kalvetra.',
+    storeRefused: 'Non è stato possibile salvare i dati di Kalvetra su questo computer.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} record di Kalvetra non è leggibile e non viene mostrato. | {n} record di Kalvetra non sono leggibili e non vengono mostrati.',
+  },
 } satisfies typeof enGB

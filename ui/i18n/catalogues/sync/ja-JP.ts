@@ -89,4 +89,22 @@ export default {
     label: 'Kalvetra でできること',
     slide: 'スライド {n}',
   },
+  syncErrors: {
+    title: 'クラウド同期に失敗しました',
+    network:
+      'Kalvetra に接続できませんでした。インターネット接続を確認してください。Brovika は次回の同期で再試行します。',
+    token: 'Kalvetra はこの接続を受け付けなくなりました。新しい接続文字列で接続し直してください。',
+    server: 'Kalvetra がエラーを返しました (HTTP {status})。Brovika は次回の同期で再試行します。',
+    unreadable: 'Kalvetra から Brovika が読み取れない応答が届きました。',
+    reported:
+      'Kalvetra からリクエストが失敗したと報告されました。Brovika は次回の同期で再試行します。',
+    redirect:
+      'Kalvetra がリクエストを別のアドレスへリダイレクトしました。Brovika はリダイレクトに従いません。接続文字列のホストを確認してください。',
+    notConnected: 'Brovika は Kalvetra に接続されていません。',
+    storeRefused: 'Kalvetra のデータをこのコンピューターに保存できませんでした。',
+  },
+  tenantRecords: {
+    skipped:
+      'Kalvetra のレコード {n} 件を読み取れなかったため、表示していません。 | Kalvetra のレコード {n} 件を読み取れなかったため、表示していません。',
+  },
 } satisfies typeof enGB

@@ -93,4 +93,23 @@ export default {
     label: 'Ką suteikia Kalvetra',
     slide: 'Skaidrė {n}',
   },
+  syncErrors: {
+    title: 'Debesies sinchronizavimas nepavyko',
+    network:
+      'Nepavyko pasiekti Kalvetra. Patikrinkite interneto ryšį; Brovika bandys dar kartą kito sinchronizavimo metu.',
+    token: 'Kalvetra nebepriima šio ryšio. Prisijunkite iš naujo su nauja ryšio eilute.',
+    server:
+      'Kalvetra atsakė klaida (HTTP {status}). Brovika bandys dar kartą kito sinchronizavimo metu.',
+    unreadable: 'Kalvetra atsiuntė atsakymą, kurio Brovika negali perskaityti.',
+    reported:
+      'Kalvetra pranešė, kad užklausa nepavyko. Brovika bandys dar kartą kito sinchronizavimo metu.',
+    redirect:
+      'Kalvetra nukreipė užklausą kitu adresu. Brovika nesilaiko nukreipimų; patikrinkite ryšio eilutės serverį.',
+    notConnected: 'Brovika neprisijungusi prie Kalvetra.',
+    storeRefused: 'Kalvetra duomenų nepavyko išsaugoti šiame kompiuteryje.',
+  },
+  tenantRecords: {
+    skipped:
+      'Nepavyko perskaityti {n} Kalvetra įrašo, jis nerodomas. | Neperskaityti ir nerodomi Kalvetra įrašai: {n}.',
+  },
 } satisfies typeof enGB

@@ -91,4 +91,24 @@ export default {
     label: 'Ko sniedz Kalvetra',
     slide: 'Slaids {n}',
   },
+  syncErrors: {
+    title: 'Mākoņa sinhronizācija neizdevās',
+    network:
+      'Neizdevās sazināties ar Kalvetra. Pārbaudiet interneta savienojumu; Brovika mēģinās vēlreiz nākamajā sinhronizācijā.',
+    token:
+      'Kalvetra vairs nepieņem šo savienojumu. Izveidojiet savienojumu vēlreiz ar jaunu savienojuma virkni.',
+    server:
+      'Kalvetra atbildēja ar kļūdu (HTTP {status}). Brovika mēģinās vēlreiz nākamajā sinhronizācijā.',
+    unreadable: 'Kalvetra nosūtīja atbildi, ko Brovika nevar nolasīt.',
+    reported:
+      'Kalvetra ziņoja, ka pieprasījums neizdevās. Brovika mēģinās vēlreiz nākamajā sinhronizācijā.',
+    redirect:
+      'Kalvetra pāradresēja pieprasījumu uz citu adresi. Brovika neseko pāradresācijām; pārbaudiet savienojuma virknes resursdatoru.',
+    notConnected: 'Brovika nav savienota ar Kalvetra.',
+    storeRefused: 'Kalvetra datus neizdevās saglabāt šajā datorā.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} Kalvetra ierakstu neizdevās nolasīt, un tas netiek rādīts. | Nenolasīti un netiek rādīti Kalvetra ieraksti: {n}.',
+  },
 } satisfies typeof enGB

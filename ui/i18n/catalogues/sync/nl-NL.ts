@@ -90,4 +90,24 @@ export default {
     label: 'Wat Kalvetra toevoegt',
     slide: 'Dia {n}',
   },
+  syncErrors: {
+    title: 'Cloudsynchronisatie mislukt',
+    network:
+      'Kalvetra is niet bereikbaar. Controleer de internetverbinding; Brovika probeert het bij de volgende synchronisatie opnieuw.',
+    token:
+      'Kalvetra accepteert deze verbinding niet meer. Maak opnieuw verbinding met een nieuwe verbindingsreeks.',
+    server:
+      'Kalvetra antwoordde met een fout (HTTP {status}). Brovika probeert het bij de volgende synchronisatie opnieuw.',
+    unreadable: 'Kalvetra stuurde een antwoord dat Brovika niet kan lezen.',
+    reported:
+      'Kalvetra meldde dat het verzoek is mislukt. Brovika probeert het bij de volgende synchronisatie opnieuw.',
+    redirect:
+      'Kalvetra stuurde het verzoek door naar een ander adres. Brovika volgt geen doorverwijzingen; controleer de host in de verbindingsreeks.',
+    notConnected: 'Brovika is niet verbonden met Kalvetra.',
+    storeRefused: 'De gegevens van Kalvetra konden niet op deze computer worden opgeslagen.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} record van Kalvetra kon niet worden gelezen en wordt niet getoond. | {n} records van Kalvetra konden niet worden gelezen en worden niet getoond.',
+  },
 } satisfies typeof enGB

@@ -90,4 +90,24 @@ export default {
     label: 'O que o Kalvetra acrescenta',
     slide: 'Slide {n}',
   },
+  syncErrors: {
+    title: 'Falha na sincronização com a nuvem',
+    network:
+      'Não foi possível acessar o Kalvetra. Verifique a conexão com a internet; o Brovika tentará de novo na próxima sincronização.',
+    token:
+      'O Kalvetra não aceita mais esta conexão. Conecte-se de novo com uma nova string de conexão.',
+    server:
+      'O Kalvetra respondeu com um erro (HTTP {status}). O Brovika tentará de novo na próxima sincronização.',
+    unreadable: 'O Kalvetra enviou uma resposta que o Brovika não consegue ler.',
+    reported:
+      'O Kalvetra informou que a solicitação falhou. O Brovika tentará de novo na próxima sincronização.',
+    redirect:
+      'O Kalvetra redirecionou a solicitação para outro endereço. O Brovika não segue redirecionamentos; verifique o host na string de conexão.',
+    notConnected: 'O Brovika não está conectado ao Kalvetra.',
+    storeRefused: 'Os dados do Kalvetra não puderam ser salvos neste computador.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} registro do Kalvetra não pôde ser lido e não é exibido. | {n} registros do Kalvetra não puderam ser lidos e não são exibidos.',
+  },
 } satisfies typeof enGB

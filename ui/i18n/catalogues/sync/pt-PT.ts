@@ -90,4 +90,23 @@ export default {
     label: 'O que o Kalvetra acrescenta',
     slide: 'Diapositivo {n}',
   },
+  syncErrors: {
+    title: 'A sincronização com a nuvem falhou',
+    network:
+      'Não foi possível contactar o Kalvetra. Verifique a ligação à internet; o Brovika volta a tentar na próxima sincronização.',
+    token: 'O Kalvetra já não aceita esta ligação. Volte a ligar com uma nova cadeia de ligação.',
+    server:
+      'O Kalvetra respondeu com um erro (HTTP {status}). O Brovika volta a tentar na próxima sincronização.',
+    unreadable: 'O Kalvetra enviou uma resposta que o Brovika não consegue ler.',
+    reported:
+      'O Kalvetra indicou que o pedido falhou. O Brovika volta a tentar na próxima sincronização.',
+    redirect:
+      'O Kalvetra redirecionou o pedido para outro endereço. O Brovika não segue redirecionamentos; verifique o anfitrião na cadeia de ligação.',
+    notConnected: 'O Brovika não está ligado ao Kalvetra.',
+    storeRefused: 'Não foi possível guardar os dados do Kalvetra neste computador.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} registo do Kalvetra não pôde ser lido e não é mostrado. | {n} registos do Kalvetra não puderam ser lidos e não são mostrados.',
+  },
 } satisfies typeof enGB

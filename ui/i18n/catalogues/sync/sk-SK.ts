@@ -89,4 +89,23 @@ export default {
     label: 'Čo pridáva Kalvetra',
     slide: 'Snímka {n}',
   },
+  syncErrors: {
+    title: 'Synchronizácia s cloudom zlyhala',
+    network:
+      'Kalvetra je nedostupná. Skontrolujte internetové pripojenie; Brovika to skúsi znova pri ďalšej synchronizácii.',
+    token: 'Kalvetra už toto pripojenie neprijíma. Pripojte sa znova s novým reťazcom pripojenia.',
+    server:
+      'Kalvetra odpovedala chybou (HTTP {status}). Brovika to skúsi znova pri ďalšej synchronizácii.',
+    unreadable: 'Kalvetra poslala odpoveď, ktorú Brovika nevie prečítať.',
+    reported:
+      'Kalvetra oznámila, že požiadavka zlyhala. Brovika to skúsi znova pri ďalšej synchronizácii.',
+    redirect:
+      'Kalvetra presmerovala požiadavku na inú adresu. Brovika presmerovania nenasleduje; skontrolujte hostiteľa v reťazci pripojenia.',
+    notConnected: 'Brovika nie je pripojená ku Kalvetra.',
+    storeRefused: 'Údaje z Kalvetra sa nepodarilo uložiť v tomto počítači.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} záznam z Kalvetra sa nepodarilo prečítať a nezobrazuje sa. | Neprečítané a nezobrazené záznamy z Kalvetra: {n}.',
+  },
 } satisfies typeof enGB

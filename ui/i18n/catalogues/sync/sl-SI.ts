@@ -90,4 +90,23 @@ export default {
     label: 'Kaj doda Kalvetra',
     slide: 'Diapozitiv {n}',
   },
+  syncErrors: {
+    title: 'Sinhronizacija z oblakom ni uspela',
+    network:
+      'Kalvetra ni dosegljiva. Preverite internetno povezavo; Brovika bo znova poskusila ob naslednji sinhronizaciji.',
+    token: 'Kalvetra te povezave ne sprejema več. Znova se povežite z novim nizom za povezavo.',
+    server:
+      'Kalvetra je odgovorila z napako (HTTP {status}). Brovika bo znova poskusila ob naslednji sinhronizaciji.',
+    unreadable: 'Kalvetra je poslala odgovor, ki ga Brovika ne more prebrati.',
+    reported:
+      'Kalvetra je sporočila, da zahteva ni uspela. Brovika bo znova poskusila ob naslednji sinhronizaciji.',
+    redirect:
+      'Kalvetra je zahtevo preusmerila na drug naslov. Brovika ne sledi preusmeritvam; preverite gostitelja v nizu za povezavo.',
+    notConnected: 'Brovika ni povezana s Kalvetra.',
+    storeRefused: 'Podatkov iz Kalvetra ni bilo mogoče shraniti v ta računalnik.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} zapisa iz Kalvetra ni bilo mogoče prebrati in ni prikazan. | Neprebrani in neprikazani zapisi iz Kalvetra: {n}.',
+  },
 } satisfies typeof enGB
