@@ -76,11 +76,22 @@ const MARK = `const host = document.querySelector('.chart-box [_echarts_instance
       cockpit: new WeakRef(document.querySelector('.cockpit')),
       chart: chart && new WeakRef(chart),
       samples: new WeakRef(e2e.useLiveRoast().samples.value),
+      control: new WeakRef(document.createElement('div')),
     }
     return null
   })`
+// The control, held by nothing, shows whether the collector has run since: without that, what
+// is still there says nothing.
 const HELD = `const marks = window.__roastMarks
   return Object.keys(marks).filter((k) => marks[k]?.deref() !== undefined)`
+
+function heldText(held) {
+  if (held.includes('control'))
+    return 'the collector has not run since: nothing to say of what is held'
+  return held.length
+    ? `still held: its ${held.join(', ')}`
+    : 'its cockpit, chart and samples collected'
+}
 
 async function clickEvent(app, type) {
   await app.click(`.cockpit-events [data-event=${type}]`)
@@ -163,7 +174,7 @@ try {
     readings.push({ roast: i, load: loadAverage()[0], held, ...m })
     console.log(
       `after roast ${String(i).padStart(2)}: RSS ${mib(m.rssKiB)}  private ${mib(m.privateKiB)}  PSS ${mib(m.pssKiB)} MiB` +
-        `  ${held.length ? `still held: its ${held.join(', ')}` : 'its cockpit, chart and samples collected'}  (load ${readings.at(-1).load.toFixed(2)})`,
+        `  ${heldText(held)}  (load ${readings.at(-1).load.toFixed(2)})`,
     )
   }
   await inPage(app, 'return e2e.useHardware().stop().then(() => null)')
@@ -185,7 +196,7 @@ try {
     ['PSS', 'pssKiB'],
   ])
     console.log(
-      `  ${label.padEnd(8)} floor (after the 1st) ${mib(first[k])}  after the 2nd ${mib(second[k])}  after the ${ROASTS}th ${mib(last[k])} MiB:` +
+      `  ${label.padEnd(8)} floor (after roast 1) ${mib(first[k])}  after roast 2 ${mib(second[k])}  after roast ${ROASTS} ${mib(last[k])} MiB:` +
         ` ${growth(k) >= 0 ? '+' : ''}${growth(k).toFixed(1)} % (${perRoast(k).toFixed(2)} MiB a roast)`,
     )
   fs.mkdirSync(outDir, { recursive: true })
