@@ -14,7 +14,9 @@ import {
   startWorker,
   waitFor,
 } from '../support/harness.mjs'
+import { sizeWindow } from '../support/cockpit.mjs'
 import { enterOffline, goTo, inPage, settled, until } from '../support/screens.mjs'
+import { windowArea } from '../support/xshot.mjs'
 
 const run = promisify(execFile)
 
@@ -105,6 +107,47 @@ describe('the schedule screen offline', () => {
        return null`,
     )
     await goTo(app, 'schedule')
+  })
+
+  // The dialog body scrolls at this height; the alert must not be the part that gives way.
+  test('in a 1024 x 700 window the reason Schedule is greyed shows whole', async () => {
+    const before = await windowArea(shared.worker.display, await app.pid(), '^Brovika$')
+    await sizeWindow(shared.worker, app, 1024, 700)
+    try {
+      await app.click('[data-test=add-roast]')
+      await settled(app)
+      await app.click('[data-test=lot-picker] .v-field')
+      await clickText('.v-overlay--active .v-list-item', 'Lot A')
+      await settled(app)
+      await app.typeInto('[data-test=lot-weight] input', '25')
+      await app.shown('[data-test=over-capacity]')
+      await settled(app)
+      const seen = await inPage(
+        app,
+        `const alert = document.querySelector('[data-test=over-capacity]')
+         const text = alert.querySelector('.v-alert__content')
+         const body = alert.closest('.v-card-text')
+         return {
+           alert: alert.getBoundingClientRect().height,
+           text: text.scrollHeight,
+           clipped: alert.scrollHeight > alert.clientHeight + 1,
+           scrolls: body.scrollHeight > body.clientHeight,
+           greyed: document.querySelector('[data-test=schedule-submit]').disabled,
+         }`,
+      )
+      assert.equal(seen.greyed, true)
+      assert.equal(seen.scrolls, true, 'the form fits: the window does not test the squeeze')
+      assert.equal(seen.clipped, false, JSON.stringify(seen))
+      assert.ok(seen.alert >= seen.text, JSON.stringify(seen))
+    } finally {
+      await clickText('[data-test=schedule-roast-dialog] .v-card-actions .v-btn', 'Cancel')
+      await until(
+        app,
+        'the dialog to close',
+        "return !document.querySelector('[data-test=schedule-roast-dialog]')",
+      )
+      await sizeWindow(shared.worker, app, before.width, before.height)
+    }
   })
 
   test('the whole lot as two batches tomorrow, numbered and spaced', async () => {

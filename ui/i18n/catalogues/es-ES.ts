@@ -40,6 +40,13 @@ const esES = {
     findConnectionString: '¿Dónde la encuentro?',
     connect: 'Conectar con Kalvetra',
     useOffline: 'Usar sin conexión',
+    problems: {
+      empty: 'Pega la cadena de conexión de tu cuenta de Kalvetra para conectar.',
+      scheme: 'Una cadena de conexión empieza por kalvetra://',
+      token: 'Tras kalvetra:// va el token de acceso: kalvetra_ seguido de letras, cifras, _ o -.',
+      host: "Tras el token van {'@'} y el host de tu tostaduría, como your-roastery.kalvetra.com.",
+      path: 'Tras el host solo puede ir una única /.',
+    },
     errors: {
       invalid_uri:
         'Eso no parece una cadena de conexión de Kalvetra. Debe empezar por kalvetra://. Copia la tuya desde Kalvetra, Operaciones, Configuración, Brovika.',

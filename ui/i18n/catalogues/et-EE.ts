@@ -40,6 +40,14 @@ const etEE = {
     findConnectionString: 'Kust ma selle leian?',
     connect: 'Ühenda Kalvetraga',
     useOffline: 'Kasuta võrguühenduseta',
+    problems: {
+      empty: 'Ühendamiseks kleepige oma Kalvetra konto ühendusstring.',
+      scheme: 'Ühendusstring algab kujul kalvetra://',
+      token:
+        'Pärast kalvetra:// tuleb juurdepääsuluba: kalvetra_ ja seejärel tähed, numbrid, _ või -.',
+      host: "Pärast luba tuleb {'@'} ja teie röstimiskoja host, näiteks your-roastery.kalvetra.com.",
+      path: 'Hosti järel võib olla ainult üks /.',
+    },
     errors: {
       invalid_uri:
         'See ei paista olevat Kalvetra ühendusstring. See peaks algama kalvetra://. Kopeeri enda oma Kalvetrast: Tegevused, Seadistus, Brovika.',

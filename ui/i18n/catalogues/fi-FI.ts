@@ -40,6 +40,14 @@ const fiFI = {
     findConnectionString: 'Mistä löydän sen?',
     connect: 'Yhdistä Kalvetraan',
     useOffline: 'Käytä offline-tilassa',
+    problems: {
+      empty: 'Liitä Kalvetra-tilisi yhteysmerkkijono yhdistääksesi.',
+      scheme: 'Yhteysmerkkijono alkaa kalvetra://',
+      token:
+        'kalvetra://-osan jälkeen tulee käyttötunnus: kalvetra_ ja sen perään kirjaimia, numeroita, _ tai -.',
+      host: "Tunnuksen jälkeen tulee {'@'} ja paahtimosi palvelin, esimerkiksi your-roastery.kalvetra.com.",
+      path: 'Palvelimen jälkeen saa olla vain yksi /.',
+    },
     errors: {
       invalid_uri:
         'Tämä ei näytä Kalvetran yhteysmerkkijonolta. Sen pitäisi alkaa kalvetra://. Kopioi omasi Kalvetrasta: Toiminnot, Asetukset, Brovika.',

@@ -41,6 +41,14 @@ const frFR = {
     findConnectionString: 'Où la trouver ?',
     connect: 'Se connecter à Kalvetra',
     useOffline: 'Utiliser hors ligne',
+    problems: {
+      empty: 'Collez la chaîne de connexion de votre compte Kalvetra pour vous connecter.',
+      scheme: 'Une chaîne de connexion commence par kalvetra://',
+      token:
+        'Après kalvetra:// vient le jeton d’accès : kalvetra_ suivi de lettres, chiffres, _ ou -.',
+      host: "Après le jeton viennent {'@'} et l’hôte de votre brûlerie, par exemple your-roastery.kalvetra.com.",
+      path: 'Rien ne peut suivre l’hôte, sauf un seul /.',
+    },
     errors: {
       invalid_uri:
         'Cela ne ressemble pas à une chaîne de connexion Kalvetra. Elle doit commencer par kalvetra://. Copiez la vôtre depuis Kalvetra, Opérations, Configuration, Brovika.',

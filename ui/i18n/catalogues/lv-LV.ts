@@ -40,6 +40,13 @@ const lvLV = {
     findConnectionString: 'Kur to atrast?',
     connect: 'Savienot ar Kalvetra',
     useOffline: 'Lietot bezsaistē',
+    problems: {
+      empty: 'Lai savienotos, ielīmējiet savienojuma virkni no sava Kalvetra konta.',
+      scheme: 'Savienojuma virkne sākas ar kalvetra://',
+      token: 'Pēc kalvetra:// seko piekļuves marķieris: kalvetra_, tad burti, cipari, _ vai -.',
+      host: "Pēc marķiera seko {'@'} un jūsu grauzdētavas resursdators, piemēram, your-roastery.kalvetra.com.",
+      path: 'Pēc resursdatora drīkst būt tikai viena /.',
+    },
     errors: {
       invalid_uri:
         'Tas neizskatās pēc Kalvetra savienojuma virknes. Tai jāsākas ar kalvetra://. Nokopējiet savējo no Kalvetra: Darbības, Iestatīšana, Brovika.',
