@@ -72,18 +72,29 @@ registerStoreReset(() => {
  * The SCA total: the attributes present, less 2 a tainted cup and 4 a faulty one, to the
  * hundredth with a half rounded up. Null while no attribute has a value, whatever the defects.
  */
-export function computeCuppingTotal(values: CuppingScores): number | null {
+export function computeCuppingTotal(
+  values: Partial<Record<keyof CuppingScores, unknown>>,
+): number | null {
   let sum = 0
   let seen = false
   for (const key of CUPPING_ATTRIBUTES) {
-    const value = values[key]
-    if (value === null || value === undefined) continue
+    const value = score(values[key])
+    if (value === null) continue
     sum += value
     seen = true
   }
   if (!seen) return null
-  sum -= 2 * (values.defect_taints ?? 0) + 4 * (values.defect_faults ?? 0)
+  sum -= 2 * (score(values.defect_taints) ?? 0) + 4 * (score(values.defect_faults) ?? 0)
   return Math.round(sum * 100) / 100
+}
+
+// A form field can hand over its text ("8.25"): it counts as its number, so that "8" and "7" add
+// to 15 rather than join to "87". Empty or unreadable text counts as no value.
+function score(value: unknown): number | null {
+  if (typeof value === 'number') return Number.isFinite(value) ? value : null
+  if (typeof value !== 'string' || value.trim() === '') return null
+  const n = Number(value)
+  return Number.isFinite(n) ? n : null
 }
 
 /** Reloads the list; a failure rejects and keeps the previous list. */
