@@ -1,6 +1,6 @@
 // What a job card shows for a batch, and the QR code of its label drawn in the page: no image
 // service is asked, so it prints offline too.
-import qrcode from 'qrcode-generator'
+import { correction, generate, mode } from 'lean-qr'
 import { targetGreenKg } from '../scheduleActions'
 import { roastLossPct } from '../../shared/roastOutcome'
 import { longDate } from '../scheduleRules'
@@ -60,14 +60,22 @@ export function jobCardContent(row: ScheduleItem): JobCardContent {
   }
 }
 
+// ECI 26 marks the bytes as UTF-8: without it scanners guess, and read "Café" as Shift-JIS.
+const UTF8_ECI = 26
+
+/** The label's UTF-8 bytes in byte mode, marked as UTF-8 only when it holds more than ASCII. */
+export function qrSegments(text: string) {
+  const encoded = new TextEncoder().encode(text)
+  const bytes = mode.bytes(encoded)
+  return encoded.every((byte) => byte < 0x80) ? bytes : mode.multi(mode.eci(UTF8_ECI), bytes)
+}
+
 /** The SVG path of a QR code of the text, one unit a module, and its size in modules. */
 export function qrPath(text: string): { size: number; path: string } {
-  const code = qrcode(0, 'M')
-  code.addData(text)
-  code.make()
-  const size = code.getModuleCount()
+  const code = generate(qrSegments(text), { minCorrectionLevel: correction.M })
+  const size = code.size
   let path = ''
   for (let row = 0; row < size; row++)
-    for (let col = 0; col < size; col++) if (code.isDark(row, col)) path += `M${col} ${row}h1v1h-1z`
+    for (let col = 0; col < size; col++) if (code.get(col, row)) path += `M${col} ${row}h1v1h-1z`
   return { size, path }
 }
