@@ -214,7 +214,18 @@ function finishedFirst(a: ScheduleItem, b: ScheduleItem): number {
   return left < right ? 1 : left > right ? -1 : 0
 }
 
-async function refresh(): Promise<void> {
+// The fetch under way: the screens that start using the store in one visit share it.
+let fetching: Promise<void> | null = null
+
+function refresh(): Promise<void> {
+  const run = fetchList().finally(() => {
+    if (fetching === run) fetching = null
+  })
+  fetching = run
+  return run
+}
+
+async function fetchList(): Promise<void> {
   if (!connection.isConnected.value) {
     error.value = null
     return
@@ -304,7 +315,8 @@ export function useSchedule(): ScheduleStore {
     started = true
     start()
   } else if (connection.isConnected.value) {
-    void refresh()
+    // a screen and the dialogs it holds start using the store together: one fetch for them all
+    void (fetching ?? refresh())
   }
   return store
 }
