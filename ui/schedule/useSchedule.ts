@@ -33,7 +33,7 @@ export interface ScheduleItem {
   machine?: string
   operator?: string
   batchNumber?: string
-  /** Local rows only: the lot id stored with the schedule. */
+  /** The batch's green lot: stored with a local row, given by the cloud for a cloud row. */
   dry_inventory_id?: number | null
 }
 
@@ -102,6 +102,7 @@ export function fromCloudRow(row: Record<string, unknown>): ScheduleItem {
     machine: optionalText(row.machine),
     operator: optionalText(row.operator),
     batchNumber: optionalText(row.batch_number),
+    dry_inventory_id: optionalNumber(row.dry_inventory_id),
   })
 }
 

@@ -6,6 +6,7 @@ import { roastLossPct } from '../../shared/roastOutcome'
 import { longDate } from '../scheduleRules'
 import { scheduleLifecycle } from '../useSchedule'
 import type { ScheduleItem } from '../useSchedule'
+import type { LotPlace } from './lotPlace'
 
 const DASH = '—'
 const BASE_WIDTH_MM = 101.6
@@ -17,6 +18,8 @@ export interface JobCardContent {
   profile: string
   machine: string
   operator: string
+  lotNumber: string
+  location: string
   date: string
   time: string
   roasted: boolean
@@ -41,7 +44,8 @@ export function batchLabel(row: Pick<ScheduleItem, 'batchNumber' | 'num'>): stri
 
 const shown = (text: string | undefined) => (text && text !== DASH ? text : '')
 
-export function jobCardContent(row: ScheduleItem): JobCardContent {
+/** The card of a batch; `place` is where its green lot waits, when known. */
+export function jobCardContent(row: ScheduleItem, place: LotPlace | null = null): JobCardContent {
   const roasted = isRoastedRow(row)
   const roastedKg = row.actualRoastedKg ?? null
   const loss = roasted ? roastLossPct(targetGreenKg(row), roastedKg) : null
@@ -52,6 +56,8 @@ export function jobCardContent(row: ScheduleItem): JobCardContent {
     profile: shown(row.profile),
     machine: shown(row.machine),
     operator: shown(row.operator),
+    lotNumber: place?.lotNumber ?? '',
+    location: place?.location ?? '',
     date: row.date ? longDate(row.date) : '',
     time: shown(row.time),
     roasted,
