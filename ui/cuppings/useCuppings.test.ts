@@ -90,7 +90,7 @@ describe("the tenant's scores", () => {
   it.each<[string, unknown, number | null]>([
     ['a number', 8.5, 8.5],
     ['a decimal text', '8.25', 8.25],
-    ['a text with trailing letters', '82.25abc', 82.25],
+    ['a text with trailing letters', '8.25abc', 8.25],
     ['an unreadable text', 'n/a', null],
     ['true', true, null],
     ['false', false, null],

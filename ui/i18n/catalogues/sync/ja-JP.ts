@@ -104,7 +104,6 @@ export default {
     storeRefused: 'Kalvetra のデータをこのコンピューターに保存できませんでした。',
   },
   tenantRecords: {
-    skipped:
-      'Kalvetra のレコード {n} 件を読み取れなかったため、表示していません。 | Kalvetra のレコード {n} 件を読み取れなかったため、表示していません。',
+    skipped: 'Kalvetra のレコード {n} 件を読み取れなかったため、表示していません。',
   },
 } satisfies typeof enGB

@@ -110,6 +110,6 @@ export default {
   },
   tenantRecords: {
     skipped:
-      'Nepavyko perskaityti {n} Kalvetra įrašo, jis nerodomas. | Neperskaityti ir nerodomi Kalvetra įrašai: {n}.',
+      'Neperskaitytas ir nerodomas Kalvetra įrašas: {n}. | Neperskaityti ir nerodomi Kalvetra įrašai: {n}. | Neperskaityti ir nerodomi Kalvetra įrašai: {n}.',
   },
 } satisfies typeof enGB

@@ -109,6 +109,6 @@ export default {
   },
   tenantRecords: {
     skipped:
-      '{n} Kalvetra ierakstu neizdevās nolasīt, un tas netiek rādīts. | Nenolasīti un netiek rādīti Kalvetra ieraksti: {n}.',
+      'Nenolasīti un netiek rādīti Kalvetra ieraksti: {n}. | Nenolasīts un netiek rādīts Kalvetra ieraksts: {n}. | Nenolasīti un netiek rādīti Kalvetra ieraksti: {n}.',
   },
 } satisfies typeof enGB

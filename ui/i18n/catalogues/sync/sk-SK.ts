@@ -106,6 +106,6 @@ export default {
   },
   tenantRecords: {
     skipped:
-      '{n} záznam z Kalvetra sa nepodarilo prečítať a nezobrazuje sa. | Neprečítané a nezobrazené záznamy z Kalvetra: {n}.',
+      '{n} záznam z Kalvetra sa nepodarilo prečítať a nezobrazuje sa. | {n} záznamy z Kalvetra sa nepodarilo prečítať a nezobrazujú sa. | {n} záznamov z Kalvetra sa nepodarilo prečítať a nezobrazujú sa.',
   },
 } satisfies typeof enGB

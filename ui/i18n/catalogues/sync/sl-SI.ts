@@ -107,6 +107,6 @@ export default {
   },
   tenantRecords: {
     skipped:
-      '{n} zapisa iz Kalvetra ni bilo mogoče prebrati in ni prikazan. | Neprebrani in neprikazani zapisi iz Kalvetra: {n}.',
+      '{n} zapis iz Kalvetra ni bil prebran in ni prikazan. | {n} zapisa iz Kalvetra nista bila prebrana in nista prikazana. | {n} zapisi iz Kalvetra niso bili prebrani in niso prikazani. | {n} zapisov iz Kalvetra ni bilo prebranih in niso prikazani.',
   },
 } satisfies typeof enGB
