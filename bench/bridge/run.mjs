@@ -6,19 +6,30 @@
 // same loop in the page of a bare WebKitGTK window (bench/bridge/bare_echo.cpp) whose native side
 // answers each script message at once with a text of the asked size. The ratio of a command's p50
 // to the echo's p50 of the same answer size is the figure that carries over between machines.
+// The floor and the program take turns, ROUNDS times (echo, program, echo, program, ...), so that
+// a change in the machine's load during the run weighs on both alike; each is printed from all its
+// rounds pooled, with the load average.
 //
 //   node bench/bridge/run.mjs          (from the repository; e2e/node_modules must be installed)
 //
 // BROVIKA_BINARY overrides build/src/brovika, BROVIKA_BARE_ECHO the echo (default
-// build/bench/bridge/bridge_bare_echo); N_SMALL and N_LARGE set the call counts. Writes
-// bench/out/bridge.json.
+// build/bench/bridge/bridge_bare_echo); N_SMALL and N_LARGE set the call counts per round, ROUNDS
+// the turns (default 3). Writes bench/out/bridge.json.
 import fs from 'node:fs'
 import path from 'node:path'
 import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
-import { benchBinary, outDir, percentile, runBareWindow } from '../support/bare_window.mjs'
+import {
+  benchBinary,
+  loadAverage,
+  loadLine,
+  outDir,
+  percentile,
+  runBareWindow,
+} from '../support/bare_window.mjs'
 
 const N_SMALL = Number(process.env.N_SMALL || 2000)
 const N_LARGE = Number(process.env.N_LARGE || 50)
+const ROUNDS = Number(process.env.ROUNDS || 3)
 const MIB = 1 << 20
 const bareEcho = benchBinary('BROVIKA_BARE_ECHO', 'bench/bridge/bridge_bare_echo', 'bare echo')
 
@@ -162,50 +173,86 @@ function print(r, floor) {
   )
 }
 
+// One turn of the program: every case in a fresh start of the program on the same data folder.
+async function runProgram(worker, dir) {
+  const runs = {}
+  const app = await openApp(worker, dir, {
+    timeouts: { pageLoad: 30000, script: 600000, implicit: 0 },
+  })
+  try {
+    const small = await app.invoke('settings_set', { key: 'bench.small', value: 'on' })
+    if (!small.ok)
+      console.log(`settings_set refused (${small.error}); the settings cases will be skipped`)
+    for (const c of cases) {
+      if (c.cmd.startsWith('settings_') && !small.ok) continue
+      const warmup = Math.max(5, Math.floor(c.n / 20))
+      try {
+        runs[c.name] = await app.driver.executeScript(
+          LOOP,
+          c.cmd,
+          c.args,
+          c.fill ?? null,
+          c.size ?? 0,
+          c.n,
+          warmup,
+        )
+      } catch (e) {
+        console.log(`${c.name}: failed: ${e.message}`)
+      }
+    }
+  } finally {
+    await app.dispose()
+  }
+  return runs
+}
+
+// The rounds of one case pooled: every latency, and the back-to-back time summed.
+function pooled(rounds) {
+  return {
+    totalMs: rounds.reduce((sum, r) => sum + r.totalMs, 0),
+    latencies: rounds.flatMap((r) => r.latencies),
+  }
+}
+
 const worker = await startWorker()
 const dir = await makeRunDir()
-const results = []
-const floors = {}
-let app
+const echoRounds = Object.fromEntries(echoCases.map((c) => [c.key, []]))
+const programRounds = Object.fromEntries(cases.map((c) => [c.name, []]))
+const loads = []
 try {
-  const echo = await runEcho(worker.display)
-  for (const c of echoCases) {
-    floors[c.key] = summary(c.name, c.n, echo[c.key])
-    print(floors[c.key])
-    results.push(floors[c.key])
-  }
-  app = await openApp(worker, dir, { timeouts: { pageLoad: 5000, script: 600000, implicit: 0 } })
-  const small = await app.invoke('settings_set', { key: 'bench.small', value: 'on' })
-  if (!small.ok)
-    console.log(`settings_set refused (${small.error}); the settings cases will be skipped`)
-  for (const c of cases) {
-    if (c.cmd.startsWith('settings_') && !small.ok) continue
-    const warmup = Math.max(5, Math.floor(c.n / 20))
-    let run
-    try {
-      run = await app.driver.executeScript(
-        LOOP,
-        c.cmd,
-        c.args,
-        c.fill ?? null,
-        c.size ?? 0,
-        c.n,
-        warmup,
-      )
-    } catch (e) {
-      console.log(`${c.name}: failed: ${e.message}`)
-      continue
-    }
-    const r = summary(c.name, c.n, run)
-    const floor = floors[c.floor]
-    if (floor) r.floorP50Ms = floor.p50Ms
-    results.push(r)
-    print(r, floor)
+  for (let round = 0; round < ROUNDS; round++) {
+    const echo = await runEcho(worker.display)
+    for (const c of echoCases) echoRounds[c.key].push(echo[c.key])
+    const runs = await runProgram(worker, dir)
+    for (const [name, run] of Object.entries(runs)) programRounds[name].push(run)
+    loads.push(loadAverage()[0])
   }
 } finally {
-  await app?.dispose()
   await worker.stop()
   await removeRunDir(dir)
 }
+
+console.log(`${ROUNDS} rounds, the echo and the program in turn; ${loadLine()} at the end`)
+console.log(`  1-minute load after each round: ${loads.map((l) => l.toFixed(2)).join(', ')}`)
+const results = []
+const floors = {}
+for (const c of echoCases) {
+  floors[c.key] = summary(c.name, c.n * ROUNDS, pooled(echoRounds[c.key]))
+  print(floors[c.key])
+  results.push(floors[c.key])
+}
+for (const c of cases) {
+  const rounds = programRounds[c.name]
+  if (rounds.length === 0) continue
+  const r = summary(c.name, c.n * rounds.length, pooled(rounds))
+  const floor = floors[c.floor]
+  if (floor) r.floorP50Ms = floor.p50Ms
+  results.push(r)
+  print(r, floor)
+}
 fs.mkdirSync(outDir, { recursive: true })
-fs.writeFileSync(path.join(outDir, 'bridge.json'), `${JSON.stringify(results, null, 2)}\n`)
+fs.writeFileSync(
+  path.join(outDir, 'bridge.json'),
+  `${JSON.stringify({ rounds: ROUNDS, load: loadAverage(), loadsAfterRounds: loads, results }, null, 2)}
+`,
+)

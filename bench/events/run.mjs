@@ -2,8 +2,8 @@
 // reach the page? The program runs under the end-to-end harness (WebDriver only starts it, sets
 // the listeners up and collects the figures) with SESSIONS simulator sessions reading every
 // PERIOD_MS, one of them primary; after a warm-up the CPU time of every process of the program
-// (the program and its WebKit processes) is taken over SECONDS, and beside it the floor: the CPU
-// time of the session threads alone.
+// (the program and its WebKit processes) is taken over SECONDS, each beside the process of the
+// same name in the bare push (below), the floor; the session threads' own CPU is shown too.
 //
 // The latency is taken in the page: each "hardware:samples" and "roast:tick" listener call
 // subtracts the reading's own wall-clock stamp (taken when the read returned) from Date.now().
@@ -27,7 +27,14 @@ import {
   removeRunDir,
   startWorker,
 } from '../../e2e/support/harness.mjs'
-import { benchBinary, outDir, percentile, runBareWindow } from '../support/bare_window.mjs'
+import {
+  benchBinary,
+  loadAverage,
+  loadLine,
+  outDir,
+  percentile,
+  runBareWindow,
+} from '../support/bare_window.mjs'
 
 const SESSIONS = Number(process.env.SESSIONS || 4)
 const PERIOD_MS = Number(process.env.PERIOD_MS || 50)
@@ -211,9 +218,11 @@ try {
 }
 
 const pct = (x) => x.toFixed(2).padStart(8)
+const times = (x, floor) => (floor > 0 ? `x${(x / floor).toFixed(1)}` : 'x-').padStart(7)
 console.log(
   `${SESSIONS} simulator sessions reading every ${PERIOD_MS} ms, ${SECONDS} s after ${WARMUP} s of warm-up`,
 )
+console.log(`  ${loadLine()} at the end of the run`)
 console.log(
   `  events kept by the page: ours ${ours.eventsPerSecond.toFixed(0)}/s, bare push ${bare.eventsPerSecond.toFixed(0)}/s, batched ${batched.eventsPerSecond.toFixed(0)}/s (${ours.payloadBytes} bytes each)`,
 )
@@ -221,16 +230,29 @@ console.log(
   `  calls into the page carrying them: ours ${ours.callsPerSecond.toFixed(0)}/s, bare push ${bare.callsPerSecond.toFixed(0)}/s, batched ${batched.callsPerSecond.toFixed(0)}/s`,
 )
 console.log(
-  'CPU, % of one core                   ours   floor: sessions alone   bare push  bare batched',
+  'CPU, % of one core                   ours  floor: bare push  ours/floor   bare batched  ours/batched',
 )
-console.log(
-  `  every process                  ${pct(ours.cpu.total)}   ${pct(ours.cpu.threads)}  (x${(ours.cpu.total / ours.cpu.threads).toFixed(1)})   ${pct(bare.cpu.total)}    ${pct(batched.cpu.total)}`,
-)
-const names = [ours, bare, batched].flatMap((r) => Object.keys(r.cpu.byName))
-for (const name of new Set(names))
+const cpuRow = (label, o, b, bb) =>
   console.log(
-    `    ${name.padEnd(27)}${pct(ours.cpu.byName[name] ?? 0)}                      ${pct(bare.cpu.byName[name] ?? 0)}    ${pct(batched.cpu.byName[name] ?? 0)}`,
+    `  ${label.padEnd(30)}${pct(o)}         ${pct(b)}     ${times(o, b)}       ${pct(bb)}       ${times(o, bb)}`,
   )
+cpuRow('every process', ours.cpu.total, bare.cpu.total, batched.cpu.total)
+const names = [ours, bare, batched].flatMap((r) => Object.keys(r.cpu.byName))
+const perProcess = {}
+for (const name of new Set(names)) {
+  const [o, b, bb] = [ours, bare, batched].map((r) => r.cpu.byName[name] ?? 0)
+  perProcess[name] = { ours: o, barePush: b, batched: bb, timesBarePush: b > 0 ? o / b : null }
+  cpuRow(`  ${name}`, o, b, bb)
+}
+console.log(
+  `  of ours, the session threads alone ${pct(ours.cpu.threads)}  (every process x${(ours.cpu.total / ours.cpu.threads).toFixed(1)} of them)`,
+)
+const over = Object.entries(perProcess).filter(([, p]) => p.ours > 3 * p.barePush)
+console.log(
+  over.length === 0
+    ? '  every process within 3x of the bare push'
+    : `  over 3x the bare push: ${over.map(([name, p]) => `${name} x${(p.ours / p.barePush).toFixed(1)}`).join(', ')}`,
+)
 console.log('latency, reading to page listener, ms     p50     p95     p99     max')
 const row = (label, l) =>
   console.log(
@@ -246,5 +268,5 @@ console.log(
 fs.mkdirSync(outDir, { recursive: true })
 fs.writeFileSync(
   path.join(outDir, 'events.json'),
-  `${JSON.stringify({ sessions: SESSIONS, periodMs: PERIOD_MS, seconds: SECONDS, ours, bare, batched }, null, 2)}\n`,
+  `${JSON.stringify({ sessions: SESSIONS, periodMs: PERIOD_MS, seconds: SECONDS, load: loadAverage(), perProcess, ours, bare, batched }, null, 2)}\n`,
 )

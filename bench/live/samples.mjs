@@ -22,7 +22,7 @@
 import fs from 'node:fs'
 import path from 'node:path'
 import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
-import { outDir } from '../support/bare_window.mjs'
+import { loadAverage, loadLine, outDir } from '../support/bare_window.mjs'
 import { latency, webPss } from '../support/web_process.mjs'
 
 const N = Number(process.env.N || 2000)
@@ -53,9 +53,14 @@ const spinOut = (tick) => { let spins = 0; while (now() === tick) spins++; retur
 const nextTick = () => { spinOut(now()); return now(); };
 // Warm the spin loop first: its rate once compiled is the one the timings meet.
 for (let k = 0; k < 300; k++) spinOut(nextTick());
-let spins = 0;
-for (let k = 0; k < 300; k++) spins += spinOut(nextTick());
-const spinsPerMs = spins / 300;
+// A whole tick spun without a break is the rate; a tick the thread lost part of to another
+// thread or process spins fewer, and the mean of them all made the rest of a millisecond after
+// an empty call come out longer than the millisecond: negative times. The 90th percentile is the
+// unbroken rate, and what is left below 0 by the jitter of the clock's edge is 0.
+const whole = [];
+for (let k = 0; k < 300; k++) whole.push(spinOut(nextTick()));
+whole.sort((a, b) => a - b);
+const spinsPerMs = whole[Math.floor(whole.length * 0.9)];
 const timed = (body, make) => {
   const out = new Array(n);
   for (let k = 0; k < n; k++) {
@@ -63,7 +68,7 @@ const timed = (body, make) => {
     const begin = nextTick();
     body(next);
     const tick = now();
-    out[k] = tick + 1 - begin - spinOut(tick) / spinsPerMs;
+    out[k] = Math.max(0, tick + 1 - begin - spinOut(tick) / spinsPerMs);
   }
   return out;
 };
@@ -78,12 +83,12 @@ for (let k = 0; k < 20; k++) {
   const begin = nextTick();
   const points = view.curve.value.timex.length;
   const tick = now();
-  rebuilds.push(tick + 1 - begin - spinOut(tick) / spinsPerMs);
+  rebuilds.push(Math.max(0, tick + 1 - begin - spinOut(tick) / spinsPerMs));
   sink += points;
 }
 const armed = detector.armed.value;
 detector.disarm();
-return { floor, appends, rebuilds, held: held_, events: recorded.length, armed, sink };`
+return { floor, appends, rebuilds, held: held_, events: recorded.length, armed, sink, spinsPerMs };`
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]
 
@@ -163,6 +168,7 @@ try {
 
 const ms = (x) => x.toFixed(3).padStart(7)
 const mib = (kib) => (kib / 1024).toFixed(1)
+console.log(`${loadLine()} at the end of the run`)
 console.log(`per appended sample, ${HELD} held, medians of ${RUNS} runs of ${N}:`)
 for (const [name, c] of Object.entries(results.cases)) {
   const m = (list, k) => median(list.map((s) => s[k]))
@@ -171,7 +177,10 @@ for (const [name, c] of Object.entries(results.cases)) {
       `   floor (empty call) p50 ${ms(m(c.floor, 'p50'))} ms  p95 ${ms(m(c.floor, 'p95'))} ms`,
   )
 }
-console.log(`one curve rebuild over ${HELD} samples: median ${ms(median(results.rebuildMs))} ms`)
+const floorP50 = median(Object.values(results.cases).flatMap((c) => c.floor.map((f) => f.p50)))
+console.log(
+  `one curve rebuild over ${HELD} samples: median ${ms(median(results.rebuildMs))} ms   floor (empty call) p50 ${ms(floorP50)} ms`,
+)
 const p = (k) => median(results.pss.map((x) => x[k]))
 const held = median(results.pss.map((x) => x.full - x.empty))
 const drift = median(results.pss.map((x) => x.further - x.full))
@@ -180,4 +189,5 @@ console.log(
     `${HELD} held +${mib(held)} MiB, a further ${HELD} ${drift >= 0 ? '+' : ''}${mib(drift)} MiB`,
 )
 fs.mkdirSync(outDir, { recursive: true })
+results.load = loadAverage()
 fs.writeFileSync(path.join(outDir, 'live-samples.json'), `${JSON.stringify(results, null, 2)}\n`)

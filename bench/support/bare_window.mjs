@@ -6,7 +6,7 @@ import fs from 'node:fs'
 import os from 'node:os'
 import path from 'node:path'
 import { fileURLToPath } from 'node:url'
-import { displayEnv } from '../../e2e/support/harness.mjs'
+import { descendants, displayEnv, removeFolder, waitForEnd } from '../../e2e/support/harness.mjs'
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 export const outDir = path.join(root, 'bench/out')
@@ -44,17 +44,42 @@ export async function runBareWindow({ binary, args = [], display, html, what, du
     child.stdout.on('data', (d) => (out += d))
     child.stderr.on('data', (d) => (err += d))
     const exited = new Promise((resolve) => child.once('exit', resolve))
-    const measured = during ? await during(child) : undefined
-    const code = await exited
+    // Its WebKit processes outlive it for a moment and then belong to no one: noted while it
+    // runs, so that the folder goes only once they have ended.
+    const webkit = new Set()
+    const note = () => descendants(child.pid).forEach((p) => webkit.add(p))
+    const noting = setInterval(note, 250)
+    let code
+    let measured
+    try {
+      measured = during ? await during(child) : undefined
+      code = await exited
+    } finally {
+      clearInterval(noting)
+      if (code === undefined) child.kill('SIGKILL')
+      await waitForEnd([child.pid, ...webkit])
+    }
     if (code !== 0 || !out.trim())
       throw new Error(`the ${what} ended with ${code}: ${err.slice(-2000)}`)
     return { result: JSON.parse(out.trim().split('\n').at(-1)), measured }
   } finally {
-    fs.rmSync(dir, { recursive: true, force: true })
+    await removeFolder(dir)
   }
 }
 
 // The value at percentile `p` of an ascending list (nearest rank).
 export function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.max(0, Math.ceil((p / 100) * sorted.length) - 1))]
+}
+
+/** The machine's load average over 1, 5 and 15 minutes, as /proc/loadavg gives it. */
+export function loadAverage() {
+  return fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).map(Number)
+}
+
+/** "load 1.02 0.87 0.60": what else the machine was doing, for a bench's printed figures. */
+export function loadLine() {
+  return `load average ${loadAverage()
+    .map((x) => x.toFixed(2))
+    .join(' ')} (1, 5, 15 min) on ${os.availableParallelism()} cores`
 }

@@ -321,9 +321,62 @@ export async function makeRunDir(t) {
 }
 
 export async function removeRunDir(dir) {
-  // A web process that is still winding down may write its caches for a moment more.
-  if (!process.env.BROVIKA_E2E_KEEP)
-    await fsp.rm(dir, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 })
+  if (!process.env.BROVIKA_E2E_KEEP) await removeFolder(dir)
+}
+
+/** The processes that have their working folder or an open file under `dir`. */
+export function processesUsing(dir) {
+  const inside = (target) => target === dir || target.startsWith(`${dir}${path.sep}`)
+  const found = []
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry) || Number(entry) === process.pid) continue
+    try {
+      if (inside(fs.readlinkSync(`/proc/${entry}/cwd`))) {
+        found.push(Number(entry))
+        continue
+      }
+      for (const fd of fs.readdirSync(`/proc/${entry}/fd`)) {
+        if (inside(fs.readlinkSync(`/proc/${entry}/fd/${fd}`))) {
+          found.push(Number(entry))
+          break
+        }
+      }
+    } catch {
+      // gone meanwhile, or not ours to read
+    }
+  }
+  return found
+}
+
+/**
+ * Removes `dir` once nothing works in it. A WebKit child can outlive the program that started
+ * it by seconds on a busy machine, still writing its caches, and a removal racing it fails with
+ * ENOTEMPTY: so the removal waits for every process with a file open there to let go, and is
+ * tried again until it goes through, for PATIENCE_MS at most.
+ */
+export async function removeFolder(dir) {
+  const holders = await waitFor(
+    `the processes using ${dir} to end`,
+    PATIENCE_MS,
+    () => processesUsing(dir).length === 0,
+    100,
+  ).catch(() => processesUsing(dir))
+  if (Array.isArray(holders)) await waitForEnd(holders)
+  const passing = ['ENOTEMPTY', 'EBUSY', 'EPERM']
+  await waitFor(
+    `${dir} to be removed`,
+    PATIENCE_MS,
+    async () => {
+      try {
+        await fsp.rm(dir, { recursive: true, force: true })
+        return true
+      } catch (e) {
+        if (passing.includes(e.code)) return false
+        throw e
+      }
+    },
+    100,
+  )
 }
 
 export function databasePath(runDir) {

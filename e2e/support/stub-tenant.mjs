@@ -295,6 +295,30 @@ class StubTenant {
     this.scripts.unshift({ matches: requestMatcher({ method, path }), method, reply, left: times })
   }
 
+  /**
+   * Makes the tenant misbehave at `path` as a hostile or broken one would:
+   *   'error-body'         200 with {"error": ..., "message": ...} instead of the answer
+   *   'redirect-off-host'  302 to the same path on another host name (localhost for 127.0.0.1):
+   *                        a request that arrives under that name followed the redirect
+   * `times` as for script.
+   */
+  hostile(mode, path, { method, times } = {}) {
+    if (mode === 'error-body') {
+      const json = { error: 'tenant_failure', message: 'The tenant could not take this.' }
+      return this.script(path, { status: 200, json }, { method, times })
+    }
+    if (mode === 'redirect-off-host') {
+      const headers = { Location: `http://localhost:${this.port}${path}` }
+      return this.script(path, { status: 302, text: '', headers }, { method, times })
+    }
+    throw new Error(`stub tenant: no hostile mode ${mode}`)
+  }
+
+  /** Requests that arrived under another host name than the one the app was given. */
+  get offHostRequests() {
+    return this.requests.filter((r) => r.headers.host !== this.host)
+  }
+
   /** Back to a fresh tenant: default fixtures, no scripts, no records. The token stays. */
   reset() {
     this.fixtures = { ...defaultFixtures(), ...structuredClone(this.initialFixtures) }

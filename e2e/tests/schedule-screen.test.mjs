@@ -14,7 +14,9 @@ import {
   startWorker,
   waitFor,
 } from '../support/harness.mjs'
+import { sizeWindow } from '../support/cockpit.mjs'
 import { enterOffline, goTo, inPage, settled, until } from '../support/screens.mjs'
+import { windowArea } from '../support/xshot.mjs'
 
 const run = promisify(execFile)
 
@@ -105,6 +107,47 @@ describe('the schedule screen offline', () => {
        return null`,
     )
     await goTo(app, 'schedule')
+  })
+
+  // The dialog body scrolls at this height; the alert must not be the part that gives way.
+  test('in a 1024 x 700 window the reason Schedule is greyed shows whole', async () => {
+    const before = await windowArea(shared.worker.display, await app.pid(), '^Brovika$')
+    await sizeWindow(shared.worker, app, 1024, 700)
+    try {
+      await app.click('[data-test=add-roast]')
+      await settled(app)
+      await app.click('[data-test=lot-picker] .v-field')
+      await clickText('.v-overlay--active .v-list-item', 'Lot A')
+      await settled(app)
+      await app.typeInto('[data-test=lot-weight] input', '25')
+      await app.shown('[data-test=over-capacity]')
+      await settled(app)
+      const seen = await inPage(
+        app,
+        `const alert = document.querySelector('[data-test=over-capacity]')
+         const text = alert.querySelector('.v-alert__content')
+         const body = alert.closest('.v-card-text')
+         return {
+           alert: alert.getBoundingClientRect().height,
+           text: text.scrollHeight,
+           clipped: alert.scrollHeight > alert.clientHeight + 1,
+           scrolls: body.scrollHeight > body.clientHeight,
+           greyed: document.querySelector('[data-test=schedule-submit]').disabled,
+         }`,
+      )
+      assert.equal(seen.greyed, true)
+      assert.equal(seen.scrolls, true, 'the form fits: the window does not test the squeeze')
+      assert.equal(seen.clipped, false, JSON.stringify(seen))
+      assert.ok(seen.alert >= seen.text, JSON.stringify(seen))
+    } finally {
+      await clickText('[data-test=schedule-roast-dialog] .v-card-actions .v-btn', 'Cancel')
+      await until(
+        app,
+        'the dialog to close',
+        "return !document.querySelector('[data-test=schedule-roast-dialog]')",
+      )
+      await sizeWindow(shared.worker, app, before.width, before.height)
+    }
   })
 
   test('the whole lot as two batches tomorrow, numbered and spaced', async () => {
@@ -292,17 +335,29 @@ describe('job cards and the running sheet on paper', () => {
     runDir = await makeRunDir()
     app = await openApp(worker, runDir)
     await app.pageReady()
+    await app.call('inventory_upsert_warehouse_locations', {
+      rows: [cloudRow(4, { name: 'Green store, bay 3' })],
+    })
     const receipt = await app.call('inventory_receive_local', {
-      lotData: JSON.stringify({ weight_balance: 30000, total_weight: 30000, lot_number: 'A' }),
+      lotData: JSON.stringify({
+        weight_balance: 30000,
+        total_weight: 30000,
+        lot_number: 'KK-2031-7',
+        warehouse_location_id: 4,
+      }),
       outboxPayload: JSON.stringify({ quantity: 30000 }),
     })
     for (const [time, batch] of [
       ['08:00', 'R-0101'],
       ['08:25', 'R-0102'],
+      // weighed out below: on no weighing list, only their cards are printed
+      ['09:00', LABELS[0]],
+      ['09:25', LABELS[1]],
     ])
       await app.call('schedules_create_local', {
         input: {
-          dry_inventory_id: -5,
+          // a lot without a cloud id goes by the hash of its local uuid, as the planner picks it
+          dry_inventory_id: localIdHash(receipt.lot_local_uuid),
           dry_inventory_local_uuid: receipt.lot_local_uuid,
           bean_name_snapshot: 'Kenya Kiambu',
           green_weight_kg: 12,
@@ -312,6 +367,8 @@ describe('job cards and the running sheet on paper', () => {
         },
         outboxPayload: JSON.stringify({ green_weight_kg: 12 }),
       })
+    for (const scheduleLocalNum of [-1003, -1004])
+      await app.call('schedules_mark_weighed_local', { scheduleLocalNum, actualGreenKg: 1 })
     // the schedule is the first screen offline, and it reads the batches made above
     await enterOffline(app)
     await goTo(app, 'schedule')
@@ -336,6 +393,8 @@ describe('job cards and the running sheet on paper', () => {
     assert.equal(card.pages, 1)
     assert.match(card.text, /R-0101/)
     assert.match(card.text, /POST-ROAST WEIGHT/)
+    assert.match(card.text, /LOT\s+KK-2031-7/)
+    assert.match(card.text, /LOCATION\s+Green store, bay 3/)
 
     await run('pdftoppm', ['-r', '200', '-png', '-singlefile', file, path.join(dir, 'card')])
     const { stdout } = await run('zbarimg', ['--quiet', '--raw', path.join(dir, 'card.png')])
@@ -354,7 +413,7 @@ describe('job cards and the running sheet on paper', () => {
   test('the running sheet is one A4 page with both batches', async () => {
     await app.click('[data-test=open-weighing-list]')
     await app.click('[data-test=scope-all]')
-    await app.shown('[data-test=weigh-summary]', '0 of 2 weighed')
+    await app.shown('[data-test=weigh-summary]', '2 of 4 weighed')
     await app.click('[data-test=weigh-print]')
     await app.click('[data-test=weigh-print-go]')
     await until(app, 'the print to end', "return !document.body.className.includes('printing-')")
@@ -366,5 +425,58 @@ describe('job cards and the running sheet on paper', () => {
     assert.match(sheet.text, /Kenya Kiambu.*24\.00 kg total/)
     assert.match(sheet.text, /R-0101[^\n]*12\.0 kg[^\n]*08:00/)
     assert.match(sheet.text, /R-0102[^\n]*12\.0 kg[^\n]*08:25/)
+    // each row names its lot; the lot's place may wrap inside its column
+    assert.equal(sheet.text.match(/KK-2031-7/g)?.length, 2)
+    assert.equal(sheet.text.match(/Green/g)?.length, 2)
+    await app.click('[data-test=weighing-list] .v-toolbar button')
+    await settled(app)
   })
+
+  test('a card stays one label for any label, and its QR code reads back as the label', async () => {
+    for (const [i, [num, label]] of [
+      [-1003, LABELS[0]],
+      [-1004, LABELS[1]],
+    ].entries()) {
+      await app.click(`[data-test=schedule-row][data-num="${num}"] td`)
+      await app.click('[data-test=action-print]')
+      await settled(app)
+      await app.click('[data-test=job-card-print]')
+      await until(app, 'the print to end', "return !document.body.className.includes('printing-')")
+      const file = path.join(dir, `page-${3 + i}.pdf`)
+      const card = await pdfPage(file)
+      assert.equal(card.pages, 1, `${label.length} characters`)
+      assert.ok(Math.abs(card.heightMm - 152.4) <= 0.5, `height ${card.heightMm}`)
+      await run('pdftoppm', ['-r', '200', '-png', '-singlefile', file, path.join(dir, `card-${i}`)])
+      const { stdout } = await run('zbarimg', ['--quiet', '--raw', path.join(dir, `card-${i}.png`)])
+      assert.equal(stdout.replace(/\n$/, ''), label)
+      await app.click('[data-test=job-card-dialog] .v-toolbar button')
+      await settled(app)
+    }
+  })
+})
+
+// The label scanners misread, and one far longer than a label has room for.
+const LABELS = [
+  'B-咖啡-7 Ü',
+  (
+    'B-7 Kiambu AA Peaberry from the Gatundu factory, sun-dried on raised beds, ' +
+    'for the espresso blend of the week; '
+  )
+    .repeat(2)
+    .slice(0, 200),
+]
+
+/** The id the page gives a lot without a cloud id: its uuid's 32-bit string hash, negative. */
+function localIdHash(text) {
+  let h = 0
+  for (let i = 0; i < text.length; i++) h = (Math.imul(h, 31) + text.charCodeAt(i)) | 0
+  return h === 0 ? -1 : -Math.abs(h)
+}
+
+const cloudRow = (id, data) => ({
+  id,
+  data: JSON.stringify(data),
+  created_at: 1_700_000_000_000,
+  updated_at: 1_700_000_000_000,
+  deleted_at: null,
 })

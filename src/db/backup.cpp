@@ -54,7 +54,10 @@ std::int64_t mtime_ms(const struct stat& st) {
 }
 
 // Text of a SQLite result code, for failures that happen on a connection we cannot ask.
-Error sqlite_code_error(int rc) { return Error(sqlite3_errstr(rc)); }
+Error sqlite_code_error(int rc) {
+    if ((rc & 0xFF) == SQLITE_FULL) return os_error(ENOSPC);
+    return Error(sqlite3_errstr(rc));
+}
 
 // Opens a snapshot to read, as a file nobody changes: SQLite then takes no lock and makes no
 // -wal or -shm file beside it, whatever journal mode the file's header asks for.
@@ -323,7 +326,7 @@ Result<std::unique_ptr<PendingSnapshot>> BackupStore::begin_snapshot(
     // Created empty and private first, so the copy fills a file nobody else can read.
     const fs::path partial = *dir / ("." + name + std::string(kPartialSuffix));
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return fail(Error(os_error_text(errno)).context(kSnapshotFailed));
+    if (fd < 0) return fail(os_error(errno).context(kSnapshotFailed));
     ::close(fd);
     pending->partial_ = partial;
 

@@ -1,9 +1,18 @@
 #include "db/sqlite.hpp"
 
+#include <cerrno>
+
 namespace brovika::db {
 
 Error sqlite_error(sqlite3* conn) {
     if (!conn) return Error("out of memory");
+    // A full disk reaches SQLite as SQLITE_FULL, or as a failed write whose errno says so.
+    const int code = sqlite3_extended_errcode(conn) & 0xFF;
+    if (code == SQLITE_FULL) return os_error(ENOSPC);
+    if (code == SQLITE_IOERR) {
+        const int err = sqlite3_system_errno(conn);
+        if (err == ENOSPC || err == EDQUOT) return os_error(err);
+    }
     return Error(sqlite3_errmsg(conn));
 }
 
@@ -77,7 +86,8 @@ Result<std::optional<std::string>> query_text(sqlite3* conn, std::string_view sq
 Result<void> exec(sqlite3* conn, const char* sql) {
     char* message = nullptr;
     if (sqlite3_exec(conn, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        Error e(message ? message : sqlite3_errmsg(conn));
+        Error e = sqlite_error(conn);
+        if (message && e.message() == sqlite3_errmsg(conn)) e = Error(message);
         sqlite3_free(message);
         return fail(std::move(e));
     }

@@ -50,6 +50,9 @@ public:
     // One bounded acquisition step; an empty list means no data within the wait.
     virtual HwResult<std::vector<TelemetrySample>> read() = 0;
     virtual std::optional<std::string> last_raw_packet() const { return std::nullopt; }
+    // Whether the device has accepted the link `open` made. Most connectors reach the device in
+    // `open`; one that connects only in its reads says so once the device has taken it.
+    virtual bool link_established() const { return true; }
 };
 
 // Builds the connector for the profile's type, not open; never fails, touches no device.

@@ -271,14 +271,21 @@ private:
                 return Next::end;  // stopped while waiting: no close, no status
             if (stop_.is_set()) return Next::stop;
         }
+        // A link the device has not taken yet stays connecting until a read sees it taken.
+        pending_ = !connector_->link_established();
+        if (!pending_) established();
+        last_diagnostics_ = env_.now();
+        return stop_.is_set() ? Next::stop : Next::go;
+    }
+
+    void established() {
+        pending_ = false;
         if (!first_) {
             std::lock_guard lock(diag_.mutex);
             ++diag_.reconnects;
         }
         emit_hardware_status(env_, name_, SessionState::connected, std::nullopt);
         set_state(diag_, SessionState::connected);
-        last_diagnostics_ = env_.now();
-        return stop_.is_set() ? Next::stop : Next::go;
     }
 
     // When the first read after a connect is due: the next multiple of the period on the
@@ -296,6 +303,7 @@ private:
         for (;;) {
             if (sleep_until_unless_stopped(env_, stop_, due)) return Next::stop;
             auto read = connector_->read();
+            if (pending_ && connector_->link_established()) established();
             if (!read) {
                 const HardwareError& e = read.error();
                 report_hardware_error(env_, diag_, e);
@@ -310,10 +318,18 @@ private:
                     // counted and reported; the next message may be fine
                 } else if (reconnects_after_read(e.code) && profile_.reconnect.enabled) {
                     connector_->close();
-                    emit_hardware_status(env_, name_, SessionState::disconnected,
-                                         format_hardware_error(e));
-                    set_state(diag_, SessionState::disconnected);
-                    first_ = false;
+                    if (pending_) {
+                        // Refused before it was ever taken: still trying, and why it failed.
+                        const auto state =
+                            first_ ? SessionState::connecting : SessionState::reconnecting;
+                        emit_hardware_status(env_, name_, state, format_hardware_error(e));
+                        set_state(diag_, state);
+                    } else {
+                        emit_hardware_status(env_, name_, SessionState::disconnected,
+                                             format_hardware_error(e));
+                        set_state(diag_, SessionState::disconnected);
+                        first_ = false;
+                    }
                     if (stop_.is_set()) return Next::stop;
                     if (sleep_unless_stopped(env_, stop_, kMinReconnectWait)) return Next::stop;
                     return Next::go;
@@ -396,7 +412,8 @@ private:
     std::unique_ptr<Connector> connector_;
     SessionTickState tick_;
     SteadyTime last_diagnostics_{};
-    bool first_ = true;
+    bool first_ = true;       // no link has been taken and lost yet
+    bool pending_ = false;    // opened, but the device has not taken the link yet
     std::uint32_t busy_ = 0;  // busy answers in a row
 };
 

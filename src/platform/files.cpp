@@ -54,9 +54,9 @@ public:
                 path_ = std::move(p);
                 return {};
             }
-            if (errno != EEXIST) return fail(os_error_text(errno));
+            if (errno != EEXIST) return fail(os_error(errno));
         }
-        return fail(os_error_text(EEXIST));
+        return fail(os_error(EEXIST));
     }
 
     // Writes all of `content`, flushes it to disk and closes the file: a rename must never
@@ -66,13 +66,13 @@ public:
             const ssize_t n = ::write(fd_, content.data(), content.size());
             if (n < 0) {
                 if (errno == EINTR) continue;
-                return fail(os_error_text(errno));
+                return fail(os_error(errno));
             }
             content.remove_prefix(static_cast<std::size_t>(n));
         }
-        if (::fsync(fd_) != 0) return fail(os_error_text(errno));
+        if (::fsync(fd_) != 0) return fail(os_error(errno));
         const int rc = ::close(std::exchange(fd_, -1));
-        if (rc != 0) return fail(os_error_text(errno));
+        if (rc != 0) return fail(os_error(errno));
         return {};
     }
 
@@ -103,14 +103,14 @@ Result<bool> move_no_replace(const fs::path& tmp, const fs::path& target) {
     if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno == EEXIST) return false;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return fail(os_error_text(errno));
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return fail(os_error(errno));
     // file systems without the no-replace rename: a hard link fails the same way on a taken name
     if (::link(tmp.c_str(), target.c_str()) == 0) {
         ::unlink(tmp.c_str());
         return true;
     }
     if (errno == EEXIST) return false;
-    return fail(os_error_text(errno));
+    return fail(os_error(errno));
 }
 
 }  // namespace
@@ -123,10 +123,10 @@ void restrict_umask() {
 
 Result<bool> narrow_to_owner(const fs::path& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return fail(os_error_text(errno));
-    if (S_ISLNK(st.st_mode)) return fail(os_error_text(ELOOP));
+    if (::lstat(path.c_str(), &st) != 0) return fail(os_error(errno));
+    if (S_ISLNK(st.st_mode)) return fail(os_error(ELOOP));
     if ((st.st_mode & 077) == 0) return false;
-    if (::chmod(path.c_str(), st.st_mode & 07700) != 0) return fail(os_error_text(errno));
+    if (::chmod(path.c_str(), st.st_mode & 07700) != 0) return fail(os_error(errno));
     return true;
 }
 
@@ -143,13 +143,13 @@ FileLock::~FileLock() {
 
 Result<std::optional<FileLock>> FileLock::try_lock(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
-    if (fd < 0) return fail(os_error_text(errno));
+    if (fd < 0) return fail(os_error(errno));
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         if (err == EINTR) continue;
         ::close(fd);
         if (err == EWOULDBLOCK) return std::optional<FileLock>();
-        return fail(os_error_text(err));
+        return fail(os_error(err));
     }
     return std::optional<FileLock>(FileLock(fd));
 }
@@ -163,7 +163,7 @@ Result<void> create_private_dirs(const fs::path& dir) {
         const int err = errno;
         struct stat st {};
         if (err == EEXIST && ::stat(current.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-        return fail(os_error_text(err == EEXIST ? ENOTDIR : err));
+        return fail(os_error(err == EEXIST ? ENOTDIR : err));
     }
     return {};
 }
@@ -173,7 +173,7 @@ Result<void> write_file_atomic(const fs::path& file, std::string_view content, m
     TempFile tmp;
     if (auto made = tmp.create(dir, file.filename().native(), mode); !made) return made;
     if (auto written = tmp.write_all(content); !written) return written;
-    if (::rename(tmp.path().c_str(), file.c_str()) != 0) return fail(os_error_text(errno));
+    if (::rename(tmp.path().c_str(), file.c_str()) != 0) return fail(os_error(errno));
     tmp.release();
     sync_folder(dir);
     return {};
@@ -181,7 +181,7 @@ Result<void> write_file_atomic(const fs::path& file, std::string_view content, m
 
 Result<fs::path> write_new_file_atomic(const fs::path& dir, std::string_view content,
                                        const FileNamer& name, int attempts, mode_t mode) {
-    if (attempts < 1) return fail(os_error_text(EEXIST));
+    if (attempts < 1) return fail(os_error(EEXIST));
     TempFile tmp;
     if (auto made = tmp.create(dir, name(0), mode); !made) return fail(made.error());
     if (auto written = tmp.write_all(content); !written) return fail(written.error());
@@ -195,19 +195,19 @@ Result<fs::path> write_new_file_atomic(const fs::path& dir, std::string_view con
             return target;
         }
     }
-    return fail(os_error_text(EEXIST));
+    return fail(os_error(EEXIST));
 }
 
 Result<void> move_into_place(const fs::path& tmp, const fs::path& target) {
     const int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return fail(os_error_text(errno));
+    if (fd < 0) return fail(os_error(errno));
     const int synced = ::fsync(fd);
     const int err = errno;
     ::close(fd);
-    if (synced != 0) return fail(os_error_text(err));
+    if (synced != 0) return fail(os_error(err));
     auto moved = move_no_replace(tmp, target);
     if (!moved) return fail(moved.error());
-    if (!*moved) return fail(os_error_text(EEXIST));
+    if (!*moved) return fail(os_error(EEXIST));
     sync_folder(folder_of(target));
     return {};
 }
@@ -233,7 +233,7 @@ void WriteBehind::advance() {
 
 Result<void> append_to_file(const fs::path& file, std::string_view bytes, bool sync) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return fail(os_error_text(errno));
+    if (fd < 0) return fail(os_error(errno));
     struct stat st {};
     int err = ::fstat(fd, &st) == 0 ? 0 : errno;
     std::string_view left = bytes;
@@ -249,13 +249,13 @@ Result<void> append_to_file(const fs::path& file, std::string_view bytes, bool s
     // A part written before the failure would run into the next append.
     if (err != 0 && left.size() != bytes.size()) (void)::ftruncate(fd, st.st_size);
     if (::close(fd) != 0 && err == 0) err = errno;
-    if (err != 0) return fail(os_error_text(err));
+    if (err != 0) return fail(os_error(err));
     return {};
 }
 
 Result<std::string> read_file(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(os_error_text(errno));
+    if (fd < 0) return fail(os_error(errno));
     std::string out;
     char buf[65536];
     for (;;) {
@@ -264,7 +264,7 @@ Result<std::string> read_file(const fs::path& file) {
             if (errno == EINTR) continue;
             const int err = errno;
             ::close(fd);
-            return fail(os_error_text(err));
+            return fail(os_error(err));
         }
         if (n == 0) break;
         out.append(buf, static_cast<size_t>(n));

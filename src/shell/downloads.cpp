@@ -7,6 +7,7 @@
 
 #include "bridge/runtime.hpp"
 #include "core/log.hpp"
+#include "json/utf8.hpp"
 #include "json/writer.hpp"
 #include "platform/files.hpp"
 #include "platform/random.hpp"
@@ -23,14 +24,54 @@ constexpr int kAttempts = 1000;
 
 bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+char32_t decode(std::string_view seq) {
+    const auto lead = static_cast<unsigned char>(seq[0]);
+    if (seq.size() == 1) return lead;
+    char32_t cp = lead & (0xFFU >> (seq.size() + 1));
+    for (std::size_t i = 1; i < seq.size(); ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(seq[i]) & 0x3FU);
+    return cp;
+}
+
+// Unicode's format characters (Cf): invisible, and the bidi ones among them reorder what is
+// shown, so "\u202Egnp.exe" would read as an image's name. They go without a trace.
+bool is_format(char32_t c) {
+    return c == 0xAD || (c >= 0x600 && c <= 0x605) || c == 0x61C || c == 0x6DD || c == 0x70F ||
+           c == 0x890 || c == 0x891 || c == 0x8E2 || c == 0x180E || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+           (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) ||
+           c == 0x110BD || c == 0x110CD || (c >= 0x13430 && c <= 0x1343F) ||
+           (c >= 0x1BCA0 && c <= 0x1BCA3) || (c >= 0x1D173 && c <= 0x1D17A) || c == 0xE0001 ||
+           (c >= 0xE0020 && c <= 0xE007F);
+}
+
+// Breaks a line or names nothing visible: C0 and C1 controls, the line and paragraph
+// separators, and bytes that are no UTF-8.
+bool is_breaking(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
 }  // namespace
 
 std::string safe_download_name(std::string_view suggested) {
     std::string out;
     out.reserve(suggested.size());
-    for (char c : suggested) {
-        const auto u = static_cast<unsigned char>(c);
-        out.push_back(c == '/' || c == '\\' || u < 0x20 || u == 0x7F ? '_' : c);
+    for (std::size_t i = 0; i < suggested.size();) {
+        std::size_t partial = 1;
+        const std::size_t n = json::utf8_sequence(suggested, i, partial);
+        if (n == 0) {
+            out.push_back('_');
+            i += partial;
+            continue;
+        }
+        const std::string_view seq = suggested.substr(i, n);
+        i += n;
+        const char32_t c = decode(seq);
+        if (is_format(c)) continue;
+        if (c == '/' || c == '\\' || is_breaking(c))
+            out.push_back('_');
+        else
+            out.append(seq);
     }
     const auto first = out.find_first_not_of(". \t");
     out.erase(0, first == std::string::npos ? out.size() : first);

@@ -20,9 +20,10 @@ class Runtime;
 
 namespace brovika::shell {
 
-// The suggested name as one plain file name: folder separators become "_", control characters
-// become "_", leading dots and blanks go (no hidden file, no "." or ".."), at most 255 bytes
-// (cut on a character boundary); nothing left gives "download". Colons stay.
+// The suggested name as one plain file name: folder separators, control characters, line
+// separators and bytes that are no UTF-8 become "_", invisible format characters (the bidi
+// overrides among them) go, then leading dots and blanks go (no hidden file, no "." or ".."), at
+// most 255 bytes (cut on a character boundary); nothing left gives "download". Colons stay.
 std::string safe_download_name(std::string_view suggested);
 
 // Candidate n for `name`: the name itself for 0, else "stem (n).ext" with the last extension,

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <mutex>
 
 #include <sys/mman.h>
@@ -57,8 +58,46 @@ namespace {
 // Progress reaches the page at most once per this many bytes (and at the end).
 constexpr std::uint64_t kProgressStep = 64 * 1024;
 
+using Clock = std::chrono::steady_clock;
+
+// The bytes received over the last window, from points kept a sixteenth of a window apart: the
+// oldest kept point at or before the window's start is where it is counted from.
+class StallWatch {
+public:
+    StallWatch(StallRule rule, Clock::time_point began) : rule_(rule) {
+        points_.push_back({began, 0});
+    }
+
+    // false once the last window brought fewer bytes than the rule asks for.
+    bool moving(Clock::time_point now, std::uint64_t received) {
+        if (now - points_.back().at >= rule_.window / 16) points_.push_back({now, received});
+        const auto start = now - rule_.window;
+        if (points_.front().at > start) return true;  // not a whole window yet
+        while (points_.size() > 1 && points_[1].at <= start) points_.pop_front();
+        return received - points_.front().received >= rule_.min_bytes;
+    }
+
+    std::string failure() const {
+        const auto ms = rule_.window.count();
+        const std::string window =
+            ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+        return "the download stalled: fewer than " + std::to_string(rule_.min_bytes) +
+               " bytes came in " + window;
+    }
+
+private:
+    struct Point {
+        Clock::time_point at;
+        std::uint64_t received;
+    };
+    StallRule rule_;
+    std::deque<Point> points_;
+};
+
 struct Transfer {
     CURL* curl = nullptr;
+    std::optional<StallWatch> stall;
+    bool stalled = false;
     std::unique_ptr<DownloadBytes> body;
     bool too_large = false;
     bool started = false;
@@ -96,6 +135,15 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+int watch_progress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    if (t->stall->moving(Clock::now(),
+                         static_cast<std::uint64_t>(std::max<curl_off_t>(received, 0))))
+        return 0;
+    t->stalled = true;
+    return 1;  // curl ends the transfer
+}
+
 std::string lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),
@@ -131,10 +179,18 @@ std::optional<std::string> check_signed_version(std::string_view trusted_comment
     if (!signed_version)
         return "the update's signature names no version (its trusted comment is \"" +
                std::string(trusted_comment) + "\")";
-    if (parse_version(*signed_version) <= parse_version(current))
+    const auto signed_release = parse_release_version(*signed_version);
+    if (!signed_release)
+        return "the update is signed as version " + *signed_version +
+               ", which is not a release version";
+    const auto running = parse_release_version(current);
+    const auto offer = parse_release_version(offered);
+    if (!running || !offer) return "the update's versions cannot be compared";
+    if (compare_releases(*signed_release, *running) <= 0)
         return "the update is signed as version " + *signed_version +
                ", which is not newer than the running " + std::string(current);
-    if (parse_version(*signed_version) != parse_version(offered))
+    // A pre-release is its own release: "2.0.0-rc1" is not the offered "2.0.0".
+    if (compare_releases(*signed_release, *offer) != 0)
         return "the update is signed as version " + *signed_version + ", not the offered " +
                std::string(offered);
     return std::nullopt;
@@ -170,8 +226,15 @@ Result<std::optional<UpdateOffer>> read_update_manifest(std::string_view text,
         auto platforms = doc.find("platforms");
         if (platforms == doc.end() || !platforms->is_object())
             return fail("the update manifest has no platforms");
-        if (parse_version(offer.version) <= parse_version(current))
-            return std::optional<UpdateOffer>();
+        const auto offered = parse_release_version(offer.version);
+        if (!offered)
+            return fail("the update manifest's version \"" + offer.version +
+                        "\" is not a release version");
+        const auto running = parse_release_version(current);
+        if (!running)
+            return fail("the running version \"" + std::string(current) +
+                        "\" is not a release version");
+        if (compare_releases(*offered, *running) <= 0) return std::optional<UpdateOffer>();
         auto entry = platforms->find(std::string(kUpdatePlatform));
         if (entry == platforms->end()) return std::optional<UpdateOffer>();
         if (!entry->is_object()) return fail("the update manifest's platform entry is unreadable");
@@ -208,9 +271,10 @@ Result<std::unique_ptr<DownloadBytes>> Updater::fetch(const std::string& url, st
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(options_.connect_timeout.count()));
     if (listener) {
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
-                         static_cast<long>(options_.stall_timeout.count()));
+        t.stall.emplace(options_.stall, Clock::now());
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &watch_progress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
                          static_cast<long>(options_.download_timeout.count()));
     } else {
@@ -232,6 +296,7 @@ Result<std::unique_ptr<DownloadBytes>> Updater::fetch(const std::string& url, st
     curl_easy_cleanup(curl);
     if (rc == CURLE_FILESIZE_EXCEEDED) t.too_large = true;
     if (t.too_large) return fail("the download is larger than " + std::to_string(cap) + " bytes");
+    if (t.stalled) return fail(t.stall->failure());
     if (rc != CURLE_OK) return fail(Error(curl_easy_strerror(rc)).context("the download failed"));
     if (status != 200)
         return fail("the download failed: the server answered " + std::to_string(status));

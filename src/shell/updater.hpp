@@ -20,6 +20,13 @@ namespace brovika::shell {
 
 inline constexpr std::string_view kUpdatePlatform = "linux-x86_64";
 
+// A download that brings fewer than `min_bytes` over any `window` has stalled and is given up:
+// a trickle would otherwise hold the download, and the banner's progress, for its whole deadline.
+struct StallRule {
+    std::chrono::milliseconds window{30000};
+    std::uint64_t min_bytes = 1024;
+};
+
 struct UpdaterOptions {
     std::string endpoint;    // https URL of the manifest; packages must be on the same host
     std::string public_key;  // minisign public-key file, base64 (or its text)
@@ -30,8 +37,7 @@ struct UpdaterOptions {
     std::size_t max_package_bytes = std::size_t{512} << 20;
     std::chrono::milliseconds connect_timeout{30000};
     std::chrono::milliseconds manifest_timeout{30000};
-    // A download slower than one byte a second for this long is given up.
-    std::chrono::seconds stall_timeout{60};
+    StallRule stall;
     // And so is one that has not ended this long after it began, however it trickles.
     std::chrono::milliseconds download_timeout{std::chrono::hours(1)};
 };

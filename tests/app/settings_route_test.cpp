@@ -125,7 +125,9 @@ TEST_F(SettingsRoute, AFailedWriteLogsItsWholeChain) {
     const std::string answer = call("settings_set", big.c_str());
     ::setrlimit(RLIMIT_FSIZE, &saved);
 
-    EXPECT_EQ(answer, "err: writing setting");
+    // Past the size limit SQLite reports a full disk (a short write) or an I/O error (a
+    // refused one); a full disk reaches the page with the context.
+    EXPECT_THAT(answer, ::testing::MatchesRegex("err: writing setting(: the disk is full)?"));
     std::lock_guard<std::mutex> lock(log_mutex);
     std::vector<std::string> failures;
     for (const auto& line : log_lines)
@@ -137,7 +139,7 @@ TEST_F(SettingsRoute, AFailedWriteLogsItsWholeChain) {
         << failures[0];
     // the cause is SQLite's, after the context
     EXPECT_THAT(failures[0], ::testing::ContainsRegex("error=\"writing setting: (disk I/O "
-                                                      "error|database or disk is full)\"\n$"));
+                                                      "error|the disk is full)\"\n$"));
 }
 
 }  // namespace

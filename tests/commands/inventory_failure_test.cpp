@@ -238,7 +238,7 @@ TEST(InventoryFailures, AFailedWriteBackIsSkippedAndTheCompletionStands) {
     EXPECT_EQ(shop.rows("SELECT COUNT(*) FROM sync_outbox WHERE completed_at IS NOT NULL"), 1);
 }
 
-TEST(InventoryFailures, AFullDiskIsLoggedWithItsCause) {
+TEST(InventoryFailures, AFullDiskIsAnsweredAndLoggedWithItsCause) {
     // The subscriber stays installed for the rest of the process: so does what it keeps.
     struct Kept {
         std::mutex lock;
@@ -271,14 +271,16 @@ TEST(InventoryFailures, AFullDiskIsLoggedWithItsCause) {
             std::lock_guard guard(kept.lock);
             kept.lines.clear();
         }
-        EXPECT_TRUE(shop.call(c.cmd, c.args).starts_with("err: ")) << c.cmd;
+        // The page reads the cause too, not only what was being done.
+        const std::string answer = shop.call(c.cmd, c.args);
+        EXPECT_TRUE(answer.starts_with("err: ")) << answer;
+        EXPECT_TRUE(answer.ends_with(": the disk is full")) << answer;
         std::lock_guard guard(kept.lock);
         ASSERT_EQ(kept.lines.size(), 1u) << ::testing::PrintToString(kept.lines);
         EXPECT_NE(kept.lines[0].find("command failed cmd=\"" + std::string(c.cmd) + "\""),
                   std::string::npos)
             << kept.lines[0];
-        EXPECT_NE(kept.lines[0].find("database or disk is full"), std::string::npos)
-            << kept.lines[0];
+        EXPECT_NE(kept.lines[0].find(": the disk is full\""), std::string::npos) << kept.lines[0];
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 
 #include "core/clock.hpp"
@@ -36,6 +37,32 @@ TEST(ErrorContext, OutermostFirstWhetherCopiedOrMoved) {
     EXPECT_EQ(copied.chain(), moved.chain());
     EXPECT_EQ(copied.message(), "writing setting");
     EXPECT_EQ(inner.chain(), std::vector<std::string>{"disk full"});
+}
+
+TEST(ErrorContext, AFullDiskStaysInEveryOuterMessage) {
+    struct Case {
+        int err;
+        std::string message;  // under two contexts
+    } cases[] = {
+        {ENOSPC, "saving the roast: the disk is full"},
+        {EDQUOT, "saving the roast: " + os_error_text(EDQUOT)},
+        {EACCES, "saving the roast"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        const Error inner = os_error(c.err);
+        const Error copied = inner.context("writing the file").context("saving the roast");
+        Error moved = os_error(c.err).context("writing the file").context("saving the roast");
+        EXPECT_EQ(copied.message(), c.message);
+        EXPECT_EQ(moved.message(), c.message);
+        // The chain, and so the log, names the cause once.
+        EXPECT_EQ(moved.chain().back(),
+                  c.err == ENOSPC ? "the disk is full" : os_error_text(c.err));
+        EXPECT_EQ(moved.chain().front(), "saving the roast");
+    }
+    // A context that already says it is not told twice.
+    EXPECT_EQ(os_error(ENOSPC).context("no room: the disk is full").message(),
+              "no room: the disk is full");
 }
 
 TEST(UnixMs, TruncatesAndClampsBeforeTheEpoch) {

@@ -1,6 +1,7 @@
 // The MQTT connector against a mosquitto broker on loopback: messages and their order, payloads
 // that are not JSON, credentials, TLS with a test CA, an absent broker, an idle topic, and the
 // log kept free of the token.
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "hardware/connector.hpp"
 #include "hardware/connectors/mqtt.hpp"
 #include "hardware/device_trial.hpp"
+#include "hardware/session.hpp"
+#include "hardware/session_support.hpp"
 #include "mqtt_peers.hpp"
 #include "support/resident.hpp"
 #include "support/temp_dir.hpp"
@@ -370,6 +373,88 @@ TEST(MqttTls, VerifiesTheBrokerAndNeverSendsThePasswordInClear) {
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0], 0x16) << "a TLS handshake record";
     EXPECT_EQ(sent.find("t0ken-s3cret"), std::string::npos);
+}
+
+// A session of the real connector on the fake clock: the broker's answers are real, the waits
+// between reads are not.
+struct BrokerSession {
+    std::vector<std::string> statuses;  // "connecting", "connecting: [disconnected] mqtt: ..."
+    std::vector<std::string> states;    // the diagnostics' state at each wait, as status reads it
+    DiagnosticsSnapshot diagnostics;
+};
+
+BrokerSession run_session(const HardwareProfile& profile, std::int64_t stop_at_ms) {
+    brovika::testing::Script unused;
+    brovika::testing::FakeWorld world(unused);
+    auto stop = std::make_shared<StopFlag>();
+    auto diag = std::make_shared<SessionDiagnostics>();
+    world.stop_at(stop_at_ms, stop);
+    BrokerSession out;
+    world.on_sleep = [&](std::int64_t) {
+        std::lock_guard lock(diag->mutex);
+        out.states.push_back(diag->state);
+    };
+    SessionEnv env = world.env();
+    env.connect = create_connector;
+    run_hardware_session(env, profile, stop, diag, true);
+    for (const auto& e : world.events) {
+        if (e.name != "hardware:status") continue;
+        std::string shown = e.payload["state"].get<std::string>();
+        if (e.payload["message"].is_string())
+            shown += ": " + e.payload["message"].get<std::string>();
+        out.statuses.push_back(shown);
+    }
+    std::lock_guard lock(diag->mutex);
+    out.diagnostics = diag->snapshot();
+    return out;
+}
+
+TEST(MqttSession, ConnectedOnlyOnceTheBrokerAcceptsTheSession) {
+    testing::TempDir guarded_dir("brovika-mqtt"), open_dir("brovika-mqtt");
+    Broker guarded(guarded_dir.path(), Broker::Options{nullptr, {{"roaster-7", "right"}}});
+    Broker open_broker(open_dir.path(), Broker::Options{});
+    struct Case {
+        const char* name;
+        HardwareProfile profile;
+        bool connects;
+        std::int64_t stop_at_ms;  // an accepted session's reads each wait out the time-out
+    } cases[] = {
+        {"no broker", mqtt_profile(free_port()), false, 8000},
+        {"refused in CONNACK", mqtt_profile(guarded.port()), false, 8000},
+        {"accepted", mqtt_profile(open_broker.port()), true, 2500},
+    };
+    cases[1].profile.network.client_id = "roaster-7";
+    cases[1].profile.network.auth_token = "wrong";
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.profile.read_interval_ms = 1000;
+        const auto r = run_session(c.profile, c.stop_at_ms);
+        ASSERT_GE(r.statuses.size(), 2u) << ::testing::PrintToString(r.statuses);
+        EXPECT_EQ(r.statuses.front(), "connecting");
+        EXPECT_EQ(r.statuses.back(), "idle");
+        const auto connected = std::count(r.statuses.begin(), r.statuses.end(), "connected");
+        if (c.connects) {
+            EXPECT_EQ(connected, 1) << ::testing::PrintToString(r.statuses);
+            EXPECT_EQ(r.statuses[1], "connected") << "after the first read, with nothing between";
+            continue;
+        }
+        // Every refusal keeps it connecting, with the broker's answer; never connected, never
+        // a link lost that was never had.
+        EXPECT_EQ(connected, 0) << ::testing::PrintToString(r.statuses);
+        EXPECT_EQ(std::count(r.states.begin(), r.states.end(), "connected"), 0)
+            << ::testing::PrintToString(r.states);
+        int refusals = 0;
+        for (const auto& s : r.statuses) {
+            SCOPED_TRACE(s);
+            EXPECT_TRUE(s == "idle" || s.starts_with("connecting")) << s;
+            if (s.starts_with("connecting: [disconnected] mqtt: ")) ++refusals;
+        }
+        EXPECT_GE(refusals, 3);
+        EXPECT_EQ(r.diagnostics.reconnects, 0u);
+        ASSERT_TRUE(r.diagnostics.last_error);
+        EXPECT_NE(r.diagnostics.last_error->find("mqtt: "), std::string::npos)
+            << *r.diagnostics.last_error;
+    }
 }
 
 }  // namespace

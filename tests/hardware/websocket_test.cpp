@@ -243,6 +243,48 @@ TEST(WebSocket, PingIsAnsweredWithPong) {
     EXPECT_EQ(c->last_raw_packet(), std::nullopt);
 }
 
+TEST(WebSocket, APeerFloodingPingsIsDroppedAfterAFewPongs) {
+    // The work a flood costs is counted in pongs: each one a frame built, written and woken for.
+    struct Counts {
+        int pings = 0;
+        int pongs = 0;
+    };
+    std::promise<Counts> counted;
+    WsPeer peer([&](WsPeer::Stream& ws, int) {
+        Counts n;
+        ws.control_callback([&](websocket::frame_type kind, boost::beast::string_view) {
+            if (kind == websocket::frame_type::pong) ++n.pongs;
+        });
+        // Pings as fast as the socket takes them, until the client hangs up (or far past any
+        // limit), then the pongs that came back.
+        boost::system::error_code ec;
+        while (!ec && n.pings < 200000) {
+            ws.ping({}, ec);
+            ++n.pings;
+        }
+        WsPeer::drain(ws);
+        counted.set_value(n);
+    });
+    auto c = create_connector(ws_profile(peer.url()));
+    ASSERT_TRUE(c->open());
+    HwResult<std::vector<TelemetrySample>> r = std::vector<TelemetrySample>{};
+    int reads = 0;
+    while (r && reads < 20) {
+        r = c->read();
+        ++reads;
+    }
+    ASSERT_FALSE(r) << "still reading after " << reads << " reads";
+    EXPECT_EQ(r.error().code, HardwareErrorCode::disconnected);
+    EXPECT_EQ(r.error().message, "ws peer sent more than 10 pings a second; dropped");
+    // A session reconnects on that: the dropped link stays dropped until then.
+    EXPECT_FALSE(c->read());
+    c->close();
+    auto counts = counted.get_future();
+    ASSERT_EQ(counts.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    const Counts n = counts.get();
+    EXPECT_LE(n.pongs, 10) << n.pings << " pings";
+}
+
 TEST(WebSocket, EndOfTheConnection) {
     struct Case {
         const char* what;

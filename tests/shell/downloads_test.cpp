@@ -30,6 +30,15 @@ TEST(Downloads, SuggestedNamesBecomeOnePlainVisibleName) {
         {".x", "x"},
         {"..", "download"},
         {" . .hidden", "hidden"},
+        // Shown right to left, this reads "exe.json": the override must not reach the name.
+        {"\u202Enosj.exe", "nosj.exe"},
+        {"a\u2066b\u2069\u200Fc\u200Bd\uFEFF.json", "abcd.json"},
+        {"\u202E.bashrc", "bashrc"},
+        {"\u202E\u2067", "download"},
+        {"tag\U000E0041.json", "tag.json"},
+        {"c1\u0085line\u2028sep", "c1_line_sep"},
+        {"bad\xff\xc3.json", "bad__.json"},
+        {"caf\u00e9 r\u00f6st \U0001F525.json", "caf\u00e9 r\u00f6st \U0001F525.json"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.suggested);

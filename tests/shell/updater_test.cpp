@@ -177,6 +177,10 @@ TEST(UpdateManifest, OffersOnlyNewerSignedPackagesOnTheUpdateHost) {
         {"host case and port kept", manifest("v2.0.0", "HTTPS://DL.example.com/p"), 1},
         {"same version", manifest("1.1.40", good), 0},
         {"older", manifest("1.0.99", good), 0},
+        {"pre-release of a newer release", manifest("1.1.41-rc.1", good), 1},
+        {"pre-release of the running release", manifest("1.1.40-rc.9", good), 0},
+        {"no release version", manifest("latest", good), -1},
+        {"four numbers", manifest("1.1.41.1", good), -1},
         {"other platform only", manifest("1.1.41", good, "windows-x86_64"), 0},
         {"plain http", manifest("1.1.41", "http://dl.example.com/p"), -1},
         {"other host", manifest("1.1.41", "https://evil.example.com/p"), -1},
@@ -198,6 +202,13 @@ TEST(UpdateManifest, OffersOnlyNewerSignedPackagesOnTheUpdateHost) {
         ASSERT_TRUE(r) << r.error().message();
         EXPECT_EQ(r->has_value(), c.outcome == 1);
     }
+    // A pre-release is offered as what it is; the running build's own label counts too.
+    auto rc = read_update_manifest(manifest("99.0.0-rc1", good), "1.1.40", origin);
+    ASSERT_TRUE(rc && *rc);
+    EXPECT_EQ((*rc)->version, "99.0.0-rc1");
+    rc = read_update_manifest(manifest("2.0.0", good), "2.0.0-rc.2", origin);
+    ASSERT_TRUE(rc && *rc);
+    EXPECT_FALSE(*read_update_manifest(manifest("2.0.0-rc.1", good), "2.0.0-rc.2", origin));
     auto offer = read_update_manifest(manifest("1.1.41", good), "1.1.40", origin);
     ASSERT_TRUE(offer && *offer);
     EXPECT_EQ((*offer)->notes, "n");
@@ -362,6 +373,12 @@ TEST_F(UpdaterTest, RefusedPackagesLeaveTheProgramAlone) {
          [](UpdaterTest& t) { t.publish(kNewProgram, "a", false, {}, "brovika 1.1.40 re-signed"); },
          1 << 20,
          "the update is signed as version 1.1.40, which is not newer than the running 1.1.40"},
+        {"a pre-release of the release offered",
+         [](UpdaterTest& t) { t.publish(kNewProgram, "a", false, {}, "brovika 1.1.41-rc1"); },
+         1 << 20, "the update is signed as version 1.1.41-rc1, not the offered 1.1.41"},
+        {"a version that is no release",
+         [](UpdaterTest& t) { t.publish(kNewProgram, "a", false, {}, "brovika 1.1.41.0 final"); },
+         1 << 20, "the update is signed as version 1.1.41.0, which is not a release version"},
         {"another release than the one offered",
          [](UpdaterTest& t) { t.publish(kNewProgram, "a", true, {}, "brovika 1.1.42"); }, 1 << 20,
          "the update is signed as version 1.1.42, not the offered 1.1.41"},
@@ -388,20 +405,40 @@ TEST_F(UpdaterTest, RefusedPackagesLeaveTheProgramAlone) {
     }
 }
 
-TEST_F(UpdaterTest, ADownloadThatNeverEndsIsGivenUpAtItsDeadline) {
-    // Two bytes a second never trips the stall limit; only the whole download's deadline ends it,
-    // and then the next attempt may start.
+TEST_F(UpdaterTest, ATrickleIsGivenUpAsStalledOrAtTheDeadline) {
+    // The package comes at two bytes a second: under the stall rule's floor it stalls; with a
+    // floor it passes, only the whole download's deadline ends it. Either way the next attempt
+    // may start.
     publish(std::string(1 << 20, 'x'), "a", false, {}, "brovika 1.1.41", "brovika-1.1.41.trickle");
-    auto o = options;
-    o.download_timeout = std::chrono::milliseconds(1500);
-    Updater updater(o);
-    ASSERT_TRUE(updater.check());
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        SCOPED_TRACE(attempt);
-        auto r = updater.download("1.1.41", [](const DownloadEvent&) {});
-        ASSERT_FALSE(r);
-        EXPECT_EQ(r.error().message(), "downloading the update");
-        EXPECT_EQ(r.error().chain().back(), "Timeout was reached") << r.error().detailed();
+    struct Case {
+        const char* name;
+        StallRule stall;
+        std::chrono::milliseconds deadline;
+        std::string cause;
+    } cases[] = {
+        {"stalled",
+         {std::chrono::milliseconds(1500), 1024},
+         std::chrono::hours(1),
+         "the download stalled: fewer than 1024 bytes came in 1500 ms"},
+        {"deadline",
+         {std::chrono::milliseconds(2500), 1},
+         std::chrono::milliseconds(4000),
+         "Timeout was reached"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto o = options;
+        o.stall = c.stall;
+        o.download_timeout = c.deadline;
+        Updater updater(o);
+        ASSERT_TRUE(updater.check());
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            auto r = updater.download("1.1.41", [](const DownloadEvent&) {});
+            ASSERT_FALSE(r);
+            EXPECT_EQ(r.error().message(), "downloading the update");
+            EXPECT_EQ(r.error().chain().back(), c.cause) << r.error().detailed();
+        }
     }
     EXPECT_EQ(read_text(program), "#!/bin/sh\necho old\n");
 }

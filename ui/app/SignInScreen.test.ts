@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { defineComponent, h } from 'vue'
 import type { ConnectResult } from '../cloud'
 import { VApp } from 'vuetify/components'
-import { i18n, prepareI18n } from '../i18n/i18n'
+import { i18n, prepareI18n, setLocale } from '../i18n/i18n'
 import { createAppVuetify } from '../plugins/vuetify'
 import { useInventory } from '../inventory'
 import { useSettings } from '../settings/useSettings'
@@ -122,6 +122,37 @@ describe('sign-in', () => {
     expect(page.appMode()).toBe('auth')
     await page.type('kalvetra://kalvetra_abd@acme.kalvetra.com')
     expect(page.wrapper.find('[data-test=connect-error]').exists()).toBe(false)
+  })
+
+  // A greyed Connect, or one that would fail at once, is explained under the field itself
+  it.each([
+    ['', 'Paste the connection string from your Kalvetra account to connect.', false],
+    ['hello', 'A connection string starts with kalvetra://', false],
+    ['kalvetra://abc@acme.kalvetra.com', 'After kalvetra:// comes the access token', true],
+    ['kalvetra://kalvetra_abc', 'After the token comes @', true],
+    ['kalvetra://kalvetra_abc@acme.kalvetra.com/api', 'Nothing may follow the host', true],
+    ['kalvetra://kalvetra_abc@acme.kalvetra.com', '', true],
+  ])('beside %j the field says %j (connect enabled: %s)', async (text, reason, enabled) => {
+    const page = await openSignIn()
+    await page.type(text)
+    const messages = page.wrapper.find('[data-test=connection-string] .v-messages').text()
+    if (reason) expect(messages).toContain(reason)
+    else expect(messages).toBe('')
+    expect(page.connectEnabled()).toBe(enabled)
+  })
+
+  it('names the fault in the page language', async () => {
+    const page = await openSignIn()
+    try {
+      await setLocale('de-DE')
+      await page.type('hello')
+      await flushPromises()
+      expect(page.wrapper.find('[data-test=connection-string] .v-messages').text()).toBe(
+        'Eine Verbindungszeichenfolge beginnt mit kalvetra://',
+      )
+    } finally {
+      await setLocale('en-GB')
+    }
   })
 
   it('shows the version under the form', async () => {

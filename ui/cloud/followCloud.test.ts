@@ -37,6 +37,14 @@ function follow(change: Partial<CloudFollow> = {}) {
   return { pull, stop, releases }
 }
 
+const flush = () => new Promise((resolve) => setTimeout(resolve, 0))
+
+/** Ends the `index`th pull and lets the follower start what is due after it. */
+async function release(f: ReturnType<typeof follow>, index: number): Promise<void> {
+  f.releases[index]()
+  await flush()
+}
+
 async function connect(on: boolean): Promise<void> {
   isConnected.value = on
   await nextTick()
@@ -63,6 +71,7 @@ describe('followCloud', () => {
     await connect(true)
     const f = follow(change)
     stops.push(f.stop)
+    await release(f, 0)
     f.pull.mockClear()
     emit(key)
     expect(f.pull).toHaveBeenCalledTimes(pulls)
@@ -73,6 +82,7 @@ describe('followCloud', () => {
     const f = follow()
     stops.push(f.stop)
     expect(f.pull).toHaveBeenCalledTimes(1)
+    await release(f, 0)
     await connect(false)
     emit('beans')
     expect(f.pull).toHaveBeenCalledTimes(1)
@@ -80,14 +90,44 @@ describe('followCloud', () => {
     expect(f.pull).toHaveBeenCalledTimes(2)
   })
 
-  it('a notice while a pull runs starts another, so no change is missed', async () => {
+  it('a flood while a pull runs gives one more pull after it, and later notices pull again', async () => {
+    await connect(true)
+    const f = follow({ schedule: true, reconnect: true })
+    stops.push(f.stop)
+    expect(f.pull).toHaveBeenCalledTimes(1)
+    for (let i = 0; i < 1000; i++) for (const key of ['beans', 'lots', 'schedule']) emit(key)
+    emit('reconnect')
+    expect(f.pull).toHaveBeenCalledTimes(1)
+    await release(f, 0)
+    expect(f.pull).toHaveBeenCalledTimes(2)
+    await release(f, 1)
+    expect(f.pull).toHaveBeenCalledTimes(2)
+    emit('lots')
+    expect(f.pull).toHaveBeenCalledTimes(3)
+    await release(f, 2)
+  })
+
+  it('a failed pull is logged and ends no later pull', async () => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined)
+    await connect(true)
+    const pull = vi.fn(() => Promise.reject(new Error('offline')))
+    stops.push(followCloud({ pull, tables: ['beans'] }))
+    await flush()
+    emit('beans')
+    await flush()
+    expect(pull).toHaveBeenCalledTimes(2)
+    expect(warn).toHaveBeenCalledWith('[cloud] refresh failed', new Error('offline'))
+    warn.mockRestore()
+  })
+
+  it('a notice after the connection went down while a pull ran pulls no more', async () => {
     await connect(true)
     const f = follow()
     stops.push(f.stop)
-    expect(f.releases).toHaveLength(1)
     emit('beans')
-    expect(f.pull).toHaveBeenCalledTimes(2)
-    for (const release of f.releases) release()
+    await connect(false)
+    await release(f, 0)
+    expect(f.pull).toHaveBeenCalledTimes(1)
   })
 
   it('runs its own steps on connect and disconnect instead of the pull', async () => {

@@ -1,11 +1,13 @@
 // How a store keeps its cloud data current: it pulls when the connection comes up and again on
-// each change notice of its tables (and on the socket's reconnect) while connected.
+// each change notice of its tables (and on the socket's reconnect) while connected. A flood of
+// notices runs the pull in flight and one more, never a pull per notice.
 import { effectScope, watch } from 'vue'
+import { coalesced } from '../base/coalesce'
 import { useConnection } from './useConnection'
 import { useRealtime } from './useRealtime'
 
 export interface CloudFollow {
-  /** Fetches the store's cloud data; each trigger calls it, a running pull or not. */
+  /** Fetches the store's cloud data; triggers while it runs give one more pull after it. */
   pull: () => unknown
   /** Tables whose change notices pull again. */
   tables?: readonly string[]
@@ -26,10 +28,11 @@ export interface CloudFollow {
 export function followCloud(follow: CloudFollow): () => void {
   const connection = useConnection()
   const realtime = useRealtime()
+  const pull = coalesced(() => (connection.isConnected.value ? follow.pull() : undefined), 'cloud')
   const whenConnected = () => {
-    if (connection.isConnected.value) void follow.pull()
+    if (connection.isConnected.value) void pull()
   }
-  const onConnect = follow.connected === undefined ? follow.pull : follow.connected
+  const onConnect = follow.connected === undefined ? pull : follow.connected
   // Detached, so that no component's unmount ends a store's watch.
   const scope = effectScope(true)
   if (onConnect !== false || follow.disconnected) {

@@ -1,5 +1,5 @@
-export { parseConnectionString, TOKEN_PREFIX } from './connectionString'
-export type { ConnectionTarget } from './connectionString'
+export { connectionStringProblem, parseConnectionString, TOKEN_PREFIX } from './connectionString'
+export type { ConnectionStringProblem, ConnectionTarget } from './connectionString'
 export type { ConnectionMode } from './connectionState'
 export { randomUuid } from '../shared/randomUuid'
 export {

@@ -274,7 +274,13 @@ describe('SyncDetailsDialog', () => {
     ])
     document.querySelectorAll<HTMLButtonElement>('[data-test=sync-discard]')[1].click()
     await flushPromises()
-    expect($('[data-test=sync-discard-confirm]').textContent).toContain('Discard this event?')
+    const confirmation = $('[data-test=sync-discard-confirm]').textContent
+    expect(confirmation).toContain('Discard this event?')
+    // it points to what exists: the change made in the tenant itself, not a missing action
+    expect(confirmation).toContain(
+      'The data on this device stays as it is. If Kalvetra needs the change too, make it there, in your Kalvetra account.',
+    )
+    expect(confirmation).not.toContain('Preferences')
     $('[data-test=sync-discard-action]').click()
     await flushPromises()
     expect(db.rows.map((r) => r.event_uuid)).toEqual(['e-1', 'e-3'])
@@ -288,6 +294,43 @@ describe('SyncDetailsDialog', () => {
       'Nothing in the queue. Everything is synced.',
     )
     expect(document.querySelector('[data-test=sync-retry-all]')).toBeNull()
+  })
+})
+
+describe('retrying capped rows', () => {
+  it.each([
+    [
+      'one row',
+      () => {
+        $('[data-test=sync-retry]').click()
+      },
+    ],
+    [
+      '"Retry all"',
+      () => {
+        $('[data-test=sync-retry-all]').click()
+      },
+    ],
+  ])('%s shows the reset tries and calms the pill while no pass can run', async (_, retry) => {
+    tenant()
+    await mountQueue(
+      SyncStatusPill,
+      [row(1, { attempts: 5, last_error: 'server_error: HTTP 500' })],
+      {
+        connected: false,
+      },
+    )
+    $('[data-test=sync-pill]').click()
+    await flushPromises()
+    const tries = () => $('[data-test=sync-row]').querySelectorAll('td')[2].textContent.trim()
+    expect(tries()).toBe('5 Capped')
+    expect($('[data-test=sync-pill]').dataset.failing).toBe('true')
+
+    retry()
+    await flushPromises()
+    expect(tries()).toBe('0')
+    expect(document.querySelector('[data-test=sync-capped]')).toBeNull()
+    expect($('[data-test=sync-pill]').dataset.failing).toBe('false')
   })
 })
 
@@ -428,6 +471,10 @@ describe('ReconcileWizardDialog', () => {
     $('[data-test=reconcile-overwrite]').click()
     await flushPromises()
     expect(step()).toBe('confirm-overwrite')
+    // the warning names what the wipe below deletes and what it keeps, the roast's event included
+    expect($('[data-test=reconcile-warning]').textContent.trim()).toBe(
+      'This is irreversible. The green coffee on this device (beans, suppliers, locations, lots and receives) and the roast schedule will be deleted, with their queued events. Roasts, coffee profiles and cuppings are kept, and their queued events are still sent.',
+    )
     $('[data-test=reconcile-back]').click()
     await flushPromises()
     expect(step()).toBe('choose')

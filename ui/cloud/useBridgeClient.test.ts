@@ -67,6 +67,64 @@ describe('request', () => {
       { ok: false, error: { code: 'invalid_response', message: 'Response was not valid JSON.' } },
     ],
     [
+      '200 with an error member',
+      () => Response.json({ error: 'quota_exceeded', message: 'Quota exceeded.' }),
+      {
+        ok: false,
+        error: {
+          code: 'tenant_error',
+          message: 'Quota exceeded.',
+          status: 200,
+          body: { error: 'quota_exceeded', message: 'Quota exceeded.' },
+        },
+      },
+    ],
+    [
+      '201 with success false and no text',
+      () => Response.json({ success: false }, { status: 201 }),
+      {
+        ok: false,
+        error: {
+          code: 'tenant_error',
+          message: 'The tenant reported a failure.',
+          status: 201,
+          body: { success: false },
+        },
+      },
+    ],
+    [
+      'a null error beside the data',
+      () => Response.json({ data: [], error: null, success: true }),
+      { ok: true, data: { data: [], error: null, success: true } },
+    ],
+    [
+      'a redirect the engine hands back unfollowed',
+      () =>
+        Object.defineProperty(new Response(null, { status: 200 }), 'type', {
+          value: 'opaqueredirect',
+        }),
+      {
+        ok: false,
+        error: {
+          code: 'redirect_refused',
+          message: 'The tenant answered with a redirect, which is not followed.',
+          status: 200,
+        },
+      },
+    ],
+    [
+      'a 302 seen as such',
+      () => new Response(null, { status: 302, headers: { Location: 'https://evil.example/' } }),
+      {
+        ok: false,
+        error: {
+          code: 'redirect_refused',
+          message: 'The tenant answered with a redirect, which is not followed.',
+          status: 302,
+        },
+      },
+    ],
+    [
       'a network failure',
       () => Promise.reject(new TypeError('Could not connect to server')),
       { ok: false, error: { code: 'network_error', message: 'Could not connect to server' } },
@@ -183,5 +241,13 @@ describe('request', () => {
     expect(await pending).toMatchObject({
       error: { message: 'The request timed out after 1.5 s.' },
     })
+  })
+})
+
+describe('redirects', () => {
+  it('asks the engine not to follow them, so the token never reaches another host', async () => {
+    const fetch = vi.fn<typeof globalThis.fetch>(() => Promise.resolve(Response.json({})))
+    await createBridgeClient({ fetch }).request('/api/bridge/beans', {}, target)
+    expect(fetch.mock.calls[0]?.[1]?.redirect).toBe('manual')
   })
 })

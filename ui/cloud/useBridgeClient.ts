@@ -3,7 +3,15 @@
 import { connection, loadConnectionState } from './connectionState'
 
 export type BridgeErrorCode =
-  'no_connection' | 'network_error' | 'invalid_token' | 'server_error' | 'invalid_response'
+  | 'no_connection'
+  | 'network_error'
+  | 'invalid_token'
+  | 'server_error'
+  | 'invalid_response'
+  /** A 2xx answer whose body reports a failure ({"error": ...} or {"success": false}). */
+  | 'tenant_error'
+  /** A redirect: never followed, so the token goes to no other address. */
+  | 'redirect_refused'
 
 export interface BridgeError {
   code: BridgeErrorCode
@@ -19,7 +27,9 @@ export function isConnectionFailure(error: BridgeError): boolean {
   if (error.code === 'server_error') {
     return error.status !== undefined && error.status >= 500 && error.status <= 599
   }
-  return ['network_error', 'invalid_token', 'no_connection'].includes(error.code)
+  return ['network_error', 'invalid_token', 'no_connection', 'redirect_refused'].includes(
+    error.code,
+  )
 }
 
 export interface BridgeRequestInit {
@@ -74,6 +84,21 @@ function jsonMessage(read: JsonRead): string | null {
   return typeof message === 'string' ? message : null
 }
 
+/** The failure a 2xx body reports, or null for a body that reports none. */
+function reportedFailure(body: unknown): string | null {
+  if (typeof body !== 'object' || body === null || Array.isArray(body)) return null
+  const { error, success, message } = body as {
+    error?: unknown
+    success?: unknown
+    message?: unknown
+  }
+  const hasError = error !== undefined && error !== null && error !== false && error !== ''
+  if (!hasError && success !== false) return null
+  if (typeof message === 'string' && message !== '') return message
+  if (typeof error === 'string') return error
+  return 'The tenant reported a failure.'
+}
+
 function errorText(reason: unknown): string {
   return reason instanceof Error ? reason.message : String(reason)
 }
@@ -84,6 +109,15 @@ async function exchange(send: typeof fetch, url: string, init: RequestInit): Pro
     response = await send(url, init)
   } catch (reason) {
     return failure('network_error', errorText(reason))
+  }
+  // Asked not to follow redirects, the engine hands back an opaque answer (status 0).
+  if (response.type === 'opaqueredirect' || (response.status >= 300 && response.status <= 399)) {
+    const status = response.status > 0 ? { status: response.status } : {}
+    return failure(
+      'redirect_refused',
+      'The tenant answered with a redirect, which is not followed.',
+      status,
+    )
   }
   if (response.status === 401) {
     const message = jsonMessage(await readJson(response))
@@ -98,6 +132,10 @@ async function exchange(send: typeof fetch, url: string, init: RequestInit): Pro
   }
   const read = await readJson(response)
   if (!read.ok) return failure('invalid_response', 'Response was not valid JSON.')
+  const reported = reportedFailure(read.value)
+  if (reported !== null) {
+    return failure('tenant_error', reported, { status: response.status, body: read.value })
+  }
   return { ok: true, data: read.value }
 }
 
@@ -151,6 +189,7 @@ export function createBridgeClient(options: BridgeClientOptions = {}): BridgeCli
       const sent = exchange(send, url, {
         method: init.method ?? 'GET',
         headers,
+        redirect: 'manual',
         body: init.body,
         signal: abort.signal,
       })

@@ -116,6 +116,36 @@ describe('team creations', () => {
     expect(storedMembers(online.shell)).toHaveLength(2)
   })
 
+  it('a users notice that arrives before the creation is answered lists the member once', async () => {
+    const tenant = installFakeTenant()
+    tenant.lists.team = [cloudMember(3, 'Ben')]
+    let answer: (reply: TenantReply) => void = () => {}
+    tenant.on('POST', TEAM, () => new Promise<TenantReply>((resolve) => (answer = resolve)))
+    const { team, shell } = await startPage(CONNECTED)
+    const member = await team.create({ name: 'Ana', email: 'ana@acme.test' })
+    await flushPromises()
+
+    // the tenant has stored Ana and tells, while its answer to this page is still on its way
+    tenant.lists.team = [cloudMember(3, 'Ben'), cloudMember(7, 'Ana')]
+    realtime.tables.get('users')?.()
+    await flushPromises()
+    answer({ status: 201, json: { data: cloudMember(7, 'Ana', { is_admin: true }) } })
+    await flushPromises()
+
+    const listed = team.active.value.map((m) => [m.cloud_id, m.name, m.sync_status])
+    expect(listed).toEqual([
+      [3, 'Ben', 'synced'],
+      [7, 'Ana', 'synced'],
+    ])
+    expect(team.active.value[1].is_admin).toBe(true)
+    expect(storedMembers(shell).map((m) => m.cloud_id)).toEqual([3, 7])
+    expect(storedOutbox(shell)).toEqual([])
+    // the pending entry is gone, not merely hidden
+    expect(team.members.value.some((m) => m.brovika_event_uuid === member.brovika_event_uuid)).toBe(
+      false,
+    )
+  })
+
   it.each<[string, TenantReply, number]>([
     ['a revoked token', { status: 401 }, 1],
     ['a server down', { status: 503 }, 1],

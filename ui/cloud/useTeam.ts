@@ -117,6 +117,21 @@ function replaceMember(eventUuid: string, next: TeamMember): void {
   members.value = members.value.map((m) => (m.brovika_event_uuid === eventUuid ? next : m))
 }
 
+// A "users" notice can bring the new member in before the creation's answer: the one the
+// refresh listed takes the answer and the pending entry goes, so the member is listed once.
+function accepted(eventUuid: string, mapped: TeamMember): void {
+  const listed = members.value.find(
+    (m) => m.cloud_id === mapped.cloud_id && m.brovika_event_uuid !== eventUuid,
+  )
+  if (!listed) {
+    replaceMember(eventUuid, { ...mapped, brovika_event_uuid: eventUuid })
+    return
+  }
+  members.value = members.value
+    .filter((m) => m.brovika_event_uuid !== eventUuid)
+    .map((m) => (m === listed ? { ...mapped, brovika_event_uuid: m.brovika_event_uuid } : m))
+}
+
 async function refresh(): Promise<void> {
   if (!connected()) return
   const reply = await useBridgeClient().request(TEAM_PATH)
@@ -146,7 +161,7 @@ async function sendPending(): Promise<void> {
       })
       if (reply.ok) {
         const mapped = mapCloudMember(replyData(reply.data))
-        if (mapped) replaceMember(uuid, { ...mapped, brovika_event_uuid: uuid })
+        if (mapped) accepted(uuid, mapped)
         outbox.value = outbox.value.filter((o) => o.brovika_event_uuid !== uuid)
         continue
       }

@@ -7,7 +7,7 @@ import { createFakeInventory } from '../testing/fakeInventory'
 import { installFakeShell, nativeError, removeFakeShell } from '../testing/fakeShell'
 import { installFakeTenant } from '../testing/fakeTenant'
 import { resetStores } from '../testing/storeResets'
-import { computeCuppingTotal, useCuppings } from './useCuppings'
+import { computeCuppingTotal, fromCloudCupping, useCuppings } from './useCuppings'
 import type { CuppingScores } from './useCuppings'
 
 process.env.TZ = 'America/New_York'
@@ -54,7 +54,7 @@ const DEFAULTS: CuppingScores = {
 }
 
 describe('the SCA total', () => {
-  it.each<[string, CuppingScores, number | null]>([
+  it.each<[string, Parameters<typeof computeCuppingTotal>[0], number | null]>([
     ['the form at its start', DEFAULTS, 82.5],
     ['one taint and one fault', { ...DEFAULTS, defect_taints: 1, defect_faults: 1 }, 76.5],
     ['overall 8 alone with one fault', { overall: 8, defect_faults: 1 }, 4],
@@ -77,8 +77,31 @@ describe('the SCA total', () => {
     ],
     ['a half rounded toward positive infinity', { overall: 1.875, defect_taints: 1 }, -0.12],
     ['null members left out', { ...DEFAULTS, flavor: null, defect_faults: null }, 75],
+    // a text field hands over its text: added as numbers, never joined
+    ['scores given as text', { flavor: '8', overall: '7.25', defect_taints: '1' }, 13.25],
+    ['empty or unreadable text is no score', { flavor: '', body: 'abc', overall: 8 }, 8],
+    ['only unreadable text', { flavor: ' ', body: 'x' }, null],
   ])('%s', (_, values, total) => {
     expect(computeCuppingTotal(values)).toBe(total)
+  })
+})
+
+describe("the tenant's scores", () => {
+  it.each<[string, unknown, number | null]>([
+    ['a number', 8.5, 8.5],
+    ['a decimal text', '8.25', 8.25],
+    ['a text with trailing letters', '8.25abc', 8.25],
+    ['an unreadable text', 'n/a', null],
+    ['true', true, null],
+    ['false', false, null],
+    ['an empty list', [], null],
+    ['a list of one number', [7], null],
+    ['an object', { value: 8 }, null],
+    ['infinity', Infinity, null],
+    ['null', null, null],
+  ])('%s', (_, sent, read) => {
+    const row = fromCloudCupping({ id: 1, flavor: sent, total_score: sent }, NOW)
+    expect([row?.flavor, row?.total_score]).toEqual([read, read])
   })
 })
 
@@ -169,6 +192,36 @@ afterEach(() => {
   removeFakeShell()
   vi.unstubAllGlobals()
   vi.restoreAllMocks()
+})
+
+describe('reading one cupping of the tenant', () => {
+  it.each<[string, unknown, Record<string, unknown> | null]>([
+    ['not an object', 'cupping', null],
+    ['no id', { total_score: 82 }, null],
+    ['an id as text', { id: '31' }, null],
+    ['a fractional schedule id', { id: 31, roast_schedule_id: 8.5 }, null],
+    ['a coffee name of another type', { id: 31, coffee_name_snapshot: { en: 'x' } }, null],
+    ['notes of another type', { id: 31, notes: 42 }, null],
+    [
+      'scores outside their scale as missing',
+      { id: 31, flavor: 11, acidity: -1, total_score: 1e300 },
+      { flavor: null, acidity: null, total_score: null },
+    ],
+    [
+      'a negative defect count as missing',
+      { id: 31, defect_taints: -2, defect_faults: '1' },
+      { defect_taints: null, defect_faults: 1 },
+    ],
+    [
+      'scores in scale as sent',
+      { id: 31, flavor: '8.75', total_score: 100 },
+      { flavor: 8.75, total_score: 100 },
+    ],
+  ])('%s', (_, element, expected) => {
+    const row = fromCloudCupping(element, NOW)
+    if (expected === null) expect(row).toBeNull()
+    else expect(row).toEqual(expect.objectContaining(expected))
+  })
 })
 
 describe('the pull', () => {

@@ -7,6 +7,16 @@ import { invoke, isInsideShell } from '../bridge'
 import type { CloudCuppingRow, CuppingRow, LocalCupping } from '../bridge'
 import { useBridgeClient, useConnection } from '../cloud'
 import { followCloud } from '../cloud/followCloud'
+import { failureOf, reportSync, STORE_REFUSED } from '../cloud/syncHealth'
+import {
+  asMembers,
+  numberIn,
+  optionalId,
+  optionalText,
+  RANGES,
+  readEach,
+  wholeIn,
+} from '../cloud/tenantRecords'
 import { refreshOutbox } from '../inventory'
 import { registerStoreReset } from '../base/storeResets'
 
@@ -43,6 +53,8 @@ const cuppings = shallowRef<CuppingRow[]>([])
 const isLoading = ref(false)
 const lastSyncAt = ref<number | null>(null)
 const syncError = ref<string | null>(null)
+/** Records of the last pull that could not be read. */
+const skipped = ref(0)
 let started = false
 const stops: (() => void)[] = []
 
@@ -52,6 +64,7 @@ registerStoreReset(() => {
   isLoading.value = false
   lastSyncAt.value = null
   syncError.value = null
+  skipped.value = 0
   started = false
 })
 
@@ -59,18 +72,29 @@ registerStoreReset(() => {
  * The SCA total: the attributes present, less 2 a tainted cup and 4 a faulty one, to the
  * hundredth with a half rounded up. Null while no attribute has a value, whatever the defects.
  */
-export function computeCuppingTotal(values: CuppingScores): number | null {
+export function computeCuppingTotal(
+  values: Partial<Record<keyof CuppingScores, unknown>>,
+): number | null {
   let sum = 0
   let seen = false
   for (const key of CUPPING_ATTRIBUTES) {
-    const value = values[key]
-    if (value === null || value === undefined) continue
+    const value = score(values[key])
+    if (value === null) continue
     sum += value
     seen = true
   }
   if (!seen) return null
-  sum -= 2 * (values.defect_taints ?? 0) + 4 * (values.defect_faults ?? 0)
+  sum -= 2 * (score(values.defect_taints) ?? 0) + 4 * (score(values.defect_faults) ?? 0)
   return Math.round(sum * 100) / 100
+}
+
+// A form field can hand over its text ("8.25"): it counts as its number, so that "8" and "7" add
+// to 15 rather than join to "87". Empty or unreadable text counts as no value.
+function score(value: unknown): number | null {
+  if (typeof value === 'number') return Number.isFinite(value) ? value : null
+  if (typeof value !== 'string' || value.trim() === '') return null
+  const n = Number(value)
+  return Number.isFinite(n) ? n : null
 }
 
 /** Reloads the list; a failure rejects and keeps the previous list. */
@@ -125,13 +149,6 @@ export function scoresBySchedule(rows: readonly Candidate[]): Map<number, number
   return new Map([...best].map(([id, { score }]) => [id, score]))
 }
 
-// The tenant sends its decimals as text ("8.25"): the leading number, or null.
-function leadingNumber(value: unknown): number | null {
-  if (value === null || value === undefined) return null
-  const n = typeof value === 'string' ? parseFloat(value) : Number(value)
-  return Number.isFinite(n) ? n : null
-}
-
 // An ISO time's milliseconds; anything else, a number included, is the pull's time.
 function timeMs(value: unknown, now: number): number {
   if (typeof value !== 'string' || value === '') return now
@@ -139,12 +156,8 @@ function timeMs(value: unknown, now: number): number {
   return Number.isNaN(ms) ? now : ms
 }
 
-// Taken as the tenant sends them: a text where the upsert wants an integer refuses the batch,
-// which shows as the pull's error rather than a guess.
-const AS_SENT = [
-  'roast_schedule_id',
-  'bean_id',
-  'cupper_user_id',
+const IDS = ['roast_schedule_id', 'bean_id', 'cupper_user_id'] as const
+const TEXTS = [
   'coffee_name_snapshot',
   'cupper_name_snapshot',
   'roast_label_snapshot',
@@ -152,22 +165,46 @@ const AS_SENT = [
   'brew_method',
 ] as const
 
-/** One element of the tenant's list as the upsert reads it. */
-export function fromCloudCupping(
-  element: Record<string, unknown>,
-  now = Date.now(),
-): CloudCuppingRow {
-  const row: Record<string, unknown> = { id: element.id }
-  for (const key of AS_SENT) row[key] = element[key]
-  for (const key of CUPPING_ATTRIBUTES) row[key] = leadingNumber(element[key])
-  row.total_score = leadingNumber(element.total_score)
-  row.defect_taints = element.defect_taints
-  row.defect_faults = element.defect_faults
-  row.notes = element.notes
-  row.flavor_descriptors = element.flavor_descriptors ?? null
-  row.created_at = timeMs(element.created_at, now)
-  row.updated_at = timeMs(element.updated_at, now)
-  const deleted = element.deleted_at
+/**
+ * One element of the tenant's list as the upsert reads it, or null when it cannot be read: not an
+ * object, no whole-number id, or an id or text member of another type. A score outside its scale
+ * is read as missing.
+ */
+export function fromCloudCupping(element: unknown, now = Date.now()): CloudCuppingRow | null {
+  const m = asMembers(element)
+  if (!m || !Number.isSafeInteger(m.id)) return null
+  const row: Record<string, unknown> = { id: m.id }
+  // A member the tenant left out stays out, as it came.
+  for (const key of IDS) {
+    if (m[key] === undefined) {
+      row[key] = undefined
+      continue
+    }
+    const id = optionalId(m[key])
+    if (id === undefined) return null
+    row[key] = id
+  }
+  for (const key of TEXTS) {
+    if (m[key] === undefined) {
+      row[key] = undefined
+      continue
+    }
+    const text = optionalText(m[key])
+    if (text === undefined) return null
+    row[key] = text
+  }
+  for (const key of CUPPING_ATTRIBUTES) row[key] = numberIn(m[key], RANGES.cuppingScore)
+  row.total_score = numberIn(m.total_score, RANGES.scaTotal)
+  for (const key of ['defect_taints', 'defect_faults'] as const) {
+    row[key] = m[key] === undefined ? undefined : wholeIn(m[key], RANGES.defects)
+  }
+  const notes = m.notes === undefined ? undefined : optionalText(m.notes)
+  if (notes === undefined && m.notes !== undefined) return null
+  row.notes = notes
+  row.flavor_descriptors = m.flavor_descriptors ?? null
+  row.created_at = timeMs(m.created_at, now)
+  row.updated_at = timeMs(m.updated_at, now)
+  const deleted = m.deleted_at
   row.deleted_at =
     deleted === undefined || deleted === null || deleted === 0 || deleted === ''
       ? null
@@ -181,12 +218,26 @@ async function pull(): Promise<void> {
   syncError.value = null
   try {
     const reply = await useBridgeClient().request<{ data?: unknown } | null>(CUPPINGS_PATH)
-    if (!reply.ok) return
+    if (!reply.ok) {
+      reportSync('cuppings', failureOf(reply.error))
+      return
+    }
     const list = reply.data?.data
-    if (!Array.isArray(list)) throw new Error('the cupping list is not an array')
+    if (!Array.isArray(list)) {
+      syncError.value = 'the cupping list is not an array'
+      reportSync('cuppings', failureOf({ code: 'invalid_response', message: syncError.value }))
+      return
+    }
     const now = Date.now()
-    const rows = list.map((element) => fromCloudCupping(element as Record<string, unknown>, now))
-    await invoke('cuppings_upsert', { rows })
+    const { rows, skipped: unread } = readEach(list, (item) => fromCloudCupping(item, now))
+    skipped.value = unread
+    try {
+      await invoke('cuppings_upsert', { rows })
+    } catch (reason) {
+      reportSync('cuppings', STORE_REFUSED)
+      throw reason
+    }
+    reportSync('cuppings', null)
     await refreshLocal()
     lastSyncAt.value = Date.now()
   } catch (reason) {
@@ -263,6 +314,7 @@ const store = {
   isLoading: readonly(isLoading),
   lastSyncAt: readonly(lastSyncAt),
   syncError: readonly(syncError),
+  skipped: readonly(skipped),
   refresh,
   refreshLocal,
   create,

@@ -62,12 +62,12 @@ export function sectionsFor(connector: ConnectorType) {
   const modbus =
     connector === 'modbus_tcp' || connector === 'modbus_rtu' || connector === 'plc_gateway'
   const network = ['tcp_socket', 'udp', 'http_polling', 'web_socket', 'mqtt'].includes(connector)
+  const url = connector === 'http_polling' || connector === 'web_socket'
   return {
     serialPort: serial,
     serial,
     dialect: connector === 'usb_serial',
     modbus,
-    modbusAddress: connector === 'modbus_tcp',
     registerScan: modbus,
     network,
     http: connector === 'http_polling',
@@ -75,5 +75,18 @@ export function sectionsFor(connector: ConnectorType) {
     /** The broker or socket options that only an exported file edits. */
     fileOnlyNote: connector === 'mqtt' || connector === 'web_socket',
     scaffold: connector === 'ble_gatt',
+    // Where the device is, shown above Connect: what a connection cannot be made without.
+    modbusAddress: connector === 'modbus_tcp',
+    networkHost: connector === 'tcp_socket' || connector === 'mqtt',
+    // UDP listens on every interface: its host is not used.
+    networkPort: connector === 'tcp_socket' || connector === 'udp' || connector === 'mqtt',
+    url,
+    /** Host and port stand in for an empty URL; they stay under Advanced. */
+    urlFallback: url,
   }
+}
+
+/** Whether the connection type has an address to show above Connect. */
+export function hasAddress(sections: ReturnType<typeof sectionsFor>): boolean {
+  return sections.modbusAddress || sections.networkHost || sections.networkPort || sections.url
 }

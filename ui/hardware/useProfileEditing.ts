@@ -5,12 +5,16 @@ import type { ConnectorType, HardwareProfile, TelemetrySample } from '../bridge'
 import { useBusy } from '../shared/useBusy'
 import { hasOwnMaps, mapsAfterConnectionChange, presetFor } from './presetMaps'
 import { loadProfileSecrets } from './profileSecrets'
+import { triedAddress } from './reachFailure'
+import type { TriedAddress } from './reachFailure'
 import type { useHardware } from './useHardware'
 
 export interface TestOutcome {
   ok: boolean
   error: string | null
   errorCode: string | null
+  /** the address this test opened, for a failure to name */
+  tried?: TriedAddress
 }
 
 /** Any failure as one line of text. */
@@ -160,8 +164,10 @@ export function useProfileEditing(
     testing.value = true
     testResult.value = null
     try {
+      const tried = triedAddress(profile)
       const result = await hw.test(plainCopy(profile))
       testResult.value = { ok: result.ok, error: result.error, errorCode: result.errorCode }
+      if (tried) testResult.value.tried = tried
       testSamples.value = result.samples
       const known = new Set(profile.channels.map((c) => c.channelId))
       for (const sample of result.samples) {

@@ -1,6 +1,8 @@
 import { baseCompile, createParser } from '@intlify/message-compiler'
 import { describe, expect, it } from 'vitest'
 import { SUPPORTED_LOCALES } from './locales'
+import type { LocaleCode } from './locales'
+import { PLURAL_FORMS } from './plurals'
 
 // The locales whose sign-in screen shows the English feature list.
 const WITHOUT_FEATURES = new Set(['de-DE', 'it-IT', 'fr-FR', 'es-ES', 'es-419', 'pt-BR', 'ja-JP'])
@@ -132,13 +134,16 @@ describe('catalogues', () => {
     expect(broken).toEqual([])
   })
 
-  it('take the same placeholders as en-GB', () => {
+  it('take the same placeholders as en-GB, and the plural forms of their language', () => {
     const differing = messages
       .filter(({ code }) => code !== 'en-GB')
       .flatMap(({ code, key, value }) => {
         const theirs = reference.get(key)
         if (typeof value !== 'string' || typeof theirs !== 'string') return []
-        return [{ at: `${code} ${key}`, own: signature(value), reference: signature(theirs) }]
+        // a counted text has as many forms as its language has plural categories
+        const expected = signature(theirs)
+        if ((expected.forms ?? 1) > 1) expected.forms = PLURAL_FORMS[code as LocaleCode].length
+        return [{ at: `${code} ${key}`, own: signature(value), reference: expected }]
       })
       .filter(({ own, reference: theirs }) => JSON.stringify(own) !== JSON.stringify(theirs))
     expect(differing).toEqual([])

@@ -11,6 +11,7 @@ import {
   localeForCountry,
 } from './locales'
 import type { LocaleCode } from './locales'
+import { pluralRules } from './plurals'
 import { useSettings } from '../settings/useSettings'
 import { registerStoreReset } from '../base/storeResets'
 
@@ -20,6 +21,7 @@ export const i18n = createI18n({
   locale: browserStartupLocale(),
   fallbackLocale: FALLBACK_LOCALE,
   messages: { [FALLBACK_LOCALE]: enGB },
+  pluralRules,
 })
 
 const loaded = new Set<string>([FALLBACK_LOCALE])

@@ -186,6 +186,76 @@ describe('BeanDetailDialog', () => {
   })
 })
 
+describe('the bean form refuses numbers that cannot be right', () => {
+  async function editHuila() {
+    const db = createFakeInventory()
+    db.addRow('beans', {
+      id: 11,
+      local_uuid: 'bean-11',
+      data: { name: 'Huila', country: 'Colombia' },
+    })
+    await mountView(db)
+    await click(tableRows()[0])
+    await click($('[data-test="bean-edit"]'))
+    return db
+  }
+  const says = (test: string) =>
+    $(`[data-test="${test}"]`).querySelector('.v-messages')?.textContent.trim() ?? ''
+
+  it.each([
+    { test: 'bean-sca', typed: '150', message: 'Must be at most 100' },
+    { test: 'bean-sca', typed: '-1', message: 'Must be at least 0' },
+    { test: 'bean-sca', typed: '12,5', message: 'Not a number: write it like 12.5' },
+    { test: 'bean-sca', typed: '8☕', message: 'Not a number: write it like 12.5' },
+    {
+      test: 'bean-harvest-year',
+      typed: '20x5',
+      message: 'Enter the year as four digits, like 2025',
+    },
+    { test: 'bean-harvest-year', typed: '25', message: 'Enter the year as four digits, like 2025' },
+    { test: 'bean-altitude-max', typed: '-10', message: 'Must be at least 0' },
+  ])('$test "$typed": "$message", kept in the field, nothing saved', async (c) => {
+    const db = await editHuila()
+    await typeInto(`[data-test="${c.test}"]`, c.typed)
+    expect(says(c.test)).toBe(c.message)
+    expect(($(`[data-test="${c.test}"]`).querySelector('input') as HTMLInputElement).value).toBe(
+      c.typed,
+    )
+    const save = $('[data-test="bean-save"]') as HTMLButtonElement
+    expect(save.disabled).toBe(true)
+    await click(save)
+    expect(db.outbox).toEqual([])
+    expect(JSON.parse(db.tables.beans[0].data)).toEqual({ name: 'Huila', country: 'Colombia' })
+  })
+
+  it('marks both altitude fields when the minimum is above the maximum and says so once', async () => {
+    const db = await editHuila()
+    await typeInto('[data-test="bean-altitude-min"]', '2500')
+    await typeInto('[data-test="bean-altitude-max"]', '1200')
+    expect(says('bean-altitude-max')).toBe('The minimum (2500) is above the maximum (1200)')
+    expect($('[data-test="bean-altitude-min"]').classList).toContain('v-input--error')
+    expect(($('[data-test="bean-save"]') as HTMLButtonElement).disabled).toBe(true)
+    await typeInto('[data-test="bean-altitude-max"]', '2600')
+    await click($('[data-test="bean-save"]'))
+    expect(JSON.parse(db.tables.beans[0].data)).toMatchObject({
+      altitude_min: 2500,
+      altitude_max: 2600,
+    })
+  })
+
+  it('in German reads "85,25" as 85.25 and shows it back with a comma', async () => {
+    const db = await editHuila()
+    await setLocale('de-DE')
+    await flushPromises()
+    await typeInto('[data-test="bean-sca"]', '85,25')
+    expect(says('bean-sca')).toBe('')
+    await click($('[data-test="bean-save"]'))
+    expect(JSON.parse(db.tables.beans[0].data)).toMatchObject({ sca_score: 85.25 })
+    await click($('[data-test="bean-edit"]'))
+    expect(($('[data-test="bean-sca"] input') as HTMLInputElement).value).toBe('85,25')
+  })
+})
+
 describe('a supplier made from a bean dialog', () => {
   it('is chosen at once, marked pending until it syncs, linked by local uuid, then by cloud id', async () => {
     const db = createFakeInventory()

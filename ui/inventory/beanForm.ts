@@ -1,6 +1,7 @@
 // The form both green coffee dialogs edit: loaded from a coffee, turned into the store's fields.
 import { reactive } from 'vue'
 import type { CloudId } from '../bridge'
+import type { Bounds } from '../shared/numberRules'
 import { supplierValue } from './greenBeanRows'
 import type { SupplierOption } from './greenBeanRows'
 import type { BeanData, InventoryRow, SupplierData } from './rows'
@@ -77,6 +78,10 @@ export function beanFormOf(
     notes: text(data.notes),
   }
 }
+
+// Above the highest mountain no coffee grows; a score is out of 100.
+export const ALTITUDE_BOUNDS: Bounds = { atLeast: 0, atMost: 8849 }
+export const SCORE_BOUNDS: Bounds = { atLeast: 0, atMost: 100 }
 
 export function canSaveBean(form: BeanForm): boolean {
   return form.name.trim() !== '' && form.country.trim() !== ''

@@ -1,6 +1,14 @@
 // The tenant's inventory lists turned into the rows the mirror upserts take.
 import type { CloudRow } from '../bridge'
-import { asCloudId } from './rows'
+import {
+  asMembers,
+  cloudIdOf,
+  numberIn,
+  optionalText,
+  RANGES,
+  readEach,
+} from '../cloud/tenantRecords'
+import type { CheckedList } from '../cloud/tenantRecords'
 
 const ISO =
   /^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?)?(Z|[+-]\d{2}:?\d{2})?$/
@@ -29,42 +37,62 @@ function members(item: unknown): Record<string, unknown> {
   return typeof item === 'object' && item !== null ? (item as Record<string, unknown>) : {}
 }
 
-/** One row per item of a beans, suppliers or warehouse-locations reply. */
-export function recordRows(items: readonly unknown[], now: number): CloudRow[] {
-  return items.map((item) => {
-    const m = members(item)
-    return {
-      id: asCloudId(m.id) ?? (m.id as CloudRow['id']),
-      data: JSON.stringify(m.data ?? {}),
-      created_at: isoToMs(m.created_at) ?? now,
-      updated_at: isoToMs(m.updated_at) ?? now,
-      deleted_at: m.deleted_at ? (isoToMs(m.deleted_at) ?? now) : null,
-    }
-  })
+// Numbers of a green coffee's data that the screens show, with what each can mean.
+const BEAN_NUMBERS = [
+  ['sca_score', RANGES.scaTotal],
+  ['altitude_min', RANGES.altitude],
+  ['altitude_max', RANGES.altitude],
+] as const
+
+/**
+ * One beans, suppliers or warehouse-locations record as the upsert takes it, or null when it
+ * cannot be read: not an object, no id, or data that is not an object.
+ */
+export function recordRow(item: unknown, now: number): CloudRow | null {
+  const m = asMembers(item)
+  const id = m && cloudIdOf(m.id)
+  if (!m || id === null) return null
+  const data = m.data === undefined || m.data === null ? {} : asMembers(m.data)
+  if (!data) return null
+  const checked: Record<string, unknown> = { ...data }
+  for (const [key, range] of BEAN_NUMBERS) {
+    if (key in data && data[key] !== null) checked[key] = numberIn(data[key], range)
+  }
+  return {
+    id,
+    data: JSON.stringify(checked),
+    created_at: isoToMs(m.created_at) ?? now,
+    updated_at: isoToMs(m.updated_at) ?? now,
+    deleted_at: m.deleted_at ? (isoToMs(m.deleted_at) ?? now) : null,
+  }
 }
 
-/** One lot per green, its weights in grams; a lot without a known weight gets none. */
-export function lotRows(greens: readonly unknown[], now: number): CloudRow[] {
-  return greens.map((item) => {
-    const m = members(item)
-    const data: Record<string, unknown> = {
-      bean_id: m.bean_id ?? null,
-      lot_number: m.lot_number ?? null,
-      warehouse_location_id: m.warehouse_location_id ?? null,
-    }
-    if (typeof m.available_kg === 'number' && Number.isFinite(m.available_kg)) {
-      data.weight_balance = m.available_kg * 1000
-      data.total_weight = m.available_kg * 1000
-    }
-    return {
-      id: asCloudId(m.lot_id) ?? (m.lot_id as CloudRow['id']),
-      data: JSON.stringify(data),
-      created_at: now,
-      updated_at: now,
-      deleted_at: null,
-    }
-  })
+/**
+ * One lot of a greens reply, its weights in grams, or null without an object or a lot id. A
+ * weight outside what a lot can hold counts as unknown: the lot gets none.
+ */
+export function lotRow(item: unknown, now: number): CloudRow | null {
+  const m = asMembers(item)
+  const id = m && cloudIdOf(m.lot_id)
+  if (!m || id === null) return null
+  const data: Record<string, unknown> = {
+    bean_id: cloudIdOf(m.bean_id),
+    lot_number: optionalText(m.lot_number) ?? null,
+    warehouse_location_id: cloudIdOf(m.warehouse_location_id),
+  }
+  const kg = numberIn(m.available_kg, RANGES.kilograms)
+  if (typeof m.available_kg === 'number' && kg !== null) {
+    data.weight_balance = kg * 1000
+    data.total_weight = kg * 1000
+  }
+  return { id, data: JSON.stringify(data), created_at: now, updated_at: now, deleted_at: null }
 }
+
+export const recordRows = (items: readonly unknown[], now: number): CheckedList<CloudRow> =>
+  readEach(items, (item) => recordRow(item, now))
+
+export const lotRows = (greens: readonly unknown[], now: number): CheckedList<CloudRow> =>
+  readEach(greens, (item) => lotRow(item, now))
 
 /** The list a bridge reply carries as its `data`; anything else is an empty list. */
 export function replyList(body: unknown): unknown[] {

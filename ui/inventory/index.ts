@@ -3,6 +3,7 @@ export {
   hasLocalInventoryData,
   LOT_ALREADY_SYNCED,
   retryAllOutbox,
+  retryOutboxEvent,
   useBeanCatalogue,
   useInventory,
   wipeLocalInventory,

@@ -71,6 +71,20 @@ export function marketAvailableKg(listing: MarketListing): number {
   )
 }
 
+const known = (value: unknown): value is number =>
+  typeof value === 'number' && Number.isFinite(value)
+
+/** "12" kilograms a buyer may order, or the dash while the tenant gave no usable weight. */
+export function marketAvailableText(listing: MarketListing): string {
+  return known(listing.weight_available_grams) ? marketAvailableKg(listing).toFixed(0) : DASH
+}
+
+/** "12.0" kilograms still offered, or the dash while the tenant gave no usable weight. */
+export function ownAvailableText(listing: OwnListing): string {
+  const any = known(listing.weight_available_grams) || known(listing.weight_listed_grams)
+  return any ? ownAvailableKg(listing).toFixed(1) : DASH
+}
+
 /**
  * Whether `kg` is more than 0.001 kg above `limitKg`, compared in whole milligrams: the binary
  * sum of the limit and 0.001 lies on either side of the decimal one.

@@ -313,7 +313,7 @@ describe('the cloud refresh', () => {
         ],
       },
     ])
-    expect(inventory.syncError.value).toBe('suppliers: network_error')
+    expect(inventory.syncError.value).toEqual({ key: 'syncErrors.network', params: {} })
     expect(inventory.isLoading.value).toBe(false)
     // The deleted bean and the inactive location stay in the mirror but are not shown.
     expect(inventory.beans.value.map((b) => b.data.name)).toEqual(['Kiambu AA'])
@@ -346,7 +346,8 @@ describe('the cloud refresh', () => {
     const inventory = useInventory()
     await flushPromises()
 
-    expect(inventory.syncError.value).toBe('greens: server_error · beans: inserting mirrored row')
+    // The first failure tells the screen why; the refusal still keeps the other lists going.
+    expect(inventory.syncError.value).toEqual({ key: 'syncErrors.server', params: { status: 503 } })
     expect(shell.callsOf('inventory_upsert_suppliers')).toHaveLength(1)
     expect(inventory.suppliers.value.map((s) => s.data.name)).toEqual(['New Farm'])
     expect(warn).toHaveBeenCalledWith('[inventory] beans upsert failed', 'inserting mirrored row')

@@ -1,14 +1,16 @@
 // The page's store of the local inventory: the mirror's lists and the queued outbox rows, the
 // tenant's inventory pulled into the mirror, one helper per local change, and the outbox
 // processor with what starts its passes.
-import { computed, readonly, ref } from 'vue'
+import { computed, readonly, ref, shallowRef } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { CloudId } from '../bridge'
 import { useBridgeClient, useConnection } from '../cloud'
 import { followCloud } from '../cloud/followCloud'
+import { failureOf, reportSync, STORE_REFUSED } from '../cloud/syncHealth'
+import type { SyncFailure } from '../cloud/syncHealth'
 import { registerStoreReset } from '../base/storeResets'
 import { lotRows, recordRows, replyList } from './cloudRows'
-import { byLocalUuid, lotLocalUuidByCloudId, mirror, refreshLocal } from './mirror'
+import { byLocalUuid, lotLocalUuidByCloudId, mirror, refreshLocal, refreshOutbox } from './mirror'
 import { drainOutbox, holdPasses, passSettled, withPassesHeld } from './outbox'
 import {
   createBeanTexts,
@@ -28,7 +30,9 @@ export const LOT_ALREADY_SYNCED = 'Lot has already synced; cloud-side delete is 
 const BRIDGE = '/api/bridge'
 
 const isLoading = ref(false)
-const syncError = ref<string | null>(null)
+const syncError = shallowRef<SyncFailure | null>(null)
+/** Records of the last pull that could not be read. */
+const skipped = ref(0)
 
 let started = false
 let stopFollowing: (() => void) | null = null
@@ -62,6 +66,7 @@ registerStoreReset(() => {
   started = false
   isLoading.value = false
   syncError.value = null
+  skipped.value = 0
   refreshing = null
   refreshAgain = null
 })
@@ -84,19 +89,16 @@ type UpsertCommand =
 async function pullFromCloud(): Promise<void> {
   isLoading.value = true
   syncError.value = null
+  const failures: SyncFailure[] = []
   try {
     const client = useBridgeClient()
-    const names = ['beans', 'suppliers', 'locations', 'greens'] as const
     const replies = await Promise.all([
       client.request(`${BRIDGE}/beans`),
       client.request(`${BRIDGE}/suppliers`),
       client.request(`${BRIDGE}/warehouse-locations`),
       client.request(`${BRIDGE}/greens`),
     ])
-    const failed = replies.flatMap((reply, i) =>
-      reply.ok ? [] : [`${names[i]}: ${reply.error.code}`],
-    )
-    if (failed.length > 0) syncError.value = failed.join(' · ')
+    for (const reply of replies) if (!reply.ok) failures.push(failureOf(reply.error))
 
     const now = Date.now()
     const [beans, suppliers, locations, greens] = replies
@@ -106,25 +108,28 @@ async function pullFromCloud(): Promise<void> {
       ['suppliers', 'inventory_upsert_suppliers', suppliers],
       ['greens', 'inventory_upsert_dry_inventory', greens],
     ]
-    const refused: string[] = []
+    let unread = 0
     for (const [name, command, reply] of upserts) {
       if (!reply.ok) continue
       const items = replyList(reply.data)
-      const rows = name === 'greens' ? lotRows(items, now) : recordRows(items, now)
+      const checked = name === 'greens' ? lotRows(items, now) : recordRows(items, now)
+      unread += checked.skipped
       try {
-        await invoke(command, { rows })
+        await invoke(command, { rows: checked.rows })
       } catch (error) {
         console.warn(`[inventory] ${name} upsert failed`, error)
-        refused.push(`${name}: ${messageOf(error)}`)
+        failures.push(STORE_REFUSED)
       }
     }
-    if (refused.length > 0) {
-      syncError.value = [syncError.value, ...refused].filter((t) => t !== null).join(' · ')
-    }
+    skipped.value = unread
     await refreshLocal()
   } catch (error) {
-    syncError.value = messageOf(error)
+    console.warn('[inventory] pull failed', error)
+    failures.push(STORE_REFUSED)
   } finally {
+    // One sentence: the lists of one pull fail for the same reason.
+    syncError.value = failures[0] ?? null
+    reportSync('inventory', syncError.value)
     isLoading.value = false
   }
 }
@@ -296,6 +301,7 @@ const store = {
   outbox: computed(() => mirror.outbox.value),
   isLoading: readonly(isLoading),
   syncError: readonly(syncError),
+  skipped: readonly(skipped),
   refresh,
   refreshLocal,
   receive,
@@ -346,13 +352,25 @@ export async function wipeLocalInventory(): Promise<void> {
   await refreshLocal()
 }
 
+// The list is reloaded before the pass: offline, held or behind a running pass, the pass does
+// not reload it, and the dialog and the pill would go on showing the reset rows as capped.
+
 /** Every queued row gets its attempts back, then one pass, waited for. */
 export async function retryAllOutbox(): Promise<void> {
   if (!isInsideShell()) return
   try {
     await invoke('inventory_outbox_reset_attempts')
+    await refreshOutbox()
   } catch {
     // the pass still sends what is not capped
   }
+  await drainOutbox()
+}
+
+/** One queued row gets its attempts back, then one pass, waited for; a failed reset rejects. */
+export async function retryOutboxEvent(eventUuid: string): Promise<void> {
+  if (!isInsideShell()) return
+  await invoke('inventory_outbox_reset_one', { eventUuid })
+  await refreshOutbox()
   await drainOutbox()
 }

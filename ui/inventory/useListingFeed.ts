@@ -6,11 +6,14 @@ import { useBridgeClient, useConnection } from '../cloud'
 import { followCloud } from '../cloud/followCloud'
 import type { BridgeErrorCode } from '../cloud'
 import { loadConnectionState } from '../cloud/connectionState'
+import { readEach, readListing } from '../cloud/tenantRecords'
 import { listingsOf, MARKET_TABLE } from './market'
 
 export interface ListingFeed<T> {
   listings: Ref<T[]>
   loading: Ref<boolean>
+  /** Records of the last answer that could not be read. */
+  skipped: Ref<number>
   /** The code of the last failure, cleared by the next success. */
   error: Ref<BridgeErrorCode | null>
   fetch: () => Promise<void>
@@ -24,6 +27,7 @@ export function useListingFeed<T>(
   const client = useBridgeClient()
   const listings = shallowRef<T[]>([])
   const loading = ref(false)
+  const skipped = ref(0)
   const error = ref<BridgeErrorCode | null>(null)
   // Fetches may overlap (a notice during a refresh): only the latest one's answer is kept.
   let latest = 0
@@ -50,7 +54,9 @@ export function useListingFeed<T>(
       return
     }
     error.value = null
-    listings.value = listingsOf<T>(result.data)
+    const checked = readEach(listingsOf<unknown>(result.data), readListing)
+    skipped.value = checked.skipped
+    listings.value = checked.rows as T[]
   }
 
   let stop: (() => void) | null = null
@@ -63,5 +69,5 @@ export function useListingFeed<T>(
     stop = null
   })
 
-  return { listings, loading, error, fetch }
+  return { listings, loading, skipped, error, fetch }
 }

@@ -304,17 +304,29 @@ describe('the DROP dialog', () => {
   })
 
   it.each([
-    { roasted: '8.46', loss: '15.4% roast loss', canSave: true },
-    { roasted: '10', loss: '0.0% roast loss', canSave: true },
-    { roasted: '0', loss: '100.0% roast loss', canSave: false },
-    { roasted: '', loss: '', canSave: false },
-    { roasted: '-1', loss: '', canSave: false },
-  ])('green 10 kg, roasted "$roasted": "$loss", save $canSave', async (c) => {
+    { roasted: '8.46', loss: '15.4% roast loss', says: '', canSave: true },
+    { roasted: '10', loss: '0.0% roast loss', says: '', canSave: true },
+    { roasted: '', loss: '', says: '', canSave: false },
+    // a loss only lies from 0 to 100 %: every other weight says why beside the field
+    { roasted: '0', loss: '', says: 'The roasted weight must be above 0', canSave: false },
+    { roasted: '-3', loss: '', says: 'The roasted weight must be above 0', canSave: false },
+    {
+      roasted: '24.88',
+      loss: '',
+      says: 'The roasted weight cannot exceed the green weight in (10)',
+      canSave: false,
+    },
+    { roasted: '8,46', loss: '', says: 'Not a number: write it like 12.5', canSave: false },
+    { roasted: '8x5', loss: '', says: 'Not a number: write it like 12.5', canSave: false },
+  ])('green 10 kg, roasted "$roasted": "$loss", "$says", save $canSave', async (c) => {
     await openScreen()
     await drop()
     expect(shown('green')).toBe('10.00 kg')
     await type('roasted', c.roasted)
     expect(shown('loss')).toBe(c.loss)
+    const field = $('[data-test=drop-roasted]').closest('.v-input') as HTMLElement
+    expect(field.querySelector('.v-messages')?.textContent.trim() ?? '').toBe(c.says)
+    expect((field.querySelector('input') as HTMLInputElement).value).toBe(c.roasted)
     expect(saveButton().disabled).toBe(!c.canSave)
   })
 
@@ -339,6 +351,14 @@ describe('the DROP dialog', () => {
       save: false,
       skip: false,
     })),
+    {
+      green: '9,5',
+      roasted: '8.46',
+      loss: '',
+      error: 'Not a number: write it like 12.5',
+      save: false,
+      skip: false,
+    },
   ])(
     'no batch, green "$green" and roasted "$roasted": "$loss", save $save, skip $skip',
     async (c) => {
@@ -349,7 +369,8 @@ describe('the DROP dialog', () => {
       await type('roasted', c.roasted)
       expect(shown('loss')).toBe(c.loss)
       expect(shown('green-input')).toContain('Green in')
-      expect(shown('green-input').includes('Enter a weight above 0')).toBe(c.error !== '')
+      if (c.error) expect(shown('green-input')).toContain(c.error)
+      else expect(shown('green-input')).not.toContain('above 0')
       expect(saveButton().disabled).toBe(!c.save)
       expect(($('[data-test=drop-skip]') as HTMLButtonElement).disabled).toBe(!c.skip)
     },

@@ -1,7 +1,8 @@
 // The DROP dialog's readings: the loss this batch is likely to have, and the green weight typed
 // for a roast of no batch.
 import type { RoastListItem } from '../roasts/useRoasts'
-import { fieldNumber } from '../shared/fields'
+import { ABOVE_ZERO, fieldRefusal } from '../shared/numberRules'
+import type { Reading, Refusal } from '../shared/numberRules'
 import type { RoastContext } from './useRoastSession'
 
 const SAME_GREEN_KG = 0.01
@@ -35,8 +36,10 @@ export function predictedLossPct(
  * The green weight typed for a roast of no batch: nothing typed is no weight, anything else must
  * be a weight above 0.
  */
-export function typedGreen(text: string): { value: number | null; valid: boolean } {
-  if (text.trim() === '') return { value: null, valid: true }
-  const value = fieldNumber(text)
-  return value !== null && value > 0 ? { value, valid: true } : { value: null, valid: false }
+export function typedGreen(reading: Reading): { value: number | null; refusal: Refusal | null } {
+  const refusal = fieldRefusal(reading, ABOVE_ZERO)
+  return {
+    value: refusal === null && reading.state === 'number' ? reading.value : null,
+    refusal,
+  }
 }

@@ -132,6 +132,46 @@ describe('the machine form', () => {
     expect(page.stored()).toEqual([])
   })
 
+  it.each([
+    { field: 'drum_speed_rpm', typed: '-5', says: 'Must be above 0' },
+    { field: 'drum_speed_rpm', typed: '900', says: 'Must be at most 200' },
+    { field: 'optimal_capacity_kg', typed: '1000000000', says: 'Must be at most 1000' },
+    { field: 'capacity_kg', typed: '0', says: 'Must be above 0' },
+    { field: 'capacity_kg', typed: '12,5', says: 'Not a number: write it like 12.5' },
+    { field: 'cooldown_minutes', typed: '-1', says: 'Must be at least 0' },
+    {
+      field: 'min_batch_size_kg',
+      typed: '20',
+      says: 'The minimum (20) is above the maximum (3)',
+      on: 'max_batch_size_kg',
+    },
+  ])('$field "$typed" is refused beside the field and not saved', async (c) => {
+    const page = await open('metric')
+    await click($('[data-test=machine-add]'))
+    await type('machine-name', 'Loring')
+    await type('machine-max_batch_size_kg', '3')
+    await type(`machine-${c.field}`, c.typed)
+    const field = $(`[data-test=machine-${c.on ?? c.field}]`)
+    expect(field.querySelector('.v-messages')?.textContent.trim()).toBe(c.says)
+    expect($(`[data-test=machine-${c.field}]`).classList).toContain('v-input--error')
+    expect(input(`machine-${c.field}`).value).toBe(c.typed)
+    const save = $('[data-test=machine-save]') as HTMLButtonElement
+    expect(save.disabled).toBe(true)
+    // Enter submits the form: it must not get past the greyed button
+    $('[data-test=machine-form]').dispatchEvent(new Event('submit', { cancelable: true }))
+    await flushPromises()
+    expect(page.stored()).toEqual([])
+  })
+
+  it('in pounds the upper weight limit is in pounds', async () => {
+    const page = await open('imperial')
+    await click($('[data-test=machine-add]'))
+    await type('machine-name', 'Loring')
+    await type('machine-capacity_kg', '2000')
+    await click($('[data-test=machine-save]'))
+    expect(page.stored()[0].capacity_kg).toBeCloseTo(2000 * LB)
+  })
+
   it('fields, fuel and the switch become members; "Back" saves nothing', async () => {
     const page = await open('metric', [storedMachine({})])
     await click($('[data-machine=m-1]'))

@@ -2,7 +2,8 @@
 // store and pounds on screen in imperial mode.
 import { KG_PER_POUND } from '../i18n/useUnits'
 import type { FuelType, Machine, MachineInput } from '../schedule/useMachines'
-import { fieldNumber } from '../shared/fields'
+import { readNumber, boundsRefusal, rangeRefusal } from '../shared/numberRules'
+import type { Bounds, Refusal } from '../shared/numberRules'
 
 export const WEIGHT_FIELDS = [
   'capacity_kg',
@@ -59,6 +60,55 @@ export function machineFormTexts(machine: Machine | null, imperial: boolean): Ma
   }
 }
 
+// Sane limits for a shop roaster: the largest batch drums hold some hundreds of kilograms and
+// turn well under a hundred times a minute. Weights are checked in the unit the form shows.
+const MAX_WEIGHT = { metric: 1000, imperial: 2200 }
+const PLAIN_BOUNDS: Record<PlainNumberField, Bounds> = {
+  drum_speed_rpm: { above: 0, atMost: 200 },
+  avg_roast_duration_minutes: { above: 0, atMost: 120 },
+  warmup_time_minutes: { atLeast: 0, atMost: 240 },
+  cooldown_minutes: { atLeast: 0, atMost: 60 },
+}
+
+export type MachineRefusals = Partial<Record<WeightField | PlainNumberField, Refusal>>
+
+/** Why the form's numbers cannot be saved, by field; empty when they can. */
+export function machineRefusals(
+  form: MachineFormTexts,
+  imperial: boolean,
+  decimalComma: boolean,
+): MachineRefusals {
+  const refusals: MachineRefusals = {}
+  const values: Partial<Record<WeightField | PlainNumberField, number>> = {}
+  const weightBounds: Bounds = { above: 0, atMost: MAX_WEIGHT[imperial ? 'imperial' : 'metric'] }
+  const fields = [...WEIGHT_FIELDS, ...PLAIN_NUMBER_FIELDS]
+  for (const field of fields) {
+    const reading = readNumber(form[field], decimalComma)
+    if (reading.state === 'empty') continue
+    if (reading.state === 'refused') {
+      refusals[field] = reading.refusal
+      continue
+    }
+    values[field] = reading.value
+    const bounds = (WEIGHT_FIELDS as readonly string[]).includes(field)
+      ? weightBounds
+      : PLAIN_BOUNDS[field as PlainNumberField]
+    const refusal = boundsRefusal(reading.value, bounds)
+    if (refusal) refusals[field] = refusal
+  }
+  const order = rangeRefusal(values.min_batch_size_kg ?? null, values.max_batch_size_kg ?? null)
+  if (order) {
+    refusals.min_batch_size_kg ??= order
+    refusals.max_batch_size_kg ??= order
+  }
+  return refusals
+}
+
+function textNumber(text: string, decimalComma: boolean): number | null {
+  const reading = readNumber(text, decimalComma)
+  return reading.state === 'number' ? reading.value : null
+}
+
 function textOrNull(text: string): string | null {
   const trimmed = text.trim()
   return trimmed === '' ? null : trimmed
@@ -73,6 +123,7 @@ export function machineFromForm(
   opened: MachineFormTexts,
   machine: Machine | null,
   imperial: boolean,
+  decimalComma = false,
 ): MachineInput {
   const input: MachineInput = {
     name: form.name.trim(),
@@ -87,10 +138,10 @@ export function machineFromForm(
       input[field] = machine[field]
       continue
     }
-    const value = fieldNumber(form[field])
+    const value = textNumber(form[field], decimalComma)
     input[field] = value !== null && imperial ? value * KG_PER_POUND : value
   }
-  for (const field of PLAIN_NUMBER_FIELDS) input[field] = fieldNumber(form[field])
+  for (const field of PLAIN_NUMBER_FIELDS) input[field] = textNumber(form[field], decimalComma)
   return input
 }
 

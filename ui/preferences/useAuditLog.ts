@@ -3,6 +3,7 @@
 import { readonly, ref, shallowRef } from 'vue'
 import { useBridgeClient, useConnection } from '../cloud'
 import { registerStoreReset } from '../base/storeResets'
+import { readAuditEntry, readEach } from '../cloud/tenantRecords'
 
 export interface AuditEntry {
   id: number | string
@@ -44,6 +45,8 @@ const meta = shallowRef<AuditMeta>(firstMeta())
 const page = ref(1)
 const eventType = ref<string | null>(null)
 const loading = ref(false)
+/** Entries of the page on screen that could not be read. */
+const skipped = ref(0)
 // Only the newest load may fill the table: an older reply would show another filter or page.
 let latest = 0
 
@@ -53,14 +56,20 @@ registerStoreReset(() => {
   page.value = 1
   eventType.value = null
   loading.value = false
+  skipped.value = 0
   latest++
 })
 
-function pageOf(reply: unknown): { rows: AuditEntry[]; meta: AuditMeta } | null {
+function pageOf(reply: unknown): { rows: AuditEntry[]; skipped: number; meta: AuditMeta } | null {
   if (typeof reply !== 'object' || reply === null) return null
   const { data, meta } = reply as { data?: unknown; meta?: unknown }
   if (!Array.isArray(data) || typeof meta !== 'object' || meta === null) return null
-  return { rows: data as AuditEntry[], meta: meta as AuditMeta }
+  const checked = readEach(data, readAuditEntry)
+  return {
+    rows: checked.rows as unknown as AuditEntry[],
+    skipped: checked.skipped,
+    meta: meta as AuditMeta,
+  }
 }
 
 async function load(wanted: number): Promise<void> {
@@ -74,6 +83,7 @@ async function load(wanted: number): Promise<void> {
   const found = reply.ok ? pageOf(reply.data) : null
   if (found) {
     rows.value = found.rows
+    skipped.value = found.skipped
     meta.value = found.meta
     page.value = found.meta.current_page
   }
@@ -91,6 +101,7 @@ const store = {
   page: readonly(page),
   eventType: readonly(eventType),
   loading: readonly(loading),
+  skipped: readonly(skipped),
   load,
   setEventType,
 }

@@ -49,15 +49,15 @@ describe('a pulled profile', () => {
     expect(row[key]).toEqual(value)
   })
 
-  it('keeps the event uuid and integer targets absent when absent, as given when given', () => {
-    expect(Object.keys(fromCloudProfile({ id: 4, name: 'P' }, NOW))).not.toContain(
+  it('keeps the event uuid and integer targets absent when absent, rounded when given', () => {
+    expect(Object.keys(fromCloudProfile({ id: 4, name: 'P' }, NOW) ?? {})).not.toContain(
       'brovika_event_uuid',
     )
     const row = fromCloudProfile(
       { id: 4, name: 'P', brovika_event_uuid: 'ev', target_agtron_whole: 61.5 },
       NOW,
     )
-    expect([row.brovika_event_uuid, row.target_agtron_whole]).toEqual(['ev', 61.5])
+    expect([row?.brovika_event_uuid, row?.target_agtron_whole]).toEqual(['ev', 62])
   })
 })
 
@@ -123,7 +123,7 @@ describe('the store', () => {
               )
             : null,
       },
-      { data: [{ id: 9, created_at: '2026-01-01T00:00:00Z' }] },
+      { data: [{ id: 9, name: 'Kenya', created_at: '2026-01-01T00:00:00Z' }] },
     )
     await vi.waitFor(() => {
       expect(store.syncError.value).toContain('missing field `name`')

@@ -5,6 +5,15 @@ import { invoke, isInsideShell } from '../bridge'
 import type { CloudCoffeeProfileRow, CoffeeProfileRow, LocalCoffeeProfile } from '../bridge'
 import { useBridgeClient, useConnection } from '../cloud'
 import { followCloud } from '../cloud/followCloud'
+import { failureOf, reportSync, STORE_REFUSED } from '../cloud/syncHealth'
+import {
+  asMembers,
+  numberIn,
+  optionalText,
+  RANGES,
+  readEach,
+  wholeIn,
+} from '../cloud/tenantRecords'
 import { refreshOutbox } from '../inventory'
 import { registerStoreReset } from '../base/storeResets'
 import type { CurveDocument } from '../charts/curvePayload'
@@ -34,6 +43,8 @@ const profiles = shallowRef<CoffeeProfileRow[]>([])
 const isLoading = ref(false)
 const lastSyncAt = ref<number | null>(null)
 const syncError = ref<string | null>(null)
+/** Records of the last pull that could not be read. */
+const skipped = ref(0)
 let started = false
 const stops: (() => void)[] = []
 
@@ -43,14 +54,9 @@ registerStoreReset(() => {
   isLoading.value = false
   lastSyncAt.value = null
   syncError.value = null
+  skipped.value = 0
   started = false
 })
-
-function leadingNumber(value: unknown): number | null {
-  if (value === null || value === undefined) return null
-  const n = typeof value === 'string' ? parseFloat(value) : Number(value)
-  return Number.isFinite(n) ? n : null
-}
 
 function timeMs(value: unknown, now: number): number {
   if (typeof value !== 'string' || value === '') return now
@@ -58,36 +64,49 @@ function timeMs(value: unknown, now: number): number {
   return Number.isNaN(ms) ? now : ms
 }
 
-/** One element of the cloud's list as the upsert reads it. */
-export function fromCloudProfile(
-  element: Record<string, unknown>,
-  now = Date.now(),
-): CloudCoffeeProfileRow {
+// The whole-number targets the upsert tells apart when absent, with what each can mean.
+const WHOLE_TARGETS = [
+  ['target_development_time_seconds', RANGES.seconds],
+  ['target_first_crack_time_seconds', RANGES.seconds],
+  ['target_agtron_whole', RANGES.agtron],
+  ['target_agtron_ground', RANGES.agtron],
+] as const
+
+/**
+ * One element of the cloud's list as the upsert reads it, or null when it cannot be read: not an
+ * object, no whole-number id, no name, or a text member of another type. A target outside what it
+ * can mean is read as missing.
+ */
+export function fromCloudProfile(element: unknown, now = Date.now()): CloudCoffeeProfileRow | null {
+  const m = asMembers(element)
+  if (!m || !Number.isSafeInteger(m.id) || typeof m.name !== 'string') return null
+  const description = optionalText(m.description)
+  if (description === undefined) return null
   const row: Record<string, unknown> = {
-    id: element.id,
-    name: element.name,
-    description: element.description,
-    is_active: Boolean(element.is_active),
-    default_green_weight: leadingNumber(element.default_green_weight),
-    target_charge_temperature: leadingNumber(element.target_charge_temperature),
-    target_drop_temperature: leadingNumber(element.target_drop_temperature),
-    target_loss_percent: leadingNumber(element.target_loss_percent),
-    compatible_roaster_ids: element.compatible_roaster_ids ?? null,
-    curve_points: element.curve_points ?? null,
-    machine_settings: element.machine_settings ?? null,
-    created_at: timeMs(element.created_at, now),
-    updated_at: timeMs(element.updated_at, now),
-    deleted_at: element.deleted_at ? timeMs(element.deleted_at, now) : null,
+    id: m.id,
+    name: m.name,
+    description,
+    is_active: Boolean(m.is_active),
+    default_green_weight: numberIn(m.default_green_weight, RANGES.kilograms),
+    target_charge_temperature: numberIn(m.target_charge_temperature, RANGES.temperature),
+    target_drop_temperature: numberIn(m.target_drop_temperature, RANGES.temperature),
+    target_loss_percent: numberIn(m.target_loss_percent, RANGES.percent),
+    compatible_roaster_ids: m.compatible_roaster_ids ?? null,
+    curve_points: m.curve_points ?? null,
+    machine_settings: m.machine_settings ?? null,
+    created_at: timeMs(m.created_at, now),
+    updated_at: timeMs(m.updated_at, now),
+    deleted_at: m.deleted_at ? timeMs(m.deleted_at, now) : null,
   }
   // Absent stays absent: the upsert tells a missing member from a null one only for these.
-  for (const key of [
-    'brovika_event_uuid',
-    'target_development_time_seconds',
-    'target_first_crack_time_seconds',
-    'target_agtron_whole',
-    'target_agtron_ground',
-  ])
-    if (Object.hasOwn(element, key)) row[key] = element[key]
+  if (Object.hasOwn(m, 'brovika_event_uuid')) {
+    const uuid = optionalText(m.brovika_event_uuid)
+    if (uuid === undefined) return null
+    row.brovika_event_uuid = uuid
+  }
+  for (const [key, range] of WHOLE_TARGETS) {
+    if (Object.hasOwn(m, key)) row[key] = wholeIn(m[key], range)
+  }
   return row as unknown as CloudCoffeeProfileRow
 }
 
@@ -102,12 +121,26 @@ async function pull(): Promise<void> {
   syncError.value = null
   try {
     const reply = await useBridgeClient().request<{ data?: unknown } | null>(PROFILES_PATH)
-    if (!reply.ok) return
+    if (!reply.ok) {
+      reportSync('profiles', failureOf(reply.error))
+      return
+    }
     const list = reply.data?.data
-    if (!Array.isArray(list)) throw new Error('the coffee profile list is not an array')
+    if (!Array.isArray(list)) {
+      syncError.value = 'the coffee profile list is not an array'
+      reportSync('profiles', failureOf({ code: 'invalid_response', message: syncError.value }))
+      return
+    }
     const now = Date.now()
-    const rows = list.map((element) => fromCloudProfile(element as Record<string, unknown>, now))
-    await invoke('coffee_profiles_upsert', { rows })
+    const { rows, skipped: unread } = readEach(list, (item) => fromCloudProfile(item, now))
+    skipped.value = unread
+    try {
+      await invoke('coffee_profiles_upsert', { rows })
+    } catch (reason) {
+      reportSync('profiles', STORE_REFUSED)
+      throw reason
+    }
+    reportSync('profiles', null)
     await refreshLocal()
     lastSyncAt.value = Date.now()
   } catch (reason) {
@@ -180,6 +213,7 @@ const store = {
   isLoading: readonly(isLoading),
   lastSyncAt: readonly(lastSyncAt),
   syncError: readonly(syncError),
+  skipped: readonly(skipped),
   refresh,
   refreshLocal,
   create,

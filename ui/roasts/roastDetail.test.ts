@@ -15,7 +15,7 @@ import {
 import RoastDetailDialog from './RoastDetailDialog.vue'
 import { toRoastTableRow } from './roastRows'
 import type { RoastTableRow } from './roastRows'
-import { toRoastListItem } from './useRoasts'
+import { buildRoastList, toRoastListItem } from './useRoasts'
 
 process.env.TZ = 'UTC'
 
@@ -163,6 +163,20 @@ describe('comparison candidates', () => {
     expect(list.shown.some((i) => i.localUuid === 'r3')).toBe(false)
   })
 
+  it('come in the order of the roasts list, an undated roast last', () => {
+    const archive = [
+      listRow(1, { startedAt: null }),
+      listRow(2),
+      listRow(3, { startedAt: '2025-05-02T09:30:00Z' }),
+      listRow(4),
+      listRow(5),
+    ]
+    const listed = buildRoastList(archive, [], new Map())
+    const shown = compareCandidates(listed, rowOf(5), 'all').shown.map((i) => i.localUuid)
+    expect(shown).toEqual(['r4', 'r2', 'r3', 'r1'])
+    expect(shown).toEqual(listed.map((i) => i.localUuid).filter((id) => id !== 'r5'))
+  })
+
   it('the reference profile is matched by trimmed name in any case', () => {
     const row = rowOf(1, { profileName: ' Kenya Light ' })
     const profile = {
@@ -268,6 +282,36 @@ describe('RoastDetailDialog', () => {
       ],
       ...change,
     })
+
+  it('says the target is loading while its roast is read, then shows its legend', async () => {
+    let answer: (value: unknown) => void = () => {}
+    const targetRead = new Promise((resolve) => {
+      answer = resolve
+    })
+    await mountWithPage(RoastDetailDialog, {
+      shell: {
+        commands: {
+          roasts_list: () => [],
+          roasts_get: (a) =>
+            a.localUuid === 'ref'
+              ? targetRead
+              : { payload: payload({ target: { kind: 'roast', localUuid: 'ref', name: 'Ref' } }) },
+          coffee_profiles_list: () => [],
+          cuppings_list: () => [],
+          schedules_list_unsynced: () => [],
+        },
+      },
+      props: { modelValue: true, roast: rowOf(0) },
+    })
+    const strip = () => document.querySelector('[data-test="roast-target"]')?.textContent.trim()
+    await vi.waitFor(() => {
+      expect(strip()).toBe('Loading target Ref…')
+    })
+    answer({ payload: payload() })
+    await vi.waitFor(() => {
+      expect(strip()).toBe('Target: Ref')
+    })
+  })
 
   it('a fifth compare is refused with a hint for 3.2 s; a lost target says so', async () => {
     const archive = Array.from({ length: 6 }, (_, i) => listRow(i, { machineName: 'Drum 12' }))

@@ -6,6 +6,7 @@ import { minutesSeconds } from '../shared/duration'
 import { storedEvents } from '../charts/eventMarkers'
 import type { StoredEvent } from '../charts/eventMarkers'
 import type { RoastTableRow } from './roastRows'
+import { newestFirst } from './useRoasts'
 import type { RoastListItem } from './useRoasts'
 
 type Obj = Record<string, unknown>
@@ -183,7 +184,7 @@ export function compareCandidates(
     .filter(
       (item) => item.localUuid && item.localUuid !== row.localUuid && item.green === row.coffee,
     )
-    .sort((a, b) => (a.sortKey < b.sortKey ? 1 : a.sortKey > b.sortKey ? -1 : 0))
+    .sort(newestFirst)
   if (scope === 'all') return { shown: all, total: all.length, byMachine: false }
   const byMachine = row.machine !== DASH
   const pool = byMachine ? all.filter((item) => item.machine === row.machine) : all

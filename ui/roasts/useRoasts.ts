@@ -93,6 +93,11 @@ function fromScheduleItem(item: ScheduleItem, score: number | null): RoastListIt
 // Locale-aware, so that the dash of an undated roast sorts before every digit.
 const collator = new Intl.Collator()
 
+/** The archive's order, newest first and an undated roast last; every list of roasts sorts by it. */
+export function newestFirst(a: Pick<RoastListItem, 'sortKey'>, b: Pick<RoastListItem, 'sortKey'>) {
+  return collator.compare(b.sortKey, a.sortKey)
+}
+
 /** The archive rows and the schedule's finished batches, newest first. */
 export function buildRoastList(
   archive: readonly RoastListRow[],
@@ -110,7 +115,7 @@ export function buildRoastList(
     if ((row.status !== 'done' && row.status !== 'roasted') || archived.has(row.num)) continue
     items.push(fromScheduleItem(row, row.num > 0 ? (scores.get(row.num) ?? null) : null))
   }
-  return items.sort((a, b) => collator.compare(b.sortKey, a.sortKey))
+  return items.sort(newestFirst)
 }
 
 const archive = shallowRef<RoastListRow[]>([])

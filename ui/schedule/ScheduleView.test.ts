@@ -1,8 +1,11 @@
-import { flushPromises } from '@vue/test-utils'
+import { flushPromises, mount } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import type { LocalScheduleRow } from '../bridge'
+import { screenDialogs } from '../app/screenDialogs'
 import { useRoastSession } from '../live/useRoastSession'
+import { createAppVuetify } from '../plugins/vuetify'
 import { nativeError } from '../testing/fakeShell'
+import { LINKED_SECRETS, LINKED_SETTINGS } from '../testing/linkedPage'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import ScheduleView from './ScheduleView.vue'
 import { startForContext } from './scheduleActions'
@@ -99,6 +102,36 @@ afterEach(() => {
 })
 
 describe('schedule screen', () => {
+  it('a visit while connected fetches the cloud list once', async () => {
+    const fetch = vi.fn<typeof globalThis.fetch>(() => Promise.resolve(Response.json({ data: [] })))
+    vi.stubGlobal('fetch', fetch)
+    const lists = () =>
+      fetch.mock.calls.filter(([url]) => typeof url === 'string' && url.endsWith('/schedule/today'))
+    const empty = () => []
+    const page = await mountWithPage(ScheduleView, {
+      mirror: LINKED_SETTINGS,
+      shell: {
+        settings: LINKED_SETTINGS,
+        secrets: LINKED_SECRETS,
+        commands: { schedules_list_unsynced: empty },
+      },
+    })
+    await vi.waitFor(() => {
+      expect(lists()).toHaveLength(1)
+    })
+    await flushPromises()
+    expect(lists()).toHaveLength(1)
+    // the next visit, with the store already running
+    const again = mount(ScheduleView, {
+      attachTo: document.body,
+      global: { plugins: [page.i18n, createAppVuetify(), screenDialogs] },
+    })
+    await flushPromises()
+    expect(lists()).toHaveLength(2)
+    again.unmount()
+    vi.unstubAllGlobals()
+  })
+
   it('offline with cached cloud rows: the banner tells their age', async () => {
     await openScreen({ cache: [CLOUD_ROW] })
     expect($('[data-test=offline-banner]').textContent).toContain('2 minutes ago')

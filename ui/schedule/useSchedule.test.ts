@@ -365,12 +365,17 @@ describe('refresh', () => {
     },
   )
 
-  it('a screen that starts using the store while connected refreshes it', async () => {
+  it('a screen that starts using the store while connected refreshes it once with its dialogs', async () => {
     const { store, fetch } = await openPage({ settings: CONNECTED })
     expect(fetch).toHaveBeenCalledTimes(1)
+    // the screen, its weighing list and the next visit's screen
+    useSchedule()
     useSchedule()
     await settle(store)
     expect(fetch).toHaveBeenCalledTimes(2)
+    useSchedule()
+    await settle(store)
+    expect(fetch).toHaveBeenCalledTimes(3)
   })
 })
 

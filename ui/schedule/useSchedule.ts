@@ -33,7 +33,7 @@ export interface ScheduleItem {
   machine?: string
   operator?: string
   batchNumber?: string
-  /** Local rows only: the lot id stored with the schedule. */
+  /** The batch's green lot: stored with a local row, given by the cloud for a cloud row. */
   dry_inventory_id?: number | null
 }
 
@@ -102,6 +102,7 @@ export function fromCloudRow(row: Record<string, unknown>): ScheduleItem {
     machine: optionalText(row.machine),
     operator: optionalText(row.operator),
     batchNumber: optionalText(row.batch_number),
+    dry_inventory_id: optionalNumber(row.dry_inventory_id),
   })
 }
 
@@ -214,7 +215,18 @@ function finishedFirst(a: ScheduleItem, b: ScheduleItem): number {
   return left < right ? 1 : left > right ? -1 : 0
 }
 
-async function refresh(): Promise<void> {
+// The fetch under way: the screens that start using the store in one visit share it.
+let fetching: Promise<void> | null = null
+
+function refresh(): Promise<void> {
+  const run = fetchList().finally(() => {
+    if (fetching === run) fetching = null
+  })
+  fetching = run
+  return run
+}
+
+async function fetchList(): Promise<void> {
   if (!connection.isConnected.value) {
     error.value = null
     return
@@ -304,7 +316,8 @@ export function useSchedule(): ScheduleStore {
     started = true
     start()
   } else if (connection.isConnected.value) {
-    void refresh()
+    // a screen and the dialogs it holds start using the store together: one fetch for them all
+    void (fetching ?? refresh())
   }
   return store
 }

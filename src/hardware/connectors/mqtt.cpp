@@ -379,6 +379,8 @@ HwResult<std::vector<TelemetrySample>> MqttConnector::read() {
     return map_json_payload(profile_, json::repair_utf8(payload), "mqtt", s);
 }
 
+bool MqttConnector::link_established() const { return client_ && client_->connected; }
+
 std::optional<std::string> MqttConnector::last_raw_packet() const {
     if (last_raw_.empty()) return std::nullopt;
     return last_raw_;

@@ -23,6 +23,8 @@ public:
     void close() override;
     HwResult<std::vector<TelemetrySample>> read() override;
     std::optional<std::string> last_raw_packet() const override;
+    // Only once the broker's CONNACK has accepted the session.
+    bool link_established() const override;
 
 private:
     struct Client;

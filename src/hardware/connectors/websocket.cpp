@@ -33,6 +33,9 @@ using beast::error_code;
 namespace {
 
 constexpr std::size_t kRawChars = 240;
+// A device pings to keep its link, every few seconds at most; a peer that pings faster than this
+// only makes us answer, so its connection is dropped.
+constexpr unsigned kMaxPingsPerSecond = 10;
 
 struct WsUrl {
     bool tls = false;
@@ -105,7 +108,10 @@ public:
     bool reading = false;
     error_code read_error;
     bool control_seen = false;
-    bool closed = false;  // the connection has ended; every further read says so
+    bool closed = false;   // the connection has ended; every further read says so
+    bool flooded = false;  // dropped for pinging too fast
+    Clock::time_point ping_second{};
+    unsigned pings = 0;  // within the second that began at ping_second
 
     template <class F>
     decltype(auto) with(F&& f) {
@@ -160,6 +166,22 @@ public:
                 reading = false;
                 read_error = ec;
             });
+        });
+    }
+
+    // Counts a ping; past the limit the socket goes at once, so no more pongs are written and
+    // the read in progress ends.
+    void note_ping() {
+        const auto now = Clock::now();
+        if (now - ping_second >= std::chrono::seconds(1)) {
+            ping_second = now;
+            pings = 0;
+        }
+        if (++pings <= kMaxPingsPerSecond || flooded) return;
+        flooded = true;
+        with([](auto& ws) {
+            error_code ignored;
+            beast::get_lowest_layer(ws).socket().close(ignored);
         });
     }
 };
@@ -254,6 +276,7 @@ HwResult<void> WebSocketConnector::open() {
     link->with([&](auto& ws) {
         ws.control_callback([l = link.get()](websocket::frame_type kind, beast::string_view) {
             if (kind != websocket::frame_type::close) l->control_seen = true;
+            if (kind == websocket::frame_type::ping) l->note_ping();
         });
     });
     if (const std::string& init = profile_.network.init_payload; !init.empty()) {
@@ -288,6 +311,13 @@ void WebSocketConnector::close() {
 HwResult<std::vector<TelemetrySample>> WebSocketConnector::read() {
     if (!socket_) return hw_fail(HardwareErrorCode::disconnected, "ws socket gone");
     Link& link = *socket_;
+    auto flood = [&] {
+        link.closed = true;
+        return hw_fail(
+            HardwareErrorCode::disconnected,
+            fmt::format("ws peer sent more than {} pings a second; dropped", kMaxPingsPerSecond));
+    };
+    if (link.flooded) return flood();
     if (link.closed) return hw_fail(HardwareErrorCode::disconnected, "ws closed");
     // A read ended by the connection's end while older messages were taken stays for this one.
     if (!link.reading && !link.read_error) link.start_read();
@@ -295,8 +325,10 @@ HwResult<std::vector<TelemetrySample>> WebSocketConnector::read() {
     const auto deadline = Clock::now() + device_timeout(profile_);
     link.run_until([&] { return !link.reading || link.control_seen; }, deadline);
     if (link.reading) {
-        // Silence, or a ping or pong: let a pong already due go out.
+        // Silence, or a ping or pong: let a pong already due go out. A flood of pings ends
+        // this at the limit, with the socket.
         link.io.poll();
+        if (link.flooded) return flood();
         if (link.reading) return std::vector<TelemetrySample>{};
     }
     // A device that sends faster than it is read is shown as it is now: every message already
@@ -305,6 +337,7 @@ HwResult<std::vector<TelemetrySample>> WebSocketConnector::read() {
     while (!link.reading) {
         if (link.read_error) {
             if (newest) break;
+            if (link.flooded) return flood();
             link.closed = true;
             if (link.read_error == websocket::error::closed) return std::vector<TelemetrySample>{};
             return hw_fail(HardwareErrorCode::io,

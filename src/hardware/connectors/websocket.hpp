@@ -23,7 +23,8 @@ public:
     HwResult<void> open() override;
     void close() override;
     // One message, or an empty list when none completes within the time-out (the message in
-    // progress is kept for the next read) or a control frame came.
+    // progress is kept for the next read) or a control frame came. A peer that pings more than
+    // ten times a second is dropped (disconnected): each ping costs a pong and a wake-up.
     HwResult<std::vector<TelemetrySample>> read() override;
     std::optional<std::string> last_raw_packet() const override;
 

@@ -20,6 +20,7 @@ import cockpit from './cockpit/de-DE'
 import waitingTexts from './waiting/de-DE'
 import liveScreen from './liveScreen/de-DE'
 import feedLost from './feedLost/de-DE'
+import numberCheck from './numberCheck/de-DE'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/de-DE'
 
@@ -39,6 +40,14 @@ const deDE = {
     findConnectionString: 'Wo finde ich sie?',
     connect: 'Mit Kalvetra verbinden',
     useOffline: 'Offline verwenden',
+    problems: {
+      empty: 'Fügen Sie die Verbindungszeichenfolge aus Ihrem Kalvetra-Konto ein, um zu verbinden.',
+      scheme: 'Eine Verbindungszeichenfolge beginnt mit kalvetra://',
+      token:
+        'Nach kalvetra:// folgt das Zugriffstoken: kalvetra_ und danach Buchstaben, Ziffern, _ oder -.',
+      host: "Nach dem Token folgen {'@'} und der Host Ihrer Rösterei, etwa your-roastery.kalvetra.com.",
+      path: 'Nach dem Host darf höchstens ein einzelnes / folgen.',
+    },
     errors: {
       invalid_uri:
         'Das sieht nicht wie eine Kalvetra-Verbindungszeichenfolge aus. Sie sollte mit kalvetra:// beginnen. Kopieren Sie Ihre aus Kalvetra, Betrieb, Einrichtung, Brovika.',
@@ -213,6 +222,7 @@ const deDE = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

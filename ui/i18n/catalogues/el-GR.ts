@@ -20,6 +20,7 @@ import cockpit from './cockpit/el-GR'
 import waitingTexts from './waiting/el-GR'
 import liveScreen from './liveScreen/el-GR'
 import feedLost from './feedLost/el-GR'
+import numberCheck from './numberCheck/el-GR'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/el-GR'
 
@@ -39,6 +40,15 @@ const elGR = {
     findConnectionString: 'Πού θα τη βρω;',
     connect: 'Σύνδεση με το Kalvetra',
     useOffline: 'Χρήση εκτός σύνδεσης',
+    problems: {
+      empty:
+        'Επικολλήστε τη συμβολοσειρά σύνδεσης από τον λογαριασμό σας Kalvetra για να συνδεθείτε.',
+      scheme: 'Μια συμβολοσειρά σύνδεσης ξεκινά με kalvetra://',
+      token:
+        'Μετά το kalvetra:// ακολουθεί το διακριτικό πρόσβασης: kalvetra_ και μετά γράμματα, ψηφία, _ ή -.',
+      host: "Μετά το διακριτικό ακολουθεί {'@'} και ο host του καβουρδιστηρίου σας, π.χ. your-roastery.kalvetra.com.",
+      path: 'Μετά τον host επιτρέπεται μόνο ένα μεμονωμένο /.',
+    },
     errors: {
       invalid_uri:
         'Αυτό δεν μοιάζει με συμβολοσειρά σύνδεσης του Kalvetra. Πρέπει να αρχίζει με kalvetra://. Αντιγράψτε τη δική σας από Kalvetra, Λειτουργίες, Ρύθμιση, Brovika.',
@@ -239,6 +249,7 @@ const elGR = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -22,6 +22,7 @@ import cuppingForm from './cuppingForm/en-GB'
 import cuppingsScreen from './cuppingsScreen/en-GB'
 import liveScreen from './liveScreen/en-GB'
 import feedLost from './feedLost/en-GB'
+import numberCheck from './numberCheck/en-GB'
 
 const enGB = {
   app: {
@@ -39,6 +40,14 @@ const enGB = {
     findConnectionString: 'Where do I find this?',
     connect: 'Connect to Kalvetra',
     useOffline: 'Use offline',
+    problems: {
+      empty: 'Paste the connection string from your Kalvetra account to connect.',
+      scheme: 'A connection string starts with kalvetra://',
+      token:
+        'After kalvetra:// comes the access token: kalvetra_ followed by letters, digits, _ or -.',
+      host: "After the token comes {'@'} and your roastery's host, such as your-roastery.kalvetra.com.",
+      path: 'Nothing may follow the host except a single /.',
+    },
     errors: {
       invalid_uri:
         "That doesn't look like a Kalvetra connection string. It should start with kalvetra://. Copy yours from Kalvetra, Operations, Setup, Brovika.",
@@ -234,6 +243,7 @@ const enGB = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

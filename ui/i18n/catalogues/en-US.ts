@@ -20,6 +20,7 @@ import cockpit from './cockpit/en-US'
 import waitingTexts from './waiting/en-US'
 import liveScreen from './liveScreen/en-US'
 import feedLost from './feedLost/en-US'
+import numberCheck from './numberCheck/en-US'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/en-US'
 
@@ -39,6 +40,14 @@ const enUS = {
     findConnectionString: 'Where do I find this?',
     connect: 'Connect to Kalvetra',
     useOffline: 'Use offline',
+    problems: {
+      empty: 'Paste the connection string from your Kalvetra account to connect.',
+      scheme: 'A connection string starts with kalvetra://',
+      token:
+        'After kalvetra:// comes the access token: kalvetra_ followed by letters, digits, _ or -.',
+      host: "After the token comes {'@'} and your roastery's host, such as your-roastery.kalvetra.com.",
+      path: 'Nothing may follow the host except a single /.',
+    },
     errors: {
       invalid_uri:
         "That doesn't look like a Kalvetra connection string. It should start with kalvetra://. Copy yours from Kalvetra, Operations, Setup, Brovika.",
@@ -238,6 +247,7 @@ const enUS = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

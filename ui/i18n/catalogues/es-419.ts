@@ -20,6 +20,7 @@ import cockpit from './cockpit/es-419'
 import waitingTexts from './waiting/es-419'
 import liveScreen from './liveScreen/es-419'
 import feedLost from './feedLost/es-419'
+import numberCheck from './numberCheck/es-419'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/es-419'
 
@@ -39,6 +40,14 @@ const es419 = {
     findConnectionString: '¿Dónde la encuentro?',
     connect: 'Conectar con Kalvetra',
     useOffline: 'Usar sin conexión',
+    problems: {
+      empty: 'Pega la cadena de conexión de tu cuenta de Kalvetra para conectar.',
+      scheme: 'Una cadena de conexión empieza con kalvetra://',
+      token:
+        'Después de kalvetra:// va el token de acceso: kalvetra_ seguido de letras, dígitos, _ o -.',
+      host: "Después del token van {'@'} y el host de tu tostaduría, como your-roastery.kalvetra.com.",
+      path: 'Después del host solo puede ir una única /.',
+    },
     errors: {
       invalid_uri:
         'Eso no parece una cadena de conexión de Kalvetra. Debe comenzar con kalvetra://. Copia la tuya desde Kalvetra, Operaciones, Configuración, Brovika.',
@@ -213,6 +222,7 @@ const es419 = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/es-ES'
 import waitingTexts from './waiting/es-ES'
 import liveScreen from './liveScreen/es-ES'
 import feedLost from './feedLost/es-ES'
+import numberCheck from './numberCheck/es-ES'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/es-ES'
 
@@ -39,6 +40,13 @@ const esES = {
     findConnectionString: '¿Dónde la encuentro?',
     connect: 'Conectar con Kalvetra',
     useOffline: 'Usar sin conexión',
+    problems: {
+      empty: 'Pega la cadena de conexión de tu cuenta de Kalvetra para conectar.',
+      scheme: 'Una cadena de conexión empieza por kalvetra://',
+      token: 'Tras kalvetra:// va el token de acceso: kalvetra_ seguido de letras, cifras, _ o -.',
+      host: "Tras el token van {'@'} y el host de tu tostaduría, como your-roastery.kalvetra.com.",
+      path: 'Tras el host solo puede ir una única /.',
+    },
     errors: {
       invalid_uri:
         'Eso no parece una cadena de conexión de Kalvetra. Debe empezar por kalvetra://. Copia la tuya desde Kalvetra, Operaciones, Configuración, Brovika.',
@@ -213,6 +221,7 @@ const esES = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/et-EE'
 import waitingTexts from './waiting/et-EE'
 import liveScreen from './liveScreen/et-EE'
 import feedLost from './feedLost/et-EE'
+import numberCheck from './numberCheck/et-EE'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/et-EE'
 
@@ -39,6 +40,14 @@ const etEE = {
     findConnectionString: 'Kust ma selle leian?',
     connect: 'Ühenda Kalvetraga',
     useOffline: 'Kasuta võrguühenduseta',
+    problems: {
+      empty: 'Ühendamiseks kleepige oma Kalvetra konto ühendusstring.',
+      scheme: 'Ühendusstring algab kujul kalvetra://',
+      token:
+        'Pärast kalvetra:// tuleb juurdepääsuluba: kalvetra_ ja seejärel tähed, numbrid, _ või -.',
+      host: "Pärast luba tuleb {'@'} ja teie röstimiskoja host, näiteks your-roastery.kalvetra.com.",
+      path: 'Hosti järel võib olla ainult üks /.',
+    },
     errors: {
       invalid_uri:
         'See ei paista olevat Kalvetra ühendusstring. See peaks algama kalvetra://. Kopeeri enda oma Kalvetrast: Tegevused, Seadistus, Brovika.',
@@ -238,6 +247,7 @@ const etEE = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/fi-FI'
 import waitingTexts from './waiting/fi-FI'
 import liveScreen from './liveScreen/fi-FI'
 import feedLost from './feedLost/fi-FI'
+import numberCheck from './numberCheck/fi-FI'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/fi-FI'
 
@@ -39,6 +40,14 @@ const fiFI = {
     findConnectionString: 'Mistä löydän sen?',
     connect: 'Yhdistä Kalvetraan',
     useOffline: 'Käytä offline-tilassa',
+    problems: {
+      empty: 'Liitä Kalvetra-tilisi yhteysmerkkijono yhdistääksesi.',
+      scheme: 'Yhteysmerkkijono alkaa kalvetra://',
+      token:
+        'kalvetra://-osan jälkeen tulee käyttötunnus: kalvetra_ ja sen perään kirjaimia, numeroita, _ tai -.',
+      host: "Tunnuksen jälkeen tulee {'@'} ja paahtimosi palvelin, esimerkiksi your-roastery.kalvetra.com.",
+      path: 'Palvelimen jälkeen saa olla vain yksi /.',
+    },
     errors: {
       invalid_uri:
         'Tämä ei näytä Kalvetran yhteysmerkkijonolta. Sen pitäisi alkaa kalvetra://. Kopioi omasi Kalvetrasta: Toiminnot, Asetukset, Brovika.',
@@ -238,6 +247,7 @@ const fiFI = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

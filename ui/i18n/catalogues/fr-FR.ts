@@ -21,6 +21,7 @@ import cockpit from './cockpit/fr-FR'
 import waitingTexts from './waiting/fr-FR'
 import liveScreen from './liveScreen/fr-FR'
 import feedLost from './feedLost/fr-FR'
+import numberCheck from './numberCheck/fr-FR'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/fr-FR'
 
@@ -40,6 +41,14 @@ const frFR = {
     findConnectionString: 'Où la trouver ?',
     connect: 'Se connecter à Kalvetra',
     useOffline: 'Utiliser hors ligne',
+    problems: {
+      empty: 'Collez la chaîne de connexion de votre compte Kalvetra pour vous connecter.',
+      scheme: 'Une chaîne de connexion commence par kalvetra://',
+      token:
+        'Après kalvetra:// vient le jeton d’accès : kalvetra_ suivi de lettres, chiffres, _ ou -.',
+      host: "Après le jeton viennent {'@'} et l’hôte de votre brûlerie, par exemple your-roastery.kalvetra.com.",
+      path: 'Rien ne peut suivre l’hôte, sauf un seul /.',
+    },
     errors: {
       invalid_uri:
         'Cela ne ressemble pas à une chaîne de connexion Kalvetra. Elle doit commencer par kalvetra://. Copiez la vôtre depuis Kalvetra, Opérations, Configuration, Brovika.',
@@ -214,6 +223,7 @@ const frFR = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

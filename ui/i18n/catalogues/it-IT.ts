@@ -20,6 +20,7 @@ import cockpit from './cockpit/it-IT'
 import waitingTexts from './waiting/it-IT'
 import liveScreen from './liveScreen/it-IT'
 import feedLost from './feedLost/it-IT'
+import numberCheck from './numberCheck/it-IT'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/it-IT'
 
@@ -39,6 +40,14 @@ const itIT = {
     findConnectionString: 'Dove la trovo?',
     connect: 'Connetti a Kalvetra',
     useOffline: 'Usa offline',
+    problems: {
+      empty: 'Incolla la stringa di connessione del tuo account Kalvetra per connetterti.',
+      scheme: 'Una stringa di connessione inizia con kalvetra://',
+      token:
+        'Dopo kalvetra:// viene il token di accesso: kalvetra_ seguito da lettere, cifre, _ o -.',
+      host: "Dopo il token vengono {'@'} e l’host della tua torrefazione, ad esempio your-roastery.kalvetra.com.",
+      path: 'Dopo l’host può esserci solo una singola /.',
+    },
     errors: {
       invalid_uri:
         'Non sembra una stringa di connessione Kalvetra. Deve iniziare con kalvetra://. Copia la tua da Kalvetra, Operazioni, Configurazione, Brovika.',
@@ -213,6 +222,7 @@ const itIT = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/ja-JP'
 import waitingTexts from './waiting/ja-JP'
 import liveScreen from './liveScreen/ja-JP'
 import feedLost from './feedLost/ja-JP'
+import numberCheck from './numberCheck/ja-JP'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/ja-JP'
 
@@ -39,6 +40,14 @@ const jaJP = {
     findConnectionString: '接続文字列はどこにありますか？',
     connect: 'Kalvetraに接続',
     useOffline: 'オフラインで使用',
+    problems: {
+      empty: '接続するには、Kalvetra アカウントの接続文字列を貼り付けてください。',
+      scheme: '接続文字列は kalvetra:// で始まります',
+      token:
+        'kalvetra:// の後にはアクセストークンが続きます: kalvetra_ の後に英字、数字、_ または -。',
+      host: "トークンの後には {'@'} と焙煎所のホスト (例: your-roastery.kalvetra.com) が続きます。",
+      path: 'ホストの後に続けられるのは / 1 つだけです。',
+    },
     errors: {
       invalid_uri:
         'Kalvetra の接続文字列ではないようです。kalvetra:// で始まる必要があります。Kalvetra の「オペレーション」>「セットアップ」>「Brovika」からコピーしてください。',
@@ -212,6 +221,7 @@ const jaJP = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

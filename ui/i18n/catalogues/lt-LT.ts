@@ -20,6 +20,7 @@ import cockpit from './cockpit/lt-LT'
 import waitingTexts from './waiting/lt-LT'
 import liveScreen from './liveScreen/lt-LT'
 import feedLost from './feedLost/lt-LT'
+import numberCheck from './numberCheck/lt-LT'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/lt-LT'
 
@@ -39,6 +40,13 @@ const ltLT = {
     findConnectionString: 'Kur ją rasti?',
     connect: 'Prisijungti prie Kalvetra',
     useOffline: 'Naudoti neprisijungus',
+    problems: {
+      empty: 'Norėdami prisijungti, įklijuokite prisijungimo eilutę iš savo Kalvetra paskyros.',
+      scheme: 'Prisijungimo eilutė prasideda kalvetra://',
+      token: 'Po kalvetra:// eina prieigos raktas: kalvetra_, po jo raidės, skaitmenys, _ arba -.',
+      host: "Po rakto eina {'@'} ir jūsų skrudinimo įmonės serveris, pvz., your-roastery.kalvetra.com.",
+      path: 'Po serverio gali būti tik vienas /.',
+    },
     errors: {
       invalid_uri:
         'Tai nepanašu į Kalvetra prisijungimo eilutę. Ji turėtų prasidėti kalvetra://. Nukopijuokite savąją iš Kalvetra: Operacijos, Sąranka, Brovika.',
@@ -239,6 +247,7 @@ const ltLT = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/lv-LV'
 import waitingTexts from './waiting/lv-LV'
 import liveScreen from './liveScreen/lv-LV'
 import feedLost from './feedLost/lv-LV'
+import numberCheck from './numberCheck/lv-LV'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/lv-LV'
 
@@ -39,6 +40,13 @@ const lvLV = {
     findConnectionString: 'Kur to atrast?',
     connect: 'Savienot ar Kalvetra',
     useOffline: 'Lietot bezsaistē',
+    problems: {
+      empty: 'Lai savienotos, ielīmējiet savienojuma virkni no sava Kalvetra konta.',
+      scheme: 'Savienojuma virkne sākas ar kalvetra://',
+      token: 'Pēc kalvetra:// seko piekļuves marķieris: kalvetra_, tad burti, cipari, _ vai -.',
+      host: "Pēc marķiera seko {'@'} un jūsu grauzdētavas resursdators, piemēram, your-roastery.kalvetra.com.",
+      path: 'Pēc resursdatora drīkst būt tikai viena /.',
+    },
     errors: {
       invalid_uri:
         'Tas neizskatās pēc Kalvetra savienojuma virknes. Tai jāsākas ar kalvetra://. Nokopējiet savējo no Kalvetra: Darbības, Iestatīšana, Brovika.',
@@ -238,6 +246,7 @@ const lvLV = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

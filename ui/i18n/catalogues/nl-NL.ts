@@ -20,6 +20,7 @@ import cockpit from './cockpit/nl-NL'
 import waitingTexts from './waiting/nl-NL'
 import liveScreen from './liveScreen/nl-NL'
 import feedLost from './feedLost/nl-NL'
+import numberCheck from './numberCheck/nl-NL'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/nl-NL'
 
@@ -39,6 +40,14 @@ const nlNL = {
     findConnectionString: 'Waar vind ik deze?',
     connect: 'Verbinden met Kalvetra',
     useOffline: 'Offline gebruiken',
+    problems: {
+      empty: 'Plak de verbindingsreeks uit je Kalvetra-account om te verbinden.',
+      scheme: 'Een verbindingsreeks begint met kalvetra://',
+      token:
+        'Na kalvetra:// komt het toegangstoken: kalvetra_ gevolgd door letters, cijfers, _ of -.',
+      host: "Na het token komen {'@'} en de host van je branderij, zoals your-roastery.kalvetra.com.",
+      path: 'Na de host mag alleen nog één / staan.',
+    },
     errors: {
       invalid_uri:
         'Dat lijkt geen Kalvetra-verbindingsreeks. Hij moet beginnen met kalvetra://. Kopieer de uwe uit Kalvetra, Bedrijf, Instellingen, Brovika.',
@@ -239,6 +248,7 @@ const nlNL = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

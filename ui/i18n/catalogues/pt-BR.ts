@@ -20,6 +20,7 @@ import cockpit from './cockpit/pt-BR'
 import waitingTexts from './waiting/pt-BR'
 import liveScreen from './liveScreen/pt-BR'
 import feedLost from './feedLost/pt-BR'
+import numberCheck from './numberCheck/pt-BR'
 import type { CatalogueWithoutFeatures } from './types'
 import cuppingsScreen from './cuppingsScreen/pt-BR'
 
@@ -39,6 +40,14 @@ const ptBR = {
     findConnectionString: 'Onde encontro isso?',
     connect: 'Conectar ao Kalvetra',
     useOffline: 'Usar offline',
+    problems: {
+      empty: 'Cole a cadeia de conexão da sua conta Kalvetra para conectar.',
+      scheme: 'Uma cadeia de conexão começa com kalvetra://',
+      token:
+        'Depois de kalvetra:// vem o token de acesso: kalvetra_ seguido de letras, dígitos, _ ou -.',
+      host: "Depois do token vêm {'@'} e o host da sua torrefação, como your-roastery.kalvetra.com.",
+      path: 'Depois do host só pode vir uma única /.',
+    },
     errors: {
       invalid_uri:
         'Isso não parece uma cadeia de conexão do Kalvetra. Ela deve começar com kalvetra://. Copie a sua em Kalvetra, Operações, Configuração, Brovika.',
@@ -212,6 +221,7 @@ const ptBR = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -20,6 +20,7 @@ import cockpit from './cockpit/pt-PT'
 import waitingTexts from './waiting/pt-PT'
 import liveScreen from './liveScreen/pt-PT'
 import feedLost from './feedLost/pt-PT'
+import numberCheck from './numberCheck/pt-PT'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/pt-PT'
 
@@ -39,6 +40,14 @@ const ptPT = {
     findConnectionString: 'Onde a encontro?',
     connect: 'Ligar ao Kalvetra',
     useOffline: 'Usar sem ligação',
+    problems: {
+      empty: 'Cole a cadeia de ligação da sua conta Kalvetra para ligar.',
+      scheme: 'Uma cadeia de ligação começa por kalvetra://',
+      token:
+        'Depois de kalvetra:// vem o token de acesso: kalvetra_ seguido de letras, algarismos, _ ou -.',
+      host: "Depois do token vêm {'@'} e o anfitrião da sua torrefação, como your-roastery.kalvetra.com.",
+      path: 'Depois do anfitrião só pode vir uma única /.',
+    },
     errors: {
       invalid_uri:
         'Isto não parece uma cadeia de ligação do Kalvetra. Deve começar por kalvetra://. Copie a sua a partir de Kalvetra, Operações, Configuração, Brovika.',
@@ -238,6 +247,7 @@ const ptPT = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

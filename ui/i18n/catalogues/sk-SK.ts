@@ -21,6 +21,7 @@ import cockpit from './cockpit/sk-SK'
 import waitingTexts from './waiting/sk-SK'
 import liveScreen from './liveScreen/sk-SK'
 import feedLost from './feedLost/sk-SK'
+import numberCheck from './numberCheck/sk-SK'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/sk-SK'
 
@@ -40,6 +41,14 @@ const skSK = {
     findConnectionString: 'Kde ho nájdem?',
     connect: 'Pripojiť k službe Kalvetra',
     useOffline: 'Pracovať offline',
+    problems: {
+      empty: 'Na pripojenie vložte pripájací reťazec zo svojho účtu Kalvetra.',
+      scheme: 'Pripájací reťazec začína kalvetra://',
+      token:
+        'Za kalvetra:// nasleduje prístupový token: kalvetra_ a za ním písmená, číslice, _ alebo -.',
+      host: "Za tokenom nasleduje {'@'} a hostiteľ vašej pražiarne, napríklad your-roastery.kalvetra.com.",
+      path: 'Za hostiteľom môže byť už len jedno /.',
+    },
     errors: {
       invalid_uri:
         'Toto nevyzerá ako pripájací reťazec Kalvetra. Mal by začínať kalvetra://. Skopírujte si svoj z Kalvetra, Prevádzka, Nastavenie, Brovika.',
@@ -240,6 +249,7 @@ const skSK = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

@@ -21,6 +21,7 @@ import cockpit from './cockpit/sl-SI'
 import waitingTexts from './waiting/sl-SI'
 import liveScreen from './liveScreen/sl-SI'
 import feedLost from './feedLost/sl-SI'
+import numberCheck from './numberCheck/sl-SI'
 import type { Catalogue } from './types'
 import cuppingsScreen from './cuppingsScreen/sl-SI'
 
@@ -40,6 +41,13 @@ const slSI = {
     findConnectionString: 'Kje ga najdem?',
     connect: 'Poveži s storitvijo Kalvetra',
     useOffline: 'Uporabljaj brez povezave',
+    problems: {
+      empty: 'Za povezavo prilepite povezovalni niz iz svojega računa Kalvetra.',
+      scheme: 'Povezovalni niz se začne s kalvetra://',
+      token: 'Za kalvetra:// sledi dostopni žeton: kalvetra_ in nato črke, števke, _ ali -.',
+      host: "Za žetonom sledita {'@'} in gostitelj vaše pražarne, na primer your-roastery.kalvetra.com.",
+      path: 'Za gostiteljem sme biti le še en sam /.',
+    },
     errors: {
       invalid_uri:
         'To ni videti kot povezovalni niz Kalvetra. Začeti se mora s kalvetra://. Kopirajte svojega iz Kalvetre: Delovanje, Nastavitev, Brovika.',
@@ -240,6 +248,7 @@ const slSI = {
   events: roastEvents,
   ...liveScreen,
   ...feedLost,
+  ...numberCheck,
   ...inventoryTexts.dialogs,
   sellGreen: marketTexts.sellGreen,
   inMarket: marketTexts.inMarket,

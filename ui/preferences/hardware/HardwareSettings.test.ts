@@ -5,6 +5,7 @@ import type { ConnectorType } from '../../bridge'
 import { discoveryCandidate } from '../../testing/discoveryCandidate'
 import { removeFakeShell } from '../../testing/fakeShell'
 import type { FakeShellOptions } from '../../testing/fakeShell'
+import { setLocale } from '../../i18n/i18n'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../../testing/mountPage'
 import { sectionsFor } from '../../hardware/choices'
 import { PRESETS, profile } from '../../hardware/testProfiles'
@@ -137,6 +138,97 @@ describe('the connect card', () => {
     expect($('[data-test=hw-live] tbody').textContent).toContain('21.46')
   })
 
+  // A profile reaching for a device at 127.0.0.1:8080 (TCP, MQTT, UDP) or 10.0.0.9:502 (MODBUS)
+  function addressed(connector: ConnectorType) {
+    const base = profile()
+    return onProfile(connector, {
+      network: { ...base.network, host: '127.0.0.1', port: 8080 },
+      modbus: { ...base.modbus, tcpHost: '10.0.0.9', tcpPort: 502 },
+    })
+  }
+  const failing = (error: string) => ({
+    hardware_test: () => ({ ok: false, error, errorCode: 'io', samples: [] }),
+  })
+
+  it.each<[string, ConnectorType, string, string]>([
+    [
+      'a refused connection',
+      'tcp_socket',
+      '[io] 127.0.0.1:8080: Connection refused (os error 111)',
+      'Nothing at 127.0.0.1:8080 accepted the connection. The device may be off, or serve on another address or port. Check Host and Port under Device address.',
+    ],
+    [
+      'a host name, which is never looked up',
+      'tcp_socket',
+      '[config] bad host 127.0.0.1:8080',
+      '127.0.0.1:8080 is not an address Brovika can connect to: Host must be an IP address such as 192.168.1.50, since names are not looked up. Change it under Device address.',
+    ],
+    [
+      'a MODBUS device that does not answer',
+      'modbus_tcp',
+      '[modbus_timeout] 10.0.0.9:502: connection timed out',
+      'No answer from 10.0.0.9:502 in time. Check that the device is on and on this network, and Host and Port under Device address.',
+    ],
+    [
+      'a network that cannot be reached',
+      'modbus_tcp',
+      '[io] 10.0.0.9:502: No route to host: host unreachable',
+      '10.0.0.9:502 cannot be reached from this computer. Check the network connection, and Host and Port under Device address.',
+    ],
+    [
+      'a UDP port another program holds',
+      'udp',
+      '[busy_port] 0.0.0.0:8080: Address already in use (os error 98)',
+      'Port 8080 is already in use on this computer, so Brovika cannot listen on it. Close the program using it, or choose another Port under Device address.',
+    ],
+    [
+      'a broker that refuses',
+      'mqtt',
+      '[disconnected] mqtt: I/O: Connection refused (os error 111)',
+      'Nothing at 127.0.0.1:8080 accepted the connection. The device may be off, or serve on another address or port. Check Broker and Port under Device address.',
+    ],
+    [
+      'another failure of the connection keeps the system text',
+      'tcp_socket',
+      '[io] 127.0.0.1:8080: Permission denied',
+      'Brovika could not connect to 127.0.0.1:8080 (Permission denied). Check Host and Port under Device address.',
+    ],
+    [
+      'a failure after the connection is shown as it came',
+      'tcp_socket',
+      '[disconnected] tcp EOF',
+      '[disconnected] tcp EOF',
+    ],
+  ])('%s is told as a sentence', async (_, connector, error, sentence) => {
+    await open({ mirror: addressed(connector), commands: failing(error) })
+    buttonNamed('Connect device').click()
+    await flushPromises()
+    expect(text('hw-alert')).toBe(sentence)
+  })
+
+  it('the sentence names the address tried, not one typed since, in the page language', async () => {
+    await open({
+      mirror: addressed('tcp_socket'),
+      commands: failing('[io] 127.0.0.1:8080: Connection refused (os error 111)'),
+    })
+    buttonNamed('Connect device').click()
+    await flushPromises()
+    const host = $('[data-test=hw-net-host] input') as HTMLInputElement
+    host.value = '10.1.1.1'
+    host.dispatchEvent(new Event('input'))
+    await flushPromises()
+    expect(host.value).toBe('10.1.1.1')
+    try {
+      await setLocale('de-DE')
+      await flushPromises()
+      expect(text('hw-alert')).toBe(
+        'Unter 127.0.0.1:8080 hat nichts die Verbindung angenommen. Das Gerät ist vielleicht aus oder nutzt eine andere Adresse oder einen anderen Port. Prüfen Sie Host und Port unter Geräteadresse.',
+      )
+    } finally {
+      await setLocale('en-GB')
+    }
+  })
+
   it('a link that brings no sample within five read intervals says so, until one comes', async () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
     const { shell } = await open({ mirror: onProfile('usb_serial', { readIntervalMs: 200 }) })
@@ -264,9 +356,13 @@ describe('fields by connection type', () => {
     serial: ['hw-serial'],
     dialect: ['hw-dialect'],
     modbus: ['hw-modbus'],
-    modbusAddress: ['hw-modbus-host'],
+    modbusAddress: ['hw-modbus-host', 'hw-modbus-port'],
     network: ['hw-network'],
-    http: ['hw-net-url', 'hw-net-token'],
+    http: ['hw-net-token'],
+    networkHost: ['hw-net-host'],
+    networkPort: ['hw-net-port'],
+    url: ['hw-net-url'],
+    urlFallback: ['hw-net-fallback'],
     streamDialect: [],
     fileOnlyNote: ['hw-net-note'],
     scaffold: ['hw-scaffold'],
@@ -287,6 +383,39 @@ describe('fields by connection type', () => {
       expect(ALL.filter(has).sort()).toEqual(expected.sort())
     },
   )
+
+  // Where the device is must be set before Connect: never folded away under Advanced.
+  it.each<[ConnectorType, string[]]>([
+    ['tcp_socket', ['hw-net-host', 'hw-net-port']],
+    ['udp', ['hw-net-port']],
+    ['modbus_tcp', ['hw-modbus-host', 'hw-modbus-port']],
+    ['http_polling', ['hw-net-url']],
+    ['web_socket', ['hw-net-url']],
+    ['mqtt', ['hw-net-host', 'hw-net-port']],
+    ['usb_serial', ['hw-port-list']],
+    ['simulated', []],
+  ])('a %s profile shows %j above Connect, Advanced closed', async (connector, fields) => {
+    await open({ mirror: onProfile(connector) })
+    const connect = $('[data-test=hw-connect-btn]')
+    const inView = [...document.querySelectorAll('[data-test]')]
+      .filter((el) => !el.closest('[data-test=hw-advanced]'))
+      .filter((el) => el.compareDocumentPosition(connect) & Node.DOCUMENT_POSITION_FOLLOWING)
+      .map((el) => el.getAttribute('data-test'))
+    const wanted = ['hw-net-host', 'hw-net-port', 'hw-modbus-host', 'hw-modbus-port', 'hw-net-url']
+    expect(inView.filter((test) => wanted.includes(test ?? '') || test === 'hw-port-list')).toEqual(
+      fields,
+    )
+  })
+
+  it('an MQTT broker is labelled as one and shows the stored address', async () => {
+    const base = profile()
+    await open({
+      mirror: onProfile('mqtt', { network: { ...base.network, host: '10.2.3.4', port: 1883 } }),
+    })
+    expect(text('hw-address')).toContain('Broker')
+    expect(($('[data-test=hw-net-host] input') as HTMLInputElement).value).toBe('10.2.3.4')
+    expect(($('[data-test=hw-net-port] input') as HTMLInputElement).value).toBe('1883')
+  })
 
   it('the API token is a masked field', async () => {
     await open({ mirror: onProfile('http_polling') })

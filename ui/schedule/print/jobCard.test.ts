@@ -1,3 +1,4 @@
+import jsQR from 'jsqr'
 import { describe, expect, it } from 'vitest'
 import type { ScheduleItem } from '../useSchedule'
 import { batchLabel, jobCardContent, jobCardScale, qrPath } from './jobCard'
@@ -61,11 +62,34 @@ describe('job card', () => {
     expect(jobCardContent(item(change))).toMatchObject(expected)
   })
 
-  it('draws a QR code of the label in the page', () => {
-    const small = qrPath('260514-01')
-    const large = qrPath('260514-01'.repeat(20))
-    expect(small.size).toBe(21)
-    expect(large.size).toBeGreaterThan(small.size)
-    expect(small.path).toMatch(/^M0 0h1v1h-1z/)
+  it.each([
+    ['B-咖啡-7 Ü', 26],
+    ['Café 1', 26],
+    ['260514-01', undefined],
+    ['Ü'.repeat(200), 26],
+  ])('the QR code of %s reads back as the same text', (text, eci) => {
+    const read = decode(qrPath(text))
+    expect(read?.data).toBe(text)
+    expect(read?.binaryData).toEqual([...new TextEncoder().encode(text)])
+    // an ECI chunk carries its designator; the byte chunk none
+    const marks = read?.chunks.flatMap((chunk) =>
+      'assignmentNumber' in chunk ? [chunk.assignmentNumber] : [],
+    )
+    expect(marks).toEqual(eci === undefined ? [] : [eci])
   })
 })
+
+/** The drawn path's modules painted black on white, 4 px a module, inside a 4-module margin. */
+function decode({ size, path }: { size: number; path: string }) {
+  const scale = 4
+  const side = (size + 8) * scale
+  const pixels = new Uint8ClampedArray(side * side * 4).fill(255)
+  for (const [, col, row] of path.matchAll(/M(\d+) (\d+)/g)) {
+    for (let y = 0; y < scale; y++)
+      for (let x = 0; x < scale; x++) {
+        const at = ((Number(row) + 4) * scale + y) * side + (Number(col) + 4) * scale + x
+        pixels.fill(0, at * 4, at * 4 + 3)
+      }
+  }
+  return jsQR(pixels, side, side)
+}

@@ -50,15 +50,21 @@ describe('printing with a print class', () => {
     })
     expect(document.body.classList.contains('printing-weigh-sheet')).toBe(true)
     runFrame()
-    await done
+    expect(await done).toBeNull()
     expect(document.body.classList.contains('printing-weigh-sheet')).toBe(false)
   })
 
-  it('falls back to the page print when the shell fails, and drops the class when that fails too', async () => {
+  it.each([
+    ['the page print does nothing', () => undefined],
+    [
+      'the page print fails too',
+      () => {
+        throw new Error('no printer')
+      },
+    ],
+  ])('a failed shell print is reported when %s; the class goes', async (_, pagePrint) => {
     installFakeShell({ commands: { print_page: () => nativeError('printing failed') } })
-    const print = vi.fn(() => {
-      throw new Error('no printer')
-    })
+    const print = vi.fn(pagePrint)
     vi.stubGlobal('print', print)
     const done = printWithClass('printing-job-card', { widthMm: 101.6, heightMm: 152.4 })
     runFrame()
@@ -69,7 +75,7 @@ describe('printing with a print class', () => {
       expect(frames).toHaveLength(1)
     })
     runFrame()
-    await done
+    expect(await done).toBe('printing failed')
     expect(document.body.classList.contains('printing-job-card')).toBe(false)
     expect(console.warn).toHaveBeenCalledWith(
       '[print] native print_page failed, falling back',

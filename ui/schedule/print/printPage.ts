@@ -15,21 +15,31 @@ export type PrintClass = 'printing-job-card' | 'printing-weigh-sheet' | 'printin
 export const A4_SHEET: PageSetup = { widthMm: 210, heightMm: 297, marginsMm: [14, 12, 14, 12] }
 export const NO_MARGINS: PageSetup = { marginsMm: [0, 0, 0, 0] }
 
-/** Resolves once printing has ended, whatever its outcome; failures are only logged. */
-export async function printPage(setup: PageSetup = {}): Promise<void> {
+const reasonText = (reason: unknown) => (reason instanceof Error ? reason.message : String(reason))
+
+/**
+ * Resolves once printing has ended: null when it went through (or was cancelled), else why it
+ * failed. A failed shell print still falls back to the page's own print, which in the shell's
+ * web view may do nothing at all, so the failure is reported either way.
+ */
+export async function printPage(setup: PageSetup = {}): Promise<string | null> {
+  let failure: string | null = null
   if (isInsideShell()) {
     try {
       await invoke('print_page', setup)
-      return
+      return null
     } catch (reason) {
       console.warn('[print] native print_page failed, falling back', reason)
+      failure = reasonText(reason)
     }
   }
   try {
     window.print()
   } catch (reason) {
     console.warn('[print] window.print failed', reason)
+    failure ??= reasonText(reason)
   }
+  return failure
 }
 
 function nextFrame(): Promise<void> {
@@ -42,14 +52,19 @@ function nextFrame(): Promise<void> {
 
 /**
  * Prints with the body carrying the class that the print style sheet shows the chosen content
- * by; the class goes one frame after printing has ended, also after a failure.
+ * by; the class goes one frame after printing has ended, also after a failure. Answers as
+ * printPage does.
  */
-export async function printWithClass(name: PrintClass, setup: PageSetup = {}): Promise<void> {
+export async function printWithClass(
+  name: PrintClass,
+  setup: PageSetup = {},
+): Promise<string | null> {
   document.body.classList.add(name)
   try {
     await nextFrame()
-    await printPage(setup)
+    const failure = await printPage(setup)
     await nextFrame()
+    return failure
   } finally {
     document.body.classList.remove(name)
   }

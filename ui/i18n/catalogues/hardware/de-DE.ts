@@ -186,4 +186,30 @@ export default {
     modbus:
       'Industrieröster stellen Messwerte als nummerierte Register bereit. Diese stehen im MODBUS-Handbuch der Maschine. Wenn Sie eine Profildatei vom Hersteller oder von Kollegen haben, nutzen Sie Importieren, statt alles von Hand einzugeben.',
   },
+  broker: 'Broker',
+  address: {
+    title: 'Geräteadresse',
+    hints: {
+      tcp_socket:
+        'IP-Adresse und Port, unter denen das Gerät seine Messwerte bereitstellt, etwa 192.168.1.50 und 9000.',
+      udp: 'Brovika empfängt die Messwerte auf diesem Port, auf jeder Netzwerkschnittstelle dieses Computers.',
+      modbus_tcp: 'IP-Adresse und Port des MODBUS-TCP-Geräts. Meist ist es Port 502.',
+      url: 'Die Adresse, von der Brovika liest. Ist sie leer, gelten {host} und {port} unter {advanced}.',
+      mqtt: 'Der MQTT-Broker, an den das Gerät seine Messwerte sendet: seine Adresse und sein Port, meist 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Unter {address} hat nichts die Verbindung angenommen. Das Gerät ist vielleicht aus oder nutzt eine andere Adresse oder einen anderen Port. Prüfen Sie {host} und {port} unter {place}.',
+    timeout:
+      'Keine rechtzeitige Antwort von {address}. Prüfen Sie, ob das Gerät eingeschaltet und in diesem Netzwerk ist, sowie {host} und {port} unter {place}.',
+    unreachable:
+      '{address} ist von diesem Computer aus nicht erreichbar. Prüfen Sie die Netzwerkverbindung sowie {host} und {port} unter {place}.',
+    badHost:
+      '{address} ist keine Adresse, mit der sich Brovika verbinden kann: {host} muss eine IP-Adresse wie 192.168.1.50 sein, da Namen nicht aufgelöst werden. Ändern Sie sie unter {place}.',
+    portInUse:
+      'Port {portNumber} wird auf diesem Computer bereits verwendet, daher kann Brovika nicht darauf empfangen. Schließen Sie das Programm, das ihn nutzt, oder wählen Sie unter {place} einen anderen {port}.',
+    other:
+      'Brovika konnte keine Verbindung zu {address} herstellen ({detail}). Prüfen Sie {host} und {port} unter {place}.',
+  },
 } satisfies typeof enGB

@@ -175,4 +175,30 @@ export default {
     modbus:
       "Industrial roasters expose readings as numbered registers. These come from the machine's MODBUS manual. If you have a profile file from the maker or a peer, use Import instead of typing this by hand.",
   },
+  broker: 'Broker',
+  address: {
+    title: 'Device address',
+    hints: {
+      tcp_socket:
+        'The IP address and port the device serves its readings on, such as 192.168.1.50 and 9000.',
+      udp: 'Brovika listens for the readings on this port, on every network interface of this computer.',
+      modbus_tcp: 'The IP address and port of the MODBUS TCP device. Most use port 502.',
+      url: 'The address Brovika reads from. When it is empty, {host} and {port} under {advanced} are used.',
+      mqtt: 'The MQTT broker the device publishes its readings to: its address and port, usually 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Nothing at {address} accepted the connection. The device may be off, or serve on another address or port. Check {host} and {port} under {place}.',
+    timeout:
+      'No answer from {address} in time. Check that the device is on and on this network, and {host} and {port} under {place}.',
+    unreachable:
+      '{address} cannot be reached from this computer. Check the network connection, and {host} and {port} under {place}.',
+    badHost:
+      '{address} is not an address Brovika can connect to: {host} must be an IP address such as 192.168.1.50, since names are not looked up. Change it under {place}.',
+    portInUse:
+      'Port {portNumber} is already in use on this computer, so Brovika cannot listen on it. Close the program using it, or choose another {port} under {place}.',
+    other:
+      'Brovika could not connect to {address} ({detail}). Check {host} and {port} under {place}.',
+  },
 }

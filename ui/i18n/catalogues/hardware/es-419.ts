@@ -183,4 +183,30 @@ export default {
     modbus:
       'Los tostadores industriales ofrecen sus lecturas como registros numerados, que vienen en el manual MODBUS de la máquina. Si tienes un archivo de perfil del fabricante o de un colega, usa Importar en vez de escribirlo a mano.',
   },
+  broker: 'Bróker',
+  address: {
+    title: 'Dirección del dispositivo',
+    hints: {
+      tcp_socket:
+        'La dirección IP y el puerto en los que el dispositivo ofrece sus lecturas, por ejemplo 192.168.1.50 y 9000.',
+      udp: 'Brovika escucha las lecturas en este puerto, en todas las interfaces de red de esta computadora.',
+      modbus_tcp:
+        'La dirección IP y el puerto del dispositivo MODBUS TCP. La mayoría usa el puerto 502.',
+      url: 'La dirección de la que lee Brovika. Si está vacía, se usan {host} y {port} de {advanced}.',
+      mqtt: 'El bróker MQTT al que el dispositivo publica sus lecturas: su dirección y su puerto, normalmente 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Nada en {address} aceptó la conexión. Puede que el dispositivo esté apagado o use otra dirección u otro puerto. Revisa {host} y {port} en {place}.',
+    timeout:
+      'Sin respuesta de {address} a tiempo. Revisa que el dispositivo esté encendido y en esta red, y también {host} y {port} en {place}.',
+    unreachable:
+      'No se puede llegar a {address} desde esta computadora. Revisa la conexión de red, y también {host} y {port} en {place}.',
+    badHost:
+      '{address} no es una dirección a la que Brovika pueda conectarse: {host} debe ser una dirección IP como 192.168.1.50, ya que los nombres no se resuelven. Cámbialo en {place}.',
+    portInUse:
+      'El puerto {portNumber} ya está en uso en esta computadora, así que Brovika no puede escuchar en él. Cierra el programa que lo usa o elige otro {port} en {place}.',
+    other: 'Brovika no pudo conectarse a {address} ({detail}). Revisa {host} y {port} en {place}.',
+  },
 } satisfies typeof enGB

@@ -181,4 +181,29 @@ export default {
     modbus:
       'Tööstuslikud röstijad pakuvad näite nummerdatud registritena, mis on kirjas masina MODBUS-juhendis. Kui teil on tootja või kolleegi profiilifail, kasutage käsitsi sisestamise asemel importi.',
   },
+  broker: 'Maakler',
+  address: {
+    title: 'Seadme aadress',
+    hints: {
+      tcp_socket: 'IP-aadress ja port, millel seade oma näite pakub, näiteks 192.168.1.50 ja 9000.',
+      udp: 'Brovika kuulab näite selles pordis, selle arvuti igal võrguliidesel.',
+      modbus_tcp: 'MODBUS TCP seadme IP-aadress ja port. Enamik kasutab porti 502.',
+      url: 'Aadress, kust Brovika loeb. Kui see on tühi, kasutatakse jaotise {advanced} välju {host} ja {port}.',
+      mqtt: 'MQTT maakler, kuhu seade oma näidud saadab: selle aadress ja port, tavaliselt 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Aadressil {address} ei võtnud ühendust miski vastu. Seade võib olla välja lülitatud või kasutada teist aadressi või porti. Kontrollige jaotises {place} välju {host} ja {port}.',
+    timeout:
+      'Aadressilt {address} ei tulnud õigel ajal vastust. Kontrollige, et seade on sisse lülitatud ja selles võrgus, ning jaotises {place} välju {host} ja {port}.',
+    unreachable:
+      'Aadress {address} pole sellest arvutist kättesaadav. Kontrollige võrguühendust ning jaotises {place} välju {host} ja {port}.',
+    badHost:
+      '{address} pole aadress, millega Brovika saab ühenduda: {host} peab olema IP-aadress, näiteks 192.168.1.50, sest nimesid ei lahendata. Muutke seda jaotises {place}.',
+    portInUse:
+      'Port {portNumber} on selles arvutis juba kasutusel, seega Brovika ei saa seal kuulata. Sulgege seda kasutav programm või valige jaotises {place} muu {port}.',
+    other:
+      'Brovika ei saanud aadressiga {address} ühendust ({detail}). Kontrollige jaotises {place} välju {host} ja {port}.',
+  },
 } satisfies typeof enGB

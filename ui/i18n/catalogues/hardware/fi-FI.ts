@@ -182,4 +182,30 @@ export default {
     modbus:
       'Teollisuuspaahtimet tarjoavat lukemat numeroituina rekistereinä, jotka löytyvät koneen MODBUS-käyttöohjeesta. Jos sinulla on valmistajan tai kollegan profiilitiedosto, käytä Tuo-toimintoa käsin kirjoittamisen sijaan.',
   },
+  broker: 'Välittäjä',
+  address: {
+    title: 'Laitteen osoite',
+    hints: {
+      tcp_socket:
+        'IP-osoite ja portti, joissa laite tarjoaa lukemansa, esimerkiksi 192.168.1.50 ja 9000.',
+      udp: 'Brovika kuuntelee lukemia tässä portissa tämän tietokoneen kaikissa verkkoliitännöissä.',
+      modbus_tcp: 'MODBUS TCP -laitteen IP-osoite ja portti. Useimmat käyttävät porttia 502.',
+      url: 'Osoite, josta Brovika lukee. Jos se on tyhjä, käytetään kohdan {advanced} kenttiä {host} ja {port}.',
+      mqtt: 'MQTT-välittäjä, jolle laite julkaisee lukemansa: sen osoite ja portti, yleensä 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Mikään osoitteessa {address} ei ottanut yhteyttä vastaan. Laite voi olla pois päältä tai käyttää toista osoitetta tai porttia. Tarkista kentät {host} ja {port} kohdassa {place}.',
+    timeout:
+      'Osoitteesta {address} ei saatu vastausta ajoissa. Tarkista, että laite on päällä ja tässä verkossa, sekä kentät {host} ja {port} kohdassa {place}.',
+    unreachable:
+      'Osoitteeseen {address} ei saada yhteyttä tästä tietokoneesta. Tarkista verkkoyhteys sekä kentät {host} ja {port} kohdassa {place}.',
+    badHost:
+      '{address} ei ole osoite, johon Brovika voi muodostaa yhteyden: kentän {host} on oltava IP-osoite, kuten 192.168.1.50, sillä nimiä ei selvitetä. Muuta sitä kohdassa {place}.',
+    portInUse:
+      'Portti {portNumber} on jo käytössä tässä tietokoneessa, joten Brovika ei voi kuunnella sitä. Sulje sitä käyttävä ohjelma tai valitse toinen {port} kohdassa {place}.',
+    other:
+      'Brovika ei saanut yhteyttä osoitteeseen {address} ({detail}). Tarkista kentät {host} ja {port} kohdassa {place}.',
+  },
 } satisfies typeof enGB

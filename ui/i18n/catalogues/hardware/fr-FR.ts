@@ -184,4 +184,31 @@ export default {
     modbus:
       'Les torréfacteurs industriels exposent leurs mesures sous forme de registres numérotés, décrits dans le manuel MODBUS de la machine. Si vous avez un fichier de profil du fabricant ou d’un confrère, utilisez Importer au lieu de tout saisir à la main.',
   },
+  broker: 'Broker',
+  address: {
+    title: 'Adresse de l’appareil',
+    hints: {
+      tcp_socket:
+        'L’adresse IP et le port sur lesquels l’appareil fournit ses mesures, par exemple 192.168.1.50 et 9000.',
+      udp: 'Brovika écoute les mesures sur ce port, sur toutes les interfaces réseau de cet ordinateur.',
+      modbus_tcp:
+        'L’adresse IP et le port de l’appareil MODBUS TCP. La plupart utilisent le port 502.',
+      url: 'L’adresse où Brovika lit les mesures. Si elle est vide, {host} et {port} sous {advanced} sont utilisés.',
+      mqtt: 'Le broker MQTT auquel l’appareil publie ses mesures : son adresse et son port, en général 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Rien à l’adresse {address} n’a accepté la connexion. L’appareil est peut-être éteint ou utilise une autre adresse ou un autre port. Vérifiez {host} et {port} sous {place}.',
+    timeout:
+      'Pas de réponse de {address} à temps. Vérifiez que l’appareil est allumé et sur ce réseau, ainsi que {host} et {port} sous {place}.',
+    unreachable:
+      '{address} est injoignable depuis cet ordinateur. Vérifiez la connexion réseau, ainsi que {host} et {port} sous {place}.',
+    badHost:
+      '{address} n’est pas une adresse à laquelle Brovika peut se connecter : {host} doit être une adresse IP comme 192.168.1.50, car les noms ne sont pas résolus. Modifiez-le sous {place}.',
+    portInUse:
+      'Le port {portNumber} est déjà utilisé sur cet ordinateur, Brovika ne peut donc pas y écouter. Fermez le programme qui l’utilise ou choisissez un autre {port} sous {place}.',
+    other:
+      'Brovika n’a pas pu se connecter à {address} ({detail}). Vérifiez {host} et {port} sous {place}.',
+  },
 } satisfies typeof enGB

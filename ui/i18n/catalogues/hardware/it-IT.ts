@@ -183,4 +183,31 @@ export default {
     modbus:
       'Le tostatrici industriali espongono le letture come registri numerati, descritti nel manuale MODBUS della macchina. Se hai un file di profilo del produttore o di un collega, usa Importa invece di digitare tutto a mano.',
   },
+  broker: 'Broker',
+  address: {
+    title: 'Indirizzo del dispositivo',
+    hints: {
+      tcp_socket:
+        'L’indirizzo IP e la porta su cui il dispositivo fornisce le letture, ad esempio 192.168.1.50 e 9000.',
+      udp: 'Brovika ascolta le letture su questa porta, su tutte le interfacce di rete di questo computer.',
+      modbus_tcp:
+        'L’indirizzo IP e la porta del dispositivo MODBUS TCP. La maggior parte usa la porta 502.',
+      url: 'L’indirizzo da cui Brovika legge. Se è vuoto, si usano {host} e {port} in {advanced}.',
+      mqtt: 'Il broker MQTT a cui il dispositivo pubblica le letture: il suo indirizzo e la sua porta, di solito 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Nulla all’indirizzo {address} ha accettato la connessione. Il dispositivo potrebbe essere spento o usare un altro indirizzo o un’altra porta. Controlla {host} e {port} in {place}.',
+    timeout:
+      'Nessuna risposta in tempo da {address}. Controlla che il dispositivo sia acceso e su questa rete, e anche {host} e {port} in {place}.',
+    unreachable:
+      '{address} non è raggiungibile da questo computer. Controlla la connessione di rete, e anche {host} e {port} in {place}.',
+    badHost:
+      '{address} non è un indirizzo a cui Brovika può connettersi: {host} deve essere un indirizzo IP come 192.168.1.50, perché i nomi non vengono risolti. Modificalo in {place}.',
+    portInUse:
+      'La porta {portNumber} è già in uso su questo computer, quindi Brovika non può ascoltarvi. Chiudi il programma che la usa o scegli un’altra {port} in {place}.',
+    other:
+      'Brovika non è riuscito a connettersi a {address} ({detail}). Controlla {host} e {port} in {place}.',
+  },
 } satisfies typeof enGB

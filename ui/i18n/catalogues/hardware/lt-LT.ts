@@ -183,4 +183,30 @@ export default {
     modbus:
       'Pramoniniai skrudintuvai pateikia rodmenis kaip sunumeruotus registrus, aprašytus mašinos MODBUS vadove. Jei turite gamintojo ar kolegos profilio failą, naudokite Importuoti, užuot viską rinkę ranka.',
   },
+  broker: 'Brokeris',
+  address: {
+    title: 'Įrenginio adresas',
+    hints: {
+      tcp_socket:
+        'IP adresas ir prievadas, kuriais įrenginys teikia rodmenis, pvz., 192.168.1.50 ir 9000.',
+      udp: 'Brovika laukia rodmenų šiuo prievadu visose šio kompiuterio tinklo sąsajose.',
+      modbus_tcp: 'MODBUS TCP įrenginio IP adresas ir prievadas. Dauguma naudoja prievadą 502.',
+      url: 'Adresas, iš kurio skaito Brovika. Jei jis tuščias, naudojami skilties {advanced} laukai {host} ir {port}.',
+      mqtt: 'MQTT brokeris, kuriam įrenginys skelbia rodmenis: jo adresas ir prievadas, dažniausiai 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Niekas adresu {address} nepriėmė ryšio. Įrenginys gali būti išjungtas arba naudoti kitą adresą ar prievadą. Patikrinkite laukus {host} ir {port} skiltyje {place}.',
+    timeout:
+      'Adresas {address} laiku neatsakė. Patikrinkite, ar įrenginys įjungtas ir šiame tinkle, ir laukus {host} bei {port} skiltyje {place}.',
+    unreachable:
+      'Adreso {address} iš šio kompiuterio pasiekti negalima. Patikrinkite tinklo ryšį ir laukus {host} bei {port} skiltyje {place}.',
+    badHost:
+      '{address} nėra adresas, prie kurio Brovika gali prisijungti: {host} turi būti IP adresas, pvz., 192.168.1.50, nes vardai neieškomi. Pakeiskite jį skiltyje {place}.',
+    portInUse:
+      'Prievadas {portNumber} šiame kompiuteryje jau naudojamas, todėl Brovika negali jo klausytis. Uždarykite jį naudojančią programą arba skiltyje {place} pasirinkite kitą {port}.',
+    other:
+      'Brovika nepavyko prisijungti prie {address} ({detail}). Patikrinkite laukus {host} ir {port} skiltyje {place}.',
+  },
 } satisfies typeof enGB

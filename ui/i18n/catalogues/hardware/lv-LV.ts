@@ -181,4 +181,30 @@ export default {
     modbus:
       'Rūpnieciskie grauzdētāji nodod rādījumus kā numurētus reģistrus, kas aprakstīti iekārtas MODBUS rokasgrāmatā. Ja jums ir ražotāja vai kolēģa profila fails, izmantojiet Importēt, nevis rakstiet visu ar roku.',
   },
+  broker: 'Brokeris',
+  address: {
+    title: 'Ierīces adrese',
+    hints: {
+      tcp_socket:
+        'IP adrese un ports, kurā ierīce sniedz mērījumus, piemēram, 192.168.1.50 un 9000.',
+      udp: 'Brovika gaida mērījumus šajā portā visās šī datora tīkla saskarnēs.',
+      modbus_tcp: 'MODBUS TCP ierīces IP adrese un ports. Vairums izmanto portu 502.',
+      url: 'Adrese, no kuras Brovika lasa. Ja tā ir tukša, tiek izmantoti sadaļas {advanced} lauki {host} un {port}.',
+      mqtt: 'MQTT brokeris, kam ierīce publicē mērījumus: tā adrese un ports, parasti 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Adresē {address} neviens nepieņēma savienojumu. Ierīce, iespējams, ir izslēgta vai izmanto citu adresi vai portu. Pārbaudiet laukus {host} un {port} sadaļā {place}.',
+    timeout:
+      'No {address} laikā nav atbildes. Pārbaudiet, vai ierīce ir ieslēgta un šajā tīklā, kā arī laukus {host} un {port} sadaļā {place}.',
+    unreachable:
+      'Adrese {address} no šī datora nav sasniedzama. Pārbaudiet tīkla savienojumu, kā arī laukus {host} un {port} sadaļā {place}.',
+    badHost:
+      '{address} nav adrese, ar kuru Brovika var savienoties: laukā {host} jābūt IP adresei, piemēram, 192.168.1.50, jo nosaukumi netiek meklēti. Mainiet to sadaļā {place}.',
+    portInUse:
+      'Ports {portNumber} šajā datorā jau tiek izmantots, tāpēc Brovika tajā nevar gaidīt. Aizveriet programmu, kas to izmanto, vai sadaļā {place} izvēlieties citu {port}.',
+    other:
+      'Brovika nevarēja savienoties ar {address} ({detail}). Pārbaudiet laukus {host} un {port} sadaļā {place}.',
+  },
 } satisfies typeof enGB

@@ -184,4 +184,31 @@ export default {
     modbus:
       'Industriële branders bieden metingen aan als genummerde registers. Die staan in de MODBUS-handleiding van de machine. Hebt u een profielbestand van de fabrikant of een collega, gebruik dan Importeren in plaats van alles met de hand in te voeren.',
   },
+  broker: 'Broker',
+  address: {
+    title: 'Apparaatadres',
+    hints: {
+      tcp_socket:
+        'Het IP-adres en de poort waarop het apparaat zijn metingen aanbiedt, zoals 192.168.1.50 en 9000.',
+      udp: 'Brovika luistert op deze poort naar de metingen, op elke netwerkinterface van deze computer.',
+      modbus_tcp:
+        'Het IP-adres en de poort van het MODBUS TCP-apparaat. De meeste gebruiken poort 502.',
+      url: 'Het adres waar Brovika van leest. Is het leeg, dan worden {host} en {port} onder {advanced} gebruikt.',
+      mqtt: 'De MQTT-broker waarnaar het apparaat zijn metingen publiceert: het adres en de poort, meestal 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Niets op {address} nam de verbinding aan. Het apparaat staat misschien uit of gebruikt een ander adres of een andere poort. Controleer {host} en {port} onder {place}.',
+    timeout:
+      'Geen tijdig antwoord van {address}. Controleer of het apparaat aan staat en op dit netwerk zit, en {host} en {port} onder {place}.',
+    unreachable:
+      '{address} is vanaf deze computer niet bereikbaar. Controleer de netwerkverbinding, en {host} en {port} onder {place}.',
+    badHost:
+      '{address} is geen adres waarmee Brovika kan verbinden: {host} moet een IP-adres zijn, zoals 192.168.1.50, want namen worden niet opgezocht. Wijzig het onder {place}.',
+    portInUse:
+      'Poort {portNumber} is al in gebruik op deze computer, dus Brovika kan er niet op luisteren. Sluit het programma dat hem gebruikt of kies een andere {port} onder {place}.',
+    other:
+      'Brovika kon geen verbinding maken met {address} ({detail}). Controleer {host} en {port} onder {place}.',
+  },
 } satisfies typeof enGB

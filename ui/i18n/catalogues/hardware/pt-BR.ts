@@ -182,4 +182,30 @@ export default {
     modbus:
       'Torradores industriais expõem as leituras como registradores numerados, que vêm do manual MODBUS da máquina. Se você tiver um arquivo de perfil do fabricante ou de um colega, use Importar em vez de digitar tudo à mão.',
   },
+  broker: 'Broker',
+  address: {
+    title: 'Endereço do dispositivo',
+    hints: {
+      tcp_socket:
+        'O endereço IP e a porta em que o dispositivo fornece suas leituras, como 192.168.1.50 e 9000.',
+      udp: 'O Brovika escuta as leituras nesta porta, em todas as interfaces de rede deste computador.',
+      modbus_tcp: 'O endereço IP e a porta do dispositivo MODBUS TCP. A maioria usa a porta 502.',
+      url: 'O endereço de onde o Brovika lê. Quando está vazio, são usados {host} e {port} em {advanced}.',
+      mqtt: 'O broker MQTT para o qual o dispositivo publica suas leituras: seu endereço e sua porta, geralmente 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Nada em {address} aceitou a conexão. O dispositivo pode estar desligado ou usar outro endereço ou outra porta. Verifique {host} e {port} em {place}.',
+    timeout:
+      'Sem resposta de {address} a tempo. Verifique se o dispositivo está ligado e nesta rede, e também {host} e {port} em {place}.',
+    unreachable:
+      '{address} não pode ser alcançado deste computador. Verifique a conexão de rede, e também {host} e {port} em {place}.',
+    badHost:
+      '{address} não é um endereço ao qual o Brovika possa se conectar: {host} deve ser um endereço IP como 192.168.1.50, pois nomes não são resolvidos. Altere em {place}.',
+    portInUse:
+      'A porta {portNumber} já está em uso neste computador, então o Brovika não pode escutar nela. Feche o programa que a usa ou escolha outra {port} em {place}.',
+    other:
+      'O Brovika não conseguiu se conectar a {address} ({detail}). Verifique {host} e {port} em {place}.',
+  },
 } satisfies typeof enGB

@@ -182,4 +182,30 @@ export default {
     modbus:
       'Os torradores industriais disponibilizam as leituras como registos numerados, que constam do manual MODBUS da máquina. Se tiver um ficheiro de perfil do fabricante ou de um colega, use Importar em vez de escrever tudo à mão.',
   },
+  broker: 'Broker',
+  address: {
+    title: 'Endereço do dispositivo',
+    hints: {
+      tcp_socket:
+        'O endereço IP e a porta em que o dispositivo disponibiliza as leituras, por exemplo 192.168.1.50 e 9000.',
+      udp: 'O Brovika escuta as leituras nesta porta, em todas as interfaces de rede deste computador.',
+      modbus_tcp: 'O endereço IP e a porta do dispositivo MODBUS TCP. A maioria usa a porta 502.',
+      url: 'O endereço de onde o Brovika lê. Quando está vazio, são usados {host} e {port} em {advanced}.',
+      mqtt: 'O broker MQTT para o qual o dispositivo publica as leituras: o endereço e a porta, normalmente 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Nada em {address} aceitou a ligação. O dispositivo pode estar desligado ou usar outro endereço ou outra porta. Verifique {host} e {port} em {place}.',
+    timeout:
+      'Sem resposta de {address} a tempo. Verifique se o dispositivo está ligado e nesta rede, bem como {host} e {port} em {place}.',
+    unreachable:
+      '{address} não é alcançável a partir deste computador. Verifique a ligação de rede, bem como {host} e {port} em {place}.',
+    badHost:
+      '{address} não é um endereço ao qual o Brovika se possa ligar: {host} tem de ser um endereço IP como 192.168.1.50, pois os nomes não são resolvidos. Altere-o em {place}.',
+    portInUse:
+      'A porta {portNumber} já está em uso neste computador, pelo que o Brovika não pode escutar nela. Feche o programa que a usa ou escolha outra {port} em {place}.',
+    other:
+      'O Brovika não conseguiu ligar-se a {address} ({detail}). Verifique {host} e {port} em {place}.',
+  },
 } satisfies typeof enGB

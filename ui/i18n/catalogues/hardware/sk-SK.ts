@@ -183,4 +183,30 @@ export default {
     modbus:
       'Priemyselné pražiarne poskytujú hodnoty ako číslované registre, ktoré nájdete v návode MODBUS k stroju. Ak máte súbor profilu od výrobcu alebo kolegu, použite Importovať namiesto ručného zadávania.',
   },
+  broker: 'Broker',
+  address: {
+    title: 'Adresa zariadenia',
+    hints: {
+      tcp_socket:
+        'IP adresa a port, na ktorých zariadenie poskytuje namerané hodnoty, napríklad 192.168.1.50 a 9000.',
+      udp: 'Brovika počúva hodnoty na tomto porte na všetkých sieťových rozhraniach tohto počítača.',
+      modbus_tcp: 'IP adresa a port zariadenia MODBUS TCP. Väčšina používa port 502.',
+      url: 'Adresa, z ktorej Brovika číta. Ak je prázdna, použijú sa polia {host} a {port} v časti {advanced}.',
+      mqtt: 'MQTT broker, ktorému zariadenie posiela hodnoty: jeho adresa a port, zvyčajne 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Na adrese {address} nič neprijalo pripojenie. Zariadenie môže byť vypnuté alebo používať inú adresu či port. Skontrolujte polia {host} a {port} v časti {place}.',
+    timeout:
+      'Z adresy {address} neprišla včas odpoveď. Skontrolujte, či je zariadenie zapnuté a v tejto sieti, a polia {host} a {port} v časti {place}.',
+    unreachable:
+      'Adresa {address} nie je z tohto počítača dostupná. Skontrolujte sieťové pripojenie a polia {host} a {port} v časti {place}.',
+    badHost:
+      '{address} nie je adresa, ku ktorej sa Brovika môže pripojiť: {host} musí byť IP adresa, napríklad 192.168.1.50, pretože mená sa nevyhľadávajú. Zmeňte ju v časti {place}.',
+    portInUse:
+      'Port {portNumber} sa na tomto počítači už používa, preto na ňom Brovika nemôže počúvať. Zatvorte program, ktorý ho používa, alebo v časti {place} zvoľte iný {port}.',
+    other:
+      'Brovika sa nemohla pripojiť k {address} ({detail}). Skontrolujte polia {host} a {port} v časti {place}.',
+  },
 } satisfies typeof enGB

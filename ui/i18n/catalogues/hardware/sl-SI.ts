@@ -182,4 +182,30 @@ export default {
     modbus:
       'Industrijski pražilniki ponujajo meritve kot oštevilčene registre, opisane v navodilih MODBUS za stroj. Če imate datoteko profila od proizvajalca ali kolega, uporabite Uvozi namesto ročnega vnosa.',
   },
+  broker: 'Posrednik',
+  address: {
+    title: 'Naslov naprave',
+    hints: {
+      tcp_socket:
+        'Naslov IP in vrata, na katerih naprava ponuja meritve, na primer 192.168.1.50 in 9000.',
+      udp: 'Brovika posluša meritve na teh vratih, na vseh omrežnih vmesnikih tega računalnika.',
+      modbus_tcp: 'Naslov IP in vrata naprave MODBUS TCP. Večina uporablja vrata 502.',
+      url: 'Naslov, s katerega bere Brovika. Če je prazen, se uporabita polji {host} in {port} v razdelku {advanced}.',
+      mqtt: 'Posrednik MQTT, kamor naprava objavlja meritve: njegov naslov in vrata, običajno 1883.',
+    },
+  },
+  reach: {
+    refused:
+      'Na naslovu {address} povezave ni sprejelo nič. Naprava je morda izklopljena ali uporablja drug naslov ali druga vrata. Preverite polji {host} in {port} v razdelku {place}.',
+    timeout:
+      'Naslov {address} ni pravočasno odgovoril. Preverite, ali je naprava vklopljena in v tem omrežju, ter polji {host} in {port} v razdelku {place}.',
+    unreachable:
+      'Naslov {address} iz tega računalnika ni dosegljiv. Preverite omrežno povezavo ter polji {host} in {port} v razdelku {place}.',
+    badHost:
+      '{address} ni naslov, s katerim se Brovika lahko poveže: {host} mora biti naslov IP, na primer 192.168.1.50, ker se imena ne razrešujejo. Spremenite ga v razdelku {place}.',
+    portInUse:
+      'Vrata {portNumber} so v tem računalniku že v uporabi, zato Brovika na njih ne more poslušati. Zaprite program, ki jih uporablja, ali v razdelku {place} izberite druga {port}.',
+    other:
+      'Brovika se ni mogla povezati z {address} ({detail}). Preverite polji {host} in {port} v razdelku {place}.',
+  },
 } satisfies typeof enGB

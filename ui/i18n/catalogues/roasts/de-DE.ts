@@ -33,6 +33,7 @@ export default {
       devRatio: 'Entwicklungsanteil',
       notes: 'Notizen',
       targetMissing: 'Das Ziel {name} ist nicht mehr auf diesem Computer.',
+      targetLoading: 'Ziel {name} wird geladen…',
       compare: 'Vergleichen',
       compareTitle: 'Röstungen vergleichen',
       compareScopeAll: 'Alle Röstungen dieses Kaffees',

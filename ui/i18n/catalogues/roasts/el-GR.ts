@@ -34,6 +34,7 @@ export default {
       devRatio: 'Ποσοστό ανάπτυξης',
       notes: 'Σημειώσεις',
       targetMissing: 'Ο στόχος {name} δεν υπάρχει πλέον σε αυτόν τον υπολογιστή.',
+      targetLoading: 'Φόρτωση στόχου {name}…',
       compare: 'Σύγκριση',
       compareTitle: 'Σύγκριση καβουρδισμάτων',
       compareScopeAll: 'Όλα τα καβουρδίσματα αυτού του καφέ',

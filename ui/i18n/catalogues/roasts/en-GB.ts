@@ -31,6 +31,7 @@ export default {
       devRatio: 'Development ratio',
       notes: 'Notes',
       targetMissing: 'Target {name} is no longer on this computer.',
+      targetLoading: 'Loading target {name}…',
       compare: 'Compare',
       compareTitle: 'Compare roasts',
       compareScopeAll: 'All roasts of this coffee',

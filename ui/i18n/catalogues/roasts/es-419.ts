@@ -33,6 +33,7 @@ export default {
       devRatio: 'Ratio de desarrollo',
       notes: 'Notas',
       targetMissing: 'El objetivo {name} ya no está en esta computadora.',
+      targetLoading: 'Cargando el objetivo {name}…',
       compare: 'Comparar',
       compareTitle: 'Comparar tuestes',
       compareScopeAll: 'Todos los tuestes de este café',

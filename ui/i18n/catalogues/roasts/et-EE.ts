@@ -33,6 +33,7 @@ export default {
       devRatio: 'Arendussuhe',
       notes: 'Märkmed',
       targetMissing: 'Sihtmärki {name} pole enam selles arvutis.',
+      targetLoading: 'Sihtmärgi {name} laadimine…',
       compare: 'Võrdle',
       compareTitle: 'Võrdle röstimisi',
       compareScopeAll: 'Kõik selle kohvi röstimised',

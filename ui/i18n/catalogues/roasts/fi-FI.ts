@@ -33,6 +33,7 @@ export default {
       devRatio: 'Kehityssuhde',
       notes: 'Muistiinpanot',
       targetMissing: 'Tavoite {name} ei ole enää tällä tietokoneella.',
+      targetLoading: 'Ladataan tavoitetta {name}…',
       compare: 'Vertaa',
       compareTitle: 'Vertaa paahtoja',
       compareScopeAll: 'Kaikki tämän kahvin paahdot',

@@ -34,6 +34,7 @@ export default {
       devRatio: 'Ratio de développement',
       notes: 'Notes',
       targetMissing: 'La cible {name} n’est plus sur cet ordinateur.',
+      targetLoading: 'Chargement de la cible {name}…',
       compare: 'Comparer',
       compareTitle: 'Comparer des torréfactions',
       compareScopeAll: 'Toutes les torréfactions de ce café',

@@ -33,6 +33,7 @@ export default {
       devRatio: 'Rapporto di sviluppo',
       notes: 'Note',
       targetMissing: 'Il riferimento {name} non è più su questo computer.',
+      targetLoading: 'Caricamento del riferimento {name}…',
       compare: 'Confronta',
       compareTitle: 'Confronta tostature',
       compareScopeAll: 'Tutte le tostature di questo caffè',

@@ -33,6 +33,7 @@ export default {
       devRatio: 'デベロップメント比率',
       notes: 'メモ',
       targetMissing: '目標 {name} はこのコンピューターにもうありません。',
+      targetLoading: '目標 {name} を読み込み中…',
       compare: '比較',
       compareTitle: '焙煎を比較',
       compareScopeAll: 'このコーヒーのすべての焙煎',

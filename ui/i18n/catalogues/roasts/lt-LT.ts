@@ -33,6 +33,7 @@ export default {
       devRatio: 'Vystymo santykis',
       notes: 'Pastabos',
       targetMissing: 'Tikslo {name} šiame kompiuteryje nebėra.',
+      targetLoading: 'Įkeliamas tikslas {name}…',
       compare: 'Palyginti',
       compareTitle: 'Palyginti skrudinimus',
       compareScopeAll: 'Visi šios kavos skrudinimai',

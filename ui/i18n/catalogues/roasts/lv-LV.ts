@@ -33,6 +33,7 @@ export default {
       devRatio: 'Attīstības attiecība',
       notes: 'Piezīmes',
       targetMissing: 'Mērķis {name} vairs nav šajā datorā.',
+      targetLoading: 'Ielādē mērķi {name}…',
       compare: 'Salīdzināt',
       compareTitle: 'Salīdzināt grauzdējumus',
       compareScopeAll: 'Visi šīs kafijas grauzdējumi',

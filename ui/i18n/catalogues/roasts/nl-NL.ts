@@ -33,6 +33,7 @@ export default {
       devRatio: 'Ontwikkelingsratio',
       notes: 'Notities',
       targetMissing: 'Doel {name} staat niet meer op deze computer.',
+      targetLoading: 'Doel {name} wordt geladen…',
       compare: 'Vergelijken',
       compareTitle: 'Brandingen vergelijken',
       compareScopeAll: 'Alle brandingen van deze koffie',

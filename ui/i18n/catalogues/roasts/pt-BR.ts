@@ -33,6 +33,7 @@ export default {
       devRatio: 'Razão de desenvolvimento',
       notes: 'Notas',
       targetMissing: 'O alvo {name} não está mais neste computador.',
+      targetLoading: 'Carregando o alvo {name}…',
       compare: 'Comparar',
       compareTitle: 'Comparar torras',
       compareScopeAll: 'Todas as torras deste café',

@@ -33,6 +33,7 @@ export default {
       devRatio: 'Rácio de desenvolvimento',
       notes: 'Notas',
       targetMissing: 'O alvo {name} já não está neste computador.',
+      targetLoading: 'A carregar o alvo {name}…',
       compare: 'Comparar',
       compareTitle: 'Comparar torras',
       compareScopeAll: 'Todas as torras deste café',

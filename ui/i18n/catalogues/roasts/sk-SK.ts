@@ -33,6 +33,7 @@ export default {
       devRatio: 'Pomer vývoja',
       notes: 'Poznámky',
       targetMissing: 'Cieľ {name} už na tomto počítači nie je.',
+      targetLoading: 'Načítava sa cieľ {name}…',
       compare: 'Porovnať',
       compareTitle: 'Porovnať praženia',
       compareScopeAll: 'Všetky praženia tejto kávy',

@@ -33,6 +33,7 @@ export default {
       devRatio: 'Razmerje razvoja',
       notes: 'Opombe',
       targetMissing: 'Cilja {name} ni več na tem računalniku.',
+      targetLoading: 'Nalaganje cilja {name}…',
       compare: 'Primerjaj',
       compareTitle: 'Primerjaj praženja',
       compareScopeAll: 'Vsa praženja te kave',

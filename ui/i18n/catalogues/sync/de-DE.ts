@@ -34,7 +34,7 @@ export default {
     discardHint: 'Dieses Ereignis aus der Warteschlange entfernen, ohne es zu senden.',
     discardConfirmTitle: 'Dieses Ereignis verwerfen?',
     discardConfirmBody:
-      'Die Cloud erhält diese Änderung nicht. Die lokalen Daten bleiben, wie sie sind. Nutzen Sie den Abgleich in den Einstellungen, wenn Sie danach aufräumen müssen.',
+      'Die Cloud erhält diese Änderung nicht. Die Daten auf diesem Gerät bleiben, wie sie sind. Braucht Kalvetra die Änderung ebenfalls, nehmen Sie sie dort in Ihrem Kalvetra-Konto vor.',
     discardConfirmAction: 'Ereignis verwerfen',
     types: {
       receive: 'Rohkaffee-Eingang',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Sauber aus Kalvetra überschreiben',
-      body: 'Alles auf diesem Gerät verwerfen und eine frische Kopie aus Kalvetra laden. Wählen Sie dies, wenn Kalvetra die maßgebliche Quelle ist und die lokalen Daten veraltet sind.',
+      body: 'Rohkaffee und Röstplan auf diesem Gerät durch eine frische Kopie aus Kalvetra ersetzen; Röstungen, Kaffeeprofile und Cuppings bleiben. Wählen Sie dies, wenn Kalvetra die maßgebliche Quelle ist und die lokalen Daten veraltet sind.',
       warning:
-        'Dies lässt sich nicht rückgängig machen. Lokale Eingänge, lokal angelegte Bohnen und wartende Ereignisse werden gelöscht.',
+        'Dies lässt sich nicht rückgängig machen. Der Rohkaffee auf diesem Gerät (Bohnen, Lieferanten, Lagerorte, Partien und Eingänge) und der Röstplan werden samt ihren wartenden Ereignissen gelöscht. Röstungen, Kaffeeprofile und Cuppings bleiben erhalten, und ihre wartenden Ereignisse werden weiterhin gesendet.',
       confirmBody:
-        'Wir löschen alle lokal gespeicherten Rohkaffeedaten und ersetzen sie durch die Version aus Kalvetra.',
+        'Wir löschen die auf diesem Gerät gespeicherten Rohkaffeedaten und den Röstplan und ersetzen sie durch die Version aus Kalvetra.',
       confirm: 'Lokale Daten überschreiben',
     },
     running: 'Wird bearbeitet…',
@@ -92,5 +92,25 @@ export default {
   authCarousel: {
     label: 'Was Kalvetra hinzufügt',
     slide: 'Folie {n}',
+  },
+  syncErrors: {
+    title: 'Cloud-Synchronisierung fehlgeschlagen',
+    network:
+      'Kalvetra ist nicht erreichbar. Prüfen Sie die Internetverbindung; Brovika versucht es bei der nächsten Synchronisierung erneut.',
+    token:
+      'Kalvetra akzeptiert diese Verbindung nicht mehr. Verbinden Sie sich erneut mit einem neuen Verbindungsstring.',
+    server:
+      'Kalvetra hat mit einem Fehler geantwortet (HTTP {status}). Brovika versucht es bei der nächsten Synchronisierung erneut.',
+    unreadable: 'Kalvetra hat eine Antwort gesendet, die Brovika nicht lesen kann.',
+    reported:
+      'Kalvetra hat gemeldet, dass die Anfrage fehlgeschlagen ist. Brovika versucht es bei der nächsten Synchronisierung erneut.',
+    redirect:
+      'Kalvetra hat die Anfrage an eine andere Adresse umgeleitet. Brovika folgt keinen Umleitungen; prüfen Sie den Host im Verbindungsstring.',
+    notConnected: 'Brovika ist nicht mit Kalvetra verbunden.',
+    storeRefused: 'Die Daten von Kalvetra konnten auf diesem Computer nicht gespeichert werden.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} Datensatz von Kalvetra konnte nicht gelesen werden und wird nicht angezeigt. | {n} Datensätze von Kalvetra konnten nicht gelesen werden und werden nicht angezeigt.',
   },
 } satisfies typeof enGB

@@ -33,7 +33,7 @@ export default {
     discardHint: 'Remove this event from the queue without sending it.',
     discardConfirmTitle: 'Discard this event?',
     discardConfirmBody:
-      'The cloud will not receive this change. The local data stays as it is. Use Reconcile in Preferences if you need to clean up afterwards.',
+      'The cloud will not receive this change. The data on this device stays as it is. If Kalvetra needs the change too, make it there, in your Kalvetra account.',
     discardConfirmAction: 'Discard event',
     types: {
       receive: 'Receive greens',
@@ -53,11 +53,11 @@ export default {
     },
     overwrite: {
       title: 'Clean overwrite from Kalvetra',
-      body: 'Discard everything on this device and pull a fresh copy from Kalvetra. Use this when Kalvetra is the source of truth and the local data is out of date.',
+      body: 'Replace the green coffee and the roast schedule on this device with a fresh copy from Kalvetra; roasts, coffee profiles and cuppings stay. Use this when Kalvetra is the source of truth and the local data is out of date.',
       warning:
-        'This is irreversible. Local receives, locally created beans, and queued events will be deleted.',
+        'This is irreversible. The green coffee on this device (beans, suppliers, locations, lots and receives) and the roast schedule will be deleted, with their queued events. Roasts, coffee profiles and cuppings are kept, and their queued events are still sent.',
       confirmBody:
-        'We will delete all locally saved green coffee data and replace it with the version from Kalvetra.',
+        'We will delete the green coffee data and the roast schedule saved on this device and replace them with the version from Kalvetra.',
       confirm: 'Overwrite local data',
     },
     running: 'Working on it…',
@@ -88,5 +88,24 @@ export default {
   authCarousel: {
     label: 'What Kalvetra adds',
     slide: 'Slide {n}',
+  },
+  syncErrors: {
+    title: 'Cloud sync failed',
+    network:
+      'Kalvetra could not be reached. Check the internet connection; Brovika tries again at the next sync.',
+    token:
+      'Kalvetra no longer accepts this connection. Connect again with a new connection string.',
+    server:
+      'Kalvetra answered with an error (HTTP {status}). Brovika tries again at the next sync.',
+    unreadable: 'Kalvetra sent an answer that Brovika cannot read.',
+    reported: 'Kalvetra reported that the request failed. Brovika tries again at the next sync.',
+    redirect:
+      'Kalvetra redirected the request to another address. Brovika does not follow redirects; check the host in the connection string.',
+    notConnected: 'Brovika is not connected to Kalvetra.',
+    storeRefused: 'The data from Kalvetra could not be saved on this computer.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} record from Kalvetra could not be read and is not shown. | {n} records from Kalvetra could not be read and are not shown.',
   },
 }

@@ -34,7 +34,7 @@ export default {
     discardHint: 'Quitar este evento de la cola sin enviarlo.',
     discardConfirmTitle: '¿Descartar este evento?',
     discardConfirmBody:
-      'La nube no recibirá este cambio. Los datos locales se quedan como están. Usa la reconciliación en Preferencias si necesitas ordenar después.',
+      'La nube no recibirá este cambio. Los datos de este dispositivo se quedan como están. Si Kalvetra también necesita el cambio, hazlo allí, en tu cuenta de Kalvetra.',
     discardConfirmAction: 'Descartar evento',
     types: {
       receive: 'Recepción de café verde',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Sobrescribir por completo desde Kalvetra',
-      body: 'Descarta todo lo que hay en este equipo y descarga una copia nueva de Kalvetra. Úsalo cuando Kalvetra sea la fuente fiable y los datos locales estén desfasados.',
+      body: 'Sustituye el café verde y la planificación de tuestes de este dispositivo por una copia nueva de Kalvetra; los tuestes, los perfiles de café y las catas se quedan. Úsalo cuando Kalvetra sea la fuente de verdad y los datos locales estén desactualizados.',
       warning:
-        'Esto no se puede deshacer. Se eliminarán las recepciones locales, los granos creados localmente y los eventos en cola.',
+        'Esto no se puede deshacer. Se eliminarán el café verde de este dispositivo (granos, proveedores, ubicaciones, lotes y recepciones) y la planificación de tuestes, junto con sus eventos en cola. Los tuestes, los perfiles de café y las catas se conservan, y sus eventos en cola se siguen enviando.',
       confirmBody:
-        'Eliminaremos todos los datos de café verde guardados localmente y los sustituiremos por la versión de Kalvetra.',
+        'Eliminaremos los datos de café verde y la planificación de tuestes guardados en este dispositivo y los sustituiremos por la versión de Kalvetra.',
       confirm: 'Sobrescribir datos locales',
     },
     running: 'Trabajando en ello…',
@@ -90,5 +90,25 @@ export default {
   authCarousel: {
     label: 'Lo que añade Kalvetra',
     slide: 'Diapositiva {n}',
+  },
+  syncErrors: {
+    title: 'Error de sincronización con la nube',
+    network:
+      'No se pudo contactar con Kalvetra. Compruebe la conexión a internet; Brovika lo volverá a intentar en la próxima sincronización.',
+    token:
+      'Kalvetra ya no acepta esta conexión. Vuelva a conectar con una nueva cadena de conexión.',
+    server:
+      'Kalvetra respondió con un error (HTTP {status}). Brovika lo volverá a intentar en la próxima sincronización.',
+    unreadable: 'Kalvetra envió una respuesta que Brovika no puede leer.',
+    reported:
+      'Kalvetra informó de que la solicitud falló. Brovika lo volverá a intentar en la próxima sincronización.',
+    redirect:
+      'Kalvetra redirigió la solicitud a otra dirección. Brovika no sigue redirecciones; compruebe el host de la cadena de conexión.',
+    notConnected: 'Brovika no está conectado a Kalvetra.',
+    storeRefused: 'Los datos de Kalvetra no se pudieron guardar en este equipo.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} registro de Kalvetra no se pudo leer y no se muestra. | {n} registros de Kalvetra no se pudieron leer y no se muestran.',
   },
 } satisfies typeof enGB

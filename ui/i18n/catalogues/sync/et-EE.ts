@@ -34,7 +34,7 @@ export default {
     discardHint: 'Eemalda see sündmus järjekorrast seda saatmata.',
     discardConfirmTitle: 'Kas loobuda sellest sündmusest?',
     discardConfirmBody:
-      'Pilv ei saa seda muudatust. Kohalikud andmed jäävad nii, nagu need on. Kui pead hiljem korda tegema, kasuta eelistustes ühtlustamist.',
+      'Pilv seda muudatust ei saa. Selle seadme andmed jäävad nagu on. Kui muudatust on vaja ka Kalvetras, tehke see seal, oma Kalvetra kontol.',
     discardConfirmAction: 'Loobu sündmusest',
     types: {
       receive: 'Rohelise kohvi vastuvõtt',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Kirjuta üle Kalvetrast',
-      body: 'Loobu kõigest selles seadmes ja too Kalvetrast värske koopia. Kasuta seda, kui Kalvetra on usaldusväärne allikas ja kohalikud andmed on aegunud.',
+      body: 'Asenda selle seadme toorkohv ja röstimise ajakava värske koopiaga Kalvetrast; röstimised, kohviprofiilid ja degusteerimised jäävad. Kasuta seda, kui Kalvetra on õige allikas ja kohalikud andmed on aegunud.',
       warning:
-        'Seda ei saa tagasi võtta. Kohalikud vastuvõtud, kohalikult loodud oad ja järjekorras sündmused kustutatakse.',
+        'Seda ei saa tagasi võtta. Selle seadme toorkohv (oad, tarnijad, asukohad, partiid ja vastuvõtud) ning röstimise ajakava kustutatakse koos nende järjekorras sündmustega. Röstimised, kohviprofiilid ja degusteerimised jäävad alles ning nende järjekorras sündmused saadetakse ikka.',
       confirmBody:
-        'Kustutame kõik kohalikult salvestatud rohelise kohvi andmed ja asendame need Kalvetra versiooniga.',
+        'Kustutame selles seadmes salvestatud toorkohvi andmed ja röstimise ajakava ning asendame need Kalvetra versiooniga.',
       confirm: 'Kirjuta kohalikud andmed üle',
     },
     running: 'Töötan selle kallal…',
@@ -88,5 +88,24 @@ export default {
   authCarousel: {
     label: 'Mida Kalvetra lisab',
     slide: 'Slaid {n}',
+  },
+  syncErrors: {
+    title: 'Pilve sünkroonimine ebaõnnestus',
+    network:
+      'Kalvetraga ei saadud ühendust. Kontrollige internetiühendust; Brovika proovib järgmisel sünkroonimisel uuesti.',
+    token: 'Kalvetra ei aktsepteeri enam seda ühendust. Looge ühendus uuesti uue ühendusstringiga.',
+    server:
+      'Kalvetra vastas veaga (HTTP {status}). Brovika proovib järgmisel sünkroonimisel uuesti.',
+    unreadable: 'Kalvetra saatis vastuse, mida Brovika ei suuda lugeda.',
+    reported:
+      'Kalvetra teatas, et päring ebaõnnestus. Brovika proovib järgmisel sünkroonimisel uuesti.',
+    redirect:
+      'Kalvetra suunas päringu teisele aadressile. Brovika ei järgi ümbersuunamisi; kontrollige ühendusstringi hosti.',
+    notConnected: 'Brovika ei ole Kalvetraga ühendatud.',
+    storeRefused: 'Kalvetra andmeid ei õnnestunud selles arvutis salvestada.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} Kalvetra kirjet ei õnnestunud lugeda ja seda ei kuvata. | {n} Kalvetra kirjet ei õnnestunud lugeda ja neid ei kuvata.',
   },
 } satisfies typeof enGB

@@ -34,7 +34,7 @@ export default {
     discardHint: 'Poista tämä tapahtuma jonosta lähettämättä sitä.',
     discardConfirmTitle: 'Hylätäänkö tämä tapahtuma?',
     discardConfirmBody:
-      'Pilvi ei saa tätä muutosta. Paikalliset tiedot pysyvät ennallaan. Käytä Asetusten täsmäytystä, jos sinun täytyy siivota jälkeenpäin.',
+      'Pilvi ei saa tätä muutosta. Tämän laitteen tiedot pysyvät ennallaan. Jos muutos tarvitaan myös Kalvetraan, tee se siellä, Kalvetra-tililläsi.',
     discardConfirmAction: 'Hylkää tapahtuma',
     types: {
       receive: 'Raakakahvin vastaanotto',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Korvaa kaikki Kalvetrasta',
-      body: 'Hylkää kaikki tämän laitteen tiedot ja hae tuore kopio Kalvetrasta. Valitse tämä, kun Kalvetra on luotettava lähde ja paikalliset tiedot ovat vanhentuneita.',
+      body: 'Korvaa tämän laitteen raakakahvit ja paahtoaikataulu tuoreella kopiolla Kalvetrasta; paahdot, kahviprofiilit ja kuppaukset säilyvät. Käytä tätä, kun Kalvetra on oikea lähde ja paikalliset tiedot ovat vanhentuneita.',
       warning:
-        'Tätä ei voi perua. Paikalliset vastaanotot, paikallisesti luodut pavut ja jonossa olevat tapahtumat poistetaan.',
+        'Tätä ei voi perua. Tämän laitteen raakakahvit (pavut, toimittajat, sijainnit, erät ja vastaanotot) ja paahtoaikataulu poistetaan jonossa olevine tapahtumineen. Paahdot, kahviprofiilit ja kuppaukset säilyvät, ja niiden jonossa olevat tapahtumat lähetetään edelleen.',
       confirmBody:
-        'Poistamme kaikki paikallisesti tallennetut raakakahvitiedot ja korvaamme ne Kalvetran versiolla.',
+        'Poistamme tälle laitteelle tallennetut raakakahvitiedot ja paahtoaikataulun ja korvaamme ne Kalvetran versiolla.',
       confirm: 'Korvaa paikalliset tiedot',
     },
     running: 'Työn alla…',
@@ -89,5 +89,24 @@ export default {
   authCarousel: {
     label: 'Mitä Kalvetra tuo lisää',
     slide: 'Dia {n}',
+  },
+  syncErrors: {
+    title: 'Pilvisynkronointi epäonnistui',
+    network:
+      'Kalvetraan ei saatu yhteyttä. Tarkista internetyhteys; Brovika yrittää uudelleen seuraavassa synkronoinnissa.',
+    token: 'Kalvetra ei enää hyväksy tätä yhteyttä. Yhdistä uudelleen uudella yhteysmerkkijonolla.',
+    server:
+      'Kalvetra vastasi virheellä (HTTP {status}). Brovika yrittää uudelleen seuraavassa synkronoinnissa.',
+    unreadable: 'Kalvetra lähetti vastauksen, jota Brovika ei pysty lukemaan.',
+    reported:
+      'Kalvetra ilmoitti, että pyyntö epäonnistui. Brovika yrittää uudelleen seuraavassa synkronoinnissa.',
+    redirect:
+      'Kalvetra ohjasi pyynnön toiseen osoitteeseen. Brovika ei seuraa uudelleenohjauksia; tarkista yhteysmerkkijonon palvelin.',
+    notConnected: 'Brovika ei ole yhteydessä Kalvetraan.',
+    storeRefused: 'Kalvetran tietoja ei voitu tallentaa tälle tietokoneelle.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} Kalvetran tietuetta ei voitu lukea, eikä sitä näytetä. | {n} Kalvetran tietuetta ei voitu lukea, eikä niitä näytetä.',
   },
 } satisfies typeof enGB

@@ -34,7 +34,7 @@ export default {
     discardHint: 'Retirer cet événement de la file sans l’envoyer.',
     discardConfirmTitle: 'Abandonner cet événement ?',
     discardConfirmBody:
-      'Le cloud ne recevra pas cette modification. Les données locales restent telles quelles. Utilisez la réconciliation dans les Préférences si vous devez faire du ménage ensuite.',
+      'Le cloud ne recevra pas cette modification. Les données de cet appareil restent telles quelles. Si Kalvetra a aussi besoin de la modification, faites-la directement dans votre compte Kalvetra.',
     discardConfirmAction: 'Abandonner l’événement',
     types: {
       receive: 'Réception de café vert',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Écraser avec les données de Kalvetra',
-      body: 'Tout effacer sur cet appareil et récupérer une copie neuve depuis Kalvetra. À choisir quand Kalvetra fait foi et que les données locales sont périmées.',
+      body: 'Remplacer le café vert et le planning de torréfaction de cet appareil par une copie neuve depuis Kalvetra ; les torréfactions, les profils de café et les cuppings restent. À choisir quand Kalvetra fait foi et que les données locales sont périmées.',
       warning:
-        'Cette action est irréversible. Les réceptions locales, les cafés créés localement et les événements en attente seront supprimés.',
+        'Cette action est irréversible. Le café vert de cet appareil (cafés, fournisseurs, emplacements, lots et réceptions) et le planning de torréfaction seront supprimés, avec leurs événements en attente. Les torréfactions, les profils de café et les cuppings sont conservés, et leurs événements en attente sont toujours envoyés.',
       confirmBody:
-        'Nous allons supprimer toutes les données de café vert enregistrées localement et les remplacer par la version de Kalvetra.',
+        'Nous allons supprimer les données de café vert et le planning de torréfaction enregistrés sur cet appareil et les remplacer par la version de Kalvetra.',
       confirm: 'Écraser les données locales',
     },
     running: 'Traitement en cours…',
@@ -92,5 +92,25 @@ export default {
   authCarousel: {
     label: 'Ce que Kalvetra apporte',
     slide: 'Diapositive {n}',
+  },
+  syncErrors: {
+    title: 'Échec de la synchronisation cloud',
+    network:
+      'Impossible de joindre Kalvetra. Vérifiez la connexion internet ; Brovika réessaiera à la prochaine synchronisation.',
+    token:
+      "Kalvetra n'accepte plus cette connexion. Reconnectez-vous avec une nouvelle chaîne de connexion.",
+    server:
+      'Kalvetra a répondu par une erreur (HTTP {status}). Brovika réessaiera à la prochaine synchronisation.',
+    unreadable: 'Kalvetra a envoyé une réponse que Brovika ne peut pas lire.',
+    reported:
+      'Kalvetra a signalé que la requête a échoué. Brovika réessaiera à la prochaine synchronisation.',
+    redirect:
+      "Kalvetra a redirigé la requête vers une autre adresse. Brovika ne suit pas les redirections ; vérifiez l'hôte de la chaîne de connexion.",
+    notConnected: "Brovika n'est pas connecté à Kalvetra.",
+    storeRefused: "Les données de Kalvetra n'ont pas pu être enregistrées sur cet ordinateur.",
+  },
+  tenantRecords: {
+    skipped:
+      "{n} enregistrement de Kalvetra n'a pas pu être lu et n'est pas affiché. | {n} enregistrements de Kalvetra n'ont pas pu être lus et ne sont pas affichés.",
   },
 } satisfies typeof enGB

@@ -34,7 +34,7 @@ export default {
     discardHint: 'Togli questo evento dalla coda senza inviarlo.',
     discardConfirmTitle: 'Scartare questo evento?',
     discardConfirmBody:
-      'Il cloud non riceverà questa modifica. I dati locali restano come sono. Usa la riconciliazione nelle Preferenze se poi devi fare ordine.',
+      'Il cloud non riceverà questa modifica. I dati su questo dispositivo restano come sono. Se la modifica serve anche in Kalvetra, falla lì, nel tuo account Kalvetra.',
     discardConfirmAction: 'Scarta evento',
     types: {
       receive: 'Ricevimento di caffè verde',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Sovrascrivi da Kalvetra',
-      body: 'Elimina tutto su questo dispositivo e scarica una copia aggiornata da Kalvetra. Usalo quando Kalvetra è la fonte attendibile e i dati locali sono superati.',
+      body: 'Sostituisci il caffè verde e la pianificazione delle tostature su questo dispositivo con una copia aggiornata da Kalvetra; tostature, profili caffè e cupping restano. Usalo quando Kalvetra è la fonte attendibile e i dati locali sono superati.',
       warning:
-        'Questa operazione è irreversibile. I ricevimenti locali, i chicchi creati localmente e gli eventi in coda verranno eliminati.',
+        'Questa operazione è irreversibile. Il caffè verde su questo dispositivo (chicchi, fornitori, ubicazioni, lotti e ricevimenti) e la pianificazione delle tostature verranno eliminati, insieme ai loro eventi in coda. Tostature, profili caffè e cupping restano, e i loro eventi in coda vengono comunque inviati.',
       confirmBody:
-        'Elimineremo tutti i dati di caffè verde salvati localmente e li sostituiremo con la versione di Kalvetra.',
+        'Elimineremo i dati del caffè verde e la pianificazione delle tostature salvati su questo dispositivo e li sostituiremo con la versione di Kalvetra.',
       confirm: 'Sovrascrivi i dati locali',
     },
     running: 'Elaborazione in corso…',
@@ -91,5 +91,25 @@ export default {
   authCarousel: {
     label: 'Cosa aggiunge Kalvetra',
     slide: 'Diapositiva {n}',
+  },
+  syncErrors: {
+    title: 'Sincronizzazione cloud non riuscita',
+    network:
+      'Impossibile raggiungere Kalvetra. Controlla la connessione internet; Brovika riproverà alla prossima sincronizzazione.',
+    token:
+      'Kalvetra non accetta più questa connessione. Connettiti di nuovo con una nuova stringa di connessione.',
+    server:
+      'Kalvetra ha risposto con un errore (HTTP {status}). Brovika riproverà alla prossima sincronizzazione.',
+    unreadable: 'Kalvetra ha inviato una risposta che Brovika non riesce a leggere.',
+    reported:
+      'Kalvetra ha segnalato che la richiesta non è riuscita. Brovika riproverà alla prossima sincronizzazione.',
+    redirect:
+      "Kalvetra ha reindirizzato la richiesta a un altro indirizzo. Brovika non segue i reindirizzamenti; controlla l'host nella stringa di connessione.",
+    notConnected: 'Brovika non è connesso a Kalvetra.',
+    storeRefused: 'Non è stato possibile salvare i dati di Kalvetra su questo computer.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} record di Kalvetra non è leggibile e non viene mostrato. | {n} record di Kalvetra non sono leggibili e non vengono mostrati.',
   },
 } satisfies typeof enGB

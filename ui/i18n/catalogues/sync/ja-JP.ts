@@ -34,7 +34,7 @@ export default {
     discardHint: 'このイベントを送信せずにキューから削除します。',
     discardConfirmTitle: 'このイベントを破棄しますか？',
     discardConfirmBody:
-      'この変更はクラウドに届きません。ローカルのデータはそのまま残ります。後で整理が必要な場合は、環境設定の照合を使ってください。',
+      'この変更はクラウドに送られません。このデバイスのデータはそのまま残ります。Kalvetra にもこの変更が必要な場合は、Kalvetra のアカウントで直接変更してください。',
     discardConfirmAction: 'イベントを破棄',
     types: {
       receive: '生豆の入荷',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Kalvetra で上書き',
-      body: 'このデバイスのデータをすべて破棄し、Kalvetra から新しいコピーを取り込みます。Kalvetra が正しく、ローカルのデータが古い場合に使ってください。',
+      body: 'このデバイスの生豆と焙煎スケジュールを Kalvetra の新しいコピーに置き換えます。焙煎記録、コーヒープロファイル、カッピングは残ります。Kalvetra が正しく、ローカルのデータが古い場合に使ってください。',
       warning:
-        'この操作は元に戻せません。ローカルの入荷、ローカルで作成した豆、キュー内のイベントが削除されます。',
+        'この操作は元に戻せません。このデバイスの生豆（豆、仕入先、保管場所、ロット、入荷）と焙煎スケジュールが、キュー内のイベントとともに削除されます。焙煎記録、コーヒープロファイル、カッピングは残り、それらのキュー内のイベントは引き続き送信されます。',
       confirmBody:
-        'ローカルに保存された生豆のデータをすべて削除し、Kalvetra のデータに置き換えます。',
+        'このデバイスに保存された生豆データと焙煎スケジュールを削除し、Kalvetra のデータに置き換えます。',
       confirm: 'ローカルデータを上書き',
     },
     running: '処理中…',
@@ -88,5 +88,22 @@ export default {
   authCarousel: {
     label: 'Kalvetra でできること',
     slide: 'スライド {n}',
+  },
+  syncErrors: {
+    title: 'クラウド同期に失敗しました',
+    network:
+      'Kalvetra に接続できませんでした。インターネット接続を確認してください。Brovika は次回の同期で再試行します。',
+    token: 'Kalvetra はこの接続を受け付けなくなりました。新しい接続文字列で接続し直してください。',
+    server: 'Kalvetra がエラーを返しました (HTTP {status})。Brovika は次回の同期で再試行します。',
+    unreadable: 'Kalvetra から Brovika が読み取れない応答が届きました。',
+    reported:
+      'Kalvetra からリクエストが失敗したと報告されました。Brovika は次回の同期で再試行します。',
+    redirect:
+      'Kalvetra がリクエストを別のアドレスへリダイレクトしました。Brovika はリダイレクトに従いません。接続文字列のホストを確認してください。',
+    notConnected: 'Brovika は Kalvetra に接続されていません。',
+    storeRefused: 'Kalvetra のデータをこのコンピューターに保存できませんでした。',
+  },
+  tenantRecords: {
+    skipped: 'Kalvetra のレコード {n} 件を読み取れなかったため、表示していません。',
   },
 } satisfies typeof enGB

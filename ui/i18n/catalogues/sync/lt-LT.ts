@@ -34,7 +34,7 @@ export default {
     discardHint: 'Pašalinti šį įvykį iš eilės jo neišsiuntus.',
     discardConfirmTitle: 'Atmesti šį įvykį?',
     discardConfirmBody:
-      'Debesis šio pakeitimo negaus. Vietiniai duomenys liks tokie, kokie yra. Jei vėliau reikės sutvarkyti, naudokite suderinimą nuostatose.',
+      'Debesis šio pakeitimo negaus. Šio įrenginio duomenys lieka tokie, kokie yra. Jei pakeitimo reikia ir Kalvetra, atlikite jį ten, savo Kalvetra paskyroje.',
     discardConfirmAction: 'Atmesti įvykį',
     types: {
       receive: 'Žalios kavos priėmimas',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Visiškai perrašyti iš Kalvetra',
-      body: 'Atmesti viską šiame įrenginyje ir parsisiųsti naują kopiją iš Kalvetra. Rinkitės, kai Kalvetra yra patikimas šaltinis, o vietiniai duomenys pasenę.',
+      body: 'Pakeiskite šio įrenginio žalią kavą ir skrudinimo grafiką nauja kopija iš Kalvetra; skrudinimai, kavos profiliai ir degustacijos lieka. Naudokite, kai Kalvetra yra patikimas šaltinis, o vietiniai duomenys pasenę.',
       warning:
-        'To nebus galima atšaukti. Vietiniai priėmimai, vietoje sukurtos pupelės ir eilėje laukiantys įvykiai bus ištrinti.',
+        'To nebus galima atšaukti. Šio įrenginio žalia kava (pupelės, tiekėjai, vietos, partijos ir priėmimai) ir skrudinimo grafikas bus ištrinti kartu su eilėje laukiančiais jų įvykiais. Skrudinimai, kavos profiliai ir degustacijos išlieka, o jų eilėje laukiantys įvykiai vis tiek bus išsiųsti.',
       confirmBody:
-        'Ištrinsime visus vietoje įrašytus žalios kavos duomenis ir pakeisime juos Kalvetra versija.',
+        'Ištrinsime šiame įrenginyje išsaugotus žalios kavos duomenis ir skrudinimo grafiką ir pakeisime juos Kalvetra versija.',
       confirm: 'Perrašyti vietinius duomenis',
     },
     running: 'Vykdoma…',
@@ -92,5 +92,24 @@ export default {
   authCarousel: {
     label: 'Ką suteikia Kalvetra',
     slide: 'Skaidrė {n}',
+  },
+  syncErrors: {
+    title: 'Debesies sinchronizavimas nepavyko',
+    network:
+      'Nepavyko pasiekti Kalvetra. Patikrinkite interneto ryšį; Brovika bandys dar kartą kito sinchronizavimo metu.',
+    token: 'Kalvetra nebepriima šio ryšio. Prisijunkite iš naujo su nauja ryšio eilute.',
+    server:
+      'Kalvetra atsakė klaida (HTTP {status}). Brovika bandys dar kartą kito sinchronizavimo metu.',
+    unreadable: 'Kalvetra atsiuntė atsakymą, kurio Brovika negali perskaityti.',
+    reported:
+      'Kalvetra pranešė, kad užklausa nepavyko. Brovika bandys dar kartą kito sinchronizavimo metu.',
+    redirect:
+      'Kalvetra nukreipė užklausą kitu adresu. Brovika nesilaiko nukreipimų; patikrinkite ryšio eilutės serverį.',
+    notConnected: 'Brovika neprisijungusi prie Kalvetra.',
+    storeRefused: 'Kalvetra duomenų nepavyko išsaugoti šiame kompiuteryje.',
+  },
+  tenantRecords: {
+    skipped:
+      'Neperskaitytas ir nerodomas Kalvetra įrašas: {n}. | Neperskaityti ir nerodomi Kalvetra įrašai: {n}. | Neperskaityti ir nerodomi Kalvetra įrašai: {n}.',
   },
 } satisfies typeof enGB

@@ -34,7 +34,7 @@ export default {
     discardHint: 'Izņemt šo notikumu no rindas, to nenosūtot.',
     discardConfirmTitle: 'Vai atmest šo notikumu?',
     discardConfirmBody:
-      'Mākonis šīs izmaiņas nesaņems. Lokālie dati paliek, kā ir. Ja vēlāk jāsakārto, izmantojiet saskaņošanu iestatījumos.',
+      'Mākonis šīs izmaiņas nesaņems. Dati šajā ierīcē paliek nemainīti. Ja izmaiņas vajadzīgas arī Kalvetra, veiciet tās tur, savā Kalvetra kontā.',
     discardConfirmAction: 'Atmest notikumu',
     types: {
       receive: 'Zaļās kafijas saņemšana',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Pilnībā pārrakstīt no Kalvetra',
-      body: 'Atmest visu šajā ierīcē un lejupielādēt svaigu kopiju no Kalvetra. Izvēlieties, ja Kalvetra ir uzticamais avots un lokālie dati ir novecojuši.',
+      body: 'Aizstājiet šīs ierīces zaļo kafiju un grauzdēšanas grafiku ar svaigu kopiju no Kalvetra; grauzdējumi, kafijas profili un degustācijas paliek. Izmantojiet, ja Kalvetra ir uzticamais avots un lokālie dati ir novecojuši.',
       warning:
-        'To nevar atsaukt. Lokālās saņemšanas, lokāli izveidotās pupiņas un rindā esošie notikumi tiks dzēsti.',
+        'To nevar atsaukt. Šīs ierīces zaļā kafija (pupiņas, piegādātāji, atrašanās vietas, partijas un saņemšanas) un grauzdēšanas grafiks tiks dzēsti kopā ar to rindā esošajiem notikumiem. Grauzdējumi, kafijas profili un degustācijas saglabājas, un to rindā esošie notikumi joprojām tiek nosūtīti.',
       confirmBody:
-        'Mēs dzēsīsim visus lokāli saglabātos zaļās kafijas datus un aizstāsim tos ar Kalvetra versiju.',
+        'Mēs dzēsīsim šajā ierīcē saglabātos zaļās kafijas datus un grauzdēšanas grafiku un aizstāsim tos ar Kalvetra versiju.',
       confirm: 'Pārrakstīt lokālos datus',
     },
     running: 'Notiek apstrāde…',
@@ -90,5 +90,25 @@ export default {
   authCarousel: {
     label: 'Ko sniedz Kalvetra',
     slide: 'Slaids {n}',
+  },
+  syncErrors: {
+    title: 'Mākoņa sinhronizācija neizdevās',
+    network:
+      'Neizdevās sazināties ar Kalvetra. Pārbaudiet interneta savienojumu; Brovika mēģinās vēlreiz nākamajā sinhronizācijā.',
+    token:
+      'Kalvetra vairs nepieņem šo savienojumu. Izveidojiet savienojumu vēlreiz ar jaunu savienojuma virkni.',
+    server:
+      'Kalvetra atbildēja ar kļūdu (HTTP {status}). Brovika mēģinās vēlreiz nākamajā sinhronizācijā.',
+    unreadable: 'Kalvetra nosūtīja atbildi, ko Brovika nevar nolasīt.',
+    reported:
+      'Kalvetra ziņoja, ka pieprasījums neizdevās. Brovika mēģinās vēlreiz nākamajā sinhronizācijā.',
+    redirect:
+      'Kalvetra pāradresēja pieprasījumu uz citu adresi. Brovika neseko pāradresācijām; pārbaudiet savienojuma virknes resursdatoru.',
+    notConnected: 'Brovika nav savienota ar Kalvetra.',
+    storeRefused: 'Kalvetra datus neizdevās saglabāt šajā datorā.',
+  },
+  tenantRecords: {
+    skipped:
+      'Nenolasīti un netiek rādīti Kalvetra ieraksti: {n}. | Nenolasīts un netiek rādīts Kalvetra ieraksts: {n}. | Nenolasīti un netiek rādīti Kalvetra ieraksti: {n}.',
   },
 } satisfies typeof enGB

@@ -34,7 +34,7 @@ export default {
     discardHint: 'Haal deze gebeurtenis uit de wachtrij zonder haar te versturen.',
     discardConfirmTitle: 'Deze gebeurtenis verwerpen?',
     discardConfirmBody:
-      'De cloud ontvangt deze wijziging niet. De lokale gegevens blijven zoals ze zijn. Gebruik Afstemmen in Voorkeuren als u daarna moet opruimen.',
+      'De cloud ontvangt deze wijziging niet. De gegevens op dit apparaat blijven zoals ze zijn. Heeft Kalvetra de wijziging ook nodig, breng die dan daar aan, in je Kalvetra-account.',
     discardConfirmAction: 'Gebeurtenis verwerpen',
     types: {
       receive: 'Groene koffie ontvangen',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Volledig overschrijven vanuit Kalvetra',
-      body: 'Alles op dit apparaat weggooien en een verse kopie uit Kalvetra halen. Gebruik dit als Kalvetra de bron van waarheid is en de lokale gegevens verouderd zijn.',
+      body: 'Vervang de groene koffie en de brandplanning op dit apparaat door een verse kopie uit Kalvetra; brandingen, koffieprofielen en cuppings blijven. Gebruik dit als Kalvetra leidend is en de lokale gegevens verouderd zijn.',
       warning:
-        'Dit kan niet ongedaan worden gemaakt. Lokale ontvangsten, lokaal aangemaakte bonen en wachtende gebeurtenissen worden verwijderd.',
+        'Dit kan niet ongedaan worden gemaakt. De groene koffie op dit apparaat (bonen, leveranciers, locaties, partijen en ontvangsten) en de brandplanning worden verwijderd, met hun wachtende gebeurtenissen. Brandingen, koffieprofielen en cuppings blijven bewaard, en hun wachtende gebeurtenissen worden nog steeds verzonden.',
       confirmBody:
-        'We verwijderen alle lokaal opgeslagen gegevens over groene koffie en vervangen ze door de versie uit Kalvetra.',
+        'We verwijderen de groene-koffiegegevens en de brandplanning die op dit apparaat zijn opgeslagen en vervangen ze door de versie uit Kalvetra.',
       confirm: 'Lokale gegevens overschrijven',
     },
     running: 'Bezig…',
@@ -89,5 +89,25 @@ export default {
   authCarousel: {
     label: 'Wat Kalvetra toevoegt',
     slide: 'Dia {n}',
+  },
+  syncErrors: {
+    title: 'Cloudsynchronisatie mislukt',
+    network:
+      'Kalvetra is niet bereikbaar. Controleer de internetverbinding; Brovika probeert het bij de volgende synchronisatie opnieuw.',
+    token:
+      'Kalvetra accepteert deze verbinding niet meer. Maak opnieuw verbinding met een nieuwe verbindingsreeks.',
+    server:
+      'Kalvetra antwoordde met een fout (HTTP {status}). Brovika probeert het bij de volgende synchronisatie opnieuw.',
+    unreadable: 'Kalvetra stuurde een antwoord dat Brovika niet kan lezen.',
+    reported:
+      'Kalvetra meldde dat het verzoek is mislukt. Brovika probeert het bij de volgende synchronisatie opnieuw.',
+    redirect:
+      'Kalvetra stuurde het verzoek door naar een ander adres. Brovika volgt geen doorverwijzingen; controleer de host in de verbindingsreeks.',
+    notConnected: 'Brovika is niet verbonden met Kalvetra.',
+    storeRefused: 'De gegevens van Kalvetra konden niet op deze computer worden opgeslagen.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} record van Kalvetra kon niet worden gelezen en wordt niet getoond. | {n} records van Kalvetra konden niet worden gelezen en worden niet getoond.',
   },
 } satisfies typeof enGB

@@ -34,7 +34,7 @@ export default {
     discardHint: 'Remover este evento da fila sem enviá-lo.',
     discardConfirmTitle: 'Descartar este evento?',
     discardConfirmBody:
-      'A nuvem não vai receber esta alteração. Os dados locais continuam como estão. Use a reconciliação nas Preferências se precisar organizar depois.',
+      'A nuvem não receberá esta alteração. Os dados deste dispositivo ficam como estão. Se o Kalvetra também precisar da alteração, faça-a lá, na sua conta Kalvetra.',
     discardConfirmAction: 'Descartar evento',
     types: {
       receive: 'Recebimento de café verde',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Substituir tudo pelo Kalvetra',
-      body: 'Descartar tudo neste dispositivo e baixar uma cópia nova do Kalvetra. Use quando o Kalvetra for a fonte confiável e os dados locais estiverem desatualizados.',
+      body: 'Substitua o café verde e a programação de torras deste dispositivo por uma cópia nova do Kalvetra; torras, perfis de café e cuppings ficam. Use quando o Kalvetra for a fonte da verdade e os dados locais estiverem desatualizados.',
       warning:
-        'Isso não pode ser desfeito. Recebimentos locais, grãos criados localmente e eventos na fila serão excluídos.',
+        'Isso não pode ser desfeito. O café verde deste dispositivo (grãos, fornecedores, locais, lotes e recebimentos) e a programação de torras serão excluídos, com seus eventos na fila. Torras, perfis de café e cuppings são mantidos, e seus eventos na fila continuam sendo enviados.',
       confirmBody:
-        'Vamos excluir todos os dados de café verde salvos localmente e substituí-los pela versão do Kalvetra.',
+        'Vamos excluir os dados de café verde e a programação de torras salvos neste dispositivo e substituí-los pela versão do Kalvetra.',
       confirm: 'Substituir os dados locais',
     },
     running: 'Trabalhando nisso…',
@@ -89,5 +89,25 @@ export default {
   authCarousel: {
     label: 'O que o Kalvetra acrescenta',
     slide: 'Slide {n}',
+  },
+  syncErrors: {
+    title: 'Falha na sincronização com a nuvem',
+    network:
+      'Não foi possível acessar o Kalvetra. Verifique a conexão com a internet; o Brovika tentará de novo na próxima sincronização.',
+    token:
+      'O Kalvetra não aceita mais esta conexão. Conecte-se de novo com uma nova string de conexão.',
+    server:
+      'O Kalvetra respondeu com um erro (HTTP {status}). O Brovika tentará de novo na próxima sincronização.',
+    unreadable: 'O Kalvetra enviou uma resposta que o Brovika não consegue ler.',
+    reported:
+      'O Kalvetra informou que a solicitação falhou. O Brovika tentará de novo na próxima sincronização.',
+    redirect:
+      'O Kalvetra redirecionou a solicitação para outro endereço. O Brovika não segue redirecionamentos; verifique o host na string de conexão.',
+    notConnected: 'O Brovika não está conectado ao Kalvetra.',
+    storeRefused: 'Os dados do Kalvetra não puderam ser salvos neste computador.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} registro do Kalvetra não pôde ser lido e não é exibido. | {n} registros do Kalvetra não puderam ser lidos e não são exibidos.',
   },
 } satisfies typeof enGB

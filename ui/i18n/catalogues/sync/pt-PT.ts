@@ -34,7 +34,7 @@ export default {
     discardHint: 'Retirar este evento da fila sem o enviar.',
     discardConfirmTitle: 'Descartar este evento?',
     discardConfirmBody:
-      'A nuvem não vai receber esta alteração. Os dados locais ficam como estão. Use a reconciliação nas Preferências se precisar de arrumar depois.',
+      'A nuvem não vai receber esta alteração. Os dados deste dispositivo ficam como estão. Se o Kalvetra também precisar da alteração, faça-a lá, na sua conta Kalvetra.',
     discardConfirmAction: 'Descartar evento',
     types: {
       receive: 'Receção de café verde',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Substituir tudo a partir do Kalvetra',
-      body: 'Descartar tudo neste dispositivo e trazer uma cópia nova do Kalvetra. Use isto quando o Kalvetra é a fonte de referência e os dados locais estão desatualizados.',
+      body: 'Substitua o café verde e o planeamento de torras deste dispositivo por uma cópia nova do Kalvetra; as torras, os perfis de café e os cuppings ficam. Use quando o Kalvetra for a fonte fidedigna e os dados locais estiverem desatualizados.',
       warning:
-        'Esta ação é irreversível. As receções locais, os grãos criados localmente e os eventos em fila serão eliminados.',
+        'Esta ação é irreversível. O café verde deste dispositivo (grãos, fornecedores, localizações, lotes e receções) e o planeamento de torras serão eliminados, com os respetivos eventos em fila. As torras, os perfis de café e os cuppings são mantidos, e os respetivos eventos em fila continuam a ser enviados.',
       confirmBody:
-        'Vamos eliminar todos os dados de café verde guardados localmente e substituí-los pela versão do Kalvetra.',
+        'Vamos eliminar os dados de café verde e o planeamento de torras guardados neste dispositivo e substituí-los pela versão do Kalvetra.',
       confirm: 'Substituir os dados locais',
     },
     running: 'A tratar disso…',
@@ -89,5 +89,24 @@ export default {
   authCarousel: {
     label: 'O que o Kalvetra acrescenta',
     slide: 'Diapositivo {n}',
+  },
+  syncErrors: {
+    title: 'A sincronização com a nuvem falhou',
+    network:
+      'Não foi possível contactar o Kalvetra. Verifique a ligação à internet; o Brovika volta a tentar na próxima sincronização.',
+    token: 'O Kalvetra já não aceita esta ligação. Volte a ligar com uma nova cadeia de ligação.',
+    server:
+      'O Kalvetra respondeu com um erro (HTTP {status}). O Brovika volta a tentar na próxima sincronização.',
+    unreadable: 'O Kalvetra enviou uma resposta que o Brovika não consegue ler.',
+    reported:
+      'O Kalvetra indicou que o pedido falhou. O Brovika volta a tentar na próxima sincronização.',
+    redirect:
+      'O Kalvetra redirecionou o pedido para outro endereço. O Brovika não segue redirecionamentos; verifique o anfitrião na cadeia de ligação.',
+    notConnected: 'O Brovika não está ligado ao Kalvetra.',
+    storeRefused: 'Não foi possível guardar os dados do Kalvetra neste computador.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} registo do Kalvetra não pôde ser lido e não é mostrado. | {n} registos do Kalvetra não puderam ser lidos e não são mostrados.',
   },
 } satisfies typeof enGB

@@ -34,7 +34,7 @@ export default {
     discardHint: 'Odstrániť túto udalosť z frontu bez odoslania.',
     discardConfirmTitle: 'Zahodiť túto udalosť?',
     discardConfirmBody:
-      'Cloud túto zmenu nedostane. Lokálne údaje zostanú, ako sú. Ak potom potrebujete upratať, použite zosúladenie v Predvoľbách.',
+      'Cloud túto zmenu nedostane. Údaje v tomto zariadení zostávajú tak, ako sú. Ak zmenu potrebuje aj Kalvetra, urobte ju priamo tam, vo svojom účte Kalvetra.',
     discardConfirmAction: 'Zahodiť udalosť',
     types: {
       receive: 'Príjem zelenej kávy',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'Úplne prepísať z Kalvetra',
-      body: 'Zahodiť všetko na tomto zariadení a stiahnuť čerstvú kópiu z Kalvetra. Použite, keď je Kalvetra spoľahlivým zdrojom a lokálne údaje sú zastarané.',
+      body: 'Nahraďte zelenú kávu a plán praženia v tomto zariadení čerstvou kópiou z Kalvetra; praženia, profily kávy a degustácie zostávajú. Použite to, keď je Kalvetra zdrojom pravdy a lokálne údaje sú zastarané.',
       warning:
-        'Toto sa nedá vrátiť späť. Lokálne príjmy, lokálne vytvorené zrná a udalosti vo fronte sa odstránia.',
+        'Toto sa nedá vrátiť späť. Zelená káva v tomto zariadení (zrná, dodávatelia, umiestnenia, šarže a príjmy) a plán praženia sa odstránia spolu s ich udalosťami vo fronte. Praženia, profily kávy a degustácie zostávajú a ich udalosti vo fronte sa naďalej odosielajú.',
       confirmBody:
-        'Odstránime všetky lokálne uložené údaje o zelenej káve a nahradíme ich verziou z Kalvetra.',
+        'Odstránime údaje o zelenej káve a plán praženia uložené v tomto zariadení a nahradíme ich verziou z Kalvetra.',
       confirm: 'Prepísať lokálne údaje',
     },
     running: 'Pracuje sa na tom…',
@@ -88,5 +88,24 @@ export default {
   authCarousel: {
     label: 'Čo pridáva Kalvetra',
     slide: 'Snímka {n}',
+  },
+  syncErrors: {
+    title: 'Synchronizácia s cloudom zlyhala',
+    network:
+      'Kalvetra je nedostupná. Skontrolujte internetové pripojenie; Brovika to skúsi znova pri ďalšej synchronizácii.',
+    token: 'Kalvetra už toto pripojenie neprijíma. Pripojte sa znova s novým reťazcom pripojenia.',
+    server:
+      'Kalvetra odpovedala chybou (HTTP {status}). Brovika to skúsi znova pri ďalšej synchronizácii.',
+    unreadable: 'Kalvetra poslala odpoveď, ktorú Brovika nevie prečítať.',
+    reported:
+      'Kalvetra oznámila, že požiadavka zlyhala. Brovika to skúsi znova pri ďalšej synchronizácii.',
+    redirect:
+      'Kalvetra presmerovala požiadavku na inú adresu. Brovika presmerovania nenasleduje; skontrolujte hostiteľa v reťazci pripojenia.',
+    notConnected: 'Brovika nie je pripojená ku Kalvetra.',
+    storeRefused: 'Údaje z Kalvetra sa nepodarilo uložiť v tomto počítači.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} záznam z Kalvetra sa nepodarilo prečítať a nezobrazuje sa. | {n} záznamy z Kalvetra sa nepodarilo prečítať a nezobrazujú sa. | {n} záznamov z Kalvetra sa nepodarilo prečítať a nezobrazujú sa.',
   },
 } satisfies typeof enGB

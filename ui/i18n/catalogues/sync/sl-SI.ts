@@ -34,7 +34,7 @@ export default {
     discardHint: 'Odstrani ta dogodek iz čakalne vrste, ne da bi ga poslal.',
     discardConfirmTitle: 'Želite zavreči ta dogodek?',
     discardConfirmBody:
-      'Oblak te spremembe ne bo prejel. Lokalni podatki ostanejo, kot so. Če morate pozneje pospraviti, uporabite usklajevanje v nastavitvah.',
+      'Oblak te spremembe ne bo prejel. Podatki v tej napravi ostanejo taki, kot so. Če spremembo potrebuje tudi Kalvetra, jo naredite tam, v svojem računu Kalvetra.',
     discardConfirmAction: 'Zavrzi dogodek',
     types: {
       receive: 'Prevzem zelene kave',
@@ -54,11 +54,11 @@ export default {
     },
     overwrite: {
       title: 'V celoti prepiši iz Kalvetre',
-      body: 'Zavrzi vse v tej napravi in prenesi svežo kopijo iz Kalvetre. Uporabite, ko je Kalvetra verodostojen vir in so lokalni podatki zastareli.',
+      body: 'Zamenjajte zeleno kavo in urnik praženja v tej napravi s svežo kopijo iz Kalvetre; praženja, profili kave in degustacije ostanejo. Uporabite, ko je Kalvetra vir resnice in so lokalni podatki zastareli.',
       warning:
-        'Tega ni mogoče razveljaviti. Lokalni prevzemi, lokalno ustvarjena zrna in dogodki v čakalni vrsti bodo izbrisani.',
+        'Tega ni mogoče razveljaviti. Zelena kava v tej napravi (zrna, dobavitelji, lokacije, serije in prevzemi) in urnik praženja bodo izbrisani skupaj z njihovimi dogodki v čakalni vrsti. Praženja, profili kave in degustacije ostanejo, njihovi dogodki v čakalni vrsti pa se še vedno pošiljajo.',
       confirmBody:
-        'Izbrisali bomo vse lokalno shranjene podatke o zeleni kavi in jih nadomestili z različico iz Kalvetre.',
+        'Izbrisali bomo podatke o zeleni kavi in urnik praženja, shranjene v tej napravi, in jih nadomestili z različico iz Kalvetre.',
       confirm: 'Prepiši lokalne podatke',
     },
     running: 'Delamo na tem…',
@@ -89,5 +89,24 @@ export default {
   authCarousel: {
     label: 'Kaj doda Kalvetra',
     slide: 'Diapozitiv {n}',
+  },
+  syncErrors: {
+    title: 'Sinhronizacija z oblakom ni uspela',
+    network:
+      'Kalvetra ni dosegljiva. Preverite internetno povezavo; Brovika bo znova poskusila ob naslednji sinhronizaciji.',
+    token: 'Kalvetra te povezave ne sprejema več. Znova se povežite z novim nizom za povezavo.',
+    server:
+      'Kalvetra je odgovorila z napako (HTTP {status}). Brovika bo znova poskusila ob naslednji sinhronizaciji.',
+    unreadable: 'Kalvetra je poslala odgovor, ki ga Brovika ne more prebrati.',
+    reported:
+      'Kalvetra je sporočila, da zahteva ni uspela. Brovika bo znova poskusila ob naslednji sinhronizaciji.',
+    redirect:
+      'Kalvetra je zahtevo preusmerila na drug naslov. Brovika ne sledi preusmeritvam; preverite gostitelja v nizu za povezavo.',
+    notConnected: 'Brovika ni povezana s Kalvetra.',
+    storeRefused: 'Podatkov iz Kalvetra ni bilo mogoče shraniti v ta računalnik.',
+  },
+  tenantRecords: {
+    skipped:
+      '{n} zapis iz Kalvetra ni bil prebran in ni prikazan. | {n} zapisa iz Kalvetra nista bila prebrana in nista prikazana. | {n} zapisi iz Kalvetra niso bili prebrani in niso prikazani. | {n} zapisov iz Kalvetra ni bilo prebranih in niso prikazani.',
   },
 } satisfies typeof enGB

@@ -11,6 +11,7 @@ export default {
     empty: 'Keine Röstungen geplant. Fügen Sie eine hinzu oder synchronisieren Sie mit Kalvetra.',
     cloudActionFailed: 'Konnte nicht in der Cloud gespeichert werden',
     localActionFailed: 'Die Änderung konnte nicht gespeichert werden',
+    printFailed: 'Drucken fehlgeschlagen: {reason}',
     filters: {
       search: 'Charge oder Kaffee suchen',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Profil',
       showCompleted: 'Abgeschlossene zeigen',
       clear: 'Zurücksetzen',
-      count: '{n} Chargen',
+      count: '{n} Charge | {n} Chargen',
       noMatches: 'Keine Röstungen passen zu diesen Filtern.',
     },
     cols: {
@@ -152,6 +153,8 @@ export default {
       widthMm: 'mm B',
       heightMm: 'mm H',
       qr: 'QR-Code der Chargennummer',
+      lot: 'PARTIE',
+      location: 'LAGERORT',
     },
   },
   weighingList: {
@@ -178,6 +181,7 @@ export default {
       operator: 'Röster',
       jobCard: 'Auftragskarte',
       actual: 'Tatsächlich gewogen',
+      lot: 'Partie · Lagerort',
       time: 'Uhrzeit',
     },
     printJobCard: 'Auftragskarte drucken',
@@ -207,6 +211,8 @@ export default {
     time: 'Uhrzeit',
     date: 'Datum',
     weighed: 'Gewogen',
+    lot: 'Partie',
+    location: 'Lagerort',
   },
   roastLive: {
     noMachines: 'Noch keine Maschinen – fügen Sie eine in den Einstellungen hinzu',

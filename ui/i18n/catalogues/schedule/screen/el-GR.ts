@@ -12,6 +12,7 @@ export default {
       'Δεν υπάρχουν προγραμματισμένα καβουρδίσματα. Προσθέστε ένα ή συγχρονίστε με το Kalvetra.',
     cloudActionFailed: 'Δεν ήταν δυνατή η αποθήκευση στο cloud',
     localActionFailed: 'Δεν ήταν δυνατή η αποθήκευση της αλλαγής',
+    printFailed: 'Η εκτύπωση απέτυχε: {reason}',
     filters: {
       search: 'Αναζήτηση παρτίδας ή καφέ',
       scope: {
@@ -25,7 +26,7 @@ export default {
       profile: 'Προφίλ',
       showCompleted: 'Εμφάνιση ολοκληρωμένων',
       clear: 'Καθαρισμός',
-      count: '{n} παρτίδες',
+      count: '{n} παρτίδα | {n} παρτίδες',
       noMatches: 'Κανένα καβούρδισμα δεν ταιριάζει με αυτά τα φίλτρα.',
     },
     cols: {
@@ -155,6 +156,8 @@ export default {
       widthMm: 'mm Π',
       heightMm: 'mm Υ',
       qr: 'Κωδικός QR του αριθμού παρτίδας',
+      lot: 'ΠΑΡΤΙΔΑ',
+      location: 'ΘΕΣΗ',
     },
   },
   weighingList: {
@@ -181,6 +184,7 @@ export default {
       operator: 'Χειριστής',
       jobCard: 'Κάρτα εργασίας',
       actual: 'Πραγματικό βάρος',
+      lot: 'Παρτίδα · θέση',
       time: 'Ώρα',
     },
     printJobCard: 'Εκτύπωση κάρτας εργασίας',
@@ -212,6 +216,8 @@ export default {
     time: 'Ώρα',
     date: 'Ημερομηνία',
     weighed: 'Ζυγίστηκε',
+    lot: 'Παρτίδα',
+    location: 'Θέση',
   },
   roastLive: {
     noMachines: 'Δεν υπάρχουν ακόμη μηχανές — προσθέστε μία στις Προτιμήσεις',

@@ -11,6 +11,7 @@ export default {
     empty: 'No roasts scheduled. Add one or sync from Kalvetra.',
     cloudActionFailed: 'Could not save to the cloud',
     localActionFailed: 'Could not save the change',
+    printFailed: 'Printing failed: {reason}',
     filters: {
       search: 'Search batch or coffee',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Profile',
       showCompleted: 'Show completed',
       clear: 'Clear',
-      count: '{n} batches',
+      count: '{n} batch | {n} batches',
       noMatches: 'No roasts match these filters.',
     },
     cols: {
@@ -152,6 +153,8 @@ export default {
       widthMm: 'mm W',
       heightMm: 'mm H',
       qr: 'QR code of the batch label',
+      lot: 'LOT',
+      location: 'LOCATION',
     },
   },
   weighingList: {
@@ -178,6 +181,7 @@ export default {
       operator: 'Operator',
       jobCard: 'Job card',
       actual: 'Actual weighed',
+      lot: 'Lot · location',
       time: 'Time',
     },
     printJobCard: 'Print job card',
@@ -207,6 +211,8 @@ export default {
     time: 'Time',
     date: 'Date',
     weighed: 'Weighed',
+    lot: 'Lot',
+    location: 'Location',
   },
   roastLive: {
     noMachines: 'No machines yet — add one in Preferences',

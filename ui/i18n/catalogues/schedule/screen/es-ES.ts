@@ -11,6 +11,7 @@ export default {
     empty: 'No hay tuestes programados. Añade uno o sincroniza con Kalvetra.',
     cloudActionFailed: 'No se pudo guardar en la nube',
     localActionFailed: 'No se pudo guardar el cambio',
+    printFailed: 'No se pudo imprimir: {reason}',
     filters: {
       search: 'Buscar lote o café',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Perfil',
       showCompleted: 'Mostrar completados',
       clear: 'Borrar',
-      count: '{n} lotes',
+      count: '{n} lote | {n} lotes',
       noMatches: 'Ningún tueste coincide con estos filtros.',
     },
     cols: {
@@ -152,6 +153,8 @@ export default {
       widthMm: 'mm an.',
       heightMm: 'mm al.',
       qr: 'Código QR del número de lote',
+      lot: 'LOTE',
+      location: 'UBICACIÓN',
     },
   },
   weighingList: {
@@ -178,6 +181,7 @@ export default {
       operator: 'Operador',
       jobCard: 'Ficha de trabajo',
       actual: 'Peso real',
+      lot: 'Lote · ubicación',
       time: 'Hora',
     },
     printJobCard: 'Imprimir ficha de trabajo',
@@ -207,6 +211,8 @@ export default {
     time: 'Hora',
     date: 'Fecha',
     weighed: 'Pesado',
+    lot: 'Lote',
+    location: 'Ubicación',
   },
   roastLive: {
     noMachines: 'Aún no hay máquinas: añade una en Preferencias',

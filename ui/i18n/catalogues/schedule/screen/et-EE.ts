@@ -11,6 +11,7 @@ export default {
     empty: 'Röstimisi pole planeeritud. Lisa üks või sünkrooni Kalvetraga.',
     cloudActionFailed: 'Pilve salvestamine ebaõnnestus',
     localActionFailed: 'Muudatuse salvestamine ebaõnnestus',
+    printFailed: 'Printimine ebaõnnestus: {reason}',
     filters: {
       search: 'Otsi partiid või kohvi',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Profiil',
       showCompleted: 'Näita lõpetatuid',
       clear: 'Tühjenda',
-      count: '{n} partiid',
+      count: '{n} partii | {n} partiid',
       noMatches: 'Ükski röstimine ei vasta neile filtritele.',
     },
     cols: {
@@ -151,6 +152,8 @@ export default {
       widthMm: 'mm L',
       heightMm: 'mm K',
       qr: 'Partiinumbri QR-kood',
+      lot: 'PARTII',
+      location: 'ASUKOHT',
     },
   },
   weighingList: {
@@ -177,6 +180,7 @@ export default {
       operator: 'Röstija',
       jobCard: 'Töökaart',
       actual: 'Tegelik kaal',
+      lot: 'Partii · asukoht',
       time: 'Aeg',
     },
     printJobCard: 'Prindi töökaart',
@@ -206,6 +210,8 @@ export default {
     time: 'Aeg',
     date: 'Kuupäev',
     weighed: 'Kaalutud',
+    lot: 'Partii',
+    location: 'Asukoht',
   },
   roastLive: {
     noMachines: 'Masinaid veel pole – lisa üks eelistustes',

@@ -11,6 +11,7 @@ export default {
     empty: 'Ei suunniteltuja paahtoja. Lisää paahto tai synkronoi Kalvetran kanssa.',
     cloudActionFailed: 'Tallennus pilveen epäonnistui',
     localActionFailed: 'Muutoksen tallennus epäonnistui',
+    printFailed: 'Tulostus epäonnistui: {reason}',
     filters: {
       search: 'Hae erää tai kahvia',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Profiili',
       showCompleted: 'Näytä valmiit',
       clear: 'Tyhjennä',
-      count: '{n} erää',
+      count: '{n} erä | {n} erää',
       noMatches: 'Mikään paahto ei vastaa suodattimia.',
     },
     cols: {
@@ -152,6 +153,8 @@ export default {
       widthMm: 'mm L',
       heightMm: 'mm K',
       qr: 'Erätunnuksen QR-koodi',
+      lot: 'ERÄ',
+      location: 'SIJAINTI',
     },
   },
   weighingList: {
@@ -178,6 +181,7 @@ export default {
       operator: 'Paahtaja',
       jobCard: 'Työkortti',
       actual: 'Punnittu paino',
+      lot: 'Erä · sijainti',
       time: 'Aika',
     },
     printJobCard: 'Tulosta työkortti',
@@ -208,6 +212,8 @@ export default {
     time: 'Aika',
     date: 'Päivä',
     weighed: 'Punnittu',
+    lot: 'Erä',
+    location: 'Sijainti',
   },
   roastLive: {
     noMachines: 'Ei vielä koneita – lisää kone asetuksissa',

@@ -11,6 +11,7 @@ export default {
     empty: 'Aucune torréfaction planifiée. Ajoutez-en une ou synchronisez avec Kalvetra.',
     cloudActionFailed: 'Impossible d’enregistrer dans le cloud',
     localActionFailed: 'Impossible d’enregistrer la modification',
+    printFailed: 'L’impression a échoué : {reason}',
     filters: {
       search: 'Rechercher un lot ou un café',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Profil',
       showCompleted: 'Afficher les terminés',
       clear: 'Effacer',
-      count: '{n} lots',
+      count: '{n} lot | {n} lots',
       noMatches: 'Aucune torréfaction ne correspond à ces filtres.',
     },
     cols: {
@@ -152,6 +153,8 @@ export default {
       widthMm: 'mm L',
       heightMm: 'mm H',
       qr: 'QR code du numéro de lot',
+      lot: 'LOT',
+      location: 'EMPLACEMENT',
     },
   },
   weighingList: {
@@ -178,6 +181,7 @@ export default {
       operator: 'Opérateur',
       jobCard: 'Fiche de travail',
       actual: 'Poids réel',
+      lot: 'Lot · emplacement',
       time: 'Heure',
     },
     printJobCard: 'Imprimer la fiche de travail',
@@ -209,6 +213,8 @@ export default {
     time: 'Heure',
     date: 'Date',
     weighed: 'Pesé',
+    lot: 'Lot',
+    location: 'Emplacement',
   },
   roastLive: {
     noMachines: 'Pas encore de machine — ajoutez-en une dans les Préférences',

@@ -11,6 +11,7 @@ export default {
     empty: 'Nessuna tostatura programmata. Aggiungine una o sincronizza con Kalvetra.',
     cloudActionFailed: 'Impossibile salvare nel cloud',
     localActionFailed: 'Impossibile salvare la modifica',
+    printFailed: 'Stampa non riuscita: {reason}',
     filters: {
       search: 'Cerca lotto o caffè',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Profilo',
       showCompleted: 'Mostra completate',
       clear: 'Azzera',
-      count: '{n} lotti',
+      count: '{n} lotto | {n} lotti',
       noMatches: 'Nessuna tostatura corrisponde a questi filtri.',
     },
     cols: {
@@ -152,6 +153,8 @@ export default {
       widthMm: 'mm L',
       heightMm: 'mm A',
       qr: 'Codice QR del numero di lotto',
+      lot: 'LOTTO',
+      location: 'UBICAZIONE',
     },
   },
   weighingList: {
@@ -178,6 +181,7 @@ export default {
       operator: 'Operatore',
       jobCard: 'Scheda di lavoro',
       actual: 'Peso effettivo',
+      lot: 'Lotto · ubicazione',
       time: 'Ora',
     },
     printJobCard: 'Stampa scheda di lavoro',
@@ -209,6 +213,8 @@ export default {
     time: 'Ora',
     date: 'Data',
     weighed: 'Pesato',
+    lot: 'Lotto',
+    location: 'Ubicazione',
   },
   roastLive: {
     noMachines: 'Ancora nessuna macchina: aggiungine una nelle Preferenze',

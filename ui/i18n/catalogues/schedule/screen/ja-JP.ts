@@ -11,6 +11,7 @@ export default {
     empty: '予定された焙煎はありません。追加するか Kalvetra と同期してください。',
     cloudActionFailed: 'クラウドに保存できませんでした',
     localActionFailed: '変更を保存できませんでした',
+    printFailed: '印刷できませんでした: {reason}',
     filters: {
       search: 'バッチまたはコーヒーを検索',
       scope: {
@@ -151,6 +152,8 @@ export default {
       widthMm: '幅 mm',
       heightMm: '高さ mm',
       qr: 'バッチ番号の QR コード',
+      lot: 'ロット',
+      location: '保管場所',
     },
   },
   weighingList: {
@@ -177,6 +180,7 @@ export default {
       operator: 'オペレーター',
       jobCard: 'ジョブカード',
       actual: '実測重量',
+      lot: 'ロット · 保管場所',
       time: '時刻',
     },
     printJobCard: 'ジョブカードを印刷',
@@ -206,6 +210,8 @@ export default {
     time: '時刻',
     date: '日付',
     weighed: '計量済み',
+    lot: 'ロット',
+    location: '保管場所',
   },
   roastLive: {
     noMachines: '焙煎機がまだありません — 設定で追加してください',

@@ -11,6 +11,7 @@ export default {
     empty: 'Suplanuotų skrudinimų nėra. Pridėkite vieną arba sinchronizuokite su Kalvetra.',
     cloudActionFailed: 'Nepavyko išsaugoti debesyje',
     localActionFailed: 'Nepavyko išsaugoti pakeitimo',
+    printFailed: 'Spausdinti nepavyko: {reason}',
     filters: {
       search: 'Ieškoti partijos ar kavos',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Profilis',
       showCompleted: 'Rodyti užbaigtus',
       clear: 'Išvalyti',
-      count: 'Partijų: {n}',
+      count: '{n} partija | {n} partijos | {n} partijų',
       noMatches: 'Jokie skrudinimai neatitinka šių filtrų.',
     },
     cols: {
@@ -153,6 +154,8 @@ export default {
       widthMm: 'mm P',
       heightMm: 'mm A',
       qr: 'Partijos numerio QR kodas',
+      lot: 'PARTIJA',
+      location: 'VIETA',
     },
   },
   weighingList: {
@@ -179,6 +182,7 @@ export default {
       operator: 'Operatorius',
       jobCard: 'Darbo kortelė',
       actual: 'Faktiškai pasverta',
+      lot: 'Partija · vieta',
       time: 'Laikas',
     },
     printJobCard: 'Spausdinti darbo kortelę',
@@ -210,6 +214,8 @@ export default {
     time: 'Laikas',
     date: 'Data',
     weighed: 'Pasverta',
+    lot: 'Partija',
+    location: 'Vieta',
   },
   roastLive: {
     noMachines: 'Įrenginių dar nėra — pridėkite nustatymuose',

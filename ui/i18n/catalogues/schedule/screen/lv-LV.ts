@@ -11,6 +11,7 @@ export default {
     empty: 'Nav ieplānotu grauzdējumu. Pievienojiet kādu vai sinhronizējiet ar Kalvetra.',
     cloudActionFailed: 'Neizdevās saglabāt mākonī',
     localActionFailed: 'Neizdevās saglabāt izmaiņas',
+    printFailed: 'Drukāšana neizdevās: {reason}',
     filters: {
       search: 'Meklēt partiju vai kafiju',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Profils',
       showCompleted: 'Rādīt pabeigtos',
       clear: 'Notīrīt',
-      count: '{n} partijas',
+      count: '{n} partiju | {n} partija | {n} partijas',
       noMatches: 'Neviens grauzdējums neatbilst šiem filtriem.',
     },
     cols: {
@@ -152,6 +153,8 @@ export default {
       widthMm: 'mm P',
       heightMm: 'mm A',
       qr: 'Partijas numura QR kods',
+      lot: 'PARTIJA',
+      location: 'VIETA',
     },
   },
   weighingList: {
@@ -178,6 +181,7 @@ export default {
       operator: 'Operators',
       jobCard: 'Darba karte',
       actual: 'Faktiski nosvērts',
+      lot: 'Partija · vieta',
       time: 'Laiks',
     },
     printJobCard: 'Drukāt darba karti',
@@ -209,6 +213,8 @@ export default {
     time: 'Laiks',
     date: 'Datums',
     weighed: 'Nosvērts',
+    lot: 'Partija',
+    location: 'Vieta',
   },
   roastLive: {
     noMachines: 'Vēl nav iekārtu — pievienojiet kādu iestatījumos',

@@ -11,6 +11,7 @@ export default {
     empty: 'Geen brandingen gepland. Voeg er een toe of synchroniseer met Kalvetra.',
     cloudActionFailed: 'Kon niet in de cloud opslaan',
     localActionFailed: 'Kon de wijziging niet opslaan',
+    printFailed: 'Afdrukken mislukt: {reason}',
     filters: {
       search: 'Zoek batch of koffie',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Profiel',
       showCompleted: 'Voltooide tonen',
       clear: 'Wissen',
-      count: '{n} batches',
+      count: '{n} batch | {n} batches',
       noMatches: 'Geen brandingen voldoen aan deze filters.',
     },
     cols: {
@@ -153,6 +154,8 @@ export default {
       widthMm: 'mm B',
       heightMm: 'mm H',
       qr: 'QR-code van het batchnummer',
+      lot: 'PARTIJ',
+      location: 'LOCATIE',
     },
   },
   weighingList: {
@@ -179,6 +182,7 @@ export default {
       operator: 'Operator',
       jobCard: 'Werkkaart',
       actual: 'Werkelijk gewogen',
+      lot: 'Partij · locatie',
       time: 'Tijd',
     },
     printJobCard: 'Werkkaart afdrukken',
@@ -210,6 +214,8 @@ export default {
     time: 'Tijd',
     date: 'Datum',
     weighed: 'Gewogen',
+    lot: 'Partij',
+    location: 'Locatie',
   },
   roastLive: {
     noMachines: 'Nog geen machines — voeg er een toe in Voorkeuren',

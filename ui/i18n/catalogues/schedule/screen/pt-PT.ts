@@ -11,6 +11,7 @@ export default {
     empty: 'Sem torras planeadas. Adicione uma ou sincronize com o Kalvetra.',
     cloudActionFailed: 'Não foi possível guardar na nuvem',
     localActionFailed: 'Não foi possível guardar a alteração',
+    printFailed: 'Falha ao imprimir: {reason}',
     filters: {
       search: 'Procurar lote ou café',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Perfil',
       showCompleted: 'Mostrar concluídos',
       clear: 'Limpar',
-      count: '{n} lotes',
+      count: '{n} lote | {n} lotes',
       noMatches: 'Nenhuma torra corresponde a estes filtros.',
     },
     cols: {
@@ -152,6 +153,8 @@ export default {
       widthMm: 'mm L',
       heightMm: 'mm A',
       qr: 'Código QR do número de lote',
+      lot: 'LOTE',
+      location: 'LOCALIZAÇÃO',
     },
   },
   weighingList: {
@@ -178,6 +181,7 @@ export default {
       operator: 'Operador',
       jobCard: 'Ficha de trabalho',
       actual: 'Peso real',
+      lot: 'Lote · localização',
       time: 'Hora',
     },
     printJobCard: 'Imprimir ficha de trabalho',
@@ -208,6 +212,8 @@ export default {
     time: 'Hora',
     date: 'Data',
     weighed: 'Pesado',
+    lot: 'Lote',
+    location: 'Localização',
   },
   roastLive: {
     noMachines: 'Ainda sem máquinas — adicione uma nas Preferências',

@@ -11,6 +11,7 @@ export default {
     empty: 'Nie sú naplánované žiadne praženia. Pridajte jedno alebo synchronizujte s Kalvetrou.',
     cloudActionFailed: 'Nepodarilo sa uložiť do cloudu',
     localActionFailed: 'Zmenu sa nepodarilo uložiť',
+    printFailed: 'Tlač zlyhala: {reason}',
     filters: {
       search: 'Hľadať šaržu alebo kávu',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Profil',
       showCompleted: 'Zobraziť dokončené',
       clear: 'Vymazať',
-      count: 'Šarže: {n}',
+      count: '{n} šarža | {n} šarže | {n} šarží',
       noMatches: 'Filtrom nezodpovedá žiadne praženie.',
     },
     cols: {
@@ -152,6 +153,8 @@ export default {
       widthMm: 'mm Š',
       heightMm: 'mm V',
       qr: 'QR kód čísla šarže',
+      lot: 'ŠARŽA',
+      location: 'UMIESTNENIE',
     },
   },
   weighingList: {
@@ -178,6 +181,7 @@ export default {
       operator: 'Operátor',
       jobCard: 'Pracovná karta',
       actual: 'Skutočne odvážené',
+      lot: 'Šarža · umiestnenie',
       time: 'Čas',
     },
     printJobCard: 'Tlačiť pracovnú kartu',
@@ -208,6 +212,8 @@ export default {
     time: 'Čas',
     date: 'Dátum',
     weighed: 'Odvážené',
+    lot: 'Šarža',
+    location: 'Umiestnenie',
   },
   roastLive: {
     noMachines: 'Zatiaľ žiadne stroje — pridajte stroj v Predvoľbách',

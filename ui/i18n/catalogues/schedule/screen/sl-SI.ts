@@ -11,6 +11,7 @@ export default {
     empty: 'Ni načrtovanih praženj. Dodajte eno ali sinhronizirajte s Kalvetro.',
     cloudActionFailed: 'Shranjevanje v oblak ni uspelo',
     localActionFailed: 'Spremembe ni bilo mogoče shraniti',
+    printFailed: 'Tiskanje ni uspelo: {reason}',
     filters: {
       search: 'Iskanje serije ali kave',
       scope: {
@@ -24,7 +25,7 @@ export default {
       profile: 'Profil',
       showCompleted: 'Pokaži zaključene',
       clear: 'Počisti',
-      count: 'Serij: {n}',
+      count: '{n} serija | {n} seriji | {n} serije | {n} serij',
       noMatches: 'Nobeno praženje ne ustreza tem filtrom.',
     },
     cols: {
@@ -151,6 +152,8 @@ export default {
       widthMm: 'mm Š',
       heightMm: 'mm V',
       qr: 'QR koda številke serije',
+      lot: 'PARTIJA',
+      location: 'LOKACIJA',
     },
   },
   weighingList: {
@@ -177,6 +180,7 @@ export default {
       operator: 'Operater',
       jobCard: 'Delovna kartica',
       actual: 'Dejansko stehtano',
+      lot: 'Partija · lokacija',
       time: 'Čas',
     },
     printJobCard: 'Natisni delovno kartico',
@@ -207,6 +211,8 @@ export default {
     time: 'Čas',
     date: 'Datum',
     weighed: 'Stehtano',
+    lot: 'Partija',
+    location: 'Lokacija',
   },
   roastLive: {
     noMachines: 'Še ni strojev — dodajte ga v nastavitvah',

@@ -1,0 +1,226 @@
+// Does the web process keep anything of a roast once it is stored? A plant roasts 20 to 40
+// batches a day without restarting the program, so what one roast leaves behind adds up. The
+// program runs under the end-to-end harness; the simulator reads every READ_MS as the primary
+// session throughout, and ROASTS weighed-out batches are roasted in a row through the cockpit as
+// a roaster does: Start on the waiting screen, CHARGE, dry end, first crack and DROP clicked on the
+// event buttons ROAST_SECONDS apart in all, the roasted weight typed into the DROP dialog and
+// Save clicked, then back on the waiting screen.
+//
+// After each roast the web process's memory is read from /proc: RSS, its private part and PSS.
+// WebKit offers the page no way to ask for a collection (JavaScriptCore's $vm is not exposed to
+// web pages, even with JSC_useDollarVM), so, as bench/live/samples.mjs does, the program's engine
+// collects continuously (JSC_collectContinuously): its heap follows what is reachable, and each
+// reading, taken after SETTLE seconds of quiet on the waiting screen, shows what the page still
+// holds. COLLECT=settle leaves the collector as it ships and only waits. The floor is the reading
+// after the first roast: a started program with one roast behind it. The figure to watch is the
+// tenth against the second: within 10 %.
+//
+//   node bench/roasts-memory/run.mjs   (from the repository; e2e/node_modules must be installed)
+//
+// ROASTS (10), READ_MS (50), ROAST_SECONDS (30) and SETTLE (5) set the run; BROVIKA_BINARY
+// overrides build/src/brovika. Writes bench/out/roasts-memory.json.
+import fs from 'node:fs'
+import path from 'node:path'
+import { weighedOutBatch } from '../../e2e/support/batches.mjs'
+import {
+  APP_URL,
+  descendants,
+  makeRunDir,
+  openApp,
+  removeRunDir,
+  startWorker,
+} from '../../e2e/support/harness.mjs'
+import { enterOffline, goTo, inPage, settled, until } from '../../e2e/support/screens.mjs'
+import { loadAverage, loadLine, outDir } from '../support/bare_window.mjs'
+
+const ROASTS = Number(process.env.ROASTS || 10)
+const READ_MS = Number(process.env.READ_MS || 50)
+const ROAST_SECONDS = Number(process.env.ROAST_SECONDS || 30)
+const SETTLE = Number(process.env.SETTLE || 5)
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
+
+// KiB from the web process's smaps_rollup (comm is cut to 15 characters: "WebKitWebProces").
+function webMemory(pid) {
+  const web = descendants(pid).filter((p) => {
+    try {
+      return fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')
+    } catch {
+      return false
+    }
+  })
+  if (web.length !== 1) throw new Error(`expected one web process, found ${web.length}`)
+  const rollup = fs.readFileSync(`/proc/${web[0]}/smaps_rollup`, 'utf8')
+  const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(rollup)?.[1] ?? 0)
+  return {
+    rssKiB: field('Rss'),
+    privateKiB: field('Private_Clean') + field('Private_Dirty'),
+    pssKiB: field('Pss'),
+  }
+}
+
+const CONTINUOUS = (process.env.COLLECT || 'continuous') === 'continuous'
+
+async function collected(app, pid) {
+  // Timers, the chart's last redraw of the roast and the collector's sweep run out first.
+  await sleep(SETTLE * 1000)
+  await inPage(app, 'return new Promise((r) => requestAnimationFrame(() => r(null)))')
+  return webMemory(pid)
+}
+
+// Weak references to what this roast's cockpit made: once the roast is stored and the cockpit
+// gone, a collection should take each of them; one still there is held by something.
+const MARK = `const host = document.querySelector('.chart-box [_echarts_instance_]')
+  return (host ? e2e.chartOf(host) : Promise.resolve(null)).then((chart) => {
+    window.__roastMarks = {
+      cockpit: new WeakRef(document.querySelector('.cockpit')),
+      chart: chart && new WeakRef(chart),
+      samples: new WeakRef(e2e.useLiveRoast().samples.value),
+      control: new WeakRef(document.createElement('div')),
+    }
+    return null
+  })`
+// The control, held by nothing, shows whether the collector has run since: without that, what
+// is still there says nothing.
+const HELD = `const marks = window.__roastMarks
+  return Object.keys(marks).filter((k) => marks[k]?.deref() !== undefined)`
+
+function heldText(held) {
+  if (held.includes('control'))
+    return 'the collector has not run since: nothing to say of what is held'
+  return held.length
+    ? `still held: its ${held.join(', ')}`
+    : 'its cockpit, chart and samples collected'
+}
+
+async function clickEvent(app, type) {
+  await app.click(`.cockpit-events [data-event=${type}]`)
+  await until(
+    app,
+    `${type} recorded`,
+    'return e2e.useRoastSession().events.value.some((e) => e.type === arguments[0])',
+    type,
+  )
+}
+
+async function oneRoast(app, number) {
+  await app.click('[data-test=start-now]')
+  await app.shown('[data-test=live-roast-screen]')
+  await until(
+    app,
+    'the cockpit',
+    "return !!document.querySelector('.cockpit-events [data-event=charge]')",
+  )
+  // Marked by hand: the detector would place the events where the simulator's curve says.
+  await inPage(
+    app,
+    `const toggle = document.querySelector('[data-test=auto-detect-toggle]')
+     if (toggle.classList.contains('on')) toggle.click()`,
+  )
+  await until(
+    app,
+    'manual marking',
+    "return !document.querySelector('[data-test=auto-detect-toggle]').classList.contains('on')",
+  )
+  await clickEvent(app, 'charge')
+  const step = (ROAST_SECONDS * 1000) / 3
+  for (const type of ['dryEnd', 'firstCrackStart', 'drop']) {
+    await sleep(step)
+    await clickEvent(app, type)
+  }
+  await app.shown('[data-test=drop-dialog-card]')
+  await settled(app)
+  await inPage(app, MARK)
+  await app.typeInto('[data-test=drop-roasted] input', '10.2')
+  await app.click('[data-test=drop-save]')
+  await app.shown('[data-test=live-waiting]')
+  const stored = await app.call('roasts_list')
+  if (stored.length !== number) throw new Error(`${stored.length} roasts stored after ${number}`)
+}
+
+const worker = await startWorker({
+  env: CONTINUOUS ? { JSC_collectContinuously: 'true' } : {},
+})
+const dir = await makeRunDir()
+let app
+const readings = []
+try {
+  app = await openApp(worker, dir, { timeouts: { pageLoad: 30000, script: 120000, implicit: 0 } })
+  await enterOffline(app)
+  for (let i = 1; i <= ROASTS; i++) await weighedOutBatch(app, `M-${String(i).padStart(2, '0')}`)
+  // A fresh page reads the batches afresh.
+  await app.driver.get(APP_URL)
+  await app.shown('[data-test=page-title]')
+  const pid = await app.pid()
+
+  const presets = await app.call('hardware_presets')
+  await inPage(app, 'return e2e.useHardware().start(arguments[0]).then(() => null)', {
+    ...presets[0],
+    id: 'bench-simulator',
+    readIntervalMs: READ_MS,
+  })
+  await until(app, 'samples arrive', 'return e2e.useHardware().isStreaming.value')
+  await goTo(app, 'live')
+  await app.shown('[data-test=live-waiting]')
+  const before = await collected(app, pid)
+  console.log(
+    `before the first roast: RSS ${mib(before.rssKiB)}  private ${mib(before.privateKiB)}  PSS ${mib(before.pssKiB)} MiB`,
+  )
+
+  for (let i = 1; i <= ROASTS; i++) {
+    await oneRoast(app, i)
+    const m = await collected(app, pid)
+    const held = await inPage(app, HELD)
+    readings.push({ roast: i, load: loadAverage()[0], held, ...m })
+    console.log(
+      `after roast ${String(i).padStart(2)}: RSS ${mib(m.rssKiB)}  private ${mib(m.privateKiB)}  PSS ${mib(m.pssKiB)} MiB` +
+        `  ${heldText(held)}  (load ${readings.at(-1).load.toFixed(2)})`,
+    )
+  }
+  await inPage(app, 'return e2e.useHardware().stop().then(() => null)')
+
+  const [first, second, last] = [readings[0], readings[1], readings.at(-1)]
+  const growth = (k) => ((last[k] - second[k]) / second[k]) * 100
+  const perRoast = (k) => (last[k] - second[k]) / (readings.length - 2) / 1024
+  console.log(
+    `${ROASTS} roasts of ${ROAST_SECONDS} s at a read every ${READ_MS} ms; ${loadLine()} at the end`,
+  )
+  console.log(
+    CONTINUOUS
+      ? `  the engine collecting continuously; each reading after ${SETTLE} s of quiet`
+      : `  the collector as it ships, no collection asked for: each reading after ${SETTLE} s of quiet`,
+  )
+  for (const [label, k] of [
+    ['RSS', 'rssKiB'],
+    ['private', 'privateKiB'],
+    ['PSS', 'pssKiB'],
+  ])
+    console.log(
+      `  ${label.padEnd(8)} floor (after roast 1) ${mib(first[k])}  after roast 2 ${mib(second[k])}  after roast ${ROASTS} ${mib(last[k])} MiB:` +
+        ` ${growth(k) >= 0 ? '+' : ''}${growth(k).toFixed(1)} % (${perRoast(k).toFixed(2)} MiB a roast)`,
+    )
+  fs.mkdirSync(outDir, { recursive: true })
+  fs.writeFileSync(
+    path.join(outDir, 'roasts-memory.json'),
+    `${JSON.stringify(
+      {
+        roasts: ROASTS,
+        readMs: READ_MS,
+        roastSeconds: ROAST_SECONDS,
+        continuous: CONTINUOUS,
+        before,
+        readings,
+      },
+      null,
+      2,
+    )}\n`,
+  )
+} finally {
+  await app?.dispose()
+  await worker.stop()
+  await removeRunDir(dir)
+}
+
+function mib(kib) {
+  return (kib / 1024).toFixed(1).padStart(6)
+}

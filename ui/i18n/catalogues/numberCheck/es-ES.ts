@@ -1,0 +1,23 @@
+// The number fields' refusals and the weigh-out check: Spanish (Spain).
+import type enGB from './en-GB'
+
+export default {
+  numberCheck: {
+    notNumber: 'No es un número: escríbelo como {example}',
+    whole: 'Introduce un número entero',
+    above: 'Debe ser mayor que {min}',
+    atLeast: 'Debe ser al menos {min}',
+    atMost: 'Debe ser como máximo {max}',
+    minOverMax: 'El mínimo ({min}) es mayor que el máximo ({max})',
+    year: 'Introduce el año con cuatro cifras, por ejemplo 2025',
+    roastedAboveZero: 'El peso tostado debe ser mayor que 0',
+    greenAboveZero: 'La merma de tueste requiere un peso de verde mayor que 0',
+    roastedOverGreen: 'El peso tostado no puede superar el peso de verde de entrada ({green})',
+    overStock: '{entered} kg es más de lo que contiene el lote ({stock} kg)',
+    farOffTarget: '{entered} kg se desvía más de un {share} % del objetivo de {target} kg',
+    confirmTitle: 'Comprueba el peso',
+    confirmAnyway: '¿Marcar igualmente la tanda como pesada con {entered} kg?',
+    correct: 'Corregir',
+    confirm: 'Confirmar',
+  },
+} satisfies typeof enGB

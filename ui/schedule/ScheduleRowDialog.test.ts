@@ -1,0 +1,145 @@
+// The row dialog's weights: a weigh-out that cannot be meant is asked about with both numbers, a
+// roasted weight that gives no loss from 0 to 100 % is refused beside its field.
+import { flushPromises } from '@vue/test-utils'
+import { afterEach, describe, expect, it } from 'vitest'
+import { defineComponent, h, onMounted, ref } from 'vue'
+import { createFakeInventory } from '../testing/fakeInventory'
+import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
+import ScheduleRowDialog from './ScheduleRowDialog.vue'
+import type { ScheduleItem } from './useSchedule'
+
+// A batch of 10 kg made here from a lot that holds 60 kg: 50 kg left once the batch has taken its
+// own 10 kg, which is still the batch's to weigh out.
+const LOT_ID = 31
+const PLANNED: ScheduleItem = {
+  num: -1001,
+  green: 'Kenya Kiambu',
+  weight: '10.0 kg',
+  date: '2026-05-14',
+  time: '08:00',
+  status: 'planned',
+  weightState: 'pending',
+  dry_inventory_id: LOT_ID,
+}
+const ROASTED: ScheduleItem = { ...PLANNED, status: 'roasted', actualGreenKg: 12 }
+
+type Emitted = [string, unknown[]][]
+
+async function openDialog(schedule: ScheduleItem) {
+  const db = createFakeInventory()
+  db.addRow('dry_inventory', { id: LOT_ID, data: { weight_balance: 50_000 } })
+  const emitted: Emitted = []
+  const Parent = defineComponent(() => {
+    const open = ref(false)
+    onMounted(() => (open.value = true))
+    const record =
+      (name: string) =>
+      (...args: unknown[]) =>
+        emitted.push([name, args])
+    return () =>
+      h(ScheduleRowDialog, {
+        modelValue: open.value,
+        schedule,
+        'onUpdate:modelValue': (value: boolean) => (open.value = value),
+        onWeighed: record('weighed'),
+        onWeighInRoasted: record('weighInRoasted'),
+      })
+  })
+  await mountWithPage(Parent, {
+    shell: { commands: db.commands },
+    mirror: { 'connection.mode': 'offline' },
+  })
+  await flushPromises()
+  return emitted
+}
+
+async function type(test: string, text: string): Promise<void> {
+  const input = $(`[data-test=${test}] input`) as HTMLInputElement
+  input.value = text
+  input.dispatchEvent(new Event('input'))
+  await flushPromises()
+}
+
+async function click(button: HTMLButtonElement): Promise<void> {
+  button.click()
+  await flushPromises()
+}
+
+const messages = (test: string) =>
+  $(`[data-test=${test}]`).closest('.v-input')?.querySelector('.v-messages')?.textContent.trim() ??
+  ''
+const confirmDialog = () => document.querySelector('[data-test=confirm-dialog]')
+
+afterEach(() => {
+  unmountAll()
+})
+
+describe('weighing out', () => {
+  it.each([
+    {
+      typed: '999',
+      says: '999 kg is more than the lot holds (60 kg)',
+    },
+    {
+      typed: '30',
+      says: '30 kg is more than 25% off the target of 10 kg',
+    },
+  ])('$typed kg for a 10 kg batch from 60 kg is asked about first', async (c) => {
+    const emitted = await openDialog(PLANNED)
+    await type('actual-kg', c.typed)
+    expect(messages('actual-kg')).toBe(c.says)
+
+    await click(buttonNamed('Mark Weighed'))
+    expect(confirmDialog()?.textContent).toContain(c.says)
+    expect(confirmDialog()?.textContent).toContain(
+      `Mark the batch weighed out at ${c.typed} kg anyway?`,
+    )
+    // a second activation while it asks changes nothing
+    await click(buttonNamed('Mark Weighed'))
+    await click(buttonNamed('Correct it'))
+    expect(emitted).toEqual([])
+
+    await click(buttonNamed('Mark Weighed'))
+    await click(buttonNamed('Confirm'))
+    expect(emitted).toEqual([['weighed', [PLANNED, Number(c.typed)]]])
+  })
+
+  it('keeps a weight within a quarter of the target without asking', async () => {
+    const emitted = await openDialog(PLANNED)
+    await type('actual-kg', '12.5')
+    await click(buttonNamed('Mark Weighed'))
+    expect(confirmDialog()).toBeNull()
+    expect(emitted).toEqual([['weighed', [PLANNED, 12.5]]])
+  })
+
+  it.each([
+    { typed: '12,5', says: 'Not a number: write it like 12.5' },
+    { typed: '0', says: 'Must be above 0' },
+    { typed: '-3', says: 'Must be above 0' },
+  ])('refuses "$typed" beside the field and keeps it shown', async (c) => {
+    const emitted = await openDialog(PLANNED)
+    await type('actual-kg', c.typed)
+    expect(messages('actual-kg')).toBe(c.says)
+    expect(($('[data-test=actual-kg] input') as HTMLInputElement).value).toBe(c.typed)
+    expect(buttonNamed('Mark Weighed').disabled).toBe(true)
+    await click(buttonNamed('Mark Weighed'))
+    expect(emitted).toEqual([])
+  })
+})
+
+describe('weighing in', () => {
+  it.each([
+    { typed: '10.2', says: '15.0% roast loss', canFinish: true },
+    { typed: '12.1', says: 'Roasted weight cannot exceed the green weight in.', canFinish: false },
+    { typed: '-3', says: 'The roasted weight must be above 0', canFinish: false },
+    { typed: '0', says: 'The roasted weight must be above 0', canFinish: false },
+    { typed: '10x2', says: 'Not a number: write it like 12.5', canFinish: false },
+  ])('out "$typed" from 12 kg in: "$says"', async (c) => {
+    const emitted = await openDialog(ROASTED)
+    await type('roasted-kg', c.typed)
+    expect(messages('roasted-kg')).toBe(c.says)
+    expect(buttonNamed('Save & finish').disabled).toBe(!c.canFinish)
+    await click(buttonNamed('Save & finish'))
+    expect(emitted.map(([name]) => name)).toEqual(c.canFinish ? ['weighInRoasted'] : [])
+  })
+})
