@@ -2,7 +2,8 @@
 // destination to the first page painted, and a search keystroke to the repainted rows; then the
 // detail of a 7,200-sample roast, from the row's click to its chart painted, and each of two
 // 7,200-sample comparisons from its click to the frame that shows it. Each time is taken inside
-// the page: the action, then every frame until the condition holds, then one frame more.
+// the page: the action, then every frame until the condition holds, then one frame more. The visits
+// alternate with their floor: the same first 50 rows drawn as a plain table in the same page.
 //
 //   node bench/roasts/run.mjs          (from the repository; e2e/node_modules must be installed)
 //
@@ -15,24 +16,11 @@ import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/suppor
 import { roastRecord } from '../../e2e/support/roast-record.mjs'
 import { outDir } from '../support/bare_window.mjs'
 import { latency, webPss } from '../support/web_process.mjs'
+import { listVisits, printVisits, timed } from '../support/list_floor.mjs'
 
 const ROASTS = Number(process.env.ROASTS || 10000)
 const RUNS = Number(process.env.RUNS || 10)
 const FULL = 3 // the 7,200-sample roasts of one coffee: one opened, two compared
-
-// Runs `act` (a function body), then waits frame by frame for `done` and one frame more.
-// (The page's policy allows no eval: the script is written out whole for each measure.)
-const timed = (act, done) => `
-const check = () => { ${done} };
-const frame = () => new Promise((r) => requestAnimationFrame(r));
-const begin = performance.now();
-${act};
-return (async () => {
-  for (let k = 0; k < 6000 && !check(); k++) await frame();
-  if (!check()) throw new Error(${JSON.stringify('never: ' + done)});
-  await frame();
-  return performance.now() - begin;
-})();`
 
 // A small roast of another coffee: the list reads its row, never its samples.
 function smallRecord(uuid, i) {
@@ -80,14 +68,22 @@ try {
   const time = (act, done) => app.driver.executeScript(timed(act, done))
   const click = (selector) => `document.querySelector('${selector}').click()`
 
-  const navigation = []
+  const away = {
+    act: click('[data-nav=schedule]'),
+    done: "return !document.querySelector('[data-test=roasts-view]')",
+  }
+  results.visits = await listVisits(app.driver, {
+    away,
+    open: click('[data-nav=roasts]'),
+    shown: `return ${rows}.length === 50`,
+    rowSelector: '[data-test=roasts-row]',
+    runs: RUNS,
+  })
+
   const keystroke = []
   for (let run = 0; run < RUNS; run++) {
-    await time(
-      click('[data-nav=schedule]'),
-      "return !document.querySelector('[data-test=roasts-view]')",
-    )
-    navigation.push(await time(click('[data-nav=roasts]'), `return ${rows}.length === 50`))
+    await time(away.act, away.done)
+    await time(click('[data-nav=roasts]'), `return ${rows}.length === 50`)
     keystroke.push(
       await time(
         `const input = document.querySelector('[data-test=roasts-search] input');
@@ -96,7 +92,6 @@ try {
       ),
     )
   }
-  results.navigationMs = latency(navigation)
   results.keystrokeMs = latency(keystroke)
 
   const opening = []
@@ -132,6 +127,7 @@ try {
   fs.mkdirSync(outDir, { recursive: true })
   fs.writeFileSync(path.join(outDir, 'roasts.json'), `${JSON.stringify(results, null, 2)}\n`)
   console.log(JSON.stringify(results, null, 2))
+  printVisits(`Roasts at ${ROASTS}`, results.visits)
 } finally {
   await app?.dispose()
   await worker.stop()

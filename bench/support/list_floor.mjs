@@ -1,0 +1,73 @@
+// Opening a list screen, against its floor: the same page drawing the same first rows as a plain
+// table. Both are timed the same way inside the page (the action, every frame until the
+// condition holds, one frame more), and they alternate so that the machine's load falls on both.
+import { latency } from './web_process.mjs'
+import { loadLine } from './bare_window.mjs'
+
+// (The page's policy allows no eval: each measure is written out whole.)
+export const timed = (act, done) => `
+const check = () => { ${done} };
+const frame = () => new Promise((r) => requestAnimationFrame(r));
+const begin = performance.now();
+${act};
+return (async () => {
+  for (let k = 0; k < 6000 && !check(); k++) await frame();
+  if (!check()) throw new Error(${JSON.stringify('never: ' + done)});
+  await frame();
+  return performance.now() - begin;
+})();`
+
+// The texts of the screen's first `count` rows, cell by cell, read before the floor's clock runs.
+const readRows = (rowSelector, count) => `
+const texts = [...document.querySelectorAll(${JSON.stringify(rowSelector)})].slice(0, ${count})
+  .map((r) => (r.children.length ? [...r.children] : [r]).map((c) => c.textContent));
+if (texts.length < ${count}) throw new Error('the screen shows ' + texts.length + ' rows');`
+
+const FLOOR_ID = 'bench-plain-table'
+
+// Reads the rows shown, then draws them as a plain table over the page and times it.
+export const plainTable = (rowSelector, count) =>
+  readRows(rowSelector, count) +
+  timed(
+    `const table = document.createElement('table');
+     table.id = '${FLOOR_ID}';
+     table.style.cssText = 'position:fixed;inset:0;z-index:99999;background:#fff;color:#000';
+     for (const cells of texts) { const tr = table.insertRow(); for (const t of cells) tr.insertCell().textContent = t; }
+     document.body.append(table)`,
+    `return !!document.getElementById('${FLOOR_ID}')`,
+  ).replace(
+    'return performance.now() - begin;',
+    `const ms = performance.now() - begin;
+  document.getElementById('${FLOOR_ID}').remove();
+  return ms;`,
+  )
+
+/**
+ * Times `runs` first-or-return visits of a list screen, each followed by its floor:
+ * `away` leaves the screen (a click away and its condition), `open` is the click to it, `shown`
+ * holds when its first `count` rows are drawn. The first visit is apart, as the return visits
+ * may find the data kept. Returns { first, returns, floor } of latency figures in ms.
+ */
+export async function listVisits(driver, { away, open, shown, rowSelector, count = 50, runs }) {
+  const run = (script) => driver.executeScript(script)
+  const visits = []
+  const floor = []
+  for (let i = 0; i < runs + 1; i++) {
+    await run(timed(away.act, away.done))
+    visits.push(await run(timed(open, shown)))
+    floor.push(await run(plainTable(rowSelector, count)))
+  }
+  return { first: visits[0], returns: latency(visits.slice(1)), floor: latency(floor) }
+}
+
+/** Prints one screen's figures beside the floor of the same run, with the ratios and the load. */
+export function printVisits(name, { first, returns, floor }) {
+  const f = floor.p50
+  const ms = (x) => `${x.toFixed(1)} ms`
+  console.log(`${name}: first visit ${ms(first)} (${(first / f).toFixed(2)}x the floor)`)
+  console.log(
+    `${name}: return visits p50 ${ms(returns.p50)} (${(returns.p50 / f).toFixed(2)}x), p95 ${ms(returns.p95)}`,
+  )
+  console.log(`${name}: floor, the same rows as a plain table, p50 ${ms(f)}, p95 ${ms(floor.p95)}`)
+  console.log(`${name}: ${loadLine()}`)
+}
