@@ -417,6 +417,39 @@ describe('fields by connection type', () => {
     expect(($('[data-test=hw-net-port] input') as HTMLInputElement).value).toBe('1883')
   })
 
+  // A refused port says why beside it, and Connect goes on with the last good one.
+  it.each([
+    { typed: '70000', says: 'Must be at most 65535' },
+    { typed: '80.5', says: 'Enter a whole number' },
+    { typed: 'abc', says: 'Not a number: write it like 12.5' },
+    { typed: '', says: 'Not a number: write it like 12.5' },
+  ])('a port typed "$typed" says "$says" and is not used', async (c) => {
+    const base = profile()
+    const tested: unknown[] = []
+    await open({
+      mirror: onProfile('tcp_socket', {
+        network: { ...base.network, host: '10.2.3.4', port: 1883 },
+      }),
+      commands: {
+        hardware_test: (args) => {
+          tested.push(args)
+          return { ok: false, message: 'no device', samples: [] }
+        },
+      },
+    })
+    const input = $('[data-test=hw-net-port] input') as HTMLInputElement
+    input.value = c.typed
+    input.dispatchEvent(new Event('input'))
+    await flushPromises()
+    expect(text('hw-address')).toContain(c.says)
+    expect(input.value).toBe(c.typed)
+    buttonNamed('Connect device').click()
+    await flushPromises()
+    const sent = JSON.stringify(tested)
+    expect(sent).toContain('1883')
+    expect(sent).not.toContain(c.typed === '' ? '"port":null' : c.typed)
+  })
+
   it('the API token is a masked field', async () => {
     await open({ mirror: onProfile('http_polling') })
     $('[data-test=hw-advanced] .v-expansion-panel-title').click()
