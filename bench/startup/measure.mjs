@@ -479,7 +479,7 @@ const rows = [
   ['grab interval, ms', bare.grabMsMedian.toFixed(0), ours.grabMsMedian.toFixed(0), ''],
   ['runs failed (blank page)', bare.runsFailed, ours.runsFailed, ''],
 ]
-const widths = [30, 10, 10, 11]
+const widths = [30, 12, 12, 11]
 const cell = (c) =>
   typeof c === 'number' && !Number.isInteger(c) ? c.toFixed(c < 10 ? 2 : 1) : String(c)
 const line = (cells) =>

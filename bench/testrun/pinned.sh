@@ -30,5 +30,7 @@ for ((r = 1; r <= runs; r++)); do
   (cd "$work/run$r" && taskset -c "$pinned" scripts/test) >"$work/run$r.log" 2>&1 || status=$?
   echo "== run $r of ${rev:0:12} on cores $pinned: exit $status; $(uptime)"
   sed -n '/^== time per part/,$p' "$work/run$r.log"
+  # A clone with its sanitizer builds is ~15 GB; keep only a failed one to look into.
+  if ((status == 0)); then rm -rf "$work/run$r"; fi
 done
 echo "logs in $work"

@@ -8,7 +8,8 @@ import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import ScheduleRowDialog from './ScheduleRowDialog.vue'
 import type { ScheduleItem } from './useSchedule'
 
-// A batch of 10 kg made here from a lot that holds 60 kg.
+// A batch of 10 kg made here from a lot that holds 60 kg: 50 kg left once the batch has taken its
+// own 10 kg, which is still the batch's to weigh out.
 const LOT_ID = 31
 const PLANNED: ScheduleItem = {
   num: -1001,
@@ -26,7 +27,7 @@ type Emitted = [string, unknown[]][]
 
 async function openDialog(schedule: ScheduleItem) {
   const db = createFakeInventory()
-  db.addRow('dry_inventory', { id: LOT_ID, data: { weight_balance: 60_000 } })
+  db.addRow('dry_inventory', { id: LOT_ID, data: { weight_balance: 50_000 } })
   const emitted: Emitted = []
   const Parent = defineComponent(() => {
     const open = ref(false)
