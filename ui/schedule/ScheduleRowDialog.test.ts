@@ -3,6 +3,8 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, describe, expect, it } from 'vitest'
 import { defineComponent, h, onMounted, ref } from 'vue'
+import { setLocale } from '../i18n/i18n'
+import type { LocaleCode } from '../i18n/locales'
 import { createFakeInventory } from '../testing/fakeInventory'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import ScheduleRowDialog from './ScheduleRowDialog.vue'
@@ -184,5 +186,23 @@ describe('weighing in', () => {
     await type('agtron-ground', c.ground)
     await click(buttonNamed('Save & finish'))
     expect(emitted).toEqual([['weighInRoasted', [ROASTED, 10.2, c.sent]]])
+  })
+})
+
+describe('the day', () => {
+  afterEach(async () => {
+    await setLocale('en-GB')
+  })
+
+  it.each<{ locale: LocaleCode; reads: string }>([
+    { locale: 'en-GB', reads: '16 December 2026 · 08:00' },
+    { locale: 'en-US', reads: 'December 16, 2026 · 08:00' },
+    { locale: 'de-DE', reads: '16. Dezember 2026 · 08:00' },
+    { locale: 'ja-JP', reads: '2026年12月16日 · 08:00' },
+  ])('reads "$reads" in $locale', async (c) => {
+    await openDialog({ ...PLANNED, date: '2026-12-16' })
+    await setLocale(c.locale)
+    await flushPromises()
+    expect($('[data-test=schedule-row-dialog] .v-card-subtitle').textContent.trim()).toBe(c.reads)
   })
 })
