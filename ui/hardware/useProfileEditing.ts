@@ -1,6 +1,6 @@
 // The profile a hardware pane edits: choosing, saving, importing and exporting it, and testing and
 // starting it. A fresh set per mount.
-import { computed, ref, shallowRef, toRaw } from 'vue'
+import { computed, reactive, ref, shallowRef, toRaw } from 'vue'
 import type { ConnectorType, HardwareProfile, TelemetrySample } from '../bridge'
 import { useBusy } from '../shared/useBusy'
 import { hasOwnMaps, mapsAfterConnectionChange, presetFor } from './presetMaps'
@@ -76,6 +76,11 @@ export function useProfileEditing(
   const diagnosticsPath = ref<string | null>(null)
   const importError = ref<string | null>(null)
   const makerFilter = ref('')
+  // The profile keeps a field's last good value while its text is refused; connecting then would
+  // try a device other than the one the screen shows, so Connect waits. Keyed by field, valued by
+  // the field's name.
+  const refused = reactive(new Map<symbol, string>())
+  const refusedFields = computed(() => [...new Set(refused.values())])
   // Each button of the pane runs once at a time; Stop has its own guard, as it must end a
   // connection attempt that hangs. The flows inside them call each other unguarded.
   const connectGuard = useBusy().guard
@@ -158,9 +163,15 @@ export function useProfileEditing(
     }
   }
 
+  /** A field of the profile says whether its text is refused; a name, or null once it reads. */
+  function fieldRefused(field: symbol, name: string | null): void {
+    if (name === null) refused.delete(field)
+    else refused.set(field, name)
+  }
+
   async function connectEdited(): Promise<void> {
     const profile = edited.value
-    if (!profile) return
+    if (!profile || refused.size > 0) return
     testing.value = true
     testResult.value = null
     try {
@@ -329,6 +340,8 @@ export function useProfileEditing(
     diagnosticsPath,
     importError,
     makerFilter,
+    refusedFields,
+    fieldRefused,
     profileChoices,
     loadPane,
     selectProfile,

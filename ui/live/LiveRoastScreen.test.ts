@@ -425,9 +425,9 @@ describe('the DROP dialog', () => {
   })
 
   it.each([
-    { whole: '121', ground: '65.7', stored: [null, 65] },
-    { whole: 'x', ground: '0', stored: [null, 0] },
-    { whole: '120', ground: '', stored: [120, null] },
+    { whole: '0', ground: '120', stored: [0, 120] },
+    { whole: '65', ground: '', stored: [65, null] },
+    { whole: ' 7 ', ground: '+8', stored: [7, 8] },
   ])('Agtron $whole and $ground are stored as $stored', async (c) => {
     const page = await openScreen()
     await drop()
@@ -436,6 +436,26 @@ describe('the DROP dialog', () => {
     await type('agtron-ground', c.ground)
     await click(saveButton())
     expect([page.inserted[0].agtron_whole, page.inserted[0].agtron_ground]).toEqual(c.stored)
+  })
+
+  // A reading that cannot be right says why and keeps the batch open: skipping would lose it.
+  it.each([
+    { field: 'agtron-whole', typed: '121', says: 'Must be at most 120' },
+    { field: 'agtron-ground', typed: '65.7', says: 'Enter a whole number' },
+    { field: 'agtron-ground', typed: '-3', says: 'Must be at least 0' },
+    { field: 'agtron-whole', typed: '85abc', says: 'Not a number: write it like 12.5' },
+  ])('Agtron "$typed" says "$says" and saves nothing', async (c) => {
+    const page = await openScreen()
+    await drop()
+    await type('roasted', '8.46')
+    await type(c.field, c.typed)
+    expect(shown(c.field)).toContain(c.says)
+    const skip = $('[data-test=drop-skip]') as HTMLButtonElement
+    expect([saveButton().disabled, skip.disabled]).toEqual([true, true])
+    await click(saveButton())
+    await click(skip)
+    expect(page.inserted).toEqual([])
+    expect(dialog()).not.toBeNull()
   })
 
   it('"Save & finish" stores the weight and notes, completes the batch and ends the roast', async () => {

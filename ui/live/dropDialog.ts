@@ -1,7 +1,7 @@
 // The DROP dialog's readings: the loss this batch is likely to have, and the green weight typed
 // for a roast of no batch.
 import type { RoastListItem } from '../roasts/useRoasts'
-import { ABOVE_ZERO, fieldRefusal } from '../shared/numberRules'
+import { ABOVE_ZERO, checkedValue } from '../shared/numberRules'
 import type { Reading, Refusal } from '../shared/numberRules'
 import type { RoastContext } from './useRoastSession'
 
@@ -37,9 +37,5 @@ export function predictedLossPct(
  * be a weight above 0.
  */
 export function typedGreen(reading: Reading): { value: number | null; refusal: Refusal | null } {
-  const refusal = fieldRefusal(reading, ABOVE_ZERO)
-  return {
-    value: refusal === null && reading.state === 'number' ? reading.value : null,
-    refusal,
-  }
+  return checkedValue(reading, ABOVE_ZERO)
 }

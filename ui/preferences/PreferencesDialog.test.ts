@@ -155,6 +155,50 @@ describe('roasting', () => {
     expect(input().value).toBe('150')
   })
 
+  // A refused text stays in its field with the reason and stores nothing; a good one is stored.
+  it.each([
+    { test: 'threshold-dryEndC', typed: '15O', says: 'Not a number: write it like 12.5' },
+    { test: 'threshold-fcMinBtC', typed: '450', says: 'Must be at most 300' },
+    { test: 'threshold-fcRorWindowSec', typed: '0', says: 'Must be above 0' },
+    { test: 'planner-number_of_roasters', typed: '1.5', says: 'Enter a whole number' },
+    { test: 'planner-safety_stock_percentage', typed: '120', says: 'Must be at most 100' },
+    { test: 'planner-planning_horizon_days', typed: '0', says: 'Must be at least 1' },
+    {
+      test: 'planner-roast_duration_minutes',
+      typed: '12,5',
+      says: 'Not a number: write it like 12.5',
+    },
+  ])('$test refuses "$typed": "$says"', async (c) => {
+    const { wrapper, shell } = await openDialog({ props: { initialSection: 'roasting' } })
+    const before = new Map(shell?.settings)
+    const field = component(wrapper.findAllComponents({ name: 'VTextField' }), c.test)
+    await field.setValue(c.typed)
+    const input = $(`[data-test=${c.test}] input`) as HTMLInputElement
+    input.dispatchEvent(new Event('change', { bubbles: true }))
+    input.dispatchEvent(new FocusEvent('blur'))
+    await flushPromises()
+    expect(input.value).toBe(c.typed)
+    expect($(`[data-test=${c.test}]`).closest('.v-input')?.textContent).toContain(c.says)
+    expect(new Map(shell?.settings)).toEqual(before)
+  })
+
+  it('a planner number is stored once left, read as the language writes it', async () => {
+    const { wrapper, shell } = await openDialog({ props: { initialSection: 'roasting' } })
+    const field = component(
+      wrapper.findAllComponents({ name: 'VTextField' }),
+      'planner-roast_duration_minutes',
+    )
+    await field.setValue('12.5')
+    $('[data-test=planner-roast_duration_minutes] input').dispatchEvent(
+      new Event('change', { bubbles: true }),
+    )
+    await flushPromises()
+    const stored = JSON.parse(shell?.settings.get('roastPlannerSettings') ?? '{}') as {
+      roast_duration_minutes?: number
+    }
+    expect(stored.roast_duration_minutes).toBe(12.5)
+  })
+
   it('the sensitivity cards follow auto-start and the thresholds follow auto-detection', async () => {
     const { shell } = await openDialog({
       mirror: { 'charge.autoStartEnabled': 'false', 'charge.sensitivity': 'wild' },
@@ -198,7 +242,7 @@ describe('chart colours', () => {
     input.value = '#123456'
     input.dispatchEvent(new Event('input'))
     expect(shell?.settings.get('colors.bt')).toBeUndefined()
-    input.dispatchEvent(new Event('change'))
+    input.dispatchEvent(new Event('change', { bubbles: true }))
     await flushPromises()
     expect(shell?.settings.get('colors.bt')).toBe('#123456')
     const reset = swatch().querySelector('button') as HTMLButtonElement

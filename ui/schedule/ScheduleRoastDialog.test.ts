@@ -1,6 +1,7 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import type { CoffeeProfileRow, RoastListRow } from '../bridge'
+import { setLocale } from '../i18n/i18n'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import ScheduleRoastDialog from './ScheduleRoastDialog.vue'
 
@@ -250,3 +251,64 @@ describe('schedule-roast dialog: target curve', () => {
     }
   })
 })
+
+describe('schedule-roast dialog: weight and count as typed', () => {
+  afterEach(async () => {
+    await setLocale('en-GB')
+  })
+
+  // The one lot holds 30 kg: two batches of 12 kg at most.
+  it.each([
+    { locale: 'en-GB', weight: '12,5', count: '1', says: 'Not a number: write it like 12.5' },
+    { locale: 'en-GB', weight: '1o', count: '1', says: 'Not a number: write it like 12.5' },
+    { locale: 'en-GB', weight: '0', count: '1', says: 'Must be above 0' },
+    {
+      locale: 'de-DE',
+      weight: '12.5.',
+      count: '1',
+      says: 'Keine gültige Zahl – bitte so schreiben: 12,5',
+    },
+    { locale: 'en-GB', weight: '12', count: '2.5', says: 'Enter a whole number' },
+    { locale: 'en-GB', weight: '12', count: '0', says: 'Must be at least 1' },
+    { locale: 'en-GB', weight: '12', count: '3', says: 'Must be at most 2' },
+    { locale: 'en-GB', weight: '12', count: '☕', says: 'Not a number: write it like 12.5' },
+  ])('$locale: $weight kg × "$count" says "$says" and schedules nothing', async (c) => {
+    const { wrapper, created } = await openDialog([])
+    await setLocale(c.locale as 'en-GB' | 'de-DE')
+    await fillOneBatch(wrapper)
+    await typeInto('count', c.count)
+    await typeInto('lot-weight', c.weight)
+    expect(document.querySelector('[data-test=schedule-roast-dialog]')?.textContent).toContain(
+      c.says,
+    )
+    expect(($('[data-test=lot-weight] input') as HTMLInputElement).value).toBe(c.weight)
+    const schedule = $('[data-test=schedule-submit]') as HTMLButtonElement
+    expect(schedule.disabled).toBe(true)
+    schedule.click()
+    await flushPromises()
+    expect(created).toEqual([])
+  })
+
+  it.each([
+    { locale: 'en-GB', weight: '12.5', kg: 12.5 },
+    { locale: 'de-DE', weight: '12,5', kg: 12.5 },
+    { locale: 'de-DE', weight: '12.5', kg: 12.5 },
+  ])('$locale: "$weight" schedules a batch of $kg kg', async (c) => {
+    const { wrapper, created } = await openDialog([])
+    await setLocale(c.locale as 'en-GB' | 'de-DE')
+    await fillOneBatch(wrapper)
+    await typeInto('lot-weight', c.weight)
+    ;($('[data-test=schedule-submit]') as HTMLButtonElement).click()
+    await vi.waitFor(() => {
+      expect(created).toHaveLength(1)
+    })
+    expect(created[0].input.green_weight_kg).toBe(c.kg)
+  })
+})
+
+async function typeInto(test: string, text: string) {
+  const input = $(`[data-test=${test}] input`) as HTMLInputElement
+  input.value = text
+  input.dispatchEvent(new Event('input'))
+  await flushPromises()
+}

@@ -3,6 +3,8 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, describe, expect, it } from 'vitest'
 import { defineComponent, h, onMounted, ref } from 'vue'
+import { setLocale } from '../i18n/i18n'
+import type { LocaleCode } from '../i18n/locales'
 import { createFakeInventory } from '../testing/fakeInventory'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import ScheduleRowDialog from './ScheduleRowDialog.vue'
@@ -129,17 +131,78 @@ describe('weighing out', () => {
 
 describe('weighing in', () => {
   it.each([
-    { typed: '10.2', says: '15.0% roast loss', canFinish: true },
-    { typed: '12.1', says: 'Roasted weight cannot exceed the green weight in.', canFinish: false },
-    { typed: '-3', says: 'The roasted weight must be above 0', canFinish: false },
-    { typed: '0', says: 'The roasted weight must be above 0', canFinish: false },
-    { typed: '10x2', says: 'Not a number: write it like 12.5', canFinish: false },
-  ])('out "$typed" from 12 kg in: "$says"', async (c) => {
+    { field: 'roasted-kg', typed: '10.2', says: '15.0% roast loss', canFinish: true },
+    {
+      field: 'roasted-kg',
+      typed: '12.1',
+      says: 'Roasted weight cannot exceed the green weight in.',
+      canFinish: false,
+    },
+    {
+      field: 'roasted-kg',
+      typed: '-3',
+      says: 'The roasted weight must be above 0',
+      canFinish: false,
+    },
+    {
+      field: 'roasted-kg',
+      typed: '0',
+      says: 'The roasted weight must be above 0',
+      canFinish: false,
+    },
+    {
+      field: 'roasted-kg',
+      typed: '10x2',
+      says: 'Not a number: write it like 12.5',
+      canFinish: false,
+    },
+    // with 10.2 kg out: the colour readings are whole points from 0 to 120
+    { field: 'agtron-whole', typed: '121', says: 'Must be at most 120', canFinish: false },
+    { field: 'agtron-ground', typed: '65.7', says: 'Enter a whole number', canFinish: false },
+    { field: 'agtron-ground', typed: '-3', says: 'Must be at least 0', canFinish: false },
+    {
+      field: 'agtron-whole',
+      typed: 'abc',
+      says: 'Not a number: write it like 12.5',
+      canFinish: false,
+    },
+  ])('$field "$typed" from 12 kg in: "$says"', async (c) => {
     const emitted = await openDialog(ROASTED)
-    await type('roasted-kg', c.typed)
-    expect(messages('roasted-kg')).toBe(c.says)
+    if (c.field !== 'roasted-kg') await type('roasted-kg', '10.2')
+    await type(c.field, c.typed)
+    expect(messages(c.field)).toBe(c.says)
     expect(buttonNamed('Save & finish').disabled).toBe(!c.canFinish)
     await click(buttonNamed('Save & finish'))
     expect(emitted.map(([name]) => name)).toEqual(c.canFinish ? ['weighInRoasted'] : [])
+  })
+
+  it.each([
+    { whole: '0', ground: '120', sent: { agtronWhole: 0, agtronGround: 120 } },
+    { whole: ' 65 ', ground: '', sent: { agtronWhole: 65, agtronGround: null } },
+  ])('sends Agtron "$whole" and "$ground" as $sent', async (c) => {
+    const emitted = await openDialog(ROASTED)
+    await type('roasted-kg', '10.2')
+    await type('agtron-whole', c.whole)
+    await type('agtron-ground', c.ground)
+    await click(buttonNamed('Save & finish'))
+    expect(emitted).toEqual([['weighInRoasted', [ROASTED, 10.2, c.sent]]])
+  })
+})
+
+describe('the day', () => {
+  afterEach(async () => {
+    await setLocale('en-GB')
+  })
+
+  it.each<{ locale: LocaleCode; reads: string }>([
+    { locale: 'en-GB', reads: '16 December 2026 · 08:00' },
+    { locale: 'en-US', reads: 'December 16, 2026 · 08:00' },
+    { locale: 'de-DE', reads: '16. Dezember 2026 · 08:00' },
+    { locale: 'ja-JP', reads: '2026年12月16日 · 08:00' },
+  ])('reads "$reads" in $locale', async (c) => {
+    await openDialog({ ...PLANNED, date: '2026-12-16' })
+    await setLocale(c.locale)
+    await flushPromises()
+    expect($('[data-test=schedule-row-dialog] .v-card-subtitle').textContent.trim()).toBe(c.reads)
   })
 })

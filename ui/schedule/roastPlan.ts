@@ -26,8 +26,17 @@ export function newAllocationRow(): AllocationRow {
 
 const EPSILON = 0.001
 
-export function isOverLot(row: AllocationRow, lot: GreenLot | undefined): boolean {
-  const weight = batchWeightKg(row.weightInput)
+/** How a row's weight is read; the form reads it in the page's language. */
+export type WeightOf = (row: AllocationRow) => number | null
+
+const typedWeight: WeightOf = (row) => batchWeightKg(row.weightInput)
+
+export function isOverLot(
+  row: AllocationRow,
+  lot: GreenLot | undefined,
+  weightOf: WeightOf = typedWeight,
+): boolean {
+  const weight = weightOf(row)
   return lot !== undefined && weight !== null && weight > lot.available_kg + EPSILON
 }
 
@@ -45,16 +54,20 @@ export interface Allocation {
   anyOverLot: boolean
 }
 
-export function allocate(rows: readonly AllocationRow[], lots: readonly GreenLot[]): Allocation {
+export function allocate(
+  rows: readonly AllocationRow[],
+  lots: readonly GreenLot[],
+  weightOf: WeightOf = typedWeight,
+): Allocation {
   const byId = new Map(lots.map((lot) => [lot.lot_id, lot]))
   const usable: UsableRow[] = []
   let total = 0
   let anyOverLot = false
   for (const row of rows) {
     const lot = row.lotId === null ? undefined : byId.get(row.lotId)
-    const weight = batchWeightKg(row.weightInput)
+    const weight = weightOf(row)
     if (weight !== null) total += weight
-    if (isOverLot(row, lot)) anyOverLot = true
+    if (isOverLot(row, lot, weightOf)) anyOverLot = true
     if (lot && weight !== null) usable.push({ row, lot, weightKg: weight })
   }
   let primary: UsableRow | null = null

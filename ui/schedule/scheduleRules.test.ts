@@ -1,4 +1,6 @@
-import { describe, expect, it } from 'vitest'
+import { afterAll, describe, expect, it } from 'vitest'
+import { setLocale } from '../i18n/i18n'
+import type { LocaleCode } from '../i18n/locales'
 import {
   addDays,
   agoText,
@@ -96,12 +98,17 @@ describe('row tone', () => {
 })
 
 describe('dates and ages', () => {
-  it.each([
-    ['2026-05-14', 'May 14 2026', '14 May 2026'],
-    ['2026-12-01', 'Dec 1 2026', '1 December 2026'],
-    ['2026', '2026', '2026'],
-    ['', '—', ''],
-  ])('%j reads %j in the table and %j in a dialog', (iso, short, long) => {
+  afterAll(() => setLocale('en-GB'))
+
+  it.each<[string, string, LocaleCode, string]>([
+    ['2026-05-14', 'May 14 2026', 'en-GB', '14 May 2026'],
+    ['2026-12-01', 'Dec 1 2026', 'en-US', 'December 1, 2026'],
+    ['2026-12-16', 'Dec 16 2026', 'de-DE', '16. Dezember 2026'],
+    ['2026-03-01', 'Mar 1 2026', 'fi-FI', '1. maaliskuuta 2026'],
+    ['2026', '2026', 'de-DE', '2026'],
+    ['', '—', 'en-GB', ''],
+  ])('%j reads %j in the table and in %s %j in a dialog', async (iso, short, locale, long) => {
+    await setLocale(locale)
     expect(shortDate(iso)).toBe(short)
     expect(longDate(iso)).toBe(long)
   })

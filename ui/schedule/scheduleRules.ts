@@ -1,25 +1,11 @@
 // The schedule screen's filters, row tones and the texts it builds from dates and ages.
+import { formatDay } from '../i18n/formatting'
 import { dayLabel, isoDay, localDay } from '../shared/calendarDay'
 import { scheduleLifecycle } from './useSchedule'
 import type { ScheduleItem } from './useSchedule'
 
 export type DateScope = 'all' | 'today' | 'tomorrow' | 'week'
 export const DATE_SCOPES: readonly DateScope[] = ['all', 'today', 'tomorrow', 'week']
-
-const MONTHS = [
-  'January',
-  'February',
-  'March',
-  'April',
-  'May',
-  'June',
-  'July',
-  'August',
-  'September',
-  'October',
-  'November',
-  'December',
-]
 
 const DASH = '—'
 
@@ -28,10 +14,9 @@ export function shortDate(iso: string): string {
   return iso ? dayLabel(iso) : DASH
 }
 
-/** "14 May 2026": day, full month name and year, read as a calendar day. */
+/** The calendar day with its month's name, in the page's language; other text as it is. */
 export function longDate(iso: string): string {
-  const day = localDay(iso)
-  return day ? `${day.getDate()} ${MONTHS[day.getMonth()]} ${day.getFullYear()}` : iso
+  return formatDay(localDay(iso)) ?? iso
 }
 
 /** YYYY-MM-DD of a local calendar day that many days after the given one. */

@@ -1,25 +1,33 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest'
 import { defineComponent, h, ref } from 'vue'
+import { setLocale } from '../i18n/i18n'
+import type { LocaleCode } from '../i18n/locales'
 import { mountWithPage, unmountAll } from '../testing/mountPage'
 import DateField from './DateField.vue'
 import TablePager from './TablePager.vue'
 import { useTablePager } from './useTablePager'
 
-afterEach(() => {
+afterEach(async () => {
   unmountAll()
   vi.useRealTimers()
+  await setLocale('en-GB')
 })
 
 describe('DateField', () => {
-  it.each([
-    ['2026-05-14', 'May 14 2026'],
-    ['2026-12-01', 'Dec 1 2026'],
-    ['2026', '2026'],
-    ['2026-13-01', '2026-13-01'],
-    ['14/05/2026', '14/05/2026'],
-  ])('shows %s as "%s"', async (value, shown) => {
+  // The day is written as the page's language writes it; a text that is no day, as it is.
+  it.each<[LocaleCode, string, string]>([
+    ['en-GB', '2026-05-14', '14 May 2026'],
+    ['en-US', '2026-12-01', 'Dec 1, 2026'],
+    ['de-DE', '2026-12-16', '16. Dez. 2026'],
+    ['fr-FR', '2026-02-03', '3 févr. 2026'],
+    ['en-GB', '2026', '2026'],
+    ['de-DE', '2026-13-01', '2026-13-01'],
+    ['en-GB', '14/05/2026', '14/05/2026'],
+  ])('in %s shows %s as "%s"', async (locale, value, shown) => {
     const { wrapper } = await mountWithPage(DateField, { props: { modelValue: value } })
+    await setLocale(locale)
+    await flushPromises()
     expect(wrapper.find('input').element.value).toBe(shown)
   })
 

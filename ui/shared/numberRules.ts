@@ -74,6 +74,15 @@ export function fieldRefusal(reading: Reading, bounds: Bounds): Refusal | null {
   return reading.state === 'number' ? boundsRefusal(reading.value, bounds) : null
 }
 
+/** A field's value when its text passes, and why it does not otherwise. Empty is no value. */
+export function checkedValue(
+  reading: Reading,
+  bounds: Bounds,
+): { value: number | null; refusal: Refusal | null } {
+  const refusal = fieldRefusal(reading, bounds)
+  return { value: refusal === null && reading.state === 'number' ? reading.value : null, refusal }
+}
+
 /** A lower and an upper limit given the wrong way round; either may be missing. */
 export function rangeRefusal(min: number | null, max: number | null): Refusal | null {
   return min !== null && max !== null && min > max
@@ -131,3 +140,6 @@ export function weighOutDoubt(
 
 /** A weight or a price: nothing of it is no amount at all. */
 export const ABOVE_ZERO: Bounds = { above: 0 }
+
+/** A colour reading: whole points of the Agtron scale, which ends at 120. */
+export const AGTRON: Bounds = { atLeast: 0, atMost: 120, whole: true }

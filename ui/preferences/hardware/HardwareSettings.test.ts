@@ -417,6 +417,127 @@ describe('fields by connection type', () => {
     expect(($('[data-test=hw-net-port] input') as HTMLInputElement).value).toBe('1883')
   })
 
+  // A refused value says why beside its field and greys Connect, which names the field wherever
+  // it sits; nothing is tried until it reads, and then the corrected value is.
+  it.each<{
+    connector: ConnectorType
+    field: string
+    typed: string
+    says: string
+    good: string
+    sent: string
+  }>([
+    {
+      connector: 'tcp_socket',
+      field: 'hw-net-port',
+      typed: '70000',
+      says: 'Must be at most 65535',
+      good: '1884',
+      sent: '"port":1884',
+    },
+    {
+      connector: 'tcp_socket',
+      field: 'hw-net-port',
+      typed: '80.5',
+      says: 'Enter a whole number',
+      good: '81',
+      sent: '"port":81',
+    },
+    {
+      connector: 'mqtt',
+      field: 'hw-net-port',
+      typed: 'abc',
+      says: 'Not a number: write it like 12.5',
+      good: '1885',
+      sent: '"port":1885',
+    },
+    {
+      connector: 'tcp_socket',
+      field: 'hw-net-port',
+      typed: '',
+      says: 'Not a number: write it like 12.5',
+      good: '1886',
+      sent: '"port":1886',
+    },
+    {
+      connector: 'modbus_tcp',
+      field: 'hw-modbus-port',
+      typed: '0',
+      says: 'Must be at least 1',
+      good: '5020',
+      sent: '"tcpPort":5020',
+    },
+    {
+      connector: 'tcp_socket',
+      field: 'hw-read-interval',
+      typed: '0',
+      says: 'Must be above 0',
+      good: '250',
+      sent: '"readIntervalMs":250',
+    },
+  ])('$connector: "$typed" in $field says "$says" and greys Connect', async (c) => {
+    const base = profile()
+    const tested: unknown[] = []
+    await open({
+      mirror: onProfile(c.connector, {
+        network: { ...base.network, host: '10.2.3.4', port: 1883 },
+      }),
+      commands: {
+        hardware_test: (args) => {
+          tested.push(args)
+          return { ok: false, message: 'no device', samples: [] }
+        },
+      },
+    })
+    if (c.field === 'hw-read-interval') {
+      $('[data-test=hw-advanced] .v-expansion-panel-title').click()
+      await flushPromises()
+    }
+    const input = $(`[data-test=${c.field}] input`) as HTMLInputElement
+    const enter = async (typed: string) => {
+      input.value = typed
+      input.dispatchEvent(new Event('input'))
+      await flushPromises()
+    }
+    await enter(c.typed)
+    expect($(`[data-test=${c.field}]`).textContent).toContain(c.says)
+    expect(input.value).toBe(c.typed)
+    const label = $(`[data-test=${c.field}] label`).textContent.trim()
+    expect(text('hw-connect-refused')).toBe(`To connect, correct the refused value in: ${label}`)
+    const connect = buttonNamed('Connect device')
+    expect(connect.disabled).toBe(true)
+    connect.click()
+    await flushPromises()
+    expect(tested).toEqual([])
+
+    await enter(c.good)
+    expect(has('hw-connect-refused')).toBe(false)
+    expect(connect.disabled).toBe(false)
+    connect.click()
+    await flushPromises()
+    expect(JSON.stringify(tested)).toContain(c.sent)
+  })
+
+  it('two refused fields are both named, and a field that is not of the profile greys nothing', async () => {
+    await open({ mirror: onProfile('modbus_tcp') })
+    $('[data-test=hw-advanced] .v-expansion-panel-title').click()
+    await flushPromises()
+    for (const [field, typed] of [
+      ['hw-modbus-port', '99999'],
+      ['hw-read-interval', '-1'],
+      ['hw-scan-count', '0'],
+    ]) {
+      const input = $(`[data-test=${field}] input`) as HTMLInputElement
+      input.value = typed
+      input.dispatchEvent(new Event('input'))
+    }
+    await flushPromises()
+    expect(text('hw-connect-refused')).toBe(
+      'To connect, correct the refused value in: Port and Read interval',
+    )
+    expect($('[data-test=hw-scan-count]').textContent).toContain('Must be at least 1')
+  })
+
   it('the API token is a masked field', async () => {
     await open({ mirror: onProfile('http_polling') })
     $('[data-test=hw-advanced] .v-expansion-panel-title').click()

@@ -1,5 +1,6 @@
 import jsQR from 'jsqr'
-import { describe, expect, it } from 'vitest'
+import { beforeAll, describe, expect, it } from 'vitest'
+import { setLocale } from '../../i18n/i18n'
 import type { ScheduleItem } from '../useSchedule'
 import { batchLabel, jobCardContent, jobCardScale, qrPath } from './jobCard'
 
@@ -17,6 +18,8 @@ function item(change: Partial<ScheduleItem> = {}): ScheduleItem {
 }
 
 describe('job card', () => {
+  beforeAll(() => setLocale('en-GB'))
+
   it.each([
     [101.6, 1],
     [50.8, 0.55],

@@ -55,6 +55,7 @@ export default {
   connectionType: 'Verbindungsart',
   tempUnit: 'Temperatureinheit',
   connectDevice: 'Gerät verbinden',
+  connectRefused: 'Korrigieren Sie zum Verbinden den abgelehnten Wert in: {fields}',
   connecting: 'Wird verbunden…',
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Verbunden, wartet auf Daten…',

@@ -53,6 +53,7 @@ export default {
   connectionType: 'Τύπος σύνδεσης',
   tempUnit: 'Μονάδα θερμοκρασίας',
   connectDevice: 'Σύνδεση συσκευής',
+  connectRefused: 'Για σύνδεση, διορθώστε την τιμή που απορρίφθηκε στο: {fields}',
   connecting: 'Σύνδεση…',
   streamingAt: 'Ζωντανά · {hz} Hz',
   connectedNoData: 'Συνδέθηκε, αναμονή για δεδομένα…',

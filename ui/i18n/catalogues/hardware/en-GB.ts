@@ -51,6 +51,7 @@ export default {
   connectionType: 'Connection type',
   tempUnit: 'Temperature unit',
   connectDevice: 'Connect device',
+  connectRefused: 'To connect, correct the refused value in: {fields}',
   connecting: 'Connecting…',
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Connected, waiting for data…',

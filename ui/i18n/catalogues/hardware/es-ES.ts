@@ -53,6 +53,7 @@ export default {
   connectionType: 'Tipo de conexión',
   tempUnit: 'Unidad de temperatura',
   connectDevice: 'Conectar dispositivo',
+  connectRefused: 'Para conectar, corrige el valor rechazado en: {fields}',
   connecting: 'Conectando…',
   streamingAt: 'En directo · {hz} Hz',
   connectedNoData: 'Conectado, esperando datos…',

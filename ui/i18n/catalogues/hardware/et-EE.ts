@@ -53,6 +53,7 @@ export default {
   connectionType: 'Ühenduse tüüp',
   tempUnit: 'Temperatuuriühik',
   connectDevice: 'Ühenda seade',
+  connectRefused: 'Ühendamiseks parandage tagasi lükatud väärtus väljal: {fields}',
   connecting: 'Ühendamine…',
   streamingAt: 'Otse · {hz} Hz',
   connectedNoData: 'Ühendatud, andmete ootamine…',

@@ -53,6 +53,7 @@ export default {
   connectionType: 'Yhteystyyppi',
   tempUnit: 'Lämpötilayksikkö',
   connectDevice: 'Yhdistä laite',
+  connectRefused: 'Korjaa hylätty arvo ennen yhdistämistä kentässä: {fields}',
   connecting: 'Yhdistetään…',
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Yhdistetty, odotetaan tietoja…',

@@ -53,6 +53,7 @@ export default {
   connectionType: 'Type de connexion',
   tempUnit: 'Unité de température',
   connectDevice: 'Connecter l’appareil',
+  connectRefused: 'Pour connecter, corrigez la valeur refusée dans : {fields}',
   connecting: 'Connexion…',
   streamingAt: 'En direct · {hz} Hz',
   connectedNoData: 'Connecté, en attente de données…',

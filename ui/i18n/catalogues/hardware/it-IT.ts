@@ -53,6 +53,7 @@ export default {
   connectionType: 'Tipo di connessione',
   tempUnit: 'Unità di temperatura',
   connectDevice: 'Collega dispositivo',
+  connectRefused: 'Per collegare, correggi il valore rifiutato in: {fields}',
   connecting: 'Connessione…',
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Connesso, in attesa di dati…',

@@ -53,6 +53,7 @@ export default {
   connectionType: '接続方式',
   tempUnit: '温度単位',
   connectDevice: '機器を接続',
+  connectRefused: '接続するには、拒否された値を直してください：{fields}',
   connecting: '接続中…',
   streamingAt: 'ライブ · {hz} Hz',
   connectedNoData: '接続済み、データ待ち…',

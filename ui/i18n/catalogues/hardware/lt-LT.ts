@@ -53,6 +53,7 @@ export default {
   connectionType: 'Ryšio tipas',
   tempUnit: 'Temperatūros vienetas',
   connectDevice: 'Prijungti įrenginį',
+  connectRefused: 'Norėdami prijungti, pataisykite atmestą reikšmę lauke: {fields}',
   connecting: 'Jungiamasi…',
   streamingAt: 'Tiesiogiai · {hz} Hz',
   connectedNoData: 'Prijungta, laukiama duomenų…',

@@ -53,6 +53,7 @@ export default {
   connectionType: 'Savienojuma veids',
   tempUnit: 'Temperatūras mērvienība',
   connectDevice: 'Savienot ierīci',
+  connectRefused: 'Lai savienotu, izlabojiet noraidīto vērtību laukā: {fields}',
   connecting: 'Savieno…',
   streamingAt: 'Tiešraidē · {hz} Hz',
   connectedNoData: 'Savienots, gaida datus…',

@@ -54,6 +54,7 @@ export default {
   connectionType: 'Verbindingstype',
   tempUnit: 'Temperatuureenheid',
   connectDevice: 'Apparaat verbinden',
+  connectRefused: 'Corrigeer om te verbinden de geweigerde waarde in: {fields}',
   connecting: 'Verbinden…',
   streamingAt: 'Live · {hz} Hz',
   connectedNoData: 'Verbonden, wacht op gegevens…',

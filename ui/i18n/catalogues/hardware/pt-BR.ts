@@ -53,6 +53,7 @@ export default {
   connectionType: 'Tipo de conexão',
   tempUnit: 'Unidade de temperatura',
   connectDevice: 'Conectar dispositivo',
+  connectRefused: 'Para conectar, corrija o valor recusado em: {fields}',
   connecting: 'Conectando…',
   streamingAt: 'Ao vivo · {hz} Hz',
   connectedNoData: 'Conectado, aguardando dados…',

@@ -53,6 +53,7 @@ export default {
   connectionType: 'Tipo de ligação',
   tempUnit: 'Unidade de temperatura',
   connectDevice: 'Ligar dispositivo',
+  connectRefused: 'Para ligar, corrija o valor recusado em: {fields}',
   connecting: 'A ligar…',
   streamingAt: 'Em direto · {hz} Hz',
   connectedNoData: 'Ligado, a aguardar dados…',

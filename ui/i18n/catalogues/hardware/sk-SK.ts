@@ -54,6 +54,7 @@ export default {
   connectionType: 'Typ pripojenia',
   tempUnit: 'Jednotka teploty',
   connectDevice: 'Pripojiť zariadenie',
+  connectRefused: 'Na pripojenie opravte zamietnutú hodnotu v poli: {fields}',
   connecting: 'Pripája sa…',
   streamingAt: 'Naživo · {hz} Hz',
   connectedNoData: 'Pripojené, čaká sa na údaje…',

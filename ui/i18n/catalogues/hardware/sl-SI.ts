@@ -54,6 +54,7 @@ export default {
   connectionType: 'Vrsta povezave',
   tempUnit: 'Enota temperature',
   connectDevice: 'Poveži napravo',
+  connectRefused: 'Za povezavo popravite zavrnjeno vrednost v polju: {fields}',
   connecting: 'Povezovanje…',
   streamingAt: 'V živo · {hz} Hz',
   connectedNoData: 'Povezano, čakanje na podatke…',
