@@ -2,8 +2,9 @@
 // destination to the first page painted, a search keystroke to the repainted rows, and the
 // detail's Compare view opened on a coffee with 1,000 other cuppings, to its candidates and chart
 // painted. Each time is taken inside the page: the action, then every frame until the condition
-// holds, then one frame more. Beside them, the floor of the same run: the page's own
-// `cuppings_list` call, which every list on this screen starts from.
+// holds, then one frame more. The visits alternate with their floor: the same first 50 rows drawn
+// as a plain table in the same page. Beside them, the page's own `cuppings_list` call, which
+// fetches the whole list.
 //
 //   node bench/cuppings/run.mjs        (from the repository; e2e/node_modules must be installed)
 //
@@ -15,23 +16,11 @@ import path from 'node:path'
 import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
 import { outDir } from '../support/bare_window.mjs'
 import { latency, webPss } from '../support/web_process.mjs'
+import { listVisits, printVisits, timed } from '../support/list_floor.mjs'
 
 const CUPPINGS = Number(process.env.CUPPINGS || 10000)
 const RUNS = Number(process.env.RUNS || 10)
 const SAME_COFFEE = 1001 // one opened, 1,000 to compare with
-
-// Runs `act` (a function body), then waits frame by frame for `done` and one frame more.
-const timed = (act, done) => `
-const check = () => { ${done} };
-const frame = () => new Promise((r) => requestAnimationFrame(r));
-const begin = performance.now();
-${act};
-return (async () => {
-  for (let k = 0; k < 6000 && !check(); k++) await frame();
-  if (!check()) throw new Error(${JSON.stringify('never: ' + done)});
-  await frame();
-  return performance.now() - begin;
-})();`
 
 // Built and stored inside the page, a thousand rows a call.
 const FILL = `
@@ -54,7 +43,7 @@ for (let i = from; i < to; i++) {
 }
 return window.__BROVIKA__.invoke('cuppings_upsert', { rows }).then(() => null);`
 
-const FLOOR = `
+const LIST_CALL = `
 const [n] = arguments;
 return (async () => {
   const times = [];
@@ -88,19 +77,23 @@ try {
   ) => `const input = document.querySelector('[data-test=cuppings-search] input');
      input.value = '${text}'; input.dispatchEvent(new Event('input'))`
 
-  const navigation = []
+  const away = {
+    act: click('[data-nav=schedule]'),
+    done: "return !document.querySelector('[data-test=cuppings-view]')",
+  }
+  const shown = `return ${rows}.length === 50 && ${count} === '${CUPPINGS}'`
+  results.visits = await listVisits(app.driver, {
+    away,
+    open: click('[data-nav=cuppings]'),
+    shown,
+    rowSelector: '[data-test=cuppings-row]',
+    runs: RUNS,
+  })
+
   const keystroke = []
   for (let run = 0; run < RUNS; run++) {
-    await time(
-      click('[data-nav=schedule]'),
-      "return !document.querySelector('[data-test=cuppings-view]')",
-    )
-    navigation.push(
-      await time(
-        click('[data-nav=cuppings]'),
-        `return ${rows}.length === 50 && ${count} === '${CUPPINGS}'`,
-      ),
-    )
+    await time(away.act, away.done)
+    await time(click('[data-nav=cuppings]'), shown)
     keystroke.push(
       await time(
         search('guji'),
@@ -108,7 +101,6 @@ try {
       ),
     )
   }
-  results.navigationMs = latency(navigation)
   results.keystrokeMs = latency(keystroke)
 
   const compare = []
@@ -131,11 +123,12 @@ try {
     )
   }
   results.compareOpenMs = latency(compare)
-  results.floorListCallMs = latency(await app.driver.executeScript(FLOOR, RUNS * 3))
+  results.listCallMs = latency(await app.driver.executeScript(LIST_CALL, RUNS * 3))
 
   fs.mkdirSync(outDir, { recursive: true })
   fs.writeFileSync(path.join(outDir, 'cuppings.json'), `${JSON.stringify(results, null, 2)}\n`)
   console.log(JSON.stringify(results, null, 2))
+  printVisits(`Cuppings at ${CUPPINGS}`, results.visits)
 } finally {
   await app?.dispose()
   await worker.stop()

@@ -1,9 +1,12 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
+import { defineComponent, h, nextTick, ref } from 'vue'
 import type { CuppingRow, RoastListRow } from '../bridge'
 import { cuppingRow as cupping } from '../testing/cuppingRow'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import CuppingsView from './CuppingsView.vue'
+import { cuppingChoices } from './cuppingRows'
+import { useCuppings } from './useCuppings'
 
 // Dates without a time are read as local midnight in this zone.
 process.env.TZ = 'America/New_York'
@@ -241,6 +244,44 @@ describe('CuppingsView', () => {
     await typeSearch('n')
     expect(tableRows()).toHaveLength(50)
     expect($('[data-testid="pager-range"]').textContent.trim()).toBe('1–50 of 51')
+  })
+
+  it('a return visit draws the kept rows before asking, then shows what changed meanwhile', async () => {
+    let rows = [cupping({ local_uuid: 'a', notes: 'first' })]
+    const show = ref(true)
+    const Host = defineComponent(() => () => (show.value ? h(CuppingsView) : null))
+    const { shell } = await mountWithPage(Host, {
+      shell: { commands: { ...listing([]).commands, cuppings_list: () => rows } },
+    })
+    const asked = () => shell?.callsOf('cuppings_list').length
+    expect(shownNotes()).toEqual(['first'])
+    show.value = false
+    await flushPromises()
+    const before = asked()
+    const kept = useCuppings().cuppings.value
+    rows = [...rows, cupping({ local_uuid: 'b', notes: 'second' })]
+    show.value = true
+    await nextTick()
+    expect([shownNotes(), asked()]).toEqual([['first'], before])
+    await vi.waitFor(() => {
+      expect(shownNotes()).toEqual(['first', 'second'])
+    })
+    expect(useCuppings().cuppings.value).not.toBe(kept)
+  })
+
+  it('a reload that brings the same rows keeps the list; the choices are made once per list', async () => {
+    await mountScreen([
+      cupping({ local_uuid: 'a' }),
+      cupping({ local_uuid: 'b', cupper_name_snapshot: 'Bo' }),
+    ])
+    const { cuppings, refreshLocal } = useCuppings()
+    const kept = cuppings.value
+    const choices = cuppingChoices(kept, 'en-GB')
+    expect(choices).toEqual({ coffee: ['Kenya Nyeri'], cupper: ['Ana', 'Bo'] })
+    await refreshLocal()
+    expect(cuppings.value).toBe(kept)
+    expect(cuppingChoices(cuppings.value, 'en-GB')).toBe(choices)
+    expect(cuppingChoices([...kept], 'en-GB')).not.toBe(choices)
   })
 
   it('opens the detail of the clicked row', async () => {

@@ -86,6 +86,29 @@ export function choiceValues(
   return [...values].sort(new Intl.Collator(locale).compare)
 }
 
+export interface CuppingChoices {
+  coffee: string[]
+  cupper: string[]
+}
+
+// Per list and language: a return visit or a filter finds them made.
+const choiceCache = new WeakMap<readonly CuppingRow[], Map<string, CuppingChoices>>()
+
+/** The coffee and cupper choices of one list, made once per list and language. */
+export function cuppingChoices(rows: readonly CuppingRow[], locale: string): CuppingChoices {
+  let byLocale = choiceCache.get(rows)
+  if (!byLocale) choiceCache.set(rows, (byLocale = new Map<string, CuppingChoices>()))
+  let choices = byLocale.get(locale)
+  if (!choices) {
+    choices = {
+      coffee: choiceValues(rows, 'coffee_name_snapshot', locale),
+      cupper: choiceValues(rows, 'cupper_name_snapshot', locale),
+    }
+    byLocale.set(locale, choices)
+  }
+  return choices
+}
+
 /** A date alone is local midnight of that day; a longer text is a date and time. */
 function cuppingTime(date: string | null): number | null {
   if (!date) return null
@@ -104,35 +127,37 @@ function withinRange(row: CuppingRow, range: DateRange, now: number): boolean {
   return at !== null && now - at <= RANGE_DAYS[range] * DAY_MS
 }
 
-/** The rows that pass every filter set, in the store's order, each with its display values. */
+// The texts the search looks at, as the row shows them, without formatting the row.
+function searchText(row: CuppingRow): string {
+  return [
+    row.coffee_name_snapshot || DASH,
+    roastText(row),
+    row.cupper_name_snapshot || DASH,
+    row.cupping_date ?? '',
+    row.notes ?? '',
+  ]
+    .join(' ')
+    .toLowerCase()
+}
+
+/** The rows that pass every filter set, in the store's order; nothing set: the list itself. */
 export function filterCuppings(
   rows: readonly CuppingRow[],
   filters: CuppingFilters,
   now: number,
-): { row: CuppingRow; display: CuppingDisplayRow }[] {
+): readonly CuppingRow[] {
   const search = filters.search.trim().toLowerCase()
-  const passing = []
-  for (const row of rows) {
-    if (filters.coffee !== null && row.coffee_name_snapshot?.trim() !== filters.coffee) continue
-    if (filters.cupper !== null && row.cupper_name_snapshot?.trim() !== filters.cupper) continue
-    if (filters.minScore !== null && (row.total_score ?? -1) < filters.minScore) continue
-    if (!withinRange(row, filters.dateRange, now)) continue
-    const display = toDisplayRow(row)
-    if (search) {
-      const text = [
-        display.coffee,
-        display.roast,
-        display.cupper,
-        row.cupping_date ?? '',
-        display.notes,
-      ]
-        .join(' ')
-        .toLowerCase()
-      if (!text.includes(search)) continue
-    }
-    passing.push({ row, display })
-  }
-  return passing
+  const { coffee, cupper, minScore, dateRange } = filters
+  if (!search && coffee === null && cupper === null && minScore === null && dateRange === 'all')
+    return rows
+  return rows.filter(
+    (row) =>
+      (coffee === null || row.coffee_name_snapshot?.trim() === coffee) &&
+      (cupper === null || row.cupper_name_snapshot?.trim() === cupper) &&
+      (minScore === null || (row.total_score ?? -1) >= minScore) &&
+      withinRange(row, dateRange, now) &&
+      (!search || searchText(row).includes(search)),
+  )
 }
 
 export type Band = 'unscored' | 'outstanding' | 'excellent' | 'veryGood' | 'belowSpecialty'

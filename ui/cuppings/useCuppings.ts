@@ -19,6 +19,7 @@ import {
 } from '../cloud/tenantRecords'
 import { refreshOutbox } from '../inventory'
 import { registerStoreReset } from '../base/storeResets'
+import { sameRows } from '../shared/sameRows'
 
 export const CUPPINGS_PATH = '/api/bridge/cuppings'
 export const CUPPINGS_TABLE = 'ext_kalvetra_cuppings'
@@ -97,10 +98,11 @@ function score(value: unknown): number | null {
   return Number.isFinite(n) ? n : null
 }
 
-/** Reloads the list; a failure rejects and keeps the previous list. */
+/** Reloads the list; a failure rejects and keeps the previous list, and so does the same list. */
 async function refreshLocal(): Promise<void> {
   if (!isInsideShell()) return
-  cuppings.value = await invoke('cuppings_list')
+  const rows = await invoke('cuppings_list')
+  if (!sameRows(cuppings.value, rows)) cuppings.value = rows
 }
 
 type Candidate = Pick<

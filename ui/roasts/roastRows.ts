@@ -1,6 +1,6 @@
 // The roasts screen's table rows, also the roast the detail and save-as-profile dialogs take.
 import { durationText } from '../shared/duration'
-import type { RoastListItem } from './useRoasts'
+import type { RoastEntry, RoastListItem } from './useRoasts'
 
 const DASH = '—'
 
@@ -74,23 +74,71 @@ export interface RoastFilters {
   profile: string | null
 }
 
-/** The distinct values of one column, without blanks and dashes, in the language's order. */
-export function choiceValues(rows: readonly RoastTableRow[], column: ChoiceColumn, locale: string) {
-  const values = new Set<string>()
-  for (const row of rows) if (row[column] && row[column] !== DASH) values.add(row[column])
-  return [...values].sort(new Intl.Collator(locale).compare)
+type TextColumn = ChoiceColumn | 'batch'
+
+const ROAST_MEMBERS = {
+  coffee: 'beanName',
+  operator: 'operatorName',
+  machine: 'machineName',
+  profile: 'profileName',
+  batch: 'batchNumber',
+} as const
+const BATCH_MEMBERS = {
+  coffee: 'green',
+  operator: 'operator',
+  machine: 'machine',
+  profile: 'profile',
+  batch: 'batchNumber',
+} as const
+
+/** A column's text as its row shows it, read from the unformatted entry. */
+export function entryText(entry: RoastEntry, column: TextColumn): string {
+  const value = entry.roast
+    ? entry.roast[ROAST_MEMBERS[column]]
+    : entry.batch?.[BATCH_MEMBERS[column]]
+  return value || DASH
 }
 
-/** Every chosen value exactly; the search looks at batch and coffee only. */
-export function filterRoastRows(
-  rows: readonly RoastTableRow[],
+export type RoastChoices = Record<ChoiceColumn, string[]>
+
+// Per list and language: a return visit, a page turn or a filter finds them made.
+const choiceCache = new WeakMap<readonly RoastEntry[], Map<string, RoastChoices>>()
+
+/** Each column's distinct values, without blanks and dashes, in the language's order. */
+export function roastChoices(entries: readonly RoastEntry[], locale: string): RoastChoices {
+  let byLocale = choiceCache.get(entries)
+  if (!byLocale) choiceCache.set(entries, (byLocale = new Map<string, RoastChoices>()))
+  const held = byLocale.get(locale)
+  if (held) return held
+  const sets = CHOICE_COLUMNS.map(() => new Set<string>())
+  for (const entry of entries)
+    CHOICE_COLUMNS.forEach((column, i) => {
+      const text = entryText(entry, column)
+      if (text !== DASH) sets[i].add(text)
+    })
+  const order = new Intl.Collator(locale).compare
+  const choices = Object.fromEntries(
+    CHOICE_COLUMNS.map((column, i) => [column, [...sets[i]].sort(order)]),
+  ) as RoastChoices
+  byLocale.set(locale, choices)
+  return choices
+}
+
+/** Every chosen value exactly; the search looks at batch and coffee only. Nothing set: the list. */
+export function filterRoastEntries(
+  entries: readonly RoastEntry[],
   filters: RoastFilters,
-): RoastTableRow[] {
+): readonly RoastEntry[] {
   const search = filters.search.trim().toLowerCase()
-  return rows.filter(
-    (row) =>
-      CHOICE_COLUMNS.every((column) => !filters[column] || row[column] === filters[column]) &&
-      (!search || `${row.batch} ${row.coffee}`.toLowerCase().includes(search)),
+  const chosen = CHOICE_COLUMNS.filter((column) => filters[column])
+  if (!search && chosen.length === 0) return entries
+  return entries.filter(
+    (entry) =>
+      chosen.every((column) => entryText(entry, column) === filters[column]) &&
+      (!search ||
+        `${entryText(entry, 'batch')} ${entryText(entry, 'coffee')}`
+          .toLowerCase()
+          .includes(search)),
   )
 }
 

@@ -1,13 +1,28 @@
+import { flushPromises } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
+import { defineComponent, h, nextTick, ref } from 'vue'
 import type { CuppingRow, RoastListRow } from '../bridge'
 import { latestCupping, scoresBySchedule } from '../cuppings/useCuppings'
 import type { ScheduleItem } from '../schedule/useSchedule'
 import { removeFakeShell } from '../testing/fakeShell'
 import { mountWithPage, unmountAll } from '../testing/mountPage'
-import { displayDate, filterRoastRows, toRoastTableRow } from './roastRows'
-import type { RoastTableRow } from './roastRows'
+import {
+  CHOICE_COLUMNS,
+  displayDate,
+  filterRoastEntries,
+  roastChoices,
+  toRoastTableRow,
+} from './roastRows'
+import type { RoastFilters } from './roastRows'
 import RoastsView from './RoastsView.vue'
-import { buildRoastList, toRoastListItem } from './useRoasts'
+import {
+  buildRoastList,
+  roastEntries,
+  roastListItem,
+  toRoastListItem,
+  useRoasts,
+} from './useRoasts'
+import type { RoastEntry } from './useRoasts'
 
 // Local times below are read in this zone.
 process.env.TZ = 'UTC'
@@ -165,28 +180,92 @@ describe('table rows and filters', () => {
   ])('date %s %s', (date, time, text) => {
     expect(displayDate(date, time, 'en-GB')).toBe(text)
   })
+})
 
-  const rows: RoastTableRow[] = [
-    { coffee: 'Ethiopia Guji', batch: '—', operator: 'Ana' },
-    { coffee: 'Kenya', batch: 'ETH-12', operator: 'Ana' },
-    { coffee: 'Kenya', batch: 'K-1', operator: 'Seth' },
-  ].map((r, i) =>
-    toRoastTableRow(
-      {
-        ...toRoastListItem(roast({ localUuid: String(i), beanName: r.coffee })),
-        batchNumber: r.batch,
-        operator: r.operator,
-      },
-      'en-GB',
-    ),
+describe('sorting and filtering the unformatted entries', () => {
+  // The order of every row formatted first and sorted with the collator alone.
+  const collator = new Intl.Collator()
+  function formattedOrder(archive: RoastListRow[], batches: ScheduleItem[]) {
+    return buildRoastList(archive, [], new Map())
+      .concat(buildRoastList([], batches, new Map()))
+      .sort((a, b) => collator.compare(b.sortKey, a.sortKey))
+      .map((i) => i.localUuid ?? i.num)
+  }
+  const at = (startedAt: string | null, i: number) =>
+    roast({ localUuid: `r${i}`, startedAt, createdAt: i })
+  it.each<[string, (string | null)[], ScheduleItem[]]>([
+    [
+      'plain times, minutes apart and equal',
+      ['2025-05-03T08:15:00Z', '2025-05-03T09:15:00Z', '2025-05-03T08:15:30Z'],
+      [],
+    ],
+    [
+      'undated and unreadable among dated',
+      [null, '2025-05-03T08:15:00Z', 'soon', '2025-13-45 25:61 junk', null],
+      [],
+    ],
+    [
+      'batches only the schedule knows, with and without date or time',
+      ['2025-05-01T09:00:00Z', '2025-04-30T23:00:00Z'],
+      [
+        done(58),
+        done(59, { date: '', time: '—' }),
+        done(60, { time: '—' }),
+        done(61, { date: '2025-05-02' }),
+      ],
+    ],
+    ['a batch at the very minute of a roast', ['2025-05-01T09:00:00Z'], [done(62)]],
+  ])('%s: the order of the formatted rows', (_, times, batches) => {
+    const archive = times.map(at)
+    expect(roastEntries(archive, batches).map((e) => e.roast?.localUuid ?? e.batch?.num)).toEqual(
+      formattedOrder(archive, batches),
+    )
+  })
+
+  const entries = roastEntries(
+    [
+      roast({ localUuid: '0', beanName: 'Ethiopia Guji', operatorName: 'Ana' }),
+      roast({ localUuid: '1', beanName: 'Kenya', batchNumber: 'ETH-12', operatorName: 'Ana' }),
+      roast({ localUuid: '2', beanName: 'Kenya', batchNumber: 'K-1', operatorName: 'Seth' }),
+      roast({ localUuid: '3', beanName: '', machineName: null }),
+    ],
+    [done(70, { green: 'Kenya', batchNumber: 'S-70', operator: 'Seth', machine: 'Drum 12' })],
   )
-  it.each([
-    ['search looks at batch and coffee, any case', { search: ' eth ' }, ['0', '1']],
-    ['a choice must match exactly', { coffee: 'Kenya', operator: 'Ana' }, ['1']],
-    ['nothing set passes all', {}, ['0', '1', '2']],
-  ])('%s', (_, change, uuids) => {
-    const filters = { search: '', coffee: null, operator: null, machine: null, profile: null }
-    expect(filterRoastRows(rows, { ...filters, ...change }).map((r) => r.localUuid)).toEqual(uuids)
+  const shownRows = (list: readonly RoastEntry[]) =>
+    list.map((e) => toRoastTableRow(roastListItem(e, new Map()), 'en-GB'))
+  const noFilters = { search: '', coffee: null, operator: null, machine: null, profile: null }
+  it.each<[string, Partial<RoastFilters>]>([
+    ['search looks at batch and coffee, any case', { search: ' eth ' }],
+    ['a choice must match exactly', { coffee: 'Kenya', operator: 'Ana' }],
+    ['a batch of the schedule alone', { operator: 'Seth', machine: 'Drum 12' }],
+    ['the dash of a missing value is searched as shown', { search: '—' }],
+  ])('%s: the rows the formatted texts pass', (_, change) => {
+    const filters = { ...noFilters, ...change }
+    const passing = shownRows(filterRoastEntries(entries, filters))
+    const expected = shownRows(entries).filter(
+      (row) =>
+        CHOICE_COLUMNS.every((c) => !filters[c] || row[c] === filters[c]) &&
+        `${row.batch} ${row.coffee}`.toLowerCase().includes(filters.search.trim().toLowerCase()),
+    )
+    expect(passing).toEqual(expected)
+    expect(passing.length).toBeGreaterThan(0)
+  })
+
+  it('nothing set passes the list itself', () => {
+    expect(filterRoastEntries(entries, noFilters)).toBe(entries)
+  })
+
+  it('makes the choices once per list and language', () => {
+    const choices = roastChoices(entries, 'en-GB')
+    expect(choices).toEqual({
+      coffee: ['Ethiopia Guji', 'Kenya'],
+      operator: ['Ana', 'Seth'],
+      machine: ['Drum 12'],
+      profile: [],
+    })
+    expect(roastChoices(entries, 'en-GB')).toBe(choices)
+    expect(roastChoices(entries.slice(), 'en-GB')).not.toBe(choices)
+    expect(roastChoices(entries, 'de-DE')).not.toBe(choices)
   })
 })
 
@@ -227,6 +306,59 @@ describe('RoastsView', () => {
     expect(range().exists()).toBe(false)
     await wrapper.find('[data-test="roasts-search"] input').setValue('nothing')
     expect(wrapper.find('[data-test="roasts-empty"]').text()).toBe('No matches for these filters')
+  })
+
+  it('a return visit draws the kept rows before asking, then shows what changed meanwhile', async () => {
+    let list = [roast({ localUuid: 'a', beanName: 'Kenya' })]
+    const show = ref(true)
+    const Host = defineComponent(() => () => (show.value ? h(RoastsView) : null))
+    const { shell } = await mountWithPage(Host, {
+      shell: {
+        commands: {
+          roasts_list: () => list,
+          cuppings_list: () => [],
+          schedules_list_unsynced: () => [],
+        },
+      },
+    })
+    const coffees = () =>
+      [...document.querySelectorAll('[data-test="roasts-row"]')].map(
+        (tr) => tr.querySelectorAll('td')[2].textContent,
+      )
+    const asked = () => shell?.callsOf('roasts_list').length
+    expect(coffees()).toEqual(['Kenya'])
+    show.value = false
+    await flushPromises()
+    const before = asked()
+    const kept = useRoasts().entries.value
+    list = [
+      roast({ localUuid: 'b', beanName: 'Huila', startedAt: '2025-06-01T08:00:00Z' }),
+      ...list,
+    ]
+    show.value = true
+    await nextTick()
+    expect([coffees(), asked()]).toEqual([['Kenya'], before])
+    await vi.waitFor(() => {
+      expect(coffees()).toEqual(['Huila', 'Kenya'])
+    })
+    expect(useRoasts().entries.value).not.toBe(kept)
+  })
+
+  it('a refresh that brings the same rows keeps the list and all made from it', async () => {
+    await mountWithPage(RoastsView, {
+      shell: {
+        commands: {
+          roasts_list: () => [roast({ localUuid: 'a' }), roast({ localUuid: 'b' })],
+          cuppings_list: () => [],
+          schedules_list_unsynced: () => [],
+        },
+      },
+    })
+    const { entries, refresh } = useRoasts()
+    const kept = entries.value
+    expect(kept).toHaveLength(2)
+    await refresh()
+    expect(entries.value).toBe(kept)
   })
 
   it('an empty archive says how roasts get there; a failing list is logged', async () => {

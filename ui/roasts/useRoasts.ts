@@ -7,6 +7,7 @@ import { scoresBySchedule, useCuppings } from '../cuppings/useCuppings'
 import { useSchedule } from '../schedule/useSchedule'
 import type { ScheduleItem, ScheduleStore } from '../schedule/useSchedule'
 import { registerStoreReset } from '../base/storeResets'
+import { sameRows } from '../shared/sameRows'
 import { durationText } from '../shared/duration'
 import { roastLossPct } from '../shared/roastOutcome'
 
@@ -76,18 +77,22 @@ export function toRoastListItem(row: RoastListRow, score: number | null = null):
 }
 
 function fromScheduleItem(item: ScheduleItem, score: number | null): RoastListItem {
-  const time = item.time && item.time !== DASH ? item.time : '99:99'
   const green = item.actualGreenKg
   const roasted = item.actualRoastedKg
   return {
     ...item,
-    sortKey: `${item.date || '9999-99-99'}T${time}`,
+    sortKey: scheduleSortKey(item),
     localUuid: null,
     outKg: roasted ?? null,
     lossPct: roastLossPct(green ?? null, roasted ?? null),
     durationSeconds: null,
     score,
   }
+}
+
+function scheduleSortKey(item: ScheduleItem): string {
+  const time = item.time && item.time !== DASH ? item.time : '99:99'
+  return `${item.date || '9999-99-99'}T${time}`
 }
 
 // Locale-aware, so that the dash of an undated roast sorts before every digit.
@@ -98,24 +103,102 @@ export function newestFirst(a: Pick<RoastListItem, 'sortKey'>, b: Pick<RoastList
   return collator.compare(b.sortKey, a.sortKey)
 }
 
+/**
+ * One roast of the list before it is formatted: a stored roast or a finished batch that only the
+ * schedule knows. The screen sorts and filters these and formats the rows it shows.
+ */
+export interface RoastEntry {
+  sortKey: string
+  /** The sort key is a plain "YYYY-MM-DDTHH:MM", which compares as text like the collator does. */
+  plain: boolean
+  roast: RoastListRow | null
+  batch: ScheduleItem | null
+}
+
+const PLAIN_KEY = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}$/
+
+function entry(sortKey: string, roast: RoastListRow | null, batch: ScheduleItem | null) {
+  return { sortKey, plain: PLAIN_KEY.test(sortKey), roast, batch }
+}
+
+// The collator is slow at ten thousand rows; two plain keys need only the text's order.
+function entriesNewestFirst(a: RoastEntry, b: RoastEntry): number {
+  if (a.plain && b.plain) return a.sortKey < b.sortKey ? 1 : a.sortKey > b.sortKey ? -1 : 0
+  return collator.compare(b.sortKey, a.sortKey)
+}
+
+interface ArchiveEntries {
+  entries: RoastEntry[]
+  scheduled: Set<number>
+}
+
+function archiveEntries(archive: readonly RoastListRow[]): ArchiveEntries {
+  const scheduled = new Set<number>()
+  const entries: RoastEntry[] = []
+  for (const row of archive) {
+    if (row.roastScheduleId !== null) scheduled.add(row.roastScheduleId)
+    const { date, time } = dateAndTime(row.startedAt)
+    entries.push(entry(`${date}T${time || '99:99'}`, row, null))
+  }
+  return { entries: entries.sort(entriesNewestFirst), scheduled }
+}
+
+// Both sorted; a tie keeps the stored roast first, as one stable sort of both would.
+function merged(left: readonly RoastEntry[], right: readonly RoastEntry[]): RoastEntry[] {
+  if (right.length === 0) return left as RoastEntry[]
+  const out: RoastEntry[] = []
+  let i = 0
+  let j = 0
+  while (i < left.length && j < right.length)
+    out.push(entriesNewestFirst(left[i], right[j]) <= 0 ? left[i++] : right[j++])
+  while (i < left.length) out.push(left[i++])
+  while (j < right.length) out.push(right[j++])
+  return out
+}
+
+function withSchedule(archived: ArchiveEntries, scheduleRows: readonly ScheduleItem[]) {
+  const batches: RoastEntry[] = []
+  for (const row of scheduleRows) {
+    if ((row.status !== 'done' && row.status !== 'roasted') || archived.scheduled.has(row.num))
+      continue
+    batches.push(entry(scheduleSortKey(row), null, row))
+  }
+  return merged(archived.entries, batches.sort(entriesNewestFirst))
+}
+
+/** The archive rows and the schedule's finished batches, newest first, unformatted. */
+export function roastEntries(
+  archive: readonly RoastListRow[],
+  scheduleRows: readonly ScheduleItem[],
+): RoastEntry[] {
+  return withSchedule(archiveEntries(archive), scheduleRows)
+}
+
+/** The score of a stored roast or batch: its schedule's latest cupping. */
+function scoreOf(entry: RoastEntry, scores: ReadonlyMap<number, number>): number | null {
+  if (entry.roast) {
+    const id = entry.roast.roastScheduleId
+    return id !== null ? (scores.get(id) ?? null) : null
+  }
+  const num = entry.batch?.num ?? 0
+  return num > 0 ? (scores.get(num) ?? null) : null
+}
+
+/** The entry as a list item, with its score. */
+export function roastListItem(entry: RoastEntry, scores: ReadonlyMap<number, number>) {
+  const score = scoreOf(entry, scores)
+  return entry.roast
+    ? toRoastListItem(entry.roast, score)
+    : fromScheduleItem(entry.batch as ScheduleItem, score)
+}
+
 /** The archive rows and the schedule's finished batches, newest first. */
 export function buildRoastList(
   archive: readonly RoastListRow[],
   scheduleRows: readonly ScheduleItem[],
   scores: ReadonlyMap<number, number>,
 ): RoastListItem[] {
-  const archived = new Set<number>()
-  const items: RoastListItem[] = []
-  for (const row of archive) {
-    const id = row.roastScheduleId
-    if (id !== null) archived.add(id)
-    items.push(toRoastListItem(row, id !== null ? (scores.get(id) ?? null) : null))
-  }
-  for (const row of scheduleRows) {
-    if ((row.status !== 'done' && row.status !== 'roasted') || archived.has(row.num)) continue
-    items.push(fromScheduleItem(row, row.num > 0 ? (scores.get(row.num) ?? null) : null))
-  }
-  return items.sort(newestFirst)
+  return roastEntries(archive, scheduleRows).map((e) => roastListItem(e, scores))
 }
 
 const archive = shallowRef<RoastListRow[]>([])
@@ -133,16 +216,18 @@ function scheduleStore(): ScheduleStore {
 
 const cuppings = useCuppings().cuppings
 const scores = computed(() => scoresBySchedule(cuppings.value))
-const roasts = computed(() =>
-  buildRoastList(archive.value, scheduleStore().schedule.value, scores.value),
-)
+// The archive's part is sorted once per list; a schedule change only merges its few batches in.
+const archived = computed(() => archiveEntries(archive.value))
+const entries = computed(() => withSchedule(archived.value, scheduleStore().schedule.value))
+const roasts = computed(() => entries.value.map((e) => roastListItem(e, scores.value)))
 
 /** The schedule first, then the archive; a failing list keeps the one shown. */
 async function refresh(): Promise<void> {
   await scheduleStore().refresh()
   if (!isInsideShell()) return
   try {
-    archive.value = await invoke('roasts_list')
+    const rows = await invoke('roasts_list')
+    if (!sameRows(archive.value, rows)) archive.value = rows
   } catch (reason) {
     console.warn('[useRoasts] roasts_list failed', reason)
   }
@@ -153,5 +238,5 @@ const isLoading = computed(() => scheduleStore().isLoading.value)
 export function useRoasts() {
   useCuppings()
   scheduleStore()
-  return { roasts, isLoading, refresh }
+  return { roasts, entries, scores, isLoading, refresh }
 }
