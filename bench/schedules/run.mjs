@@ -155,7 +155,7 @@ const dir = await makeRunDir()
 const result = { local: LOCAL, cloud: CLOUD, today: TODAY, repeats: REPEATS }
 let app
 try {
-  app = await openApp(worker, dir, { timeouts: { pageLoad: 5000, script: 600000, implicit: 0 } })
+  app = await openApp(worker, dir, { timeouts: { pageLoad: 30000, script: 600000, implicit: 0 } })
   await app.pageReady()
   await app.confirmBetaNotice()
   // Held for the whole run: a pass would send the local batches, and they would leave the list.

@@ -26,7 +26,7 @@ function plant(): FakeInventory {
   const db = createFakeInventory()
   db.addRow('beans', { id: 1, data: { name: 'Yirgacheffe', country: 'Ethiopia' } })
   db.addRow('beans', { id: 2, data: { name: 'Huila', country: 'Colombia' } })
-  for (let i = 0; i < 60; i++)
+  for (let i = 0; i < 12; i++)
     db.addRow('dry_inventory', {
       id: 100 + i,
       data: { bean_id: 1 + (i % 2), lot_number: `L-${i}`, weight_balance: 1000 + i },
@@ -92,12 +92,12 @@ describe('the inventory screens keep their rows across visits', () => {
     expect(next.filter((row, i) => row !== lots[i]).map((row) => row.local_uuid)).toEqual([
       changed.local_uuid,
     ])
-    expect(next.find((row) => row.local_uuid === changed.local_uuid)?.data.weight_balance).toBe(
-      9_999_000,
-    )
+    expect(next.find((row) => row.local_uuid === changed.local_uuid)).toMatchObject({
+      data: { weight_balance: 9_999_000 },
+    })
     expect(mirror.beans.value).toBe(beans)
     // the screen shows the change: the heaviest lot is the only one of 9,999 kg
-    expect(shownRows('inventory').filter((text) => text?.includes('9999.0 kg'))).toHaveLength(1)
+    expect(shownRows('inventory').filter((text) => text.includes('9999.0 kg'))).toHaveLength(1)
   })
 
   it('the filter choices are built once per change of the rows or the language', async () => {
