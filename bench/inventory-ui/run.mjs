@@ -1,9 +1,10 @@
 // The inventory screens in the real web view over a large mirror: 10,000 lots of 2,000 green
 // coffees from 200 suppliers, stored by the mirror's upsert commands as a cloud refresh stores
 // them. On Inventory and on Green Beans: from the click on the destination to the first page of
-// rows painted, and a typed filter to the repainted rows. Each time is taken inside the page (its
-// clock has 1 ms steps): the action, then every frame until the condition holds, then one frame
-// more.
+// rows painted, the first and the return visits alternating with their floor (the same first 50
+// rows drawn as a plain table in the same page), and a typed filter to the repainted rows. Each
+// time is taken inside the page (its clock has 1 ms steps): the action, then every frame until
+// the condition holds, then one frame more.
 //
 // Beside them, measured in the same run: each screen's visit over an empty mirror, the frame
 // floor (an empty action, then the same frames) and the reload of the four lists alone (the
@@ -19,6 +20,7 @@ import path from 'node:path'
 import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
 import { outDir } from '../support/bare_window.mjs'
 import { latency, webPss } from '../support/web_process.mjs'
+import { listVisits, printVisits, timed } from '../support/list_floor.mjs'
 
 const LOTS = Number(process.env.LOTS || 10000)
 const BEANS = Number(process.env.BEANS || 2000)
@@ -27,20 +29,6 @@ const RUNS = Number(process.env.RUNS || 15)
 const LOCATIONS = 12
 const PROCESSES = ['Washed', 'Natural', 'Honey', 'Anaerobic', 'Pulped natural', 'Wet-hulled']
 const COUNTRIES = ['Ethiopia', 'Colombia', 'Brazil', 'Kenya', 'Guatemala', 'Peru', 'Rwanda']
-
-// Runs `act` (a function body), then waits frame by frame for `done` and one frame more.
-// (The page's policy allows no eval: the script is written out whole for each measure.)
-const timed = (act, done) => `
-const check = () => { ${done} };
-const frame = () => new Promise((r) => requestAnimationFrame(r));
-const begin = performance.now();
-${act};
-return (async () => {
-  for (let k = 0; k < 6000 && !check(); k++) await frame();
-  if (!check()) throw new Error(${JSON.stringify('never: ' + done)});
-  await frame();
-  return performance.now() - begin;
-})();`
 
 const cloudRow = (id, data) => ({
   id,
@@ -173,15 +161,23 @@ try {
   results.floor.listsReloadMs = latency(reload)
 
   for (const screen of screens) {
-    const navigation = []
+    // The visits against their floor: the same first 50 rows drawn as a plain table.
+    const visits = await listVisits(app.driver, {
+      away: {
+        act: click('[data-nav=schedule]'),
+        done: `return !document.querySelector('[data-test=${screen.view}-view]')`,
+      },
+      open: click(`[data-nav=${screen.destination}]`),
+      shown: `return ${rows(screen.test)}.length === 50`,
+      rowSelector: `[data-test=${screen.test}-row]`,
+      runs: RUNS,
+    })
     const keystroke = []
     for (let run = 0; run < RUNS; run++) {
       await away(screen.view)
-      navigation.push(
-        await time(
-          click(`[data-nav=${screen.destination}]`),
-          `return ${rows(screen.test)}.length === 50`,
-        ),
+      await time(
+        click(`[data-nav=${screen.destination}]`),
+        `return ${rows(screen.test)}.length === 50`,
       )
       await quiet()
       keystroke.push(
@@ -192,10 +188,7 @@ try {
         ),
       )
     }
-    results[screen.destination] = {
-      navigationMs: latency(navigation),
-      keystrokeMs: latency(keystroke),
-    }
+    results[screen.destination] = { visits, keystrokeMs: latency(keystroke) }
   }
   results.webPssKiB = webPss(Number(await app.pid()))
 
@@ -211,12 +204,13 @@ try {
       line(`floor: ${screen.destination}, empty`, results.floor[`${screen.destination}EmptyMs`]),
     )
   for (const screen of screens) {
-    console.log(line(`${screen.destination}: navigation`, results[screen.destination].navigationMs))
     console.log(
       line(`${screen.destination}: typed filter`, results[screen.destination].keystrokeMs),
     )
   }
   console.log(`web process PSS ${(results.webPssKiB / 1024).toFixed(1)} MiB`)
+  for (const screen of screens)
+    printVisits(`${screen.destination} at ${LOTS} lots`, results[screen.destination].visits)
 } finally {
   await app?.dispose()
   await worker.stop()

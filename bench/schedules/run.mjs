@@ -3,16 +3,17 @@
 // end-to-end harness (WebDriver only starts it and clicks nothing that is timed); the timed steps
 // run inside the page:
 //
-// - navigation from the roasts screen to the schedule's first page painted;
+// - navigation from the roasts screen to the schedule's first page painted, the first and the
+//   return visits alternating with their floor: the same first 50 rows drawn as a plain table;
 // - one search keystroke (an input event in the search field) to the rows repainted;
 // - the weighing list (TODAY batches, all local) from its button to its rows painted;
 // - its "Print" (the whole list, as a sheet) to the PDF written: the program prints into
 //   BROVIKA_TEST_PRINT_DIR under --automation, and the print has ended when its class leaves the
 //   body; pages and bytes come from the file.
 //
-// "Painted" is two animation frames after the change showed in the document, so every figure
-// stands on the frame clock; the floor beside them is the same two frames in the same page with
-// nothing changed. The page's clock has 1 ms steps, fine for figures of frames and more.
+// "Painted" is two animation frames after the change showed in the document (one for the
+// visits, as their floor is timed), so every figure stands on the frame clock. The page's clock
+// has 1 ms steps, fine for figures of frames and more.
 //
 //   node bench/schedules/run.mjs      (from the repository; e2e/node_modules must be installed,
 //                                      pdfinfo from poppler-utils on the path)
@@ -27,6 +28,7 @@ import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/suppor
 import { goTo, setLocale, settled } from '../../e2e/support/screens.mjs'
 import { startStubTenant } from '../../e2e/support/stub-tenant.mjs'
 import { outDir, percentile } from '../support/bare_window.mjs'
+import { listVisits, printVisits } from '../support/list_floor.mjs'
 
 const LOCAL = Number(process.env.LOCAL || 10000)
 const CLOUD = Number(process.env.CLOUD || 500)
@@ -91,18 +93,6 @@ return (async () => {
   return performance.now() - begin;
 })();`
 
-const NAVIGATE = `${FRAMES}
-return (async () => {
-  document.querySelector('[data-nav=roasts]').click();
-  await until(() => rows().length === 0);
-  await painted();
-  const begin = now();
-  document.querySelector('[data-nav=schedule]').click();
-  await until(() => rows().length > 0);
-  await painted();
-  return { ms: now() - begin, rows: rows().length };
-})();`
-
 // Types `text` one character at a time, then takes it back; each keystroke is timed.
 const SEARCH = `${FRAMES}
 const [text] = arguments;
@@ -147,9 +137,6 @@ return (async () => {
   return now() - begin;
 })();`
 
-const FLOOR = `${FRAMES}
-return (async () => { const begin = now(); await painted(); return now() - begin; })();`
-
 const stats = (ms) => {
   const sorted = [...ms].sort((a, b) => a - b)
   return { n: ms.length, p50Ms: percentile(sorted, 50), p95Ms: percentile(sorted, 95) }
@@ -168,7 +155,7 @@ const dir = await makeRunDir()
 const result = { local: LOCAL, cloud: CLOUD, today: TODAY, repeats: REPEATS }
 let app
 try {
-  app = await openApp(worker, dir, { timeouts: { pageLoad: 5000, script: 600000, implicit: 0 } })
+  app = await openApp(worker, dir, { timeouts: { pageLoad: 30000, script: 600000, implicit: 0 } })
   await app.pageReady()
   await app.confirmBetaNotice()
   // Held for the whole run: a pass would send the local batches, and they would leave the list.
@@ -205,19 +192,19 @@ try {
       throw new Error(`the schedule did not list ${LOCAL + CLOUD} batches; it shows: ${seen}`)
     })
 
-  const floor = []
-  for (let i = 0; i < REPEATS; i++) floor.push(await app.driver.executeScript(FLOOR))
-  result.floor = stats(floor)
-  line('floor: two frames, nothing changed', result.floor)
-
-  const navigations = []
-  for (let i = 0; i < REPEATS; i++) {
-    const { ms, rows } = await app.driver.executeScript(NAVIGATE)
-    navigations.push(ms)
-    result.firstPageRows = rows
-  }
-  result.navigate = stats(navigations)
-  line('roasts → schedule, first page painted', result.navigate, `  (${result.firstPageRows} rows)`)
+  // Visits from the roasts screen, alternating with their floor: the same first 50 rows drawn as
+  // a plain table in the same page.
+  const click = (selector) => `document.querySelector('${selector}').click()`
+  result.visits = await listVisits(app.driver, {
+    away: {
+      act: click('[data-nav=roasts]'),
+      done: "return !document.querySelector('[data-test=schedule-view]')",
+    },
+    open: click('[data-nav=schedule]'),
+    shown: "return document.querySelectorAll('[data-test=schedule-row]').length === 50",
+    rowSelector: '[data-test=schedule-row]',
+    runs: REPEATS,
+  })
 
   const keys = []
   for (let i = 0; i < Math.ceil(REPEATS / 4); i++) {
@@ -269,3 +256,4 @@ try {
 }
 fs.mkdirSync(outDir, { recursive: true })
 fs.writeFileSync(path.join(outDir, 'schedule.json'), `${JSON.stringify(result, null, 2)}\n`)
+printVisits(`Schedule at ${LOCAL + CLOUD}`, result.visits)

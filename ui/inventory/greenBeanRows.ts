@@ -5,10 +5,12 @@ import {
   collationRanks,
   DASH,
   inventoryLookups,
+  optionValues,
   searchTextOf,
   shown,
   supplierLabel,
 } from './inventoryRows'
+import { lastResult } from '../shared/lastResult'
 import { cloudIdKey, sameCloudId } from './rows'
 import type { BeanData, InventoryRow, LocationData, LotData, SupplierData } from './rows'
 import { localIdHash } from './useGreenLots'
@@ -108,11 +110,38 @@ export function beanRows(
   return rows.sort((a, b) => (rank.get(name(a)) ?? 0) - (rank.get(name(b)) ?? 0))
 }
 
+/** The catalogue's rows, built again only when a list or the language changes. */
+export const keptBeanRows = lastResult(
+  (
+    beans: readonly InventoryRow<BeanData>[],
+    suppliers: readonly InventoryRow<SupplierData>[],
+    lots: readonly InventoryRow<LotData>[],
+    locale: string,
+  ) => beanRows({ beans, suppliers, lots }, new Intl.Collator(locale)),
+)
+
+/** The choices of each filter, built again only when the rows or the language change. */
+export const keptBeanOptions = lastResult(
+  (rows: readonly BeanScreenRow[], locale: string): Record<BeanFilterColumn, string[]> => {
+    const collator = new Intl.Collator(locale)
+    return Object.fromEntries(
+      BEAN_FILTER_COLUMNS.map((column) => [
+        column,
+        optionValues(
+          rows.map((row) => row[column]),
+          collator,
+        ),
+      ]),
+    ) as Record<BeanFilterColumn, string[]>
+  },
+)
+
 export function filterBeanRows(
   rows: readonly BeanScreenRow[],
   filters: BeanFilters,
-): BeanScreenRow[] {
+): readonly BeanScreenRow[] {
   const needle = filters.search.trim().toLowerCase()
+  if (needle === '' && BEAN_FILTER_COLUMNS.every((column) => !filters[column])) return rows
   return rows.filter((row) => {
     for (const column of BEAN_FILTER_COLUMNS) {
       const chosen = filters[column]

@@ -1,5 +1,6 @@
 // The inventory screen's rows: each lot joined to its green coffee, supplier and location by
 // cloud id or local uuid, in maps so that a screen of many lots stays one pass over them.
+import { lastResult } from '../shared/lastResult'
 import { cloudIdKey, sameCloudId } from './rows'
 import type { BeanData, InventoryRow, LocationData, LotData, SupplierData } from './rows'
 
@@ -131,6 +132,27 @@ export function inventoryRows(
   )
 }
 
+/** The screen's rows, built again only when a list or the language changes. */
+export const keptInventoryRows = lastResult(
+  (
+    beans: readonly InventoryRow<BeanData>[],
+    suppliers: readonly InventoryRow<SupplierData>[],
+    locations: readonly InventoryRow<LocationData>[],
+    lots: readonly InventoryRow<LotData>[],
+    locale: string,
+  ) => inventoryRows({ beans, suppliers, locations, lots }, new Intl.Collator(locale)),
+)
+
+/** The choices of each filter, built again only when the rows or the language change. */
+export const keptFilterOptions = lastResult(
+  (rows: readonly InventoryScreenRow[], locale: string): Record<FilterColumn, string[]> => {
+    const collator = new Intl.Collator(locale)
+    return Object.fromEntries(
+      FILTER_COLUMNS.map((column) => [column, filterOptions(rows, column, collator)]),
+    ) as Record<FilterColumn, string[]>
+  },
+)
+
 /**
  * Each distinct text's place in the collator's order, texts it counts as equal sharing one: a
  * list of thousands of lots naming a few hundred coffees sorts by these ranks, and the collator
@@ -188,8 +210,9 @@ export function filterOptions(
 export function filterRows(
   rows: readonly InventoryScreenRow[],
   filters: InventoryFilters,
-): InventoryScreenRow[] {
+): readonly InventoryScreenRow[] {
   const needle = filters.search.trim().toLowerCase()
+  if (needle === '' && FILTER_COLUMNS.every((column) => !filters[column])) return rows
   return rows.filter((row) => {
     for (const column of FILTER_COLUMNS) {
       const chosen = filters[column]

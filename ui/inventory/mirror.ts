@@ -1,5 +1,7 @@
 // The page's copy of the local inventory mirror and the queued outbox rows, reloaded whole from
-// the database. Lookups read the full lists; the store shows filtered views of them.
+// the database. Lookups read the full lists; the store shows filtered views of them. A reload
+// keeps the rows it finds unchanged, and a list with no change keeps its array, so the screens'
+// rows built from it stay as they are.
 import { shallowRef } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { MirrorRow, OutboxEvent } from '../bridge'
@@ -41,6 +43,43 @@ async function listOrEmpty<T>(command: ListCommand | 'inventory_outbox_pending')
 
 const pendingEvents = () => listOrEmpty<OutboxEvent>('inventory_outbox_pending')
 
+// The stored text each kept row was parsed from.
+const parsedFrom = new WeakMap<object, string>()
+
+function sameStored<D>(row: InventoryRow<D>, stored: MirrorRow): boolean {
+  return (
+    row.local_uuid === stored.local_uuid &&
+    row.id === stored.id &&
+    row.sync_status === stored.sync_status &&
+    row.created_at === stored.created_at &&
+    row.updated_at === stored.updated_at &&
+    row.deleted_at === stored.deleted_at &&
+    parsedFrom.get(row) === stored.data
+  )
+}
+
+/** The listed rows, each one unchanged since the kept list read from it, not parsed again. */
+export function parsedList<D>(
+  kept: readonly InventoryRow<D>[],
+  stored: readonly MirrorRow[],
+): readonly InventoryRow<D>[] {
+  const byUuid = new Map<string, InventoryRow<D>>()
+  for (const row of kept) if (!byUuid.has(row.local_uuid)) byUuid.set(row.local_uuid, row)
+  let changed = kept.length !== stored.length
+  const next = stored.map((item, i) => {
+    const old = byUuid.get(item.local_uuid)
+    let row: InventoryRow<D>
+    if (old && sameStored(old, item)) row = old
+    else {
+      row = parseRow<D>(item)
+      parsedFrom.set(row, item.data)
+    }
+    if (row !== kept[i]) changed = true
+    return row
+  })
+  return changed ? next : kept
+}
+
 /** Reloads the four lists and the outbox together; a list that cannot be read counts as empty. */
 export async function refreshLocal(): Promise<void> {
   if (!isInsideShell()) return
@@ -51,10 +90,11 @@ export async function refreshLocal(): Promise<void> {
     listOrEmpty<MirrorRow>('inventory_dry_inventory_list'),
     pendingEvents(),
   ])
-  mirror.beans.value = beans.map((r) => parseRow<BeanData>(r))
-  mirror.suppliers.value = suppliers.map((r) => parseRow<SupplierData>(r))
-  mirror.locations.value = locations.map((r) => parseRow<LocationData>(r))
-  mirror.lots.value = lots.map((r) => parseRow<LotData>(r))
+  // a shallow ref set to the array it holds triggers nothing
+  mirror.beans.value = parsedList<BeanData>(mirror.beans.value, beans)
+  mirror.suppliers.value = parsedList<SupplierData>(mirror.suppliers.value, suppliers)
+  mirror.locations.value = parsedList<LocationData>(mirror.locations.value, locations)
+  mirror.lots.value = parsedList<LotData>(mirror.lots.value, lots)
   mirror.outbox.value = outbox
 }
 

@@ -4,7 +4,7 @@ import type { LocaleCode } from '../i18n/locales'
 import {
   addDays,
   agoText,
-  choicesOf,
+  allChoices,
   filterRows,
   longDate,
   rowTone,
@@ -71,13 +71,17 @@ describe('filters', () => {
 
   it('a filter choice is each distinct trimmed name, dashes and blanks left out, sorted', () => {
     const rows = [
-      item(1, { operator: ' Zoe ' }),
-      item(2, { operator: 'ana' }),
-      item(3, { operator: '—' }),
-      item(4, { operator: '' }),
-      item(5, { operator: 'Zoe' }),
+      item(1, { operator: ' Zoe ', machine: 'Drum 2', profile: 'Light' }),
+      item(2, { operator: 'ana', machine: 'Drum 1' }),
+      item(3, { operator: '—', machine: '—' }),
+      item(4, { operator: '', profile: ' ' }),
+      item(5, { operator: 'Zoe', machine: 'Drum 2', profile: 'Espresso' }),
     ]
-    expect(choicesOf(rows, 'operator')).toEqual(['ana', 'Zoe'])
+    expect(allChoices(rows)).toEqual({
+      operator: ['ana', 'Zoe'],
+      machine: ['Drum 1', 'Drum 2'],
+      profile: ['Espresso', 'Light'],
+    })
   })
 })
 

@@ -1,6 +1,7 @@
 // The schedule screen's filters, row tones and the texts it builds from dates and ages.
 import { formatDay } from '../i18n/formatting'
 import { dayLabel, isoDay, localDay } from '../shared/calendarDay'
+import { lastResult } from '../shared/lastResult'
 import { scheduleLifecycle } from './useSchedule'
 import type { ScheduleItem } from './useSchedule'
 
@@ -67,18 +68,46 @@ export function filterRows(
   })
 }
 
-/** The distinct names of one member among the rows, for a filter's choices. */
-export function choicesOf(
-  rows: readonly ScheduleItem[],
-  member: 'operator' | 'machine' | 'profile',
-): string[] {
-  const names = new Set<string>()
-  for (const row of rows) {
-    const name = row[member]?.trim()
-    if (name && name !== DASH) names.add(name)
+export type ChoiceMember = 'operator' | 'machine' | 'profile'
+const CHOICE_MEMBERS: readonly ChoiceMember[] = ['operator', 'machine', 'profile']
+
+/** The choices of the three filters, in one pass over the rows. */
+export function allChoices(rows: readonly ScheduleItem[]): Record<ChoiceMember, string[]> {
+  const names = {
+    operator: new Set<string>(),
+    machine: new Set<string>(),
+    profile: new Set<string>(),
   }
-  return [...names].sort((a, b) => a.localeCompare(b))
+  for (const row of rows) {
+    for (const member of CHOICE_MEMBERS) {
+      const name = row[member]?.trim()
+      if (name && name !== DASH) names[member].add(name)
+    }
+  }
+  const sorted = (set: Set<string>) => [...set].sort((a, b) => a.localeCompare(b))
+  return {
+    operator: sorted(names.operator),
+    machine: sorted(names.machine),
+    profile: sorted(names.profile),
+  }
 }
+
+/** The choices, built again only when the rows change: every visit shows the same list. */
+export const keptChoices = lastResult(allChoices)
+
+/** The rows that pass, kept for the next visit while the rows and the filters stay the same. */
+export const keptFilter = lastResult(
+  (
+    rows: readonly ScheduleItem[],
+    search: string,
+    scope: DateScope,
+    operator: string | null,
+    machine: string | null,
+    profile: string | null,
+    showCompleted: boolean,
+    today: string,
+  ) => filterRows(rows, { search, scope, operator, machine, profile, showCompleted }, today),
+)
 
 export type RowTone = 'overdue' | 'ready' | 'today' | 'ahead' | null
 

@@ -379,6 +379,31 @@ describe('refresh', () => {
   })
 })
 
+describe('kept rows', () => {
+  it('a refresh that finds nothing changed keeps the list; a change replaces its row alone', async () => {
+    let green = 'Sidamo'
+    const { store } = await openPage({
+      settings: CONNECTED,
+      local: () => [localRow()],
+      cloud: () => Response.json({ data: [{ id: 7 }, { id: 8, green }] }),
+    })
+    const before = store.schedule.value
+    expect(before.map((row) => row.num)).toEqual([-1001, 7, 8])
+
+    await store.refresh()
+    await reloadLocalSchedules()
+    expect(store.schedule.value).toBe(before)
+
+    green = 'Guji'
+    await store.refresh()
+    const after = store.schedule.value
+    expect(after).not.toBe(before)
+    expect(after.map((row) => row.green)).toEqual(['Kenya Kiambu', '', 'Guji'])
+    expect(after[0]).toBe(before[0])
+    expect(after[1]).toBe(before[1])
+  })
+})
+
 describe('sign-out and local patches', () => {
   it('signing out clears the cloud rows and the cache and keeps the local rows', async () => {
     const { store, shell } = await openPage({

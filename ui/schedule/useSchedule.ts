@@ -1,7 +1,8 @@
 // The one list of roast batches: the batches made here that the cloud has not acknowledged yet
 // (from the local database), then the cloud's schedule list, kept in a settings cache so that it
 // shows offline. Screens patch rows at once and send the change themselves; the next refresh or
-// local reload replaces the patch with what the cloud or the database holds.
+// local reload replaces the patch with what the cloud or the database holds. A reload that finds
+// a list unchanged keeps its array, so what the screen built from it stays.
 import { computed, readonly, ref, shallowRef, watch } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { LocalScheduleRow } from '../bridge'
@@ -9,6 +10,7 @@ import { useBridgeClient, useConnection } from '../cloud'
 import { followCloud } from '../cloud/followCloud'
 import { useSettings } from '../settings/useSettings'
 import { registerStoreReset } from '../base/storeResets'
+import { keepUnchanged, sameMembers } from '../shared/lastResult'
 import type { BridgeErrorCode } from '../cloud'
 
 export type ScheduleStatus = 'planned' | 'active' | 'roasted' | 'done' | 'cancelled'
@@ -201,12 +203,15 @@ export async function reloadLocalSchedules(): Promise<void> {
     return
   }
   try {
-    localRows.value = (await invoke('schedules_list_unsynced')).map(fromLocalRow)
+    const listed = (await invoke('schedules_list_unsynced')).map(fromLocalRow)
+    localRows.value = keepUnchanged(localRows.value, listed, numOf, sameMembers)
   } catch (reason) {
     console.warn('[useSchedule] schedules_list_unsynced failed:', reason)
     localRows.value = []
   }
 }
+
+const numOf = (row: ScheduleItem) => row.num
 
 function finishedFirst(a: ScheduleItem, b: ScheduleItem): number {
   const at = (row: ScheduleItem) => `${row.date}T${row.time === DASH ? '' : row.time}`
@@ -252,7 +257,7 @@ async function fetchList(): Promise<void> {
     )
     .sort(finishedFirst)
     .slice(0, KEPT_FINISHED_ROWS)
-  cloudRows.value = [...fetched, ...kept]
+  cloudRows.value = keepUnchanged(cloudRows.value, [...fetched, ...kept], numOf, sameMembers)
   lastFetchedAt.value = Date.now()
   cloudHost.value = connection.host.value
   const cache: ScheduleCache = {
