@@ -5,6 +5,8 @@ import { defineConfig } from 'vite'
 import vue from '@vitejs/plugin-vue'
 import vuetify from 'vite-plugin-vuetify'
 import { icons } from './build/icons'
+import { precompileMessages } from './build/precompileMessages'
+import { utilityCss } from './build/utilityCss'
 
 // The version has one source, the project() line of the native build. The CMake build passes
 // it in; a build or test run on its own reads that same line.
@@ -34,13 +36,15 @@ function realtimeKey(): string {
   return process.env.BROVIKA_REALTIME_KEY || 'kalvetra-broadcast'
 }
 
-export default defineConfig({
+export default defineConfig(({ command }) => ({
   // The shell serves the bundle under app://main/, so asset URLs must stay relative.
   base: './',
   plugins: [
     icons(fileURLToPath(new URL('.', import.meta.url))),
+    utilityCss(fileURLToPath(new URL('.', import.meta.url))),
     vue(),
     vuetify({ autoImport: true }),
+    precompileMessages(),
   ],
   define: {
     __BROVIKA_VERSION__: JSON.stringify(productVersion()),
@@ -49,9 +53,11 @@ export default defineConfig({
     __BROVIKA_TELEMETRY_HOST__: JSON.stringify(telemetryHost()),
     __BROVIKA_REALTIME_KEY__: JSON.stringify(realtimeKey()),
     // vue-i18n: composition API only, messages compiled to an AST (no eval under the page's CSP).
+    // A build compiles the catalogues itself and leaves the compiler out; tests compile at run
+    // time from the sources.
     __VUE_I18N_FULL_INSTALL__: true,
     __VUE_I18N_LEGACY_API__: false,
-    __INTLIFY_DROP_MESSAGE_COMPILER__: false,
+    __INTLIFY_DROP_MESSAGE_COMPILER__: command === 'build',
     __INTLIFY_PROD_DEVTOOLS__: false,
   },
   build: { outDir: 'dist', emptyOutDir: true },
@@ -63,4 +69,4 @@ export default defineConfig({
     testTimeout: 30_000,
     server: { deps: { inline: ['vuetify'] } },
   },
-})
+}))

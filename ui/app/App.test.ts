@@ -52,6 +52,8 @@ async function openPage(
     global: { plugins: [i18n, createAppVuetify(), screenDialogs] },
   })
   mounted.push(wrapper)
+  // The live session loads after the mount; the menus subscribe once it runs.
+  await vi.dynamicImportSettled()
   await flushPromises()
   return {
     wrapper,

@@ -2,7 +2,6 @@
 // connection is made, so the choice about local data (the reconcile wizard, shown by the frame)
 // and the hold of outbox passes live here, for the whole way from the connect to the schedule.
 import { ref } from 'vue'
-import { hasLocalInventoryData, holdPasses } from '../inventory'
 import { useSettings } from '../settings/useSettings'
 import { registerStoreReset } from '../base/storeResets'
 import { useAppMode } from '../shared/useAppMode'
@@ -32,8 +31,13 @@ function enterApplication(): void {
   void useNavigation().navigate('schedule')
 }
 
+// The inventory store loads after the first screen; a connect waits for it.
+const inventory = () => import('../inventory')
+
 /** Before a connect: holds passes until the connect fails or the application is entered. */
-function beforeConnect(): void {
+async function beforeConnect(): Promise<void> {
+  release()
+  const { holdPasses } = await inventory()
   release()
   releasePasses = holdPasses()
 }
@@ -44,6 +48,7 @@ function connectFailed(): void {
 
 async function holdsLocalData(): Promise<boolean> {
   try {
+    const { hasLocalInventoryData } = await inventory()
     return await hasLocalInventoryData()
   } catch (error) {
     console.warn('[SignInScreen] local data check failed:', error)

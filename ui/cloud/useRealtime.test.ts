@@ -67,6 +67,12 @@ vi.mock('laravel-echo', () => ({ default: fake.FakeEcho }))
 vi.mock('pusher-js', () => ({ default: vi.fn() }))
 const { FakeEcho } = fake
 
+// The connection's watch, then the socket library, which loads when a connection starts.
+async function settled() {
+  await nextTick()
+  await vi.dynamicImportSettled()
+}
+
 // A page that starts linked to `host` (or not linked), its state fully loaded.
 async function startPage(host?: string, token = 'kalvetra_one') {
   installFakeShell(
@@ -81,7 +87,7 @@ async function startPage(host?: string, token = 'kalvetra_one') {
   await useSettings().loadAll()
   const realtime = useRealtime()
   await loadConnectionState()
-  await nextTick()
+  await settled()
   return realtime
 }
 
@@ -152,7 +158,7 @@ describe('the subscription', () => {
     await startPage()
     expect(FakeEcho.made).toHaveLength(0)
     connectAs('acme.kalvetra.com', 'kalvetra_one')
-    await nextTick()
+    await settled()
     expect(FakeEcho.made).toHaveLength(1)
     expect(latest().options).toMatchObject(realtimeOptions('acme.kalvetra.com', 'kalvetra_one'))
     expect(latest().channel).toBe('extension.ext_kalvetra')
@@ -172,12 +178,12 @@ describe('the subscription', () => {
     expect(infos).toHaveBeenCalledWith('[realtime] connected to Reverb')
 
     await useConnection().signOut()
-    await nextTick()
+    await settled()
     expect(first.disconnects).toBe(1)
     expect(FakeEcho.made).toHaveLength(1)
 
     connectAs('acme.kalvetra.com', 'kalvetra_two')
-    await nextTick()
+    await settled()
     const second = latest()
     expect(second).not.toBe(first)
     expect(second.options.auth).toEqual({
@@ -209,10 +215,23 @@ describe('the subscription', () => {
     expect(handlers[1]).toHaveBeenCalledTimes(2)
   })
 
+  it('opens no socket for a connection that ended while the socket library loaded', async () => {
+    await startPage()
+    connectAs('acme.kalvetra.com', 'kalvetra_one')
+    await nextTick()
+    connection.mode.value = 'offline'
+    await settled()
+    expect(FakeEcho.made).toHaveLength(0)
+
+    connection.mode.value = 'connected'
+    await settled()
+    expect(FakeEcho.made).toHaveLength(1)
+  })
+
   it('restarts when the host changes while connected', async () => {
     await startPage('acme.kalvetra.com')
     connection.host.value = 'other.kalvetra.com'
-    await nextTick()
+    await settled()
     expect(FakeEcho.made.map((e) => [e.options.wsHost, e.disconnects])).toEqual([
       ['acme.kalvetra.com', 1],
       ['other.kalvetra.com', 0],
@@ -229,14 +248,14 @@ describe('the subscription', () => {
     )
 
     connection.token.value = 'kalvetra_two'
-    await nextTick()
+    await settled()
     latest().failDisconnect = true
     connection.mode.value = 'offline'
-    await nextTick()
+    await settled()
     expect(warnings).toHaveBeenCalledWith('[realtime] disconnect failed', expect.any(Error))
 
     connection.mode.value = 'connected'
-    await nextTick()
+    await settled()
     expect(FakeEcho.made).toHaveLength(2)
   })
 })
@@ -304,7 +323,7 @@ describe('notices', () => {
     const remove = realtime.onTableChanged('ext_kalvetra_beans', () => calls.push('removed'))
     remove()
     connection.token.value = 'kalvetra_two'
-    await nextTick()
+    await settled()
     latest().notice({ table: 'ext_kalvetra_beans' })
     expect(calls).toEqual(['beans(ext_kalvetra_beans)'])
   })

@@ -2,8 +2,7 @@
 // Echo): one private channel, fanned out by table name to the stores that registered for it.
 // Nothing here ever reaches a store as an error; while the socket is down the stores' own
 // triggers keep them current.
-import Echo from 'laravel-echo'
-import Pusher from 'pusher-js'
+import type Echo from 'laravel-echo'
 import type { EffectScope } from 'vue'
 import { effectScope, watch } from 'vue'
 import { registerStoreReset } from '../base/storeResets'
@@ -73,6 +72,8 @@ const tableHandlers = new Map<string, Set<TableCallback>>()
 const reconnectHandlers = new Set<Callback>()
 let disconnected = false
 let client: Echo<'reverb'> | null = null
+// Counts starts and stops, so a socket library that loads after a later stop or start is dropped.
+let generation = 0
 let scope: EffectScope | null = null
 
 registerStoreReset(() => {
@@ -118,8 +119,24 @@ function onConnected(): void {
 
 function start(host: string, token: string): void {
   stop()
+  const mine = generation
+  import('./realtimeClient').then(
+    ({ createEcho }) => {
+      if (mine === generation) open(createEcho, host, token)
+    },
+    (error: unknown) => {
+      console.warn('[realtime] startup failed — falling back to polling', error)
+    },
+  )
+}
+
+function open(
+  createEcho: (options: RealtimeOptions) => Echo<'reverb'>,
+  host: string,
+  token: string,
+): void {
   try {
-    const echo = new Echo({ ...realtimeOptions(host, token), Pusher, withoutInterceptors: true })
+    const echo = createEcho(realtimeOptions(host, token))
     client = echo
     const channel = echo.private(REALTIME_CHANNEL)
     for (const notice of NOTICES) channel.listen(notice, onNotice)
@@ -139,6 +156,7 @@ function start(host: string, token: string): void {
 }
 
 function stop(): void {
+  generation++
   const running = client
   client = null
   if (!running) return
