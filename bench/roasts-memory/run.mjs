@@ -69,10 +69,11 @@ async function collected(app, pid) {
   return webMemory(pid)
 }
 
-// A stored roast's cockpit is now and then still there seconds after it closed, and goes a while
-// later: a reading taken then counts one cockpit with its chart's canvases (some 60 MiB) that
-// nothing keeps, and the figure swings with when the collector reached it. So the reading waits,
-// up to HOLD_WAIT seconds, until the roast's marks are gone; one still held then is reported.
+// A stored roast's cockpit has lived through many collections: only a full one takes it, and that
+// comes when the heap has grown enough, seconds or minutes after the roast. A reading before it
+// counts a cockpit with its chart (some 60 MiB here) that nothing keeps, and the figure swings
+// with when it came. So the reading waits, up to HOLD_WAIT seconds, until the roast's marks are
+// gone; one still held then is reported.
 async function afterRoast(app, pid) {
   const from = Date.now()
   let m = await collected(app, pid)
