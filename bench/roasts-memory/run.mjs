@@ -17,8 +17,8 @@
 //
 //   node bench/roasts-memory/run.mjs   (from the repository; e2e/node_modules must be installed)
 //
-// ROASTS (10), READ_MS (50), ROAST_SECONDS (30) and SETTLE (5) set the run; BROVIKA_BINARY
-// overrides build/src/brovika. Writes bench/out/roasts-memory.json.
+// ROASTS (10), READ_MS (50), ROAST_SECONDS (30), SETTLE (5) and HOLD_WAIT (120) set the run;
+// BROVIKA_BINARY overrides build/src/brovika. Writes bench/out/roasts-memory.json.
 import fs from 'node:fs'
 import path from 'node:path'
 import { weighedOutBatch } from '../../e2e/support/batches.mjs'
@@ -37,6 +37,7 @@ const ROASTS = Number(process.env.ROASTS || 10)
 const READ_MS = Number(process.env.READ_MS || 50)
 const ROAST_SECONDS = Number(process.env.ROAST_SECONDS || 30)
 const SETTLE = Number(process.env.SETTLE || 5)
+const HOLD_WAIT = Number(process.env.HOLD_WAIT || 120)
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
 
@@ -68,6 +69,23 @@ async function collected(app, pid) {
   return webMemory(pid)
 }
 
+// A stored roast's cockpit has lived through many collections: only a full one takes it, and that
+// comes when the heap has grown enough, seconds or minutes after the roast. A reading before it
+// counts a cockpit with its chart (some 60 MiB here) that nothing keeps, and the figure swings
+// with when it came. So the reading waits, up to HOLD_WAIT seconds, until the roast's marks are
+// gone; one still held then is reported.
+async function afterRoast(app, pid) {
+  const from = Date.now()
+  let m = await collected(app, pid)
+  let held = await inPage(app, HELD)
+  while (CONTINUOUS && held.length > 0 && Date.now() - from < HOLD_WAIT * 1000) {
+    await sleep(1000)
+    held = await inPage(app, HELD)
+    if (held.length === 0) m = await collected(app, pid)
+  }
+  return { ...m, held, waitedS: Math.round((Date.now() - from) / 1000) }
+}
+
 // Weak references to what this roast's cockpit made: once the roast is stored and the cockpit
 // gone, a collection should take each of them; one still there is held by something.
 const MARK = `const host = document.querySelector('.chart-box [_echarts_instance_]')
@@ -84,6 +102,14 @@ const MARK = `const host = document.querySelector('.chart-box [_echarts_instance
 // is still there says nothing.
 const HELD = `const marks = window.__roastMarks
   return Object.keys(marks).filter((k) => marks[k]?.deref() !== undefined)`
+
+// What the page holds in numbers: a count that grows roast by roast points at what keeps it.
+const COUNTS = `return {
+    elements: document.getElementsByTagName('*').length,
+    canvases: document.getElementsByTagName('canvas').length,
+    overlays: document.querySelectorAll('.v-overlay-container > *').length,
+    samples: e2e.useLiveRoast().samples.value.length,
+  }`
 
 function heldText(held) {
   if (held.includes('control'))
@@ -169,12 +195,17 @@ try {
 
   for (let i = 1; i <= ROASTS; i++) {
     await oneRoast(app, i)
-    const m = await collected(app, pid)
-    const held = await inPage(app, HELD)
-    readings.push({ roast: i, load: loadAverage()[0], held, ...m })
+    const { held, waitedS, ...m } = await afterRoast(app, pid)
+    const counts = await inPage(app, COUNTS)
+    readings.push({ roast: i, load: loadAverage()[0], held, waitedS, counts, ...m })
     console.log(
       `after roast ${String(i).padStart(2)}: RSS ${mib(m.rssKiB)}  private ${mib(m.privateKiB)}  PSS ${mib(m.pssKiB)} MiB` +
-        `  ${heldText(held)}  (load ${readings.at(-1).load.toFixed(2)})`,
+        `  ${heldText(held)} after ${waitedS} s  (load ${readings.at(-1).load.toFixed(2)})`,
+    )
+    console.log(
+      `  the page: ${Object.entries(counts)
+        .map(([k, v]) => `${k} ${v}`)
+        .join(', ')}`,
     )
   }
   await inPage(app, 'return e2e.useHardware().stop().then(() => null)')
