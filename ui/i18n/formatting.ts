@@ -1,5 +1,5 @@
-// Dates and times in the language chosen for the page. The web view's own default follows the
-// system locale, which may be another language, another clock or another set of digits.
+// Numbers, dates and times in the language chosen for the page. The web view's own default follows
+// the system locale, which may be another language, another clock or another set of digits.
 import { currentLocale } from './i18n'
 
 const MISSING = '—'
@@ -50,4 +50,71 @@ export function formatDay(day: Date | null, month: 'long' | 'short' = 'long'): s
   return month === 'long'
     ? format('day', DAY, day.getTime())
     : format('shortDay', SHORT_DAY, day.getTime())
+}
+
+const numberFormats = new Map<string, Intl.NumberFormat>()
+
+/**
+ * A number with a fixed count of decimals: "60,00" in German, "60.00" in British English. Signed
+ * puts "+" before zero and above. No thousands separator, so a shown number types back as it
+ * reads into any number field.
+ */
+export function formatNumber(value: number, decimals: number, signed = false): string {
+  if (!Number.isFinite(value)) return MISSING
+  const places = Number.isFinite(decimals) ? Math.min(20, Math.max(0, Math.trunc(decimals))) : 0
+  const locale = currentLocale()
+  const key = `${locale}|${places}|${signed}`
+  let found = numberFormats.get(key)
+  if (!found) {
+    found = new Intl.NumberFormat(locale, {
+      minimumFractionDigits: places,
+      maximumFractionDigits: places,
+      useGrouping: false,
+      signDisplay: signed ? 'always' : 'auto',
+    })
+    numberFormats.set(key, found)
+  }
+  // A value that rounds to zero is zero, not "-0,00".
+  const rounded = Number(value.toFixed(places))
+  return found.format(rounded === 0 ? 0 : rounded)
+}
+
+const percentFormats = new Map<string, Intl.NumberFormat>()
+
+/** A percentage given as 0 to 100, with its sign as the language spaces it: "15,0 %" in German. */
+export function formatPercent(pct: number, decimals: number): string {
+  if (!Number.isFinite(pct)) return MISSING
+  const places = Math.min(20, Math.max(0, Math.trunc(decimals)))
+  const locale = currentLocale()
+  const key = `${locale}|${places}`
+  let found = percentFormats.get(key)
+  if (!found) {
+    found = new Intl.NumberFormat(locale, {
+      style: 'percent',
+      minimumFractionDigits: places,
+      maximumFractionDigits: places,
+      useGrouping: false,
+    })
+    percentFormats.set(key, found)
+  }
+  return found.format(Number(pct.toFixed(places)) / 100)
+}
+
+/** A weight in kilograms with its unit: "60,00 kg" in German. */
+export function formatKg(kg: number, decimals = 2, signed = false): string {
+  return `${formatNumber(kg, decimals, signed)} kg`
+}
+
+// The fraction group matches empty rather than not at all, so it is always a text.
+const PLAIN_KG = /^(\d+)((?:\.\d+)?)\s*kg$/i
+
+/**
+ * A weight text as the store keeps it ("12.0 kg") in the page's language, with as many decimals;
+ * any other text (the cloud's "2 bags") as it is.
+ */
+export function formatKgText(text: string): string {
+  const match = PLAIN_KG.exec(text.trim())
+  if (!match) return text
+  const [, whole, fraction] = match
+  return formatKg(Number(whole + fraction), Math.max(0, fraction.length - 1))
 }

@@ -1,6 +1,8 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import type { LocalScheduleRow } from '../bridge'
+import { currentLocale, setLocale } from '../i18n/i18n'
+import type { LocaleCode } from '../i18n/locales'
 import { SCHEDULE_CACHE } from '../schedule/useSchedule'
 import type { ScheduleItem } from '../schedule/useSchedule'
 import { useAppMode } from '../shared/useAppMode'
@@ -128,7 +130,7 @@ describe('the next batch', () => {
         localRow({ scheduled_date: TOMORROW, scheduled_time: '08:00', actual_green_kg: 11.96 }),
       ],
       cloud: [cloudRow({ status: 'active' })],
-      when: 'May 15 2026 · 08:00',
+      when: 'May 15, 2026 · 08:00',
       green: 'Kenya Kiambu',
       details: '260514-02 · 12.0 kg · City+ · Drum 12 · Ana',
     },
@@ -155,6 +157,23 @@ describe('the next batch', () => {
     expect(text('[data-test=next-when]')).toBe(when)
     expect(text('[data-test=next-batch] .green')).toBe(green)
     expect(text('[data-test=next-details]')).toBe(details)
+  })
+
+  it('in German the day and the weights are written the German way', async () => {
+    const before = currentLocale() as LocaleCode
+    try {
+      await openWaiting({
+        local: [
+          localRow({ scheduled_date: TOMORROW, scheduled_time: '08:00', actual_green_kg: 11.5 }),
+        ],
+      })
+      await setLocale('de-DE')
+      await flushPromises()
+      expect(text('[data-test=next-when]')).toBe('15. Mai 2026 · 08:00')
+      expect(text('[data-test=next-details]')).toBe('260514-02 · 11,5 kg · City+ · Drum 12 · Ana')
+    } finally {
+      await setLocale(before)
+    }
   })
 
   it('an empty schedule offers to schedule a roast and the Quick Start guide', async () => {

@@ -306,6 +306,24 @@ describe('schedule-roast dialog: weight and count as typed', () => {
   })
 })
 
+describe('schedule-roast dialog: weights in German', () => {
+  afterEach(async () => {
+    await setLocale('en-GB')
+  })
+
+  it('the lot, the total and the batches are written with a decimal comma', async () => {
+    const { wrapper } = await openDialog([])
+    await setLocale('de-DE')
+    await fillOneBatch(wrapper)
+    const text = () => $('[data-test=schedule-roast-dialog]').textContent
+    expect(text()).toContain('30,00 kg verfügbar')
+    expect($('[data-test=total]').textContent).toContain('12,00 kg')
+    await typeInto('count', '2')
+    expect($('[data-test=batch-summary]').textContent).toContain('24,0 kg')
+    expect($('[data-test=batch-summary]').textContent).toContain('6,0 kg')
+  })
+})
+
 async function typeInto(test: string, text: string) {
   const input = $(`[data-test=${test}] input`) as HTMLInputElement
   input.value = text

@@ -189,6 +189,33 @@ describe('weighing in', () => {
   })
 })
 
+describe('German weights', () => {
+  afterEach(async () => {
+    await setLocale('en-GB')
+  })
+
+  it('weigh-out: the weights and the deviation use a decimal comma', async () => {
+    const emitted = await openDialog(PLANNED)
+    await setLocale('de-DE')
+    await flushPromises()
+    const dialog = () => $('[data-test=schedule-row-dialog]').textContent
+    expect(dialog()).toContain('10,0 kg')
+    await type('actual-kg', '12,5')
+    expect(messages('actual-kg')).toBe('Abweichung +2,50 kg')
+    await click(buttonNamed('Als gewogen markieren'))
+    expect(emitted).toEqual([['weighed', [PLANNED, 12.5]]])
+  })
+
+  it('weigh-in: green in and the loss', async () => {
+    await openDialog(ROASTED)
+    await setLocale('de-DE')
+    await flushPromises()
+    expect($('[data-test=schedule-row-dialog]').textContent).toContain('12,00 kg')
+    await type('roasted-kg', '10,2')
+    expect(messages('roasted-kg').replace(/\u00a0/g, ' ')).toBe('15,0 % Röstverlust')
+  })
+})
+
 describe('the day', () => {
   afterEach(async () => {
     await setLocale('en-GB')

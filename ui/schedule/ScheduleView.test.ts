@@ -4,6 +4,7 @@ import type { LocalScheduleRow } from '../bridge'
 import { screenDialogs } from '../app/screenDialogs'
 import { useRoastSession } from '../live/useRoastSession'
 import { createAppVuetify } from '../plugins/vuetify'
+import { setLocale } from '../i18n/i18n'
 import { nativeError } from '../testing/fakeShell'
 import { LINKED_SECRETS, LINKED_SETTINGS } from '../testing/linkedPage'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
@@ -135,6 +136,32 @@ describe('schedule screen', () => {
   it('offline with cached cloud rows: the banner tells their age', async () => {
     await openScreen({ cache: [CLOUD_ROW] })
     expect($('[data-test=offline-banner]').textContent).toContain('2 minutes ago')
+  })
+
+  it('in German the date and weight columns are written the German way', async () => {
+    await openScreen({
+      local: [
+        localRow(),
+        localRow({ local_num: -1002, weight_state: 'weighed_out', actual_green_kg: 11.96 }),
+      ],
+      cache: [{ ...CLOUD_ROW, weight: '9.5 kg (2 bags)' }],
+    })
+    try {
+      await setLocale('de-DE')
+      await flushPromises()
+      const cells = [...document.querySelectorAll('[data-test=schedule-row]')].map((row) =>
+        [0, 5].map((column) => row.children[column].textContent.trim()),
+      )
+      expect(cells).toEqual(
+        expect.arrayContaining([
+          ['14. Mai 2026', '12,0 kg'],
+          ['14. Mai 2026', '11,96 kg'],
+          ['14. Mai 2026', '9.5 kg (2 bags)'],
+        ]),
+      )
+    } finally {
+      await setLocale('en-GB')
+    }
   })
 
   it('offline with local rows only: no banner, as those rows are current', async () => {

@@ -3,6 +3,7 @@
 import { invoke, isInsideShell } from '../bridge'
 import type { CreateLocalScheduleInput } from '../bridge'
 import type { BridgeResult } from '../cloud'
+import { formatNumber } from '../i18n/formatting'
 import { localDay } from '../shared/calendarDay'
 import { batchWeightKg } from '../shared/weight'
 import type { GreenLot } from '../inventory/useGreenLots'
@@ -108,7 +109,7 @@ export function batchOffer(weightKg: number, availableKg: number, typed: unknown
 /** The weight a machine fills a picked lot with: its optimal batch, else its capacity. */
 export function machineFill(machine: Machine | null | undefined): string | null {
   const kg = machine?.optimal_capacity_kg ?? machine?.capacity_kg ?? null
-  return kg !== null && Number.isFinite(kg) && kg > 0 ? kg.toFixed(2) : null
+  return kg !== null && Number.isFinite(kg) && kg > 0 ? formatNumber(kg, 2) : null
 }
 
 /** Every quarter hour from 05:00 to 22:45; today only those not yet past. */

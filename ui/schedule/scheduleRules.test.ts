@@ -105,10 +105,10 @@ describe('dates and ages', () => {
   afterAll(() => setLocale('en-GB'))
 
   it.each<[string, string, LocaleCode, string]>([
-    ['2026-05-14', 'May 14 2026', 'en-GB', '14 May 2026'],
-    ['2026-12-01', 'Dec 1 2026', 'en-US', 'December 1, 2026'],
-    ['2026-12-16', 'Dec 16 2026', 'de-DE', '16. Dezember 2026'],
-    ['2026-03-01', 'Mar 1 2026', 'fi-FI', '1. maaliskuuta 2026'],
+    ['2026-05-14', '14 May 2026', 'en-GB', '14 May 2026'],
+    ['2026-12-01', 'Dec 1, 2026', 'en-US', 'December 1, 2026'],
+    ['2026-12-16', '16. Dez. 2026', 'de-DE', '16. Dezember 2026'],
+    ['2026-03-01', '1.3.2026', 'fi-FI', '1. maaliskuuta 2026'],
     ['2026', '2026', 'de-DE', '2026'],
     ['', '—', 'en-GB', ''],
   ])('%j reads %j in the table and in %s %j in a dialog', async (iso, short, locale, long) => {

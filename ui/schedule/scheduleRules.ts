@@ -1,6 +1,6 @@
 // The schedule screen's filters, row tones and the texts it builds from dates and ages.
-import { formatDay } from '../i18n/formatting'
-import { dayLabel, isoDay, localDay } from '../shared/calendarDay'
+import { formatDay, formatKg } from '../i18n/formatting'
+import { isoDay, localDay } from '../shared/calendarDay'
 import { lastResult } from '../shared/lastResult'
 import { scheduleLifecycle } from './useSchedule'
 import type { ScheduleItem } from './useSchedule'
@@ -10,9 +10,9 @@ export const DATE_SCOPES: readonly DateScope[] = ['all', 'today', 'tomorrow', 'w
 
 const DASH = '—'
 
-/** "May 14 2026"; "—" for no date, other text as it is. */
+/** The calendar day with a short month name in the page's language; "—" for none, other text as it is. */
 export function shortDate(iso: string): string {
-  return iso ? dayLabel(iso) : DASH
+  return iso ? (formatDay(localDay(iso), 'short') ?? iso) : DASH
 }
 
 /** The calendar day with its month's name, in the page's language; other text as it is. */
@@ -136,11 +136,11 @@ export function weighTolerance(scheduledKg: number | null): number {
   return Math.max(0.05, scheduledKg === null ? 0 : scheduledKg * 0.02)
 }
 
-/** "+0.30 kg" when the weighed weight is off by more than the tolerance, else null. */
+/** "+0.30 kg" (in the page's language) when the weighed weight is off by more than the tolerance, else null. */
 export function weighDelta(scheduledKg: number | null, actualKg: number): string | null {
   if (scheduledKg === null) return null
   const delta = actualKg - scheduledKg
   // a hair of float noise must not tip a weight that sits on the tolerance
   if (Math.abs(delta) <= weighTolerance(scheduledKg) + 1e-9) return null
-  return `${delta >= 0 ? '+' : ''}${delta.toFixed(2)} kg`
+  return formatKg(delta, 2, true)
 }

@@ -18,14 +18,3 @@ export function localDay(text: string | null | undefined): Date | null {
   const date = new Date(year, month - 1, day)
   return date.getMonth() === month - 1 && date.getDate() === day ? date : null
 }
-
-const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec']
-
-/** "May 14 2026" for "2026-05-14"; a text that is not three numbers joined by "-" as it is. */
-export function dayLabel(text: string): string {
-  const match = /^(\d+)-(\d+)-(\d+)$/.exec(text)
-  if (!match) return text
-  const month = MONTHS[Number(match[2]) - 1] as string | undefined
-  if (!month) return text
-  return `${month} ${Number(match[3])} ${pad(Number(match[1]), 4)}`
-}

@@ -41,25 +41,25 @@ describe('job card', () => {
     [
       'a finished cloud batch',
       { status: 'done', actualRoastedKg: 10.2, actualGreenKg: 12 },
-      { roasted: true, roastedWeight: '10.20', roastLoss: '15.0' },
+      { roasted: true, roastedWeight: '10.20', roastLoss: '15.0%' },
     ],
     // the loss reads grams as grams: 500 g in, 425 g out
     [
       'grams',
       { status: 'done', actualRoastedKg: 0.425, weight: '500 g' },
-      { roasted: true, roastLoss: '15.0' },
+      { roasted: true, roastLoss: '15.0%' },
     ],
     [
       'a note after the weight',
       { status: 'roasted', actualRoastedKg: 10, weight: '12.5 kg (2 bags)' },
-      { roastLoss: '20.0' },
+      { roastLoss: '20.0%' },
     ],
     [
       'roasted, not yet weighed in',
       { status: 'roasted' },
       { roasted: true, roastedWeight: '—', roastLoss: '' },
     ],
-    ['planned', {}, { roasted: false, date: '14 May 2026', time: '08:00' }],
+    ['planned', {}, { roasted: false, weight: '12 kg', date: '14 May 2026', time: '08:00' }],
     ['no coffee, no time', { green: '—', time: '—' }, { coffee: '', time: '' }],
   ])('%s', (_name, change, expected) => {
     expect(jobCardContent(item(change))).toMatchObject(expected)

@@ -1,6 +1,7 @@
 // What a job card shows for a batch, and the QR code of its label drawn in the page: no image
 // service is asked, so it prints offline too.
 import { correction, generate, mode } from 'lean-qr'
+import { formatKgText, formatNumber, formatPercent } from '../../i18n/formatting'
 import { targetGreenKg } from '../scheduleActions'
 import { roastLossPct } from '../../shared/roastOutcome'
 import { longDate } from '../scheduleRules'
@@ -52,7 +53,7 @@ export function jobCardContent(row: ScheduleItem, place: LotPlace | null = null)
   return {
     label: batchLabel(row),
     coffee: shown(row.green.trim()),
-    weight: row.weight,
+    weight: formatKgText(row.weight),
     profile: shown(row.profile),
     machine: shown(row.machine),
     operator: shown(row.operator),
@@ -61,8 +62,8 @@ export function jobCardContent(row: ScheduleItem, place: LotPlace | null = null)
     date: row.date ? longDate(row.date) : '',
     time: shown(row.time),
     roasted,
-    roastedWeight: roastedKg !== null ? roastedKg.toFixed(2) : DASH,
-    roastLoss: loss !== null ? loss.toFixed(1) : '',
+    roastedWeight: roastedKg !== null ? formatNumber(roastedKg, 2) : DASH,
+    roastLoss: loss !== null ? formatPercent(loss, 1) : '',
   }
 }
 
