@@ -1,10 +1,13 @@
 import { describe, expect, it } from 'vitest'
 import type { TelemetrySample } from '../bridge'
+import { setLocale } from '../i18n/i18n'
+import type { LocaleCode } from '../i18n/locales'
 import {
   cockpitRows,
   controlValue,
   listedSchedule,
   phaseShares,
+  rowWeight,
   runningScheduleKey,
   sensorLines,
   statusPill,
@@ -67,6 +70,20 @@ describe('the cockpit’s batch list', () => {
     [null, null],
   ])('a context %j is bound to batch %s', (ctx, key) => {
     expect(runningScheduleKey(ctx)).toBe(key)
+  })
+
+  it.each<[LocaleCode, Partial<CockpitRow>, string]>([
+    ['de-DE', { actualGreenKg: 12.46 }, '12,5 kg'],
+    ['de-DE', {}, '8,0 kg'],
+    ['de-DE', { weight: '2 bags' }, '2 bags'],
+    ['en-GB', { actualGreenKg: 12.46 }, '12.5 kg'],
+  ])('in %s a row %j weighs %s', async (locale, change, shown) => {
+    await setLocale(locale)
+    try {
+      expect(rowWeight(row(1, change))).toBe(shown)
+    } finally {
+      await setLocale('en-GB')
+    }
   })
 })
 

@@ -3,6 +3,7 @@
 import type { TelemetrySample } from '../bridge'
 import type { Metric } from '../bridge/records'
 import { formatClock } from '../charts/roastChartOption'
+import { formatKg, formatKgText } from '../i18n/formatting'
 import type { RoastContext } from './useRoastSession'
 
 /** The members of a schedule row the cockpit reads (store rows and preview rows alike). */
@@ -73,7 +74,9 @@ export function listedSchedule<T extends CockpitRow>(
 
 /** The green weight as a row shows it: the weighed kilograms, else the planned text. */
 export function rowWeight(row: CockpitRow): string {
-  return typeof row.actualGreenKg === 'number' ? `${row.actualGreenKg.toFixed(1)} kg` : row.weight
+  return typeof row.actualGreenKg === 'number'
+    ? formatKg(row.actualGreenKg, 1)
+    : formatKgText(row.weight)
 }
 
 export function rowGreen(row: CockpitRow, untitled: string): string {
