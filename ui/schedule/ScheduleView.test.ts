@@ -57,11 +57,17 @@ const CLOUD_ROW: ScheduleItem = {
 async function openScreen({
   local = [localRow()],
   cache,
+  settings = {},
 }: {
   local?: LocalScheduleRow[]
   cache?: ScheduleItem[]
+  settings?: Record<string, string>
 }) {
-  const stored: Record<string, string> = { 'connection.mode': 'offline', 'connection.host': HOST }
+  const stored: Record<string, string> = {
+    'connection.mode': 'offline',
+    'connection.host': HOST,
+    ...settings,
+  }
   if (cache)
     stored[SCHEDULE_CACHE] = JSON.stringify({
       host: HOST,
@@ -203,6 +209,48 @@ describe('schedule screen', () => {
       )
     })
     expect($('[data-test=schedule-row]').textContent).toContain('Planning')
+  })
+
+  it('the weighing list reads a weight by the page language and says why it refuses one', async () => {
+    const cases = [
+      { typed: '12,5', refusal: '', asked: /mit 12,5 kg/ },
+      { typed: '12.5', refusal: '', asked: /mit 12,5 kg/ },
+      { typed: '12x', refusal: 'Zahl', asked: null },
+      { typed: '0', refusal: '0', asked: null },
+    ]
+    try {
+      for (const c of cases) {
+        await openScreen({ settings: { 'weigh.scope': 'all' } })
+        await setLocale('de-DE')
+        $('[data-test=open-weighing-list]').click()
+        await vi.waitFor(() => {
+          expect(document.querySelector('[data-test=weigh-actual] input')).not.toBeNull()
+        })
+        const input = $('[data-test=weigh-actual] input') as HTMLInputElement
+        expect(input.value, 'the batch weight, as the language writes it').toBe('12')
+        input.value = c.typed
+        input.dispatchEvent(new Event('input'))
+        await flushPromises()
+        const confirm = $('[data-test=weigh-confirm]') as HTMLButtonElement
+        const refusal = document.querySelector('[data-test=weigh-refusal]')
+        expect([confirm.disabled, refusal !== null], c.typed).toEqual([
+          c.asked === null,
+          !!c.refusal,
+        ])
+        if (c.refusal) {
+          expect(refusal?.textContent).toContain(c.refusal)
+          expect(input.getAttribute('aria-invalid')).toBe('true')
+        }
+        input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }))
+        await flushPromises()
+        const asked = document.querySelector('[data-test=weigh-confirm-dialog]')
+        if (c.asked) expect(asked?.textContent, c.typed).toMatch(c.asked)
+        else expect(asked, `${c.typed} is never asked about`).toBeNull()
+        unmountAll()
+      }
+    } finally {
+      await setLocale('en-GB')
+    }
   })
 
   it('Start hands the batch to the live session, and is held while another roast runs', async () => {
