@@ -77,14 +77,18 @@ function tail(text, lines = 40) {
   return text.split('\n').slice(-lines).join('\n')
 }
 
+// Checks again after a pause that grows to a quarter of a second: a quick change is still seen
+// at once, and a long wait (a roast played in real time) does not keep the page answering forty
+// scripts a second, CPU that the tests beside it on a loaded machine need.
 export async function waitFor(what, timeoutMs, check, intervalMs = 25) {
   const deadline = Date.now() + timeoutMs
-  for (;;) {
+  const longest = Math.max(intervalMs, 250)
+  for (let pause = intervalMs; ; pause = Math.min(pause * 1.5, longest)) {
     const value = await check()
     if (value !== undefined && value !== false) return value
     if (Date.now() > deadline)
       throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}`)
-    await new Promise((resolve) => setTimeout(resolve, intervalMs))
+    await new Promise((resolve) => setTimeout(resolve, pause))
   }
 }
 
@@ -320,7 +324,13 @@ export async function makeRunDir(t) {
   return dir
 }
 
+// The sessions not yet ended, by data folder. A test's after hooks run in the order they were
+// added, so a folder's removal comes before the end of the program started in it: the removal
+// ends that program first rather than wait out PATIENCE_MS twice for it to let go of the folder.
+const openSessions = new Map()
+
 export async function removeRunDir(dir) {
+  for (const session of [...(openSessions.get(dir) ?? [])]) await session.dispose()
   if (!process.env.BROVIKA_E2E_KEEP) await removeFolder(dir)
 }
 
@@ -502,6 +512,8 @@ class AppSession {
   constructor(driver, runDir) {
     this.driver = driver
     this.runDir = runDir
+    if (!openSessions.has(runDir)) openSessions.set(runDir, new Set())
+    openSessions.get(runDir).add(this)
   }
 
   async log() {
@@ -553,6 +565,7 @@ class AppSession {
    * and its WebKit processes have all ended (`known`: processes seen before the program ended).
    */
   async dispose(known = []) {
+    openSessions.get(this.runDir)?.delete(this)
     const processes = [...new Set([...known, ...(await this.processes())])]
     await this.driver.quit().catch(() => {})
     const pid = await this.pid()
