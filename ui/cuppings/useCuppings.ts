@@ -320,6 +320,8 @@ const store = {
   skipped: readonly(skipped),
   refresh,
   refreshLocal,
+  /** A pull when linked; the list is reloaded only when the pull stored something. */
+  sync: pull,
   create,
 }
 
