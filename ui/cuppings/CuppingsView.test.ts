@@ -133,6 +133,10 @@ describe('CuppingsView', () => {
     // The whole roasts list is read for the form alone.
     expect(shell?.callsOf('roasts_list')).toHaveLength(0)
     buttonNamed('Cupping').click()
+    // The form loads on its first opening.
+    await vi.waitFor(() => {
+      expect(document.querySelector('[data-test="cupping-form-picker"]')).not.toBeNull()
+    })
     await flushPromises()
     expect(document.querySelector('[data-test="cupping-form-no-roasts"]')).toBeNull()
     const picker = wrapper
@@ -265,7 +269,9 @@ describe('CuppingsView', () => {
       cupping({ local_uuid: 'b', coffee_name_snapshot: 'Huila', cupping_date: '2026-01-02' }),
     ])
     ;(tableRows()[1] as HTMLElement).click()
-    await flushPromises()
+    await vi.waitFor(() => {
+      expect(document.querySelector('[data-test="cupping-detail-title"]')).not.toBeNull()
+    })
     expect($('[data-test="cupping-detail-title"]').textContent.replace(/\s+/g, ' ').trim()).toBe(
       'Huila · 2 Jan 2026',
     )
