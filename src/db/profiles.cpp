@@ -247,10 +247,10 @@ std::string cupping_where(const CuppingPageQuery& q, CellRow* params) {
             "?{}",
             *q.date_from);
     if (!q.search.empty())
-        add("instr(lower(COALESCE(NULLIF(coffee_name_snapshot, ''), '—') || ' ' || "
+        add("instr(fold(COALESCE(NULLIF(coffee_name_snapshot, ''), '—') || ' ' || "
             "COALESCE(NULLIF(roast_label_snapshot, ''), CASE WHEN roast_schedule_id <> 0 THEN '#' "
             "|| roast_schedule_id END, '—') || ' ' || COALESCE(NULLIF(cupper_name_snapshot, ''), "
-            "'—') || ' ' || COALESCE(cupping_date, '') || ' ' || COALESCE(notes, '')), lower(?{})) "
+            "'—') || ' ' || COALESCE(cupping_date, '') || ' ' || COALESCE(notes, '')), fold(?{})) "
             "> 0",
             q.search);
     return where;

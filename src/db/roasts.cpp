@@ -217,8 +217,8 @@ std::string page_where(const RoastPageQuery& q, CellRow* params) {
     if (q.machine) add("machine_name = ?{}", *q.machine);
     if (q.profile) add("profile_name = ?{}", *q.profile);
     if (!q.search.empty())
-        add("instr(lower(COALESCE(batch_number, '—') || ' ' || COALESCE(bean_name, '—')), "
-            "lower(?{})) > 0",
+        add("instr(fold(COALESCE(batch_number, '—') || ' ' || COALESCE(bean_name, '—')), "
+            "fold(?{})) > 0",
             q.search);
     return where;
 }

@@ -13,7 +13,7 @@ namespace brovika::testing {
 namespace {
 
 // Five roasts: r5 has no coffee and an operator whose name holds "eth", r3 neither a batch nor a
-// start time.
+// start time, r4 a coffee written with a capital beyond A-Z.
 void add_roasts(Shop& shop) {
     shop.exec(
         "INSERT INTO roasts(local_uuid, payload, bean_name, operator_name, machine_name, "
@@ -23,7 +23,7 @@ void add_roasts(Shop& shop) {
         "('r2', '{}', 'Brazil Santos', 'Ben', 'Drum 15', 'Filter', 'ETH-12', "
         "'2025-03-03T08:00:00.000Z', 2),"
         "('r3', '{}', 'Brazil Santos', 'Ana', 'Drum 5', 'Espresso', NULL, NULL, 3),"
-        "('r4', '{}', 'Kenya AA', 'Ben', 'Drum 5', 'Filter', 'B-4', "
+        "('r4', '{}', 'Éthiopie Sidamo', 'Ben', 'Drum 5', 'Filter', 'B-4', "
         "'2025-03-02T08:00:00.000Z', 4),"
         "('r5', '{}', NULL, 'Ethan', '—', '', 'B-5', '2025-03-04T08:00:00.000Z', 5)");
 }
@@ -87,6 +87,8 @@ TEST(ListPages, RoastPagesKeepTheirWindowFiltersAndOrder) {
         // search: batch and coffee only, case folded, trimmed, a dash for what is missing
         {R"({"search":"eth"})", "r2 r1 /2"},
         {R"({"search":"  GUJI "})", "r1 /1"},
+        {R"({"search":"ÉTHIOPIE"})", "r4 /1"},
+        {R"({"search":"éthiopie sidamo"})", "r4 /1"},
         {R"({"search":"—"})", "r5 r3 /2"},
         {R"({"search":"b-1 ethiopia"})", "r1 /1"},
         {R"({"search":"%"})", "/0"},
@@ -211,7 +213,7 @@ TEST(ListPages, ChoicesAreTheDistinctNamesOfTheList) {
     add_cuppings(shop);
     // No empty names or dashes; trimmed cupping names once each; a deleted cupping offers none.
     EXPECT_EQ(shop.call("roasts_list_choices"),
-              R"(ok: {"coffee":["Brazil Santos","Ethiopia Guji","Kenya AA"],)"
+              R"(ok: {"coffee":["Brazil Santos","Ethiopia Guji","Éthiopie Sidamo"],)"
               R"("operator":["Ana","Ben","Ethan"],"machine":["Drum 15","Drum 5"],)"
               R"("profile":["Espresso","Filter"]})");
     EXPECT_EQ(shop.call("cuppings_list_choices"),
