@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "db/fold.hpp"
 #include "db/mirror.hpp"
 #include "db/outbox.hpp"
 #include "db/profiles.hpp"
@@ -328,6 +329,7 @@ TEST(Migrations, OldSchedulesAndRoastsGainTheirLaterColumns) {
 TEST(Migrations, ListsReadTheirOrderFromAnIndex) {
     Blank b;
     ASSERT_TRUE(run_migrations(b.conn));
+    ASSERT_TRUE(register_fold(b.conn));
     auto plan = [&](const std::string& sql) {
         std::vector<std::string> steps;
         for (const auto& r : rows(b.conn, "EXPLAIN QUERY PLAN " + sql)) steps.push_back(*r[3]);
