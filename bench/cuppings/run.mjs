@@ -3,8 +3,8 @@
 // detail's Compare view opened on a coffee with 1,000 other cuppings, to its candidates and chart
 // painted. Each time is taken inside the page: the action, then every frame until the condition
 // holds, then one frame more. The visits alternate with their floor: the same first 50 rows drawn
-// as a plain table in the same page. Beside them, the page's own `cuppings_list` call, which
-// fetches the whole list.
+// as a plain table in the same page. Beside them, `cuppings_list` for the whole list, as the
+// store reads it, and for the first page, as the screen does.
 //
 //   node bench/cuppings/run.mjs        (from the repository; e2e/node_modules must be installed)
 //
@@ -44,12 +44,12 @@ for (let i = from; i < to; i++) {
 return window.__BROVIKA__.invoke('cuppings_upsert', { rows }).then(() => null);`
 
 const LIST_CALL = `
-const [n] = arguments;
+const [n, args] = arguments;
 return (async () => {
   const times = [];
   for (let i = 0; i < n; i++) {
     const begin = performance.now();
-    await window.__BROVIKA__.invoke('cuppings_list');
+    await window.__BROVIKA__.invoke('cuppings_list', args);
     times.push(performance.now() - begin);
   }
   return times;
@@ -123,7 +123,11 @@ try {
     )
   }
   results.compareOpenMs = latency(compare)
-  results.listCallMs = latency(await app.driver.executeScript(LIST_CALL, RUNS * 3))
+  results.listCallMs = latency(await app.driver.executeScript(LIST_CALL, RUNS * 3, null))
+  // What the screen asks for instead: its first page and the count.
+  results.pageCallMs = latency(
+    await app.driver.executeScript(LIST_CALL, RUNS * 3, { page: { limit: 50 } }),
+  )
 
   fs.mkdirSync(outDir, { recursive: true })
   fs.writeFileSync(path.join(outDir, 'cuppings.json'), `${JSON.stringify(results, null, 2)}\n`)

@@ -1,8 +1,13 @@
 #include "commands/archive.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -129,11 +134,156 @@ json::ReadResult<std::vector<Record>> read_many(const nlohmann::json& v, std::st
     return records;
 }
 
+// A page object's members, each read by the handler its key names; any other key is refused.
+using PageMember = std::function<json::ReadResult<void>(const nlohmann::json&)>;
+json::ReadResult<void> read_page(
+    const nlohmann::json& v, std::initializer_list<std::pair<std::string_view, PageMember>> by) {
+    if (!v.is_object()) return json::read_error("expected an object");
+    for (const auto& [key, value] : v.items()) {
+        const auto* found =
+            std::find_if(by.begin(), by.end(), [&](const auto& m) { return m.first == key; });
+        if (found == by.end()) return json::read_error(fmt::format("unknown member `{}`", key));
+        if (auto r = found->second(value); !r)
+            return json::read_error(fmt::format("`{}`: {}", key, r.error().message));
+    }
+    return {};
+}
+
+PageMember integer_in(std::int64_t& into, std::int64_t low, std::int64_t high) {
+    return [&into, low, high](const nlohmann::json& v) -> json::ReadResult<void> {
+        auto n = json::integer_from_value<std::int64_t>(v);
+        if (!n || *n < low || *n > high)
+            return json::read_error(fmt::format("expected an integer from {} to {}", low, high));
+        into = *n;
+        return {};
+    };
+}
+
+PageMember text_in(std::string& into) {
+    return [&into](const nlohmann::json& v) -> json::ReadResult<void> {
+        if (v.is_null()) return {};
+        auto text = json::string_from_value(v);
+        if (!text) return tl::unexpected(std::move(text.error()));
+        // Blanks around a search find what the search without them finds.
+        const auto first = text->find_first_not_of(" \t\r\n");
+        into = first == std::string::npos
+                   ? std::string()
+                   : text->substr(first, text->find_last_not_of(" \t\r\n") - first + 1);
+        return {};
+    };
+}
+
+// A chosen value; null chooses none.
+PageMember choice_in(std::optional<std::string>& into) {
+    return [&into](const nlohmann::json& v) -> json::ReadResult<void> {
+        if (v.is_null()) return {};
+        auto text = json::string_from_value(v);
+        if (!text) return tl::unexpected(std::move(text.error()));
+        into = std::move(*text);
+        return {};
+    };
+}
+
+PageMember direction_in(bool& descending) {
+    return [&descending](const nlohmann::json& v) -> json::ReadResult<void> {
+        if (v == "desc" || v == "asc") {
+            descending = v == "desc";
+            return {};
+        }
+        return json::read_error("expected \"desc\" or \"asc\"");
+    };
+}
+
+// One of a fixed list of names, each standing for its own order.
+template <class Order, std::size_t N>
+PageMember order_in(Order& into, const std::pair<std::string_view, Order> (&names)[N]) {
+    return [&into, &names](const nlohmann::json& v) -> json::ReadResult<void> {
+        std::string allowed;
+        for (const auto& [name, order] : names) {
+            if (v.is_string() && v.get_ref<const std::string&>() == name) {
+                into = order;
+                return {};
+            }
+            allowed += allowed.empty() ? "" : " or ";
+            allowed += fmt::format("\"{}\"", name);
+        }
+        return json::read_error("expected " + allowed);
+    };
+}
+
+constexpr std::int64_t kMostRows = 1000;
+
+constexpr std::pair<std::string_view, db::RoastOrder> kRoastOrders[] = {
+    {"startedAt", db::RoastOrder::started_at},
+    {"createdAt", db::RoastOrder::created_at},
+};
+constexpr std::pair<std::string_view, db::CuppingOrder> kCuppingOrders[] = {
+    {"cuppingDate", db::CuppingOrder::cupping_date},
+    {"totalScore", db::CuppingOrder::total_score},
+};
+
+bool is_day(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
 }  // namespace
 
 }  // namespace brovika::commands
 
 namespace brovika::bridge {
+
+json::ReadResult<commands::RoastPage> ArgTraits<commands::RoastPage>::read(
+    const nlohmann::json& v) {
+    using namespace commands;
+    RoastPage page;
+    auto& q = page.query;
+    auto r = read_page(v, {{"offset", integer_in(q.window.offset, 0, INT64_MAX)},
+                           {"limit", integer_in(q.window.limit, 1, kMostRows)},
+                           {"search", text_in(q.search)},
+                           {"coffee", choice_in(q.coffee)},
+                           {"operator", choice_in(q.operator_name)},
+                           {"machine", choice_in(q.machine)},
+                           {"profile", choice_in(q.profile)},
+                           {"orderBy", order_in(q.order, kRoastOrders)},
+                           {"direction", direction_in(q.window.descending)}});
+    if (!r) return tl::unexpected(std::move(r.error()));
+    return page;
+}
+
+json::ReadResult<commands::CuppingPage> ArgTraits<commands::CuppingPage>::read(
+    const nlohmann::json& v) {
+    using namespace commands;
+    CuppingPage page;
+    auto& q = page.query;
+    const PageMember min_score = [&q](const nlohmann::json& m) -> json::ReadResult<void> {
+        if (m.is_null()) return {};
+        auto n = json::f64_from_value(m);
+        if (!n || !std::isfinite(*n)) return json::read_error("expected a number");
+        q.min_score = *n;
+        return {};
+    };
+    const PageMember date_from = [&q](const nlohmann::json& m) -> json::ReadResult<void> {
+        if (m.is_null()) return {};
+        if (!m.is_string() || !is_day(m.get_ref<const std::string&>()))
+            return json::read_error("expected a date as YYYY-MM-DD");
+        q.date_from = m.get<std::string>();
+        return {};
+    };
+    auto r = read_page(v, {{"offset", integer_in(q.window.offset, 0, INT64_MAX)},
+                           {"limit", integer_in(q.window.limit, 1, kMostRows)},
+                           {"search", text_in(q.search)},
+                           {"coffee", choice_in(q.coffee)},
+                           {"cupper", choice_in(q.cupper)},
+                           {"minScore", min_score},
+                           {"dateFrom", date_from},
+                           {"orderBy", order_in(q.order, kCuppingOrders)},
+                           {"direction", direction_in(q.window.descending)}});
+    if (!r) return tl::unexpected(std::move(r.error()));
+    return page;
+}
 
 using commands::CloudCoffeeProfileRow;
 using commands::CloudCuppingRow;
@@ -176,6 +326,29 @@ void send_rows(const Call& c, db::Database& db, std::atomic<std::size_t>& last, 
     if (!done) return c.reject(done.error().message());
     w.end_array();
     c.resolve(text.take());
+}
+
+// A page answer: the rows as send_rows writes them, then the number that pass in all.
+template <class Query>
+using VisitPage = Result<std::int64_t> (*)(sqlite3*, const Query&, const db::CellRowVisit&);
+template <class Query>
+void send_page(const Call& c, db::Database& db, std::atomic<std::size_t>& last,
+               VisitPage<Query> visit, const Query& q, std::span<const db::ColumnSpec> keys) {
+    ListText text(last);
+    json::Writer& w = text.writer();
+    w.begin_object().key("rows").begin_array();
+    auto total = db.with_lock([&](sqlite3* conn) {
+        return visit(conn, q, [&](const db::CellViewRow& row) { write_row(w, row, keys); });
+    });
+    if (!total) return c.reject(total.error().message());
+    w.end_array().key("total").i64(*total).end_object();
+    c.resolve(text.take());
+}
+
+void write_texts(json::Writer& w, std::string_view key, const std::vector<std::string>& texts) {
+    w.key(key).begin_array();
+    for (const auto& t : texts) w.string(t);
+    w.end_array();
 }
 
 // A cupping record that names a member twice is refused like any other misread argument; the
@@ -236,9 +409,26 @@ void on_roasts_insert(Call& c, db::Database& db, const RoastInsertArgs& a) {
     if (!stored) return c.reject(stored.error().message());
     c.resolve("null");
 }
-void on_roasts_list(Call& c, db::Database& db) {
+void on_roasts_list(Call& c, db::Database& db, const RoastListArgs& a) {
+    if (a.page) {
+        static std::atomic<std::size_t> last_page{0};
+        return send_page<db::RoastPageQuery>(c, db, last_page, db::visit_roast_page, a.page->query,
+                                             db::roast_list_columns());
+    }
     static std::atomic<std::size_t> last{0};
     send_rows(c, db, last, db::visit_roasts, db::roast_list_columns());
+}
+void on_roasts_list_choices(Call& c, db::Database& db) {
+    auto choices = db.with_lock([](sqlite3* conn) { return db::roast_choices(conn); });
+    if (!choices) return c.reject(choices.error().message());
+    json::Writer w;
+    w.begin_object();
+    write_texts(w, "coffee", choices->coffee);
+    write_texts(w, "operator", choices->operator_name);
+    write_texts(w, "machine", choices->machine);
+    write_texts(w, "profile", choices->profile);
+    w.end_object();
+    c.resolve(w.take());
 }
 void on_roasts_get(Call& c, db::Database& db, const RoastGetArgs& a) {
     auto row = db.with_lock([&](sqlite3* conn) { return db::get_roast(conn, a.localUuid); });
@@ -270,9 +460,24 @@ void on_profiles_create(Call& c, db::Database& db, const ProfileCreateArgs& a) {
 
 // ---- cuppings ----
 
-void on_cuppings_list(Call& c, db::Database& db) {
+void on_cuppings_list(Call& c, db::Database& db, const CuppingListArgs& a) {
+    if (a.page) {
+        static std::atomic<std::size_t> last_page{0};
+        return send_page<db::CuppingPageQuery>(c, db, last_page, db::visit_cupping_page,
+                                               a.page->query, db::cupping_columns());
+    }
     static std::atomic<std::size_t> last{0};
     send_rows(c, db, last, db::visit_cuppings, db::cupping_columns());
+}
+void on_cuppings_list_choices(Call& c, db::Database& db) {
+    auto choices = db.with_lock([](sqlite3* conn) { return db::cupping_choices(conn); });
+    if (!choices) return c.reject(choices.error().message());
+    json::Writer w;
+    w.begin_object();
+    write_texts(w, "coffee", choices->coffee);
+    write_texts(w, "cupper", choices->cupper);
+    w.end_object();
+    c.resolve(w.take());
 }
 void on_cuppings_upsert(Call& c, db::Database& db, const CuppingRowsArgs& a) {
     if (refuse_repeated_members(c, "rows")) return;
@@ -298,7 +503,8 @@ constexpr Row kRows[] = {
                            arg<&RoastInsertArgs::scheduleStatus>("scheduleStatus"),
                            arg<&RoastInsertArgs::lotLocalUuid>("lotLocalUuid"),
                            arg<&RoastInsertArgs::greenGrams>("greenGrams")),
-    row<&on_roasts_list>("roasts_list", Runs::serial),
+    row<&on_roasts_list>("roasts_list", Runs::serial, arg<&RoastListArgs::page>("page")),
+    row<&on_roasts_list_choices>("roasts_list_choices", Runs::serial),
     row<&on_roasts_get>("roasts_get", Runs::serial, arg<&RoastGetArgs::localUuid>("localUuid")),
     row<&on_profiles_list>("coffee_profiles_list", Runs::serial),
     row<&on_profiles_upsert>("coffee_profiles_upsert", Runs::serial,
@@ -306,7 +512,8 @@ constexpr Row kRows[] = {
     row<&on_profiles_create>("coffee_profiles_create_local", Runs::serial,
                              arg<&ProfileCreateArgs::input>("input"),
                              arg<&ProfileCreateArgs::outboxPayload>("outboxPayload")),
-    row<&on_cuppings_list>("cuppings_list", Runs::serial),
+    row<&on_cuppings_list>("cuppings_list", Runs::serial, arg<&CuppingListArgs::page>("page")),
+    row<&on_cuppings_list_choices>("cuppings_list_choices", Runs::serial),
     row<&on_cuppings_upsert>("cuppings_upsert", Runs::serial, arg<&CuppingRowsArgs::rows>("rows")),
     row<&on_cuppings_create>("cuppings_create_local", Runs::serial,
                              arg<&CuppingCreateArgs::input>("input"),

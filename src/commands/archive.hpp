@@ -9,6 +9,8 @@
 
 #include "commands/row.hpp"
 #include "db/cells.hpp"
+#include "db/profiles.hpp"
+#include "db/roasts.hpp"
 
 namespace brovika::commands {
 
@@ -24,6 +26,19 @@ struct LocalCupping {
 };
 struct CloudCuppingRow {
     db::CellRow cells;
+};
+
+// The page a list screen shows, as the page asks for it (an object of optional members):
+// "offset" (0 or more), "limit" (1 to 1000, default 50), "search", the filters, "orderBy" and
+// "direction" ("desc" or "asc"). Any other member is refused.
+//   roasts: "coffee", "operator", "machine", "profile"; orderBy "startedAt" or "createdAt"
+//   cuppings: "coffee", "cupper", "minScore", "dateFrom" (YYYY-MM-DD); orderBy "cuppingDate"
+//   or "totalScore"
+struct RoastPage {
+    db::RoastPageQuery query;
+};
+struct CuppingPage {
+    db::CuppingPageQuery query;
 };
 
 }  // namespace brovika::commands
@@ -50,7 +65,27 @@ struct brovika::bridge::ArgTraits<std::vector<brovika::commands::CloudCuppingRow
     static json::ReadResult<std::vector<commands::CloudCuppingRow>> read(const nlohmann::json& v);
 };
 
+template <>
+struct brovika::bridge::ArgTraits<brovika::commands::RoastPage> {
+    static constexpr std::string_view name = "RoastPage";
+    static json::ReadResult<commands::RoastPage> read(const nlohmann::json& v);
+};
+template <>
+struct brovika::bridge::ArgTraits<brovika::commands::CuppingPage> {
+    static constexpr std::string_view name = "CuppingPage";
+    static json::ReadResult<commands::CuppingPage> read(const nlohmann::json& v);
+};
+
 namespace brovika::commands {
+
+// Without a page the whole list is answered as an array, as it always was; with one, the object
+// {"rows": [...], "total": n} with the number of rows that pass the page's filters.
+struct RoastListArgs {
+    std::optional<RoastPage> page;
+};
+struct CuppingListArgs {
+    std::optional<CuppingPage> page;
+};
 
 // With `outboxPayload` the finished roast is stored whole: its record, its "roast.complete"
 // event and, when given, the local batch's status and the green lot's depletion.

@@ -104,11 +104,19 @@ Result<CellRow> read_cells(sqlite3_stmt* stmt, std::span<const ColumnSpec> colum
 
 Result<void> visit_cells(sqlite3* conn, std::string_view sql, std::span<const ColumnSpec> columns,
                          const QueryTexts& texts, const CellRowVisit& visit) {
+    return visit_cells(conn, sql, {}, columns, texts, visit);
+}
+
+Result<void> visit_cells(sqlite3* conn, std::string_view sql, std::span<const Cell> params,
+                         std::span<const ColumnSpec> columns, const QueryTexts& texts,
+                         const CellRowVisit& visit) {
     auto in = [](Error e, std::string_view context) {
         return context.empty() ? e : e.context(std::string(context));
     };
     auto stmt = Statement::prepare(conn, sql);
     if (!stmt) return fail(in(stmt.error(), texts.prepare));
+    for (std::size_t i = 0; i < params.size(); ++i)
+        bind_cell(stmt->get(), static_cast<int>(i + 1), params[i]);
     CellViewRow row;
     for (;;) {
         const int rc = stmt->step();
@@ -119,6 +127,31 @@ Result<void> visit_cells(sqlite3* conn, std::string_view sql, std::span<const Co
         visit(row);
     }
     return {};
+}
+
+Result<std::int64_t> count_cells(sqlite3* conn, std::string_view sql,
+                                 std::span<const Cell> params) {
+    auto stmt = Statement::prepare(conn, sql);
+    if (!stmt) return fail(stmt.error());
+    for (std::size_t i = 0; i < params.size(); ++i)
+        bind_cell(stmt->get(), static_cast<int>(i + 1), params[i]);
+    if (stmt->step() != SQLITE_ROW) return fail(sqlite_error(conn));
+    return static_cast<std::int64_t>(sqlite3_column_int64(stmt->get(), 0));
+}
+
+Result<std::vector<std::string>> column_texts(sqlite3* conn, std::string_view sql) {
+    auto stmt = Statement::prepare(conn, sql);
+    if (!stmt) return fail(stmt.error());
+    std::vector<std::string> out;
+    for (;;) {
+        const int rc = stmt->step();
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) return fail(sqlite_error(conn));
+        if (const auto* text = sqlite3_column_text(stmt->get(), 0))
+            out.emplace_back(reinterpret_cast<const char*>(text),
+                             static_cast<std::size_t>(sqlite3_column_bytes(stmt->get(), 0)));
+    }
+    return out;
 }
 
 }  // namespace brovika::db

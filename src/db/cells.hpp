@@ -56,5 +56,23 @@ struct QueryTexts {
 using CellRowVisit = std::function<void(const CellViewRow&)>;
 Result<void> visit_cells(sqlite3* conn, std::string_view sql, std::span<const ColumnSpec> columns,
                          const QueryTexts& texts, const CellRowVisit& visit);
+// The same with `params` bound to ?1, ?2, ... in order.
+Result<void> visit_cells(sqlite3* conn, std::string_view sql, std::span<const Cell> params,
+                         std::span<const ColumnSpec> columns, const QueryTexts& texts,
+                         const CellRowVisit& visit);
+
+// The integer in the first column of a query's first row, with `params` bound as above: what a
+// COUNT(*) answers.
+Result<std::int64_t> count_cells(sqlite3* conn, std::string_view sql, std::span<const Cell> params);
+
+// A window of a list in one of its orders: `offset` rows skipped, at most `limit` kept.
+struct ListWindow {
+    std::int64_t offset = 0;
+    std::int64_t limit = 50;
+    bool descending = true;
+};
+
+// The texts of one column of a query, in the query's order (a NULL is left out).
+Result<std::vector<std::string>> column_texts(sqlite3* conn, std::string_view sql);
 
 }  // namespace brovika::db

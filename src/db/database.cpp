@@ -5,6 +5,7 @@
 
 #include "core/clock.hpp"
 #include "core/log.hpp"
+#include "db/fold.hpp"
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
 #include "json/utf8.hpp"
@@ -87,6 +88,8 @@ Result<Connection> open_database_file(const fs::path& file) {
     sqlite3_extended_result_codes(raw, 1);
     if (sqlite3_busy_timeout(raw, 5000) != SQLITE_OK)
         return fail(sqlite_error(raw).context("opening sqlite database"));
+    if (auto fold = register_fold(raw); !fold)
+        return fail(fold.error().context("opening sqlite database"));
 
     if (auto pragmas = step_each(
             raw,

@@ -1,6 +1,9 @@
 #include "db/roasts.hpp"
 
 #include <array>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -190,6 +193,91 @@ std::string_view roast_list_query() {
 
 Result<void> visit_roasts(sqlite3* conn, const CellRowVisit& visit) {
     return visit_cells(conn, roast_list_query(), kList, {}, visit);
+}
+
+namespace {
+
+constexpr std::string_view kListColumns =
+    "local_uuid, brovika_event_uuid, COALESCE(roast_schedule_id, (SELECT s.id FROM schedules s "
+    "WHERE s.local_num = roasts.schedule_local_num), schedule_local_num), bean_name, "
+    "profile_name, machine_name, operator_name, batch_number, total_seconds, green_weight_kg, "
+    "roasted_weight_kg, weight_loss_pct, started_at, dropped_at, created_at";
+
+// Fixed SQL fragments only; every value the caller gave is a bound parameter, in this order.
+std::string page_where(const RoastPageQuery& q, CellRow* params) {
+    std::string where;
+    int n = 0;
+    const auto add = [&](std::string_view clause, Cell value) {
+        where += where.empty() ? " WHERE " : " AND ";
+        where += fmt::format(fmt::runtime(clause), ++n);
+        if (params) params->push_back(std::move(value));
+    };
+    if (q.coffee) add("bean_name = ?{}", *q.coffee);
+    if (q.operator_name) add("operator_name = ?{}", *q.operator_name);
+    if (q.machine) add("machine_name = ?{}", *q.machine);
+    if (q.profile) add("profile_name = ?{}", *q.profile);
+    if (!q.search.empty())
+        add("instr(fold(COALESCE(batch_number, '—') || ' ' || COALESCE(bean_name, '—')), "
+            "fold(?{})) > 0",
+            q.search);
+    return where;
+}
+
+int param_count(const RoastPageQuery& q) {
+    return (q.coffee ? 1 : 0) + (q.operator_name ? 1 : 0) + (q.machine ? 1 : 0) +
+           (q.profile ? 1 : 0) + (q.search.empty() ? 0 : 1);
+}
+
+std::string_view page_order(const RoastPageQuery& q) {
+    // Each matches its covering index in one direction or the other; NULLs come last newest first.
+    const bool down = q.window.descending;
+    if (q.order == RoastOrder::created_at)
+        return down ? "created_at DESC, local_uuid ASC" : "created_at ASC, local_uuid DESC";
+    return down ? "started_at DESC, local_uuid ASC" : "started_at ASC, local_uuid DESC";
+}
+
+}  // namespace
+
+std::string roast_page_query(const RoastPageQuery& q) {
+    const int n = param_count(q);
+    return fmt::format("SELECT {} FROM roasts{} ORDER BY {} LIMIT ?{} OFFSET ?{}", kListColumns,
+                       page_where(q, nullptr), page_order(q), n + 1, n + 2);
+}
+
+std::string roast_count_query(const RoastPageQuery& q) {
+    return "SELECT COUNT(*) FROM roasts" + page_where(q, nullptr);
+}
+
+Result<std::int64_t> visit_roast_page(sqlite3* conn, const RoastPageQuery& q,
+                                      const CellRowVisit& visit) {
+    CellRow params;
+    page_where(q, &params);
+    auto total = count_cells(conn, roast_count_query(q), params);
+    if (!total) return fail(total.error());
+    params.emplace_back(q.window.limit);
+    params.emplace_back(q.window.offset);
+    if (auto r = visit_cells(conn, roast_page_query(q), params, kList, {}, visit); !r)
+        return fail(r.error());
+    return *total;
+}
+
+Result<RoastChoices> roast_choices(sqlite3* conn) {
+    RoastChoices out;
+    const std::pair<std::string_view, std::vector<std::string>*> columns[] = {
+        {"bean_name", &out.coffee},
+        {"operator_name", &out.operator_name},
+        {"machine_name", &out.machine},
+        {"profile_name", &out.profile},
+    };
+    for (const auto& [column, into] : columns) {
+        auto texts = column_texts(
+            conn, fmt::format("SELECT DISTINCT {0} FROM roasts WHERE {0} NOT IN ('', '—') "
+                              "ORDER BY {0}",
+                              column));
+        if (!texts) return fail(texts.error());
+        *into = std::move(*texts);
+    }
+    return out;
 }
 
 Result<std::optional<CellRow>> get_roast(sqlite3* conn, std::string_view local_uuid) {

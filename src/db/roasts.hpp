@@ -1,6 +1,7 @@
 #pragma once
 // The roast archive: every finished roast's record with a few members copied into columns.
 // Every function runs on a connection its caller holds locked.
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,6 +57,36 @@ std::span<const ColumnSpec> roast_detail_columns();
 Result<void> visit_roasts(sqlite3* conn, const CellRowVisit& visit);
 // The statement visit_roasts runs, for measuring it apart from the command.
 std::string_view roast_list_query();
+
+// Orders a page of the list may take; each is read from an index, ties broken by uuid.
+enum class RoastOrder : std::uint8_t { started_at, created_at };
+
+// A page of the list as the roasts screen asks for it. A chosen name matches exactly; the search
+// looks for its text, ASCII case folded, in the batch number, a blank and the coffee (a dash for
+// either when it has none).
+struct RoastPageQuery {
+    ListWindow window;
+    RoastOrder order = RoastOrder::started_at;
+    std::string search;
+    std::optional<std::string> coffee;
+    std::optional<std::string> operator_name;
+    std::optional<std::string> machine;
+    std::optional<std::string> profile;
+};
+
+// The page's rows handed to `visit` (as visit_roasts does), answering how many rows pass the
+// filters in all. The two statements, for measuring and for their query plans.
+Result<std::int64_t> visit_roast_page(sqlite3* conn, const RoastPageQuery& q,
+                                      const CellRowVisit& visit);
+std::string roast_page_query(const RoastPageQuery& q);
+std::string roast_count_query(const RoastPageQuery& q);
+
+// The distinct names the screen's filters offer, without empty ones and dashes.
+struct RoastChoices {
+    std::vector<std::string> coffee, operator_name, machine, profile;
+};
+Result<RoastChoices> roast_choices(sqlite3* conn);
+
 Result<std::optional<CellRow>> get_roast(sqlite3* conn, std::string_view local_uuid);
 
 }  // namespace brovika::db

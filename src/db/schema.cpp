@@ -281,6 +281,13 @@ constexpr const char* kFollowUps[] = {
     "brovika_event_uuid, roast_schedule_id, schedule_local_num, bean_name, profile_name, "
     "machine_name, operator_name, batch_number, total_seconds, green_weight_kg, "
     "roasted_weight_kg, weight_loss_pct, started_at, dropped_at)",
+    // The roasts screen's pages, by roast time: the same columns again, so that a page and its
+    // filters never read a record either.
+    "CREATE INDEX IF NOT EXISTS idx_roasts_started ON roasts(started_at DESC, local_uuid, "
+    "brovika_event_uuid, roast_schedule_id, schedule_local_num, bean_name, profile_name, "
+    "machine_name, operator_name, batch_number, total_seconds, green_weight_kg, "
+    "roasted_weight_kg, weight_loss_pct, dropped_at, created_at)",
+    "CREATE INDEX IF NOT EXISTS idx_cup_score ON cuppings(deleted_at, total_score DESC, id DESC)",
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The command table against the bridge's full list of 92 commands, and the exact name lookup.
+// The command table against the bridge's full list of 94 commands, and the exact name lookup.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -151,7 +151,8 @@ constexpr Golden kBridge[] = {
      "localUuid:text, payloadJson:text, outboxPayload:text?, scheduleLocalNum:integer?, "
      "scheduleStatus:text?, lotLocalUuid:text?, greenGrams:number?",
      built},
-    {"roasts_list", sync, Runs::serial, "db", "", built},
+    {"roasts_list", sync, Runs::serial, "db", "page:RoastPage?", built},
+    {"roasts_list_choices", sync, Runs::serial, "db", "", built},
     {"roasts_get", sync, Runs::serial, "db", "localUuid:text", built},
     {"coffee_profiles_list", sync, Runs::serial, "db", "", built},
     {"coffee_profiles_upsert", sync, Runs::serial, "db", "rows:array of CloudCoffeeProfileRow",
@@ -165,7 +166,8 @@ constexpr Golden kBridge[] = {
     {"roast_journal_discard", sync, Runs::blocking, "", "", built},
 
     // cuppings
-    {"cuppings_list", sync, Runs::serial, "db", "", built},
+    {"cuppings_list", sync, Runs::serial, "db", "page:CuppingPage?", built},
+    {"cuppings_list_choices", sync, Runs::serial, "db", "", built},
     {"cuppings_upsert", sync, Runs::serial, "db", "rows:array of CloudCuppingRow", built},
     {"cuppings_create_local", sync, Runs::serial, "db", "input:LocalCupping, outboxPayload:text",
      built},
@@ -195,7 +197,7 @@ const char* runs_name(Runs r) {
     return "?";
 }
 
-TEST(CommandTable, TheListHoldsNinetyTwoDistinctNamesAndOneRuleOfPlace) {
+TEST(CommandTable, TheListHoldsNinetyFourDistinctNamesAndOneRuleOfPlace) {
     std::set<std::string_view> names;
     for (const Golden& g : kBridge) {
         SCOPED_TRACE(std::string(g.name));
@@ -208,7 +210,7 @@ TEST(CommandTable, TheListHoldsNinetyTwoDistinctNamesAndOneRuleOfPlace) {
             EXPECT_EQ(g.runs, Runs::serial);
         }
     }
-    EXPECT_EQ(names.size(), 92u);
+    EXPECT_EQ(names.size(), 94u);
 }
 
 TEST(CommandTable, RegisteredRowsAreExactlyTheBuiltOnesOfTheList) {
@@ -248,7 +250,7 @@ TEST(CommandTable, LookupIsExactOverTheWholeList) {
     const std::span<const Row> areas[] = {std::span(rows).first(30), std::span(rows).subspan(30)};
     auto table = CommandTable::merge(areas);
     ASSERT_TRUE(table) << table.error().message();
-    ASSERT_EQ(table->rows().size(), 92u);
+    ASSERT_EQ(table->rows().size(), 94u);
 
     for (const Row& row : rows) {
         const std::string name(row.name);

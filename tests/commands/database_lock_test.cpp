@@ -42,6 +42,8 @@ const std::map<std::string_view, std::string>& samples() {
         {"array of CloudCoffeeProfileRow",
          R"([{"id":1,"name":"n","created_at":1,"updated_at":1}])"},
         {"array of CloudCuppingRow", R"([{"id":1,"created_at":1,"updated_at":1}])"},
+        {"RoastPage", R"({"limit":5})"},
+        {"CuppingPage", R"({"limit":5})"},
     };
     return all;
 }

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "db/fold.hpp"
 #include "db/mirror.hpp"
 #include "db/outbox.hpp"
 #include "db/profiles.hpp"
@@ -328,11 +329,33 @@ TEST(Migrations, OldSchedulesAndRoastsGainTheirLaterColumns) {
 TEST(Migrations, ListsReadTheirOrderFromAnIndex) {
     Blank b;
     ASSERT_TRUE(run_migrations(b.conn));
+    ASSERT_TRUE(register_fold(b.conn));
     auto plan = [&](const std::string& sql) {
         std::vector<std::string> steps;
         for (const auto& r : rows(b.conn, "EXPLAIN QUERY PLAN " + sql)) steps.push_back(*r[3]);
         return joined(steps);
     };
+    const std::string kSchedule =
+        "CORRELATED SCALAR SUBQUERY 1, SEARCH s USING INDEX sqlite_autoindex_schedules_2 "
+        "(local_num=?)";
+    RoastPageQuery roasts_up_on_machine;
+    roasts_up_on_machine.window.descending = false;
+    roasts_up_on_machine.machine = "m";
+    RoastPageQuery roasts_by_creation_searched;
+    roasts_by_creation_searched.order = RoastOrder::created_at;
+    roasts_by_creation_searched.search = "s";
+    RoastPageQuery roasts_by_coffee_and_profile;
+    roasts_by_coffee_and_profile.coffee = "c";
+    roasts_by_coffee_and_profile.profile = "p";
+    CuppingPageQuery cuppings_up_by_cupper;
+    cuppings_up_by_cupper.window.descending = false;
+    cuppings_up_by_cupper.cupper = "c";
+    CuppingPageQuery cuppings_by_score_above;
+    cuppings_by_score_above.order = CuppingOrder::total_score;
+    cuppings_by_score_above.min_score = 80.0;
+    CuppingPageQuery cuppings_searched_since;
+    cuppings_searched_since.search = "s";
+    cuppings_searched_since.date_from = "2025-01-01";
     const std::pair<std::string, std::string> cases[] = {
         {std::string(roast_list_query()),
          "SCAN roasts USING COVERING INDEX idx_roasts_list, CORRELATED SCALAR SUBQUERY 1, "
@@ -350,6 +373,22 @@ TEST(Migrations, ListsReadTheirOrderFromAnIndex) {
         {coffee_profile_list_query(),
          "SEARCH coffee_profiles USING INDEX idx_cp_list (deleted_at=?)"},
         {cupping_list_query(), "SEARCH cuppings USING INDEX idx_cup_list (deleted_at=?)"},
+        // A page reads only as far as its window, however it is filtered; a roast count reads a
+        // covering index, never a record.
+        {roast_page_query({}), "SCAN roasts USING COVERING INDEX idx_roasts_started, " + kSchedule},
+        {roast_page_query(roasts_up_on_machine),
+         "SCAN roasts USING COVERING INDEX idx_roasts_started, " + kSchedule},
+        {roast_page_query(roasts_by_creation_searched),
+         "SCAN roasts USING COVERING INDEX idx_roasts_list, " + kSchedule},
+        {roast_count_query(roasts_by_coffee_and_profile),
+         "SCAN roasts USING COVERING INDEX idx_roasts_started"},
+        {cupping_page_query({}), "SEARCH cuppings USING INDEX idx_cup_list (deleted_at=?)"},
+        {cupping_page_query(cuppings_up_by_cupper),
+         "SEARCH cuppings USING INDEX idx_cup_list (deleted_at=?)"},
+        {cupping_page_query(cuppings_by_score_above),
+         "SEARCH cuppings USING INDEX idx_cup_score (deleted_at=? AND total_score>?)"},
+        {cupping_count_query(cuppings_searched_since),
+         "SEARCH cuppings USING INDEX idx_cup_list (deleted_at=? AND cupping_date>?)"},
     };
     for (const auto& [sql, want] : cases) EXPECT_EQ(plan(sql), want) << sql;
 }

@@ -15,6 +15,8 @@ import type {
   CoffeeProfileRow,
   CreatedLocal,
   CreateLocalScheduleInput,
+  CuppingChoices,
+  CuppingPageQuery,
   CuppingRow,
   DiagnosticsSnapshot,
   DatabaseHealth,
@@ -23,6 +25,7 @@ import type {
   HardwareStatusResult,
   HardwareTestResult,
   LocalCoffeeProfile,
+  ListPage,
   LocalCupping,
   LocalScheduleRow,
   MirrorRow,
@@ -31,9 +34,11 @@ import type {
   RegisterScanRow,
   ResetEvent,
   ResetResult,
+  RoastChoices,
   RoastDetail,
   RoastJournal,
   RoastListRow,
+  RoastPageQuery,
   SessionSummary,
   UpdateInfo,
   UpdateOffer,
@@ -208,7 +213,9 @@ export interface AppCommands {
     },
     null
   >
-  roasts_list: Command<NoArgs, RoastListRow[]>
+  /** Without a page the whole list, newest first; with one, that page (`ListPage`). */
+  roasts_list: Command<{ page?: RoastPageQuery | null }, RoastListRow[] | ListPage<RoastListRow>>
+  roasts_list_choices: Command<NoArgs, RoastChoices>
   roasts_get: Command<{ localUuid: string }, RoastDetail | null>
   roast_journal_write: Command<{ entryJson: string; start: boolean }, null>
   roast_journal_get: Command<NoArgs, RoastJournal | null>
@@ -221,7 +228,9 @@ export interface AppCommands {
   >
 
   // cuppings
-  cuppings_list: Command<NoArgs, CuppingRow[]>
+  /** Without a page every live cupping; with one, that page (`ListPage`). */
+  cuppings_list: Command<{ page?: CuppingPageQuery | null }, CuppingRow[] | ListPage<CuppingRow>>
+  cuppings_list_choices: Command<NoArgs, CuppingChoices>
   cuppings_upsert: Command<{ rows: CloudCuppingRow[] }, null>
   cuppings_create_local: Command<{ input: LocalCupping; outboxPayload: string }, CreatedLocal>
 }

@@ -478,6 +478,35 @@ export interface CloudCuppingRow {
   deleted_at?: number | null
 }
 
+/** One page of a list command and how many rows pass the page's filters in all. */
+export interface ListPage<T> {
+  rows: T[]
+  total: number
+}
+
+/** The page of the roasts list a screen asks for; a chosen name matches exactly. */
+export interface RoastPageQuery {
+  offset?: number
+  /** 1 to 1000; 50 when left out. */
+  limit?: number
+  /** Looked for in the batch number and the coffee, ASCII case folded. */
+  search?: string
+  coffee?: string | null
+  operator?: string | null
+  machine?: string | null
+  profile?: string | null
+  orderBy?: 'startedAt' | 'createdAt'
+  direction?: 'desc' | 'asc'
+}
+
+/** The names the roasts screen's filters offer. */
+export interface RoastChoices {
+  coffee: string[]
+  operator: string[]
+  machine: string[]
+  profile: string[]
+}
+
 /** One stored roast as `roasts_list` lists it: the copied columns, never the record. */
 export interface RoastListRow {
   localUuid: string
@@ -589,6 +618,27 @@ export interface LocalCoffeeProfile {
   compatible_roaster_ids: string | null
   curve_points: string | null
   machine_settings: string | null
+}
+
+/** The page of live cuppings a screen asks for; names match the trimmed snapshots. */
+export interface CuppingPageQuery {
+  offset?: number
+  limit?: number
+  /** Looked for in the coffee, roast, cupper, date and notes as the screen shows them. */
+  search?: string
+  coffee?: string | null
+  cupper?: string | null
+  minScore?: number | null
+  /** YYYY-MM-DD: cuppings dated that day or later. */
+  dateFrom?: string | null
+  orderBy?: 'cuppingDate' | 'totalScore'
+  direction?: 'desc' | 'asc'
+}
+
+/** The names the cuppings screen's filters offer. */
+export interface CuppingChoices {
+  coffee: string[]
+  cupper: string[]
 }
 
 /** One live cupping (`cuppings_list`), members in table order. */

@@ -1,11 +1,10 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { defineComponent, h, nextTick, ref } from 'vue'
-import type { CuppingRow, RoastListRow } from '../bridge'
+import type { CuppingPageQuery, CuppingRow, RoastListRow } from '../bridge'
 import { cuppingRow as cupping } from '../testing/cuppingRow'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import CuppingsView from './CuppingsView.vue'
-import { cuppingChoices } from './cuppingRows'
 import { useCuppings } from './useCuppings'
 
 // Dates without a time are read as local midnight in this zone.
@@ -22,10 +21,21 @@ afterEach(() => {
   vi.useRealTimers()
 })
 
-function listing(rows: CuppingRow[]) {
+// The database's part is its own tests'; here a page is the window of the rows as given, and
+// the filters the screen sends are read from its calls.
+function listing(
+  rows: () => CuppingRow[],
+  choices = { coffee: [] as string[], cupper: [] as string[] },
+) {
   return {
     commands: {
-      cuppings_list: () => rows,
+      cuppings_list: (args: { page?: CuppingPageQuery } | undefined) => {
+        const page = args?.page
+        if (!page) return rows()
+        const from = page.offset ?? 0
+        return { rows: rows().slice(from, from + (page.limit ?? 50)), total: rows().length }
+      },
+      cuppings_list_choices: () => choices,
       roasts_list: () => [],
       schedules_list_unsynced: () => [],
     },
@@ -39,7 +49,13 @@ const tableRows = () => [...document.querySelectorAll('[data-test="cuppings-row"
 const shownNotes = () => tableRows().map((row) => cells(row)[5])
 
 async function mountScreen(rows: CuppingRow[]) {
-  return mountWithPage(CuppingsView, { shell: listing(rows) })
+  return mountWithPage(CuppingsView, { shell: listing(() => rows) })
+}
+
+/** The page argument of the screen's last list call. */
+function lastPage(shell: Page['shell']): CuppingPageQuery | undefined {
+  const calls = shell?.callsOf('cuppings_list') ?? []
+  return (calls.at(-1) as { page?: CuppingPageQuery } | undefined)?.page
 }
 
 /** Sets one of the screen's choices: coffee, cupper, minimum score, date range. */
@@ -61,7 +77,7 @@ async function typeSearch(text: string) {
 }
 
 describe('CuppingsView', () => {
-  it('shows each cupping in the store order with its display values', async () => {
+  it('shows each cupping in the order answered with its display values', async () => {
     await mountScreen([
       cupping({ local_uuid: 'a', notes: 'Jammy, long finish' }),
       cupping({
@@ -90,7 +106,7 @@ describe('CuppingsView', () => {
     ])
   })
 
-  it('offers the stored roasts in its form after a fresh start, with nothing else loading them', async () => {
+  it('offers the stored roasts in its form after a fresh start, read only when the form opens', async () => {
     const roast: RoastListRow = {
       localUuid: 'r-812',
       brovikaEventUuid: 'e-812',
@@ -108,13 +124,19 @@ describe('CuppingsView', () => {
       droppedAt: null,
       createdAt: 1,
     }
-    const { wrapper } = await mountWithPage(CuppingsView, {
-      shell: { commands: { ...listing([]).commands, roasts_list: () => [roast] } },
+    const { wrapper, shell } = await mountWithPage(CuppingsView, {
+      shell: { commands: { ...listing(() => []).commands, roasts_list: () => [roast] } },
     })
     expect($('[data-test="cuppings-empty"]').textContent.trim()).toBe(
       'No cuppings yet. Add one from a completed roast.',
     )
+    // The whole roasts list is read for the form alone.
+    expect(shell?.callsOf('roasts_list')).toHaveLength(0)
     buttonNamed('Cupping').click()
+    // The form loads on its first opening.
+    await vi.waitFor(() => {
+      expect(document.querySelector('[data-test="cupping-form-picker"]')).not.toBeNull()
+    })
     await flushPromises()
     expect(document.querySelector('[data-test="cupping-form-no-roasts"]')).toBeNull()
     const picker = wrapper
@@ -127,71 +149,37 @@ describe('CuppingsView', () => {
   // Now is the evening of 10 March 2026 in New York (UTC−5), after midnight in UTC.
   const NOW = new Date('2026-03-11T02:30:00Z')
   it.each([
+    // Local midnight of 4 March is within the seven days; of 3 March it is not.
     [
-      'the last 7 days: today and the future pass, eight days ago and undated never',
+      'the last 7 days from the first local midnight within',
       'date',
       '7d',
-      [
-        cupping({ notes: 'today', cupping_date: '2026-03-10' }),
-        cupping({ notes: 'tomorrow', cupping_date: '2026-03-11' }),
-        // Local midnight is 05:00 UTC: inside the seven days, UTC midnight would not be.
-        cupping({ notes: 'six days ago', cupping_date: '2026-03-04' }),
-        cupping({ notes: 'eight days ago', cupping_date: '2026-03-02' }),
-        cupping({ notes: 'seven days ago, late', cupping_date: '2026-03-03T23:00:00' }),
-        cupping({ notes: 'seven days ago', cupping_date: '2026-03-03' }),
-        cupping({ notes: 'undated', cupping_date: null }),
-        cupping({ notes: 'unreadable', cupping_date: 'spring' }),
-      ],
-      ['today', 'tomorrow', 'six days ago', 'seven days ago, late'],
+      { dateFrom: '2026-03-04' },
     ],
-    [
-      'at least 85: unscored cuppings never pass',
-      'score',
-      85,
-      [
-        cupping({ notes: '85', total_score: 85 }),
-        cupping({ notes: '84.99', total_score: 84.99 }),
-        cupping({ notes: 'unscored', total_score: null }),
-        cupping({ notes: '91', total_score: 91 }),
-      ],
-      ['85', '91'],
-    ],
-    [
-      'one coffee: a snapshot with a trailing blank is the same coffee',
-      'coffee',
-      'Kenya Nyeri',
-      [
-        cupping({ notes: 'plain' }),
-        cupping({ notes: 'trailing', coffee_name_snapshot: 'Kenya Nyeri ' }),
-        cupping({ notes: 'other', coffee_name_snapshot: 'Kenya' }),
-      ],
-      ['plain', 'trailing'],
-    ],
-    [
-      'one cupper',
-      'cupper',
-      'Bo',
-      [cupping({ notes: 'ana' }), cupping({ notes: 'bo', cupper_name_snapshot: ' Bo' })],
-      ['bo'],
-    ],
-  ])('%s', async (_, filter, value, rows, expected) => {
+    ['the last 90 days', 'date', '90d', { dateFrom: '2025-12-11' }],
+    ['at least 85', 'score', 85, { minScore: 85 }],
+    ['one coffee', 'coffee', 'Kenya Nyeri', { coffee: 'Kenya Nyeri' }],
+    ['one cupper', 'cupper', 'Bo', { cupper: 'Bo' }],
+  ])('asks for %s from the first row on', async (_, filter, value, sent) => {
     vi.useFakeTimers({ now: NOW, toFake: ['Date'] })
-    const { wrapper } = await mountScreen(
-      rows.map((row, index) => ({ ...row, local_uuid: `c-${index}` })),
-    )
+    const rows = Array.from({ length: 51 }, (_, i) => cupping({ local_uuid: `c-${i}` }))
+    const { wrapper, shell } = await mountWithPage(CuppingsView, {
+      shell: listing(() => rows, { coffee: ['Kenya Nyeri'], cupper: ['Ana', 'Bo'] }),
+    })
+    $('[data-testid="pager-next"]').click()
+    await flushPromises()
+    expect(lastPage(shell)).toEqual({ offset: 50, limit: 50 })
     await choose(wrapper, filter, value)
-    expect(shownNotes()).toEqual(expected)
-    expect($('[data-test="cuppings-count"]').textContent.trim()).toBe(String(expected.length))
+    expect(lastPage(shell)).toEqual({ offset: 0, limit: 50, ...sent })
   })
 
-  it('offers the trimmed coffees and cuppers once each, in the language order', async () => {
-    const { wrapper } = await mountScreen([
-      cupping({ local_uuid: '1', coffee_name_snapshot: 'kenya ', cupper_name_snapshot: 'Bo' }),
-      cupping({ local_uuid: '2', coffee_name_snapshot: 'Éthiopie', cupper_name_snapshot: null }),
-      cupping({ local_uuid: '3', coffee_name_snapshot: ' Burundi', cupper_name_snapshot: 'ana' }),
-      cupping({ local_uuid: '4', coffee_name_snapshot: 'kenya', cupper_name_snapshot: '  ' }),
-      cupping({ local_uuid: '5', coffee_name_snapshot: null }),
-    ])
+  it('offers the names the database gives, in the language order', async () => {
+    const { wrapper } = await mountWithPage(CuppingsView, {
+      shell: listing(() => [], {
+        coffee: ['Burundi', 'kenya', 'Éthiopie'],
+        cupper: ['Ana', 'Bo', 'ana'],
+      }),
+    })
     const items = (filter: string) =>
       wrapper
         .findAllComponents({ name: 'VSelect' })
@@ -201,33 +189,26 @@ describe('CuppingsView', () => {
     expect(items('cupper')).toEqual(['ana', 'Ana', 'Bo'])
   })
 
-  it('searches the shown coffee, roast, cupper, stored date and notes', async () => {
-    await mountScreen([
-      cupping({
-        local_uuid: '1',
-        notes: 'by roast',
-        roast_label_snapshot: null,
-        roast_schedule_id: 812,
-      }),
-      cupping({ local_uuid: '2', notes: 'by date', cupping_date: '2025-08-12' }),
-      cupping({ local_uuid: '3', notes: 'none' }),
-    ])
-    for (const [text, expected] of [
-      ['#812', ['by roast']],
-      ['2025-08', ['by date']],
-      ['  KENYA nyeri ', ['by roast', 'by date', 'none']],
-      ['BY', ['by roast', 'by date']],
-      ['Aug', []],
-    ] as const) {
-      await typeSearch(text)
-      expect(shownNotes(), text).toEqual(expected)
-    }
+  it('sends the trimmed search, counts what passes, and clears back to every row', async () => {
+    let rows = [
+      cupping({ local_uuid: 'a', notes: 'one' }),
+      cupping({ local_uuid: 'b', notes: 'two' }),
+    ]
+    const { shell } = await mountWithPage(CuppingsView, { shell: listing(() => rows) })
+    expect($('[data-test="cuppings-count"]').textContent.trim()).toBe('2')
+    const all = rows
+    rows = []
+    await typeSearch('  KENYA nyeri ')
+    expect(lastPage(shell)).toEqual({ offset: 0, limit: 50, search: 'KENYA nyeri' })
+    expect($('[data-test="cuppings-count"]').textContent.trim()).toBe('0')
     expect($('[data-test="cuppings-empty"]').textContent.trim()).toBe(
       'No matches for these filters',
     )
+    rows = all
     buttonNamed('Clear filters').click()
     await flushPromises()
-    expect(shownNotes()).toHaveLength(3)
+    expect(lastPage(shell)).toEqual({ offset: 0, limit: 50 })
+    expect(shownNotes()).toEqual(['one', 'two'])
     expect(document.querySelector('[data-test="cuppings-clear"]')).toBeNull()
   })
 
@@ -241,24 +222,22 @@ describe('CuppingsView', () => {
     $('[data-testid="pager-next"]').click()
     await flushPromises()
     expect(shownNotes()).toEqual(['n50'])
+    expect($('[data-testid="pager-range"]').textContent.trim()).toBe('51–51 of 51')
     await typeSearch('n')
     expect(tableRows()).toHaveLength(50)
     expect($('[data-testid="pager-range"]').textContent.trim()).toBe('1–50 of 51')
   })
 
-  it('a return visit draws the kept rows before asking, then shows what changed meanwhile', async () => {
+  it('a return visit draws the kept page before asking, then shows what changed meanwhile', async () => {
     let rows = [cupping({ local_uuid: 'a', notes: 'first' })]
     const show = ref(true)
     const Host = defineComponent(() => () => (show.value ? h(CuppingsView) : null))
-    const { shell } = await mountWithPage(Host, {
-      shell: { commands: { ...listing([]).commands, cuppings_list: () => rows } },
-    })
+    const { shell } = await mountWithPage(Host, { shell: listing(() => rows) })
     const asked = () => shell?.callsOf('cuppings_list').length
     expect(shownNotes()).toEqual(['first'])
     show.value = false
     await flushPromises()
     const before = asked()
-    const kept = useCuppings().cuppings.value
     rows = [...rows, cupping({ local_uuid: 'b', notes: 'second' })]
     show.value = true
     await nextTick()
@@ -266,22 +245,22 @@ describe('CuppingsView', () => {
     await vi.waitFor(() => {
       expect(shownNotes()).toEqual(['first', 'second'])
     })
-    expect(useCuppings().cuppings.value).not.toBe(kept)
   })
 
-  it('a reload that brings the same rows keeps the list; the choices are made once per list', async () => {
-    await mountScreen([
-      cupping({ local_uuid: 'a' }),
-      cupping({ local_uuid: 'b', cupper_name_snapshot: 'Bo' }),
-    ])
-    const { cuppings, refreshLocal } = useCuppings()
-    const kept = cuppings.value
-    const choices = cuppingChoices(kept, 'en-GB')
-    expect(choices).toEqual({ coffee: ['Kenya Nyeri'], cupper: ['Ana', 'Bo'] })
-    await refreshLocal()
-    expect(cuppings.value).toBe(kept)
-    expect(cuppingChoices(cuppings.value, 'en-GB')).toBe(choices)
-    expect(cuppingChoices([...kept], 'en-GB')).not.toBe(choices)
+  it('asks for its page again when the store reads a changed table, and never for the whole list', async () => {
+    let rows = [cupping({ local_uuid: 'a', notes: 'first' })]
+    const { shell } = await mountWithPage(CuppingsView, { shell: listing(() => rows) })
+    await flushPromises()
+    const whole = () => (shell?.callsOf('cuppings_list') ?? []).filter((args) => !args).length
+    const wholeBefore = whole()
+    expect(shownNotes()).toEqual(['first'])
+    // What a pull after a change notice ends with.
+    rows = [cupping({ local_uuid: 'b', notes: 'pulled' }), ...rows]
+    await useCuppings().refreshLocal()
+    await flushPromises()
+    expect(shownNotes()).toEqual(['pulled', 'first'])
+    // The one whole read above is the store's own, not the screen's.
+    expect(whole()).toBe(wholeBefore + 1)
   })
 
   it('opens the detail of the clicked row', async () => {
@@ -290,7 +269,9 @@ describe('CuppingsView', () => {
       cupping({ local_uuid: 'b', coffee_name_snapshot: 'Huila', cupping_date: '2026-01-02' }),
     ])
     ;(tableRows()[1] as HTMLElement).click()
-    await flushPromises()
+    await vi.waitFor(() => {
+      expect(document.querySelector('[data-test="cupping-detail-title"]')).not.toBeNull()
+    })
     expect($('[data-test="cupping-detail-title"]').textContent.replace(/\s+/g, ' ').trim()).toBe(
       'Huila · 2 Jan 2026',
     )

@@ -5,7 +5,6 @@ import { CUPPING_ATTRIBUTES } from './useCuppings'
 import type { CuppingAttribute } from './useCuppings'
 
 const DASH = '—'
-const DAY_MS = 86_400_000
 
 // The cupping's date reads the same in every language, as it does on the cupping sheet.
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec']
@@ -58,8 +57,6 @@ export type MinScore = (typeof MIN_SCORES)[number]
 export const DATE_RANGES = ['all', '7d', '30d', '90d'] as const
 export type DateRange = (typeof DATE_RANGES)[number]
 
-const RANGE_DAYS: Record<Exclude<DateRange, 'all'>, number> = { '7d': 7, '30d': 30, '90d': 90 }
-
 export interface CuppingFilters {
   search: string
   coffee: string | null
@@ -70,94 +67,6 @@ export interface CuppingFilters {
 
 export function startFilters(): CuppingFilters {
   return { search: '', coffee: null, cupper: null, minScore: null, dateRange: 'all' }
-}
-
-/** The distinct trimmed, non-empty values of one snapshot, in the language's order. */
-export function choiceValues(
-  rows: readonly CuppingRow[],
-  column: 'coffee_name_snapshot' | 'cupper_name_snapshot',
-  locale: string,
-): string[] {
-  const values = new Set<string>()
-  for (const row of rows) {
-    const value = row[column]?.trim()
-    if (value) values.add(value)
-  }
-  return [...values].sort(new Intl.Collator(locale).compare)
-}
-
-export interface CuppingChoices {
-  coffee: string[]
-  cupper: string[]
-}
-
-// Per list and language: a return visit or a filter finds them made.
-const choiceCache = new WeakMap<readonly CuppingRow[], Map<string, CuppingChoices>>()
-
-/** The coffee and cupper choices of one list, made once per list and language. */
-export function cuppingChoices(rows: readonly CuppingRow[], locale: string): CuppingChoices {
-  let byLocale = choiceCache.get(rows)
-  if (!byLocale) choiceCache.set(rows, (byLocale = new Map<string, CuppingChoices>()))
-  let choices = byLocale.get(locale)
-  if (!choices) {
-    choices = {
-      coffee: choiceValues(rows, 'coffee_name_snapshot', locale),
-      cupper: choiceValues(rows, 'cupper_name_snapshot', locale),
-    }
-    byLocale.set(locale, choices)
-  }
-  return choices
-}
-
-/** A date alone is local midnight of that day; a longer text is a date and time. */
-function cuppingTime(date: string | null): number | null {
-  if (!date) return null
-  if (date.length <= 10) {
-    const ymd = /^(\d{4})-(\d{2})-(\d{2})$/.exec(date)
-    if (!ymd) return null
-    return new Date(Number(ymd[1]), Number(ymd[2]) - 1, Number(ymd[3])).getTime()
-  }
-  const at = new Date(date).getTime()
-  return Number.isNaN(at) ? null : at
-}
-
-function withinRange(row: CuppingRow, range: DateRange, now: number): boolean {
-  if (range === 'all') return true
-  const at = cuppingTime(row.cupping_date)
-  return at !== null && now - at <= RANGE_DAYS[range] * DAY_MS
-}
-
-// The texts the search looks at, as the row shows them, without formatting the row.
-function searchText(row: CuppingRow): string {
-  return [
-    row.coffee_name_snapshot || DASH,
-    roastText(row),
-    row.cupper_name_snapshot || DASH,
-    row.cupping_date ?? '',
-    row.notes ?? '',
-  ]
-    .join(' ')
-    .toLowerCase()
-}
-
-/** The rows that pass every filter set, in the store's order; nothing set: the list itself. */
-export function filterCuppings(
-  rows: readonly CuppingRow[],
-  filters: CuppingFilters,
-  now: number,
-): readonly CuppingRow[] {
-  const search = filters.search.trim().toLowerCase()
-  const { coffee, cupper, minScore, dateRange } = filters
-  if (!search && coffee === null && cupper === null && minScore === null && dateRange === 'all')
-    return rows
-  return rows.filter(
-    (row) =>
-      (coffee === null || row.coffee_name_snapshot?.trim() === coffee) &&
-      (cupper === null || row.cupper_name_snapshot?.trim() === cupper) &&
-      (minScore === null || (row.total_score ?? -1) >= minScore) &&
-      withinRange(row, dateRange, now) &&
-      (!search || searchText(row).includes(search)),
-  )
 }
 
 export type Band = 'unscored' | 'outstanding' | 'excellent' | 'veryGood' | 'belowSpecialty'

@@ -101,7 +101,8 @@ function score(value: unknown): number | null {
 /** Reloads the list; a failure rejects and keeps the previous list, and so does the same list. */
 async function refreshLocal(): Promise<void> {
   if (!isInsideShell()) return
-  const rows = await invoke('cuppings_list')
+  // Asked without a page, the list comes whole.
+  const rows = (await invoke('cuppings_list')) as CuppingRow[]
   if (!sameRows(cuppings.value, rows)) cuppings.value = rows
 }
 
@@ -319,6 +320,8 @@ const store = {
   skipped: readonly(skipped),
   refresh,
   refreshLocal,
+  /** A pull when linked; the list is reloaded only when the pull stored something. */
+  sync: pull,
   create,
 }
 

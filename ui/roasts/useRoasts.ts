@@ -226,7 +226,8 @@ async function refresh(): Promise<void> {
   await scheduleStore().refresh()
   if (!isInsideShell()) return
   try {
-    const rows = await invoke('roasts_list')
+    // Asked without a page, the list comes whole.
+    const rows = (await invoke('roasts_list')) as RoastListRow[]
     if (!sameRows(archive.value, rows)) archive.value = rows
   } catch (reason) {
     console.warn('[useRoasts] roasts_list failed', reason)

@@ -1,12 +1,8 @@
 // Whether a list read again holds the same rows, member by member: a store keeps its list then,
-// so that nothing derived from it is built again.
+// so that nothing derived from it is built again. Rows come parsed from JSON, so no member is
+// undefined or NaN; a -0 counts as a change, which only builds again what was right already.
+import { sameMembers } from './lastResult'
+
 export function sameRows<T extends object>(a: readonly T[], b: readonly T[]): boolean {
-  if (a.length !== b.length) return false
-  for (let i = 0; i < a.length; i++) {
-    const x = a[i] as Record<string, unknown>
-    const y = b[i] as Record<string, unknown>
-    for (const key in y) if (x[key] !== y[key]) return false
-    for (const key in x) if (!(key in y)) return false
-  }
-  return true
+  return a.length === b.length && a.every((row, i) => sameMembers(row, b[i]))
 }

@@ -1,0 +1,185 @@
+// The cuppings screen's page, asked of the database with the screen's filters: a visit never
+// fetches the whole list. The last answers are kept at module level, so a return visit draws its
+// page at once and asks again in the background; a change of the store's list (a pull after a
+// change notice, a cupping made here) asks again too.
+import { computed, ref, shallowRef, watch } from 'vue'
+import type { Ref } from 'vue'
+import { invoke, isInsideShell } from '../bridge'
+import type { CuppingChoices, CuppingPageQuery, CuppingRow, ListPage } from '../bridge'
+import { registerStoreReset } from '../base/storeResets'
+import { lastResult } from '../shared/lastResult'
+import { sameRows } from '../shared/sameRows'
+import type { TablePager } from '../shared/useTablePager'
+import { toDisplayRow } from './cuppingRows'
+import type { CuppingFilters, DateRange } from './cuppingRows'
+import { useCuppings } from './useCuppings'
+
+export const PAGE_SIZE = 50
+const DAY_MS = 86_400_000
+const RANGE_DAYS: Record<Exclude<DateRange, 'all'>, number> = { '7d': 7, '30d': 30, '90d': 90 }
+// Enough for flipping back and forth and for the start page to survive a few searches.
+const KEPT_PAGES = 8
+
+/** The page's rows as the table shows them; a return visit finds the kept page's made. */
+export const displayRows = lastResult((rows: readonly CuppingRow[]) => rows.map(toDisplayRow))
+
+/** The filters' names in the language's order, sorted once per answer and language. */
+export const sortChoices = lastResult((given: CuppingChoices, lang: string): CuppingChoices => {
+  const order = new Intl.Collator(lang).compare
+  return { coffee: [...given.coffee].sort(order), cupper: [...given.cupper].sort(order) }
+})
+
+function two(n: number): string {
+  return String(n).padStart(2, '0')
+}
+
+/**
+ * The first day whose local midnight lies within the range, as YYYY-MM-DD; null for "all". A day
+ * in the future is always within.
+ */
+export function firstDayWithin(range: DateRange, now: number): string | null {
+  if (range === 'all') return null
+  const cutoff = new Date(now - RANGE_DAYS[range] * DAY_MS)
+  const day = new Date(cutoff.getFullYear(), cutoff.getMonth(), cutoff.getDate())
+  if (day.getTime() < cutoff.getTime()) day.setDate(day.getDate() + 1)
+  return `${day.getFullYear()}-${two(day.getMonth() + 1)}-${two(day.getDate())}`
+}
+
+/** The page argument of `cuppings_list` for the screen's filters and its 1-based page. */
+export function pageQuery(filters: CuppingFilters, page: number, now: number): CuppingPageQuery {
+  const query: CuppingPageQuery = { offset: (page - 1) * PAGE_SIZE, limit: PAGE_SIZE }
+  const search = filters.search.trim()
+  if (search) query.search = search
+  if (filters.coffee !== null) query.coffee = filters.coffee
+  if (filters.cupper !== null) query.cupper = filters.cupper
+  if (filters.minScore !== null) query.minScore = filters.minScore
+  const from = firstDayWithin(filters.dateRange, now)
+  if (from !== null) query.dateFrom = from
+  return query
+}
+
+function isStart(query: CuppingPageQuery): boolean {
+  return Object.keys(query).every((key) => key === 'offset' || key === 'limit')
+}
+
+const kept = new Map<string, ListPage<CuppingRow>>()
+const keptChoices = shallowRef<CuppingChoices>({ coffee: [], cupper: [] })
+/** Live cuppings in all, from the last answer without filters; null before the first. */
+const everyCount = ref<number | null>(null)
+
+registerStoreReset(() => {
+  kept.clear()
+  keptChoices.value = { coffee: [], cupper: [] }
+  everyCount.value = null
+})
+
+function keep(key: string, answer: ListPage<CuppingRow>): ListPage<CuppingRow> {
+  const old = kept.get(key)
+  // The same rows again keep the old array, so nothing built from it is built again.
+  const page = old && old.total === answer.total && sameRows(old.rows, answer.rows) ? old : answer
+  kept.delete(key)
+  kept.set(key, page)
+  while (kept.size > KEPT_PAGES) kept.delete(kept.keys().next().value as string)
+  return page
+}
+
+function sameTexts(a: readonly string[], b: readonly string[]): boolean {
+  return a.length === b.length && a.every((text, i) => text === b[i])
+}
+
+/**
+ * The page for `filters` and `page`, kept or asked for. `now` gives the date ranges their day.
+ * Answers that come back after the screen asked for another page are dropped.
+ */
+export function useCuppingsPage(filters: Ref<CuppingFilters>, now: () => number = Date.now) {
+  const store = useCuppings()
+  const page = ref(1)
+  const query = computed(() => pageQuery(filters.value, page.value, now()))
+  const key = computed(() => JSON.stringify(query.value))
+  const answer = shallowRef<ListPage<CuppingRow> | null>(kept.get(key.value) ?? null)
+  const loading = ref(false)
+  let asked = 0
+
+  async function load(): Promise<void> {
+    if (!isInsideShell()) return
+    const ask = ++asked
+    const q = query.value
+    const k = key.value
+    loading.value = true
+    try {
+      const reply = (await invoke('cuppings_list', { page: q })) as ListPage<CuppingRow>
+      const got = keep(k, reply)
+      if (isStart(q)) everyCount.value = got.total
+      if (ask === asked) answer.value = got
+    } catch (reason) {
+      console.warn('[useCuppingsPage] cuppings_list failed', reason)
+    } finally {
+      if (ask === asked) loading.value = false
+    }
+  }
+
+  async function loadChoices(): Promise<void> {
+    if (!isInsideShell()) return
+    try {
+      const got = await invoke('cuppings_list_choices')
+      const old = keptChoices.value
+      if (!sameTexts(old.coffee, got.coffee) || !sameTexts(old.cupper, got.cupper))
+        keptChoices.value = got
+    } catch (reason) {
+      console.warn('[useCuppingsPage] cuppings_list_choices failed', reason)
+    }
+  }
+
+  /** The page and the choices asked for again; the kept ones stay shown meanwhile. */
+  function reload(): Promise<unknown> {
+    return Promise.all([load(), loadChoices()])
+  }
+
+  // A new filter or page shows what is kept for it at once, then asks.
+  watch(key, (k) => {
+    answer.value = kept.get(k) ?? answer.value
+    void load()
+  })
+  // The store's list changes after a pull or a local cupping: the table changed.
+  watch(store.cuppings, () => void reload())
+
+  const rows = computed(() => answer.value?.rows ?? [])
+  const total = computed(() => answer.value?.total ?? 0)
+  const pageCount = computed(() => Math.max(1, Math.ceil(total.value / PAGE_SIZE)))
+  /** Whether there is any live cupping, filters aside. */
+  const hasAny = computed(() => (everyCount.value ?? total.value) > 0)
+
+  // A page past the end after the list shrank goes back to the last one there is.
+  watch(pageCount, (count) => {
+    if (page.value > count) page.value = count
+  })
+
+  const pager: TablePager<CuppingRow> = {
+    page,
+    pageCount,
+    total,
+    pageItems: rows,
+    rangeStart: computed(() => (total.value === 0 ? 0 : (page.value - 1) * PAGE_SIZE + 1)),
+    rangeEnd: computed(() => Math.min(total.value, page.value * PAGE_SIZE)),
+    hasPages: computed(() => pageCount.value > 1),
+    prev() {
+      if (page.value > 1) page.value--
+    },
+    next() {
+      if (page.value < pageCount.value) page.value++
+    },
+    reset() {
+      page.value = 1
+    },
+  }
+
+  return {
+    pager,
+    loading,
+    hasAny,
+    choices: keptChoices,
+    reload,
+    /** Whether a page is shown already (kept from an earlier visit or answered). */
+    shown: computed(() => answer.value !== null),
+  }
+}
