@@ -7,6 +7,10 @@ import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import CuppingsView from './CuppingsView.vue'
 import { useCuppings } from './useCuppings'
 
+// The dialogs load on their first opening; the test runner compiles them then, which takes
+// seconds on a busy machine.
+const FIRST_OPENING = { timeout: 15_000 }
+
 // Dates without a time are read as local midnight in this zone.
 process.env.TZ = 'America/New_York'
 
@@ -136,7 +140,7 @@ describe('CuppingsView', () => {
     // The form loads on its first opening.
     await vi.waitFor(() => {
       expect(document.querySelector('[data-test="cupping-form-picker"]')).not.toBeNull()
-    })
+    }, FIRST_OPENING)
     await flushPromises()
     expect(document.querySelector('[data-test="cupping-form-no-roasts"]')).toBeNull()
     const picker = wrapper
@@ -271,7 +275,7 @@ describe('CuppingsView', () => {
     ;(tableRows()[1] as HTMLElement).click()
     await vi.waitFor(() => {
       expect(document.querySelector('[data-test="cupping-detail-title"]')).not.toBeNull()
-    })
+    }, FIRST_OPENING)
     expect($('[data-test="cupping-detail-title"]').textContent.replace(/\s+/g, ' ').trim()).toBe(
       'Huila · 2 Jan 2026',
     )

@@ -34,8 +34,15 @@ vi.mock('laravel-echo', () => ({
 }))
 vi.mock('pusher-js', () => ({ default: vi.fn() }))
 
-function notice(table: string): void {
-  echo.listened.get('.extension.data.updated')?.({ table })
+// The realtime client loads when the link comes up: a notice sent before it listens reaches
+// nothing, which would prove nothing either way.
+async function notice(table: string): Promise<void> {
+  const listener = await vi.waitFor(() => {
+    const found = echo.listened.get('.extension.data.updated')
+    expect(found).toBeDefined()
+    return found
+  })
+  listener?.({ table })
 }
 
 const DEFAULTS: CuppingScores = {
@@ -371,15 +378,23 @@ describe('the pull', () => {
   })
 
   it('pulls on each notice of the cuppings table and on no other', async () => {
-    const { pulls } = await started()
-    expect(pulls()).toBe(1)
-    notice('ext_kalvetra_roast_profiles')
-    notice('ext_kalvetra_beans')
+    const { pulls, store } = await started()
+    // A notice during a pull only asks for one more after it: the first must be over before the
+    // other tables' notices can show that they ask for none.
+    const settled = async (count: number) => {
+      await vi.waitFor(() => {
+        expect(pulls()).toBe(count)
+        expect(store.isLoading.value).toBe(false)
+      })
+      await flushPromises()
+    }
+    await settled(1)
+    await notice('ext_kalvetra_roast_profiles')
+    await notice('ext_kalvetra_beans')
     await flushPromises()
     expect(pulls()).toBe(1)
-    notice('ext_kalvetra_cuppings')
-    await flushPromises()
-    expect(pulls()).toBe(2)
+    await notice('ext_kalvetra_cuppings')
+    await settled(2)
   })
 })
 
