@@ -5,6 +5,7 @@
 #include <cwctype>
 
 #include "db/sqlite.hpp"
+#include "json/utf8.hpp"
 
 namespace brovika::db {
 
@@ -16,40 +17,12 @@ locale_t unicode_locale() {
     return loc;
 }
 
-// The code point at text[i] and its length in bytes; length 0 for a byte that starts none.
-std::pair<char32_t, std::size_t> decode(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t n = lead < 0x80           ? 1
-                    : (lead >> 5) == 0x6  ? 2
-                    : (lead >> 4) == 0xE  ? 3
-                    : (lead >> 3) == 0x1E ? 4
-                                          : 0;
-    if (n == 0 || i + n > text.size()) return {0, 0};
-    char32_t cp = n == 1 ? lead : lead & (0x7F >> n);
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return {0, 0};
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    return {cp, n};
-}
-
-void encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+// The scalar value of the well-formed sequence of `n` bytes at text[i].
+char32_t decode(std::string_view text, std::size_t i, std::size_t n) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    char32_t cp = n == 1 ? byte(0) : byte(0) & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (byte(k) & 0x3F);
+    return cp;
 }
 
 void fold_function(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -74,13 +47,14 @@ std::string fold_text(std::string_view text) {
             ++i;
             continue;
         }
-        const auto [cp, n] = decode(text, i);
+        const std::size_t n = json::utf8_sequence(text, i);
         if (n == 0 || loc == static_cast<locale_t>(nullptr)) {
             out += text[i];
             ++i;
             continue;
         }
-        encode(static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), loc)), out);
+        json::append_utf8(
+            out, static_cast<char32_t>(towlower_l(static_cast<wint_t>(decode(text, i, n)), loc)));
         i += n;
     }
     return out;

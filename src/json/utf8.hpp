@@ -18,6 +18,9 @@ inline std::size_t utf8_sequence(std::string_view text, std::size_t i) {
 
 bool is_valid_utf8(std::string_view text);
 
+// Appends the UTF-8 encoding of scalar value `cp`.
+void append_utf8(std::string& out, char32_t cp);
+
 // `text` with each ill-formed part replaced by one U+FFFD per maximal subpart (the `partial`
 // bytes above, or one byte that starts nothing), the rule lossy decoders share. Valid text comes
 // back unchanged.
