@@ -9,7 +9,7 @@ import type { CuppingChoices, CuppingPageQuery, CuppingRow, ListPage } from '../
 import { registerStoreReset } from '../base/storeResets'
 import { lastResult } from '../shared/lastResult'
 import { sameRows } from '../shared/sameRows'
-import type { TablePager } from '../shared/useTablePager'
+import { pagerOver } from '../shared/useTablePager'
 import { toDisplayRow } from './cuppingRows'
 import type { CuppingFilters, DateRange } from './cuppingRows'
 import { useCuppings } from './useCuppings'
@@ -145,33 +145,10 @@ export function useCuppingsPage(filters: Ref<CuppingFilters>, now: () => number 
 
   const rows = computed(() => answer.value?.rows ?? [])
   const total = computed(() => answer.value?.total ?? 0)
-  const pageCount = computed(() => Math.max(1, Math.ceil(total.value / PAGE_SIZE)))
   /** Whether there is any live cupping, filters aside. */
   const hasAny = computed(() => (everyCount.value ?? total.value) > 0)
-
   // A page past the end after the list shrank goes back to the last one there is.
-  watch(pageCount, (count) => {
-    if (page.value > count) page.value = count
-  })
-
-  const pager: TablePager<CuppingRow> = {
-    page,
-    pageCount,
-    total,
-    pageItems: rows,
-    rangeStart: computed(() => (total.value === 0 ? 0 : (page.value - 1) * PAGE_SIZE + 1)),
-    rangeEnd: computed(() => Math.min(total.value, page.value * PAGE_SIZE)),
-    hasPages: computed(() => pageCount.value > 1),
-    prev() {
-      if (page.value > 1) page.value--
-    },
-    next() {
-      if (page.value < pageCount.value) page.value++
-    },
-    reset() {
-      page.value = 1
-    },
-  }
+  const pager = pagerOver(page, total, rows, PAGE_SIZE)
 
   return {
     pager,

@@ -1,5 +1,6 @@
 // Paging of one list screen: the list comes from a getter or a reactive list, the page follows
-// the list when it shrinks.
+// the list when it shrinks. A screen whose database pages for it keeps the same page and steps
+// over the answer's total (`pagerOver`).
 import { computed, ref, toValue, watch } from 'vue'
 import type { ComputedRef, MaybeRefOrGetter, Ref } from 'vue'
 
@@ -18,15 +19,14 @@ export interface TablePager<T> {
   reset: () => void
 }
 
-export function useTablePager<T>(source: MaybeRefOrGetter<readonly T[]>, size = 50): TablePager<T> {
-  const page = ref(1)
-  const list = computed(() => toValue(source))
-  const total = computed(() => list.value.length)
+/** The pager over `total` items of which `pageItems` are the ones on `page`, `size` a page. */
+export function pagerOver<T>(
+  page: Ref<number>,
+  total: ComputedRef<number>,
+  pageItems: ComputedRef<T[]>,
+  size: number,
+): TablePager<T> {
   const pageCount = computed(() => Math.max(1, Math.ceil(total.value / size)))
-  const pageItems = computed(() => list.value.slice((page.value - 1) * size, page.value * size))
-  const rangeStart = computed(() => (total.value === 0 ? 0 : (page.value - 1) * size + 1))
-  const rangeEnd = computed(() => Math.min(total.value, page.value * size))
-  const hasPages = computed(() => pageCount.value > 1)
 
   // Synchronous, so that no render ever shows a page past the end.
   watch(
@@ -42,9 +42,9 @@ export function useTablePager<T>(source: MaybeRefOrGetter<readonly T[]>, size = 
     pageCount,
     total,
     pageItems,
-    rangeStart,
-    rangeEnd,
-    hasPages,
+    rangeStart: computed(() => (total.value === 0 ? 0 : (page.value - 1) * size + 1)),
+    rangeEnd: computed(() => Math.min(total.value, page.value * size)),
+    hasPages: computed(() => pageCount.value > 1),
     prev() {
       if (page.value > 1) page.value--
     },
@@ -55,4 +55,12 @@ export function useTablePager<T>(source: MaybeRefOrGetter<readonly T[]>, size = 
       page.value = 1
     },
   }
+}
+
+export function useTablePager<T>(source: MaybeRefOrGetter<readonly T[]>, size = 50): TablePager<T> {
+  const page = ref(1)
+  const list = computed(() => toValue(source))
+  const total = computed(() => list.value.length)
+  const pageItems = computed(() => list.value.slice((page.value - 1) * size, page.value * size))
+  return pagerOver(page, total, pageItems, size)
 }
