@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "db/outbox.hpp"
+#include "db/page_sql.hpp"
 #include "db/sqlite.hpp"
 
 namespace brovika::db {
@@ -229,73 +230,53 @@ Result<void> visit_cuppings(sqlite3* conn, const CellRowVisit& visit) {
 
 namespace {
 
-// Fixed SQL fragments only; every value the caller gave is a bound parameter, in this order.
-std::string cupping_where(const CuppingPageQuery& q, CellRow* params) {
-    std::string where = " WHERE deleted_at IS NULL";
-    int n = 0;
-    const auto add = [&](std::string_view clause, Cell value) {
-        where += " AND ";
-        where += fmt::format(fmt::runtime(clause), ++n);
-        if (params) params->push_back(std::move(value));
-    };
-    if (q.coffee) add("trim(coffee_name_snapshot) = ?{}", *q.coffee);
-    if (q.cupper) add("trim(cupper_name_snapshot) = ?{}", *q.cupper);
-    if (q.min_score) add("total_score >= ?{}", *q.min_score);
+const std::string& cupping_column_list() {
+    static const std::string kColumns = column_list(kCupping);
+    return kColumns;
+}
+
+// Each follows its index forwards or backwards, so the rowid settles ties the same way a page
+// later. In the order of CuppingOrder.
+constexpr PageOrder kCuppingOrders[] = {
+    {"cupping_date DESC, id DESC, rowid ASC", "cupping_date ASC, id ASC, rowid DESC"},
+    {"total_score DESC, id DESC, rowid ASC", "total_score ASC, id ASC, rowid DESC"},
+};
+
+PageSql cupping_page(const CuppingPageQuery& q) {
+    PageFilter filter("deleted_at IS NULL");
+    filter.add("trim(coffee_name_snapshot) = ?{}", q.coffee);
+    filter.add("trim(cupper_name_snapshot) = ?{}", q.cupper);
+    filter.add("total_score >= ?{}", q.min_score);
     // A date that does not begin as one is never in a range.
-    if (q.date_from)
-        add("cupping_date GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' AND cupping_date >= "
-            "?{}",
-            *q.date_from);
+    filter.add(
+        "cupping_date GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' AND "
+        "cupping_date >= ?{}",
+        q.date_from);
     if (!q.search.empty())
-        add("instr(fold(COALESCE(NULLIF(coffee_name_snapshot, ''), '—') || ' ' || "
+        filter.add(
+            "instr(fold(COALESCE(NULLIF(coffee_name_snapshot, ''), '—') || ' ' || "
             "COALESCE(NULLIF(roast_label_snapshot, ''), CASE WHEN roast_schedule_id <> 0 THEN '#' "
             "|| roast_schedule_id END, '—') || ' ' || COALESCE(NULLIF(cupper_name_snapshot, ''), "
             "'—') || ' ' || COALESCE(cupping_date, '') || ' ' || COALESCE(notes, '')), fold(?{})) "
             "> 0",
             q.search);
-    return where;
-}
-
-int cupping_param_count(const CuppingPageQuery& q) {
-    return (q.coffee ? 1 : 0) + (q.cupper ? 1 : 0) + (q.min_score ? 1 : 0) + (q.date_from ? 1 : 0) +
-           (q.search.empty() ? 0 : 1);
-}
-
-// Each follows its index forwards or backwards, so the rowid settles ties the same way a page
-// later.
-std::string_view cupping_order(const CuppingPageQuery& q) {
-    const bool down = q.window.descending;
-    if (q.order == CuppingOrder::total_score)
-        return down ? "total_score DESC, id DESC, rowid ASC"
-                    : "total_score ASC, id ASC, rowid DESC";
-    return down ? "cupping_date DESC, id DESC, rowid ASC" : "cupping_date ASC, id ASC, rowid DESC";
+    return {cupping_column_list(), "cuppings", std::move(filter),
+            pick_order(kCuppingOrders, static_cast<std::size_t>(q.order), q.window.descending)};
 }
 
 }  // namespace
 
-std::string cupping_page_query(const CuppingPageQuery& q) {
-    const int n = cupping_param_count(q);
-    return fmt::format("SELECT {} FROM cuppings{} ORDER BY {} LIMIT ?{} OFFSET ?{}",
-                       column_list(kCupping), cupping_where(q, nullptr), cupping_order(q), n + 1,
-                       n + 2);
-}
+std::string cupping_page_query(const CuppingPageQuery& q) { return page_query(cupping_page(q)); }
 
 std::string cupping_count_query(const CuppingPageQuery& q) {
-    return "SELECT COUNT(*) FROM cuppings" + cupping_where(q, nullptr);
+    return page_count_query(cupping_page(q));
 }
 
 Result<std::int64_t> visit_cupping_page(sqlite3* conn, const CuppingPageQuery& q,
                                         const CellRowVisit& visit) {
-    CellRow params;
-    cupping_where(q, &params);
-    auto total = count_cells(conn, cupping_count_query(q), params);
-    if (!total) return fail(total.error().context("counting cuppings"));
-    params.emplace_back(q.window.limit);
-    params.emplace_back(q.window.offset);
-    auto done = visit_cells(conn, cupping_page_query(q), params, kCupping,
-                            {"preparing cuppings list", "mapping cupping row"}, visit);
-    if (!done) return fail(done.error());
-    return *total;
+    return visit_page(conn, cupping_page(q), q.window, kCupping,
+                      {"preparing cuppings list", "mapping cupping row"}, "counting cuppings",
+                      visit);
 }
 
 Result<CuppingChoices> cupping_choices(sqlite3* conn) {

@@ -9,6 +9,7 @@
 
 #include "db/lots.hpp"
 #include "db/outbox.hpp"
+#include "db/page_sql.hpp"
 #include "db/sqlite.hpp"
 #include "json/value.hpp"
 
@@ -203,62 +204,37 @@ constexpr std::string_view kListColumns =
     "profile_name, machine_name, operator_name, batch_number, total_seconds, green_weight_kg, "
     "roasted_weight_kg, weight_loss_pct, started_at, dropped_at, created_at";
 
-// Fixed SQL fragments only; every value the caller gave is a bound parameter, in this order.
-std::string page_where(const RoastPageQuery& q, CellRow* params) {
-    std::string where;
-    int n = 0;
-    const auto add = [&](std::string_view clause, Cell value) {
-        where += where.empty() ? " WHERE " : " AND ";
-        where += fmt::format(fmt::runtime(clause), ++n);
-        if (params) params->push_back(std::move(value));
-    };
-    if (q.coffee) add("bean_name = ?{}", *q.coffee);
-    if (q.operator_name) add("operator_name = ?{}", *q.operator_name);
-    if (q.machine) add("machine_name = ?{}", *q.machine);
-    if (q.profile) add("profile_name = ?{}", *q.profile);
+// Each matches its covering index in one direction or the other; NULLs come last newest first.
+// In the order of RoastOrder.
+constexpr PageOrder kRoastOrders[] = {
+    {"started_at DESC, local_uuid ASC", "started_at ASC, local_uuid DESC"},
+    {"created_at DESC, local_uuid ASC", "created_at ASC, local_uuid DESC"},
+};
+
+PageSql roast_page(const RoastPageQuery& q) {
+    PageFilter filter;
+    filter.add("bean_name = ?{}", q.coffee);
+    filter.add("operator_name = ?{}", q.operator_name);
+    filter.add("machine_name = ?{}", q.machine);
+    filter.add("profile_name = ?{}", q.profile);
     if (!q.search.empty())
-        add("instr(fold(COALESCE(batch_number, '—') || ' ' || COALESCE(bean_name, '—')), "
+        filter.add(
+            "instr(fold(COALESCE(batch_number, '—') || ' ' || COALESCE(bean_name, '—')), "
             "fold(?{})) > 0",
             q.search);
-    return where;
-}
-
-int param_count(const RoastPageQuery& q) {
-    return (q.coffee ? 1 : 0) + (q.operator_name ? 1 : 0) + (q.machine ? 1 : 0) +
-           (q.profile ? 1 : 0) + (q.search.empty() ? 0 : 1);
-}
-
-std::string_view page_order(const RoastPageQuery& q) {
-    // Each matches its covering index in one direction or the other; NULLs come last newest first.
-    const bool down = q.window.descending;
-    if (q.order == RoastOrder::created_at)
-        return down ? "created_at DESC, local_uuid ASC" : "created_at ASC, local_uuid DESC";
-    return down ? "started_at DESC, local_uuid ASC" : "started_at ASC, local_uuid DESC";
+    return {kListColumns, "roasts", std::move(filter),
+            pick_order(kRoastOrders, static_cast<std::size_t>(q.order), q.window.descending)};
 }
 
 }  // namespace
 
-std::string roast_page_query(const RoastPageQuery& q) {
-    const int n = param_count(q);
-    return fmt::format("SELECT {} FROM roasts{} ORDER BY {} LIMIT ?{} OFFSET ?{}", kListColumns,
-                       page_where(q, nullptr), page_order(q), n + 1, n + 2);
-}
+std::string roast_page_query(const RoastPageQuery& q) { return page_query(roast_page(q)); }
 
-std::string roast_count_query(const RoastPageQuery& q) {
-    return "SELECT COUNT(*) FROM roasts" + page_where(q, nullptr);
-}
+std::string roast_count_query(const RoastPageQuery& q) { return page_count_query(roast_page(q)); }
 
 Result<std::int64_t> visit_roast_page(sqlite3* conn, const RoastPageQuery& q,
                                       const CellRowVisit& visit) {
-    CellRow params;
-    page_where(q, &params);
-    auto total = count_cells(conn, roast_count_query(q), params);
-    if (!total) return fail(total.error());
-    params.emplace_back(q.window.limit);
-    params.emplace_back(q.window.offset);
-    if (auto r = visit_cells(conn, roast_page_query(q), params, kList, {}, visit); !r)
-        return fail(r.error());
-    return *total;
+    return visit_page(conn, roast_page(q), q.window, kList, {}, {}, visit);
 }
 
 Result<RoastChoices> roast_choices(sqlite3* conn) {

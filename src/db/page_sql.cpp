@@ -1,0 +1,51 @@
+#include "db/page_sql.hpp"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace brovika::db {
+
+PageFilter::PageFilter(std::string_view always) {
+    if (!always.empty()) where_ = fmt::format(" WHERE {}", always);
+}
+
+void PageFilter::add(std::string_view condition, Cell value) {
+    where_ += where_.empty() ? " WHERE " : " AND ";
+    // Only the parameter's number goes into the text; the value itself is bound.
+    where_ += fmt::format(fmt::runtime(condition), params_.size() + 1);
+    params_.push_back(std::move(value));
+}
+
+std::string_view pick_order(std::span<const PageOrder> orders, std::size_t index, bool descending) {
+    const PageOrder& o = orders[index];
+    return descending ? o.descending : o.ascending;
+}
+
+std::string page_query(const PageSql& p) {
+    const std::size_t n = p.filter.params().size();
+    return fmt::format("SELECT {} FROM {}{} ORDER BY {} LIMIT ?{} OFFSET ?{}", p.columns, p.table,
+                       p.filter.sql(), p.order, n + 1, n + 2);
+}
+
+std::string page_count_query(const PageSql& p) {
+    return fmt::format("SELECT COUNT(*) FROM {}{}", p.table, p.filter.sql());
+}
+
+Result<std::int64_t> visit_page(sqlite3* conn, const PageSql& p, const ListWindow& window,
+                                std::span<const ColumnSpec> columns, const QueryTexts& texts,
+                                std::string_view count_context, const CellRowVisit& visit) {
+    CellRow params = p.filter.params();
+    auto total = count_cells(conn, page_count_query(p), params);
+    if (!total) {
+        if (count_context.empty()) return fail(total.error());
+        return fail(total.error().context(std::string(count_context)));
+    }
+    params.emplace_back(window.limit);
+    params.emplace_back(window.offset);
+    if (auto r = visit_cells(conn, page_query(p), params, columns, texts, visit); !r)
+        return fail(r.error());
+    return *total;
+}
+
+}  // namespace brovika::db
