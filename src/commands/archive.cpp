@@ -222,6 +222,27 @@ constexpr std::pair<std::string_view, db::CuppingOrder> kCuppingOrders[] = {
     {"totalScore", db::CuppingOrder::total_score},
 };
 
+// Schedule references, at most as many as a page has rows; null asks for none.
+PageMember schedules_in(std::optional<std::vector<std::int64_t>>& into) {
+    return [&into](const nlohmann::json& v) -> json::ReadResult<void> {
+        if (v.is_null()) return {};
+        const auto refused = [] {
+            return json::read_error(
+                fmt::format("expected an array of at most {} integers", kMostRows));
+        };
+        if (!v.is_array() || v.size() > static_cast<std::size_t>(kMostRows)) return refused();
+        std::vector<std::int64_t> numbers;
+        numbers.reserve(v.size());
+        for (const auto& n : v) {
+            auto number = json::integer_from_value<std::int64_t>(n);
+            if (!number) return refused();
+            numbers.push_back(*number);
+        }
+        into = std::move(numbers);
+        return {};
+    };
+}
+
 bool is_day(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
     for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
@@ -247,6 +268,7 @@ json::ReadResult<commands::RoastPage> ArgTraits<commands::RoastPage>::read(
                            {"operator", choice_in(q.operator_name)},
                            {"machine", choice_in(q.machine)},
                            {"profile", choice_in(q.profile)},
+                           {"schedules", schedules_in(q.schedules)},
                            {"orderBy", order_in(q.order, kRoastOrders)},
                            {"direction", direction_in(q.window.descending)}});
     if (!r) return tl::unexpected(std::move(r.error()));

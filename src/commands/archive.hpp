@@ -31,7 +31,8 @@ struct CloudCuppingRow {
 // The page a list screen shows, as the page asks for it (an object of optional members):
 // "offset" (0 or more), "limit" (1 to 1000, default 50), "search", the filters, "orderBy" and
 // "direction" ("desc" or "asc"). Any other member is refused.
-//   roasts: "coffee", "operator", "machine", "profile"; orderBy "startedAt" or "createdAt"
+//   roasts: "coffee", "operator", "machine", "profile", "schedules" (schedule references, at
+//   most 1000); orderBy "startedAt" or "createdAt"
 //   cuppings: "coffee", "cupper", "minScore", "dateFrom" (YYYY-MM-DD); orderBy "cuppingDate"
 //   or "totalScore"
 struct RoastPage {

@@ -204,6 +204,16 @@ constexpr std::string_view kListColumns =
     "profile_name, machine_name, operator_name, batch_number, total_seconds, green_weight_kg, "
     "roasted_weight_kg, weight_loss_pct, started_at, dropped_at, created_at";
 
+// The numbers as one JSON array, so that any count of them is one parameter.
+std::string json_integers(const std::vector<std::int64_t>& numbers) {
+    std::string out = "[";
+    for (const std::int64_t n : numbers) {
+        if (out.size() > 1) out += ',';
+        out += std::to_string(n);
+    }
+    return out + "]";
+}
+
 // Each matches its covering index in one direction or the other; NULLs come last newest first.
 // In the order of RoastOrder.
 constexpr PageOrder kRoastOrders[] = {
@@ -217,6 +227,13 @@ PageSql roast_page(const RoastPageQuery& q) {
     filter.add("operator_name = ?{}", q.operator_name);
     filter.add("machine_name = ?{}", q.machine);
     filter.add("profile_name = ?{}", q.profile);
+    // The schedule reference as the list's third column reads it.
+    if (q.schedules)
+        filter.add(
+            "COALESCE(roast_schedule_id, (SELECT s.id FROM schedules s WHERE s.local_num = "
+            "roasts.schedule_local_num), schedule_local_num) IN (SELECT value FROM "
+            "json_each(?{}))",
+            json_integers(*q.schedules));
     if (!q.search.empty())
         filter.add(
             "instr(fold(COALESCE(batch_number, '—') || ' ' || COALESCE(bean_name, '—')), "

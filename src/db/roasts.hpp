@@ -63,7 +63,8 @@ enum class RoastOrder : std::uint8_t { started_at, created_at };
 
 // A page of the list as the roasts screen asks for it. A chosen name matches exactly; the search
 // looks for its text, ASCII case folded, in the batch number, a blank and the coffee (a dash for
-// either when it has none).
+// either when it has none); `schedules` keeps the roasts whose schedule reference, as the list
+// shows it, is one of them.
 struct RoastPageQuery {
     ListWindow window;
     RoastOrder order = RoastOrder::started_at;
@@ -72,6 +73,7 @@ struct RoastPageQuery {
     std::optional<std::string> operator_name;
     std::optional<std::string> machine;
     std::optional<std::string> profile;
+    std::optional<std::vector<std::int64_t>> schedules;
 };
 
 // The page's rows handed to `visit` (as visit_roasts does), answering how many rows pass the

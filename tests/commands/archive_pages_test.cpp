@@ -100,6 +100,35 @@ TEST(ListPages, RoastPagesKeepTheirWindowFiltersAndOrder) {
         EXPECT_EQ(page_of(shop, "roasts_list", "localUuid", c.page), c.want) << c.page;
 }
 
+// The screen asks which finished batches have a stored roast by the reference the list shows: a
+// cloud id, a local batch's cloud id once it has one, else its local number.
+TEST(ListPages, RoastPagesKeepTheRoastsOfTheSchedulesAsked) {
+    Shop shop;
+    shop.exec(
+        "INSERT INTO schedules(local_uuid, local_num, id, dry_inventory_id, green_weight_kg, "
+        "scheduled_date, created_at) VALUES ('s1', -1002, 77, 1, 10, '2025-03-01', 1), "
+        "('s2', -1003, NULL, 1, 10, '2025-03-01', 1)");
+    shop.exec(
+        "INSERT INTO roasts(local_uuid, payload, roast_schedule_id, schedule_local_num, "
+        "started_at, created_at) VALUES "
+        "('cloud', '{}', 57, NULL, '2025-03-04T08:00:00.000Z', 1),"
+        "('twice', '{}', 57, NULL, '2025-03-03T08:00:00.000Z', 2),"
+        "('synced', '{}', NULL, -1002, '2025-03-02T08:00:00.000Z', 3),"
+        "('local', '{}', NULL, -1003, '2025-03-01T08:00:00.000Z', 4),"
+        "('none', '{}', NULL, NULL, '2025-03-05T08:00:00.000Z', 5)");
+    const Case cases[] = {
+        {R"({"schedules":[57]})", "cloud twice /2"},
+        {R"({"schedules":[77,-1003]})", "synced local /2"},
+        // a synced batch's local number no longer names it
+        {R"({"schedules":[-1002]})", "/0"},
+        {R"({"schedules":[57,57,8],"limit":1})", "cloud /2"},
+        {R"({"schedules":[]})", "/0"},
+        {R"({"schedules":null})", "none cloud twice synced local /5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(page_of(shop, "roasts_list", "localUuid", c.page), c.want) << c.page;
+}
+
 TEST(ListPages, CuppingPagesKeepTheirWindowFiltersAndOrder) {
     Shop shop;
     add_cuppings(shop);
@@ -163,6 +192,12 @@ TEST(ListPages, RefusedPagesNameTheMemberAndReadNothing) {
          refused("roasts_list", R"(`direction`: expected "desc" or "asc")")},
         {"roasts_list", R"({"sort":"startedAt"})", refused("roasts_list", "unknown member `sort`")},
         {"roasts_list", R"({"cupper":"Mia"})", refused("roasts_list", "unknown member `cupper`")},
+        {"roasts_list", R"({"schedules":57})",
+         refused("roasts_list", "`schedules`: expected an array of at most 1000 integers")},
+        {"roasts_list", R"({"schedules":[57,"58"]})",
+         refused("roasts_list", "`schedules`: expected an array of at most 1000 integers")},
+        {"roasts_list", R"({"schedules":[1.5]})",
+         refused("roasts_list", "`schedules`: expected an array of at most 1000 integers")},
         {"cuppings_list", R"({"minScore":"85"})",
          refused("cuppings_list", "`minScore`: expected a number")},
         {"cuppings_list", R"({"dateFrom":"2025-3-5"})",

@@ -495,6 +495,8 @@ export interface RoastPageQuery {
   operator?: string | null
   machine?: string | null
   profile?: string | null
+  /** Only the roasts of these schedule references (1000 at most), as the list shows them. */
+  schedules?: number[] | null
   orderBy?: 'startedAt' | 'createdAt'
   direction?: 'desc' | 'asc'
 }

@@ -5,6 +5,7 @@ import { useRoasts } from '../roasts/useRoasts'
 import RoastsView from '../roasts/RoastsView.vue'
 import { nativeError } from '../testing/fakeShell'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
+import { pagedRoasts } from '../testing/roastPages'
 import CreateCuppingDialog from './CreateCuppingDialog.vue'
 
 const zone = process.env.TZ
@@ -389,7 +390,8 @@ describe('RoastsView: Add Cupping', () => {
     const { shell } = await mountWithPage(RoastsView, {
       shell: {
         commands: {
-          roasts_list: () => archive,
+          roasts_list: pagedRoasts(() => archive),
+          roasts_list_choices: () => ({ coffee: [], operator: [], machine: [], profile: [] }),
           roasts_get: () => null,
           coffee_profiles_list: () => [],
           cuppings_list: () => saved,

@@ -4,8 +4,10 @@ import { defineComponent, h, nextTick, ref } from 'vue'
 import type { CuppingRow, RoastListRow } from '../bridge'
 import { latestCupping, scoresBySchedule } from '../cuppings/useCuppings'
 import type { ScheduleItem } from '../schedule/useSchedule'
-import { removeFakeShell } from '../testing/fakeShell'
+import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { mountWithPage, unmountAll } from '../testing/mountPage'
+import { pagedRoasts } from '../testing/roastPages'
+import { resetStores } from '../testing/storeResets'
 import {
   CHOICE_COLUMNS,
   displayDate,
@@ -269,6 +271,8 @@ describe('sorting and filtering the unformatted entries', () => {
   })
 })
 
+const noChoices = { coffee: [], operator: [], machine: [], profile: [] }
+
 describe('RoastsView', () => {
   afterEach(() => {
     unmountAll()
@@ -287,7 +291,8 @@ describe('RoastsView', () => {
     const { wrapper } = await mountWithPage(RoastsView, {
       shell: {
         commands: {
-          roasts_list: () => list,
+          roasts_list: pagedRoasts(() => list),
+          roasts_list_choices: () => noChoices,
           cuppings_list: () => [],
           schedules_list_unsynced: () => [],
         },
@@ -298,13 +303,17 @@ describe('RoastsView', () => {
     const range = () => wrapper.find('[data-testid="pager-range"]')
     expect(range().text()).toBe('1–50 of 52')
     await wrapper.find('[data-testid="pager-next"]').trigger('click')
+    await flushPromises()
     expect(rows()).toHaveLength(2)
     await wrapper.find('[data-test="roasts-search"] input').setValue('brazil')
+    await flushPromises()
     expect(range().text()).toBe('1–50 of 51')
     await wrapper.find('[data-test="roasts-search"] input').setValue('kenya')
+    await flushPromises()
     expect(rows()).toHaveLength(1)
     expect(range().exists()).toBe(false)
     await wrapper.find('[data-test="roasts-search"] input').setValue('nothing')
+    await flushPromises()
     expect(wrapper.find('[data-test="roasts-empty"]').text()).toBe('No matches for these filters')
   })
 
@@ -315,7 +324,8 @@ describe('RoastsView', () => {
     const { shell } = await mountWithPage(Host, {
       shell: {
         commands: {
-          roasts_list: () => list,
+          roasts_list: pagedRoasts(() => list),
+          roasts_list_choices: () => noChoices,
           cuppings_list: () => [],
           schedules_list_unsynced: () => [],
         },
@@ -330,7 +340,6 @@ describe('RoastsView', () => {
     show.value = false
     await flushPromises()
     const before = asked()
-    const kept = useRoasts().entries.value
     list = [
       roast({ localUuid: 'b', beanName: 'Huila', startedAt: '2025-06-01T08:00:00Z' }),
       ...list,
@@ -341,20 +350,19 @@ describe('RoastsView', () => {
     await vi.waitFor(() => {
       expect(coffees()).toEqual(['Huila', 'Kenya'])
     })
-    expect(useRoasts().entries.value).not.toBe(kept)
   })
 
-  it('a refresh that brings the same rows keeps the list and all made from it', async () => {
-    await mountWithPage(RoastsView, {
-      shell: {
-        commands: {
-          roasts_list: () => [roast({ localUuid: 'a' }), roast({ localUuid: 'b' })],
-          cuppings_list: () => [],
-          schedules_list_unsynced: () => [],
-        },
+  it('the whole list: a refresh that brings the same rows keeps it and all made from it', async () => {
+    installFakeShell({
+      commands: {
+        roasts_list: () => [roast({ localUuid: 'a' }), roast({ localUuid: 'b' })],
+        cuppings_list: () => [],
+        schedules_list_unsynced: () => [],
       },
     })
+    resetStores()
     const { entries, refresh } = useRoasts()
+    await refresh()
     const kept = entries.value
     expect(kept).toHaveLength(2)
     await refresh()
@@ -369,6 +377,7 @@ describe('RoastsView', () => {
           roasts_list: () => {
             throw new Error('no such table: roasts')
           },
+          roasts_list_choices: () => noChoices,
           cuppings_list: () => [],
           schedules_list_unsynced: () => [],
         },
@@ -377,6 +386,6 @@ describe('RoastsView', () => {
     expect(wrapper.find('[data-test="roasts-empty"]').text()).toBe(
       'No completed roasts yet. Start a roast from the Schedule.',
     )
-    expect(warn).toHaveBeenCalledWith('[useRoasts] roasts_list failed', expect.anything())
+    expect(warn).toHaveBeenCalledWith('[useRoastsPage] roasts_list failed', expect.anything())
   })
 })

@@ -121,8 +121,24 @@ function entry(sortKey: string, roast: RoastListRow | null, batch: ScheduleItem 
   return { sortKey, plain: PLAIN_KEY.test(sortKey), roast, batch }
 }
 
+/** A stored roast as an entry of the list. */
+export function archiveEntry(row: RoastListRow): RoastEntry {
+  const { date, time } = dateAndTime(row.startedAt)
+  return entry(`${date}T${time || '99:99'}`, row, null)
+}
+
+/** A batch of the schedule as an entry of the list. */
+export function batchEntry(row: ScheduleItem): RoastEntry {
+  return entry(scheduleSortKey(row), null, row)
+}
+
+/** Whether the schedule's batch is finished, so the roasts list shows it. */
+export function isFinished(row: ScheduleItem): boolean {
+  return row.status === 'done' || row.status === 'roasted'
+}
+
 // The collator is slow at ten thousand rows; two plain keys need only the text's order.
-function entriesNewestFirst(a: RoastEntry, b: RoastEntry): number {
+export function entriesNewestFirst(a: RoastEntry, b: RoastEntry): number {
   if (a.plain && b.plain) return a.sortKey < b.sortKey ? 1 : a.sortKey > b.sortKey ? -1 : 0
   return collator.compare(b.sortKey, a.sortKey)
 }
@@ -137,8 +153,7 @@ function archiveEntries(archive: readonly RoastListRow[]): ArchiveEntries {
   const entries: RoastEntry[] = []
   for (const row of archive) {
     if (row.roastScheduleId !== null) scheduled.add(row.roastScheduleId)
-    const { date, time } = dateAndTime(row.startedAt)
-    entries.push(entry(`${date}T${time || '99:99'}`, row, null))
+    entries.push(archiveEntry(row))
   }
   return { entries: entries.sort(entriesNewestFirst), scheduled }
 }
@@ -159,9 +174,8 @@ function merged(left: readonly RoastEntry[], right: readonly RoastEntry[]): Roas
 function withSchedule(archived: ArchiveEntries, scheduleRows: readonly ScheduleItem[]) {
   const batches: RoastEntry[] = []
   for (const row of scheduleRows) {
-    if ((row.status !== 'done' && row.status !== 'roasted') || archived.scheduled.has(row.num))
-      continue
-    batches.push(entry(scheduleSortKey(row), null, row))
+    if (!isFinished(row) || archived.scheduled.has(row.num)) continue
+    batches.push(batchEntry(row))
   }
   return merged(archived.entries, batches.sort(entriesNewestFirst))
 }
