@@ -151,6 +151,8 @@ const FAMILIES: Family[] = [
         duration: '10:00',
         score: 0,
         localUuid: null,
+        greenKg: 12,
+        lossPct: 15,
       },
     },
     commands: {

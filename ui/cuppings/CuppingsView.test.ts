@@ -2,6 +2,7 @@ import { flushPromises } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { defineComponent, h, nextTick, ref } from 'vue'
 import type { CuppingPageQuery, CuppingRow, RoastListRow } from '../bridge'
+import { setLocale } from '../i18n/i18n'
 import { cuppingRow as cupping } from '../testing/cuppingRow'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import CuppingsView from './CuppingsView.vue'
@@ -108,6 +109,19 @@ describe('CuppingsView', () => {
       ['—', '—', '—', '—', '—', ''],
       ['last week', 'Kenya Nyeri', '—', 'Ana', '82.50', ''],
     ])
+  })
+
+  it('writes scores with the decimal sign of the page language', async () => {
+    await mountScreen([cupping({ local_uuid: 'a', total_score: 79.125 })])
+    expect(cells(tableRows()[0])[4]).toBe('79.13')
+    try {
+      // Switched while the screen is open: the kept rows are written again.
+      await setLocale('de-DE')
+      await flushPromises()
+      expect(cells(tableRows()[0])[4]).toBe('79,13')
+    } finally {
+      await setLocale('en-GB')
+    }
   })
 
   it('offers the stored roasts in its form after a fresh start, read only when the form opens', async () => {

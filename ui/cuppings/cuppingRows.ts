@@ -1,6 +1,7 @@
 // The cuppings screen's rows and filters, and what the cupping detail derives from one cupping:
 // its band, defect penalty, attribute values and descriptor families.
 import type { CuppingRow } from '../bridge'
+import { formatNumber } from '../i18n/formatting'
 import { CUPPING_ATTRIBUTES } from './useCuppings'
 import type { CuppingAttribute } from './useCuppings'
 
@@ -19,7 +20,7 @@ export function cuppingDateText(date: string | null): string {
 }
 
 export function scoreText(score: number | null): string {
-  return score === null ? DASH : score.toFixed(2)
+  return score === null ? DASH : formatNumber(score, 2)
 }
 
 export interface CuppingDisplayRow {

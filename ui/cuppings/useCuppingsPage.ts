@@ -20,8 +20,14 @@ const RANGE_DAYS: Record<Exclude<DateRange, 'all'>, number> = { '7d': 7, '30d': 
 // Enough for flipping back and forth and for the start page to survive a few searches.
 const KEPT_PAGES = 8
 
-/** The page's rows as the table shows them; a return visit finds the kept page's made. */
-export const displayRows = lastResult((rows: readonly CuppingRow[]) => rows.map(toDisplayRow))
+/**
+ * The page's rows as the table shows them; a return visit finds the kept page's made. The
+ * language is an argument because the scores are written in it: another one makes them again.
+ */
+export const displayRows = lastResult(
+  // eslint-disable-next-line @typescript-eslint/no-unused-vars -- a key of the kept rows only
+  (rows: readonly CuppingRow[], _lang: string) => rows.map(toDisplayRow),
+)
 
 /** The filters' names in the language's order, sorted once per answer and language. */
 export const sortChoices = lastResult((given: CuppingChoices, lang: string): CuppingChoices => {

@@ -1,6 +1,7 @@
 // How the live raw data table shows a channel's value: a sample carries its profile's temperature
 // unit whatever the channel measures, so the unit shown comes from the channel's role.
 import type { Metric, TelemetrySample } from '../bridge'
+import { formatNumber } from '../i18n/formatting'
 import { fahrenheitToCelsius, rorToCelsius, useUnits } from '../i18n/useUnits'
 
 const TEMPERATURES = new Set<Metric>([
@@ -31,6 +32,6 @@ export function sampleValueText(
   }
   if (metric === 'ror')
     return units.formatRoR(sample.unit === 'F' ? rorToCelsius(value) : value, { decimals: 2 })
-  if (PERCENTAGES.has(metric)) return `${value.toFixed(2)} %`
-  return value.toFixed(2)
+  if (PERCENTAGES.has(metric)) return `${formatNumber(value, 2)} %`
+  return formatNumber(value, 2)
 }

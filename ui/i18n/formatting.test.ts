@@ -1,6 +1,13 @@
 import { afterAll, describe, expect, it } from 'vitest'
 import { localDay } from '../shared/calendarDay'
-import { formatDay, formatKg, formatKgText, formatNumber, formatPercent } from './formatting'
+import {
+  formatDay,
+  formatKg,
+  formatKgText,
+  formatNumber,
+  formatNumberUpTo,
+  formatPercent,
+} from './formatting'
 import { setLocale } from './i18n'
 import type { LocaleCode } from './locales'
 
@@ -40,6 +47,13 @@ describe('numbers and days in the page language', () => {
     ['de-DE', () => formatKgText('12.5 kg (2 bags)'), '12.5 kg (2 bags)'],
     ['de-DE', () => formatKgText('500 g'), '500 g'],
     ['en-GB', () => formatKgText('9.50 kg'), '9.50 kg'],
+    // as many decimals as the number needs, up to the most asked for
+    ['de-DE', () => formatNumberUpTo(5.89671, 4), '5,8967'],
+    ['de-DE', () => formatNumberUpTo(12.5, 4), '12,5'],
+    ['de-DE', () => formatNumberUpTo(5.99999, 4), '6'],
+    ['en-GB', () => formatNumberUpTo(0.1 + 0.2, 4), '0.3'],
+    ['en-GB', () => formatNumberUpTo(-0.00001, 4), '0'],
+    ['de-DE', () => formatNumberUpTo(Number.POSITIVE_INFINITY, 2), '—'],
   ])('%s, case %#', async (locale, shown, expected) => {
     await setLocale(locale)
     expect(shown()).toBe(expected)

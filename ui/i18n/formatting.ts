@@ -79,6 +79,16 @@ export function formatNumber(value: number, decimals: number, signed = false): s
   return found.format(rounded === 0 ? 0 : rounded)
 }
 
+/** At most `maxDecimals` decimals, trailing zeros dropped: "5,8967" and "6" in German. */
+export function formatNumberUpTo(value: number, maxDecimals: number): string {
+  if (!Number.isFinite(value)) return MISSING
+  const most = Math.min(20, Math.max(0, Math.trunc(maxDecimals)))
+  const rounded = Number(value.toFixed(most))
+  let places = 0
+  while (places < most && Number(rounded.toFixed(places)) !== rounded) places += 1
+  return formatNumber(rounded, places)
+}
+
 const percentFormats = new Map<string, Intl.NumberFormat>()
 
 /** A percentage given as 0 to 100, with its sign as the language spaces it: "15,0 %" in German. */

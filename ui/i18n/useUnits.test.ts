@@ -9,6 +9,7 @@ import {
   rorToFahrenheit,
   useUnits,
 } from './useUnits'
+import type { Units } from './useUnits'
 
 const GRAMS_PER_OUNCE = 28.349523125
 
@@ -100,6 +101,25 @@ describe('formatting', () => {
     // Metric on purpose: this text does not depend on the weight unit.
     const { units } = freshUnits('en-GB', { 'units.weight': 'metric' })
     expect(units.formatWeightLbOz(grams)).toBe(expected)
+    // German writes the same weights with a decimal comma and carries at the same points.
+    freshUnits('de-DE', { 'units.weight': 'metric' })
+    expect(units.formatWeightLbOz(grams)).toBe(expected.replace('.', ','))
+  })
+
+  // Every formatter writes the page language's decimal sign, never the raw number's.
+  it.each([
+    ['en-GB', { 'units.weight': 'imperial' }, (u: Units) => u.formatWeight(680.389), '1.50 lb'],
+    ['de-DE', { 'units.weight': 'imperial' }, (u: Units) => u.formatWeight(680.389), '1,50 lb'],
+    ['de-DE', { 'units.weight': 'imperial' }, (u: Units) => u.formatWeight(5000), '11,0 lb'],
+    ['de-DE', {}, (u: Units) => u.formatWeight(12500), '12,5 kg'],
+    ['de-DE', {}, (u: Units) => u.formatWeight(12345, { decimals: 3, unit: false }), '12,345'],
+    ['de-DE', {}, (u: Units) => u.formatTemp(200.04, { decimals: 1 }), '200,0 °C'],
+    ['de-DE', {}, (u: Units) => u.formatRoR(-2.5), '-2,5 °C/m'],
+    ['fr-FR', { 'units.temperature': 'fahrenheit' }, (u: Units) => u.formatRoR(10), '18,0 °F/m'],
+    ['de-DE', {}, (u: Units) => u.formatTemp(Number.POSITIVE_INFINITY), '—'],
+  ] as const)('%s writes case %#', (locale, stored, shown, expected) => {
+    const { units } = freshUnits(locale, stored)
+    expect(shown(units)).toBe(expected)
   })
 
   it('writes a dash for a missing value in every formatter', () => {
@@ -137,12 +157,12 @@ describe('the current units', () => {
 
   it('store a choice and show it at once', async () => {
     const { units } = freshUnits('de-DE')
-    expect(units.formatRoR(10)).toBe('10.0 °C/m')
+    expect(units.formatRoR(10)).toBe('10,0 °C/m')
 
     await units.setTempUnit('fahrenheit')
     await units.setWeightUnit('imperial')
 
-    expect(units.formatRoR(10)).toBe('18.0 °F/m')
+    expect(units.formatRoR(10)).toBe('18,0 °F/m')
     expect(units.weightSymbol.value).toBe('lb')
     expect(localStorage.getItem('brovika.units.temperature')).toBe('fahrenheit')
     expect(localStorage.getItem('brovika.units.weight')).toBe('imperial')

@@ -2,6 +2,7 @@
 // shown convert. A unit the user has not chosen follows the current locale.
 import { computed } from 'vue'
 import type { ComputedRef } from 'vue'
+import { formatNumber } from './formatting'
 import { i18n } from './i18n'
 import { useSettings } from '../settings/useSettings'
 
@@ -60,13 +61,17 @@ export function defaultWeightUnitFor(locale: string): WeightUnit {
 }
 
 function missing(value: number | null | undefined): value is null | undefined {
-  return value === null || value === undefined || Number.isNaN(value)
+  return value === null || value === undefined || !Number.isFinite(value)
 }
 
-// toFixed accepts 0 to 100 places and throws outside; a formatter never throws.
+// The page's own number rule, so a German reader sees "12,5 kg" here as on every list.
 function fixed(value: number, decimals: number): string {
-  const places = Number.isFinite(decimals) ? Math.min(100, Math.max(0, Math.trunc(decimals))) : 0
-  return value.toFixed(places)
+  return formatNumber(value, decimals)
+}
+
+// Rounds as the shown text does, so a carry is decided on the number and never on its text.
+function roundTo(value: number, places: number): number {
+  return Number(value.toFixed(places))
 }
 
 function withSymbol(number: string, symbol: string, options: FormatOptions | undefined): string {
@@ -124,16 +129,16 @@ function formatWeightLbOz(grams: number | null | undefined): string {
   const sign = grams < 0 ? '-' : ''
   const split = gramsToPoundsOunces(Math.abs(grams))
   if (split.pounds === 0) {
-    const ounces = fixed(split.ounces, 1)
-    if (Number(ounces) < OUNCES_PER_POUND) return `${sign}${ounces} oz`
+    const ounces = roundTo(split.ounces, 1)
+    if (ounces < OUNCES_PER_POUND) return `${sign}${fixed(ounces, 1)} oz`
   }
   let pounds = split.pounds
-  let ounces = Number(fixed(split.ounces, 0))
+  let ounces = roundTo(split.ounces, 0)
   if (ounces >= OUNCES_PER_POUND) {
     pounds += 1
     ounces -= OUNCES_PER_POUND
   }
-  return `${sign}${pounds} lb ${ounces} oz`
+  return `${sign}${fixed(pounds, 0)} lb ${fixed(ounces, 0)} oz`
 }
 
 async function setTempUnit(unit: TempUnit): Promise<void> {

@@ -140,27 +140,48 @@ describe('BeanDetailDialog', () => {
     expect($('[data-test="bean-detail-altitude"]').textContent.trim()).toBe(shown)
   })
 
-  it('lists every lot of the coffee, either link, largest first', async () => {
-    const db = createFakeInventory()
-    db.addRow('warehouse_locations', { id: 3, data: { name: 'Bay A', is_active: true } })
-    db.addRow('beans', { id: 11, local_uuid: 'bean-11', data: { name: 'Huila' } })
-    const lot = (data: Record<string, unknown>) => db.addRow('dry_inventory', { data })
-    lot({ bean_id: 11, weight_balance: 0, lot_number: 'L-empty' })
-    lot({
-      bean_id: 11,
-      weight_balance: 2500,
-      warehouse_location_id: '3',
-      received_date: '2026-03-02',
-    })
-    lot({ bean_id: null, brovika_local_bean_uuid: 'bean-11', weight_balance: 6000 })
-    await mountView(db)
-    await click(tableRows()[0])
-    expect([...document.querySelectorAll('[data-test="bean-lot"]')].map(cells)).toEqual([
-      ['—', '—', '6.00 kg', '—'],
-      ['—', 'Bay A', '2.50 kg', '2026-03-02'],
-      ['L-empty', '—', '—', '—'],
-    ])
-  })
+  // 12 kg before 9.5 kg: a sort of the texts would put "9,50" first.
+  it.each([
+    ['en-GB', ['12.00 kg', '9.50 kg', '2.50 kg'], '85.25', '24.0 kg'],
+    ['de-DE', ['12,00 kg', '9,50 kg', '2,50 kg'], '85,25', '24,0 kg'],
+  ])(
+    'in %s lists every lot of the coffee, either link, largest first',
+    async (locale, weights, score, total) => {
+      const db = createFakeInventory()
+      db.addRow('warehouse_locations', { id: 3, data: { name: 'Bay A', is_active: true } })
+      db.addRow('beans', {
+        id: 11,
+        local_uuid: 'bean-11',
+        data: { name: 'Huila', sca_score: 85.25 },
+      })
+      const lot = (data: Record<string, unknown>) => db.addRow('dry_inventory', { data })
+      lot({ bean_id: 11, weight_balance: 0, lot_number: 'L-empty' })
+      lot({ bean_id: 11, weight_balance: 9500 })
+      lot({
+        bean_id: 11,
+        weight_balance: 2500,
+        warehouse_location_id: '3',
+        received_date: '2026-03-02',
+      })
+      lot({ bean_id: null, brovika_local_bean_uuid: 'bean-11', weight_balance: 12_000 })
+      await mountView(db)
+      try {
+        await setLocale(locale as 'en-GB' | 'de-DE')
+        await flushPromises()
+        expect($('[data-test="beans-on-hand"]').textContent.trim()).toBe(total)
+        await click(tableRows()[0])
+        expect([...document.querySelectorAll('[data-test="bean-lot"]')].map(cells)).toEqual([
+          ['—', '—', weights[0], '—'],
+          ['—', '—', weights[1], '—'],
+          ['—', 'Bay A', weights[2], '2026-03-02'],
+          ['L-empty', '—', '—', '—'],
+        ])
+        expect($('[data-test="bean-detail-cuppingScore"]').textContent.trim()).toBe(score)
+      } finally {
+        await setLocale('en-GB')
+      }
+    },
+  )
 
   it('saves an emptied producer as null and returns to view mode; a failure stays in edit', async () => {
     const db = createFakeInventory()

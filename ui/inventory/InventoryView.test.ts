@@ -1,6 +1,7 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
+import { setLocale } from '../i18n/i18n'
 import { createFakeInventory } from '../testing/fakeInventory'
 import type { FakeInventory } from '../testing/fakeInventory'
 import InventoryView from './InventoryView.vue'
@@ -88,6 +89,24 @@ describe('InventoryView rows', () => {
       rows.map((r) => ({ ...r, data: JSON.parse(r.data) as Record<string, unknown> }))
     const planned = mirrorGreenLots(parse(db.tables.beans), [], parse([stray]))
     expect(planned.map((l) => l.bean_name)).toEqual(['Huila'])
+  })
+
+  it.each([
+    ['en-GB', ['9.0 kg', '12.5 kg']],
+    ['de-DE', ['9,0 kg', '12,5 kg']],
+  ])('in %s shows the weights on hand as the language writes them', async (locale, shown) => {
+    const db = seeded()
+    lot(db, 21, { bean_id: 11, weight_balance: 12_500 })
+    lot(db, 22, { bean_id: 11, weight_balance: 9000 })
+    await mountView(db)
+    try {
+      await setLocale(locale as 'en-GB' | 'de-DE')
+      await flushPromises()
+      const onHand = [...document.querySelectorAll('[data-test="inventory-on-hand"]')]
+      expect(onHand.map((cell) => cell.textContent.trim())).toEqual(shown)
+    } finally {
+      await setLocale('en-GB')
+    }
   })
 
   it('finds a process typed in lower case, counts the rows and clears the filters', async () => {

@@ -1,5 +1,6 @@
 // The tenant's green coffee marketplace as the screens read it: the two kinds of listing, their
 // available weights, the marketplace filters and the calls' paths.
+import { formatNumber } from '../i18n/formatting'
 import { DASH } from './inventoryRows'
 
 export const MARKET_TABLE = 'kalvetra_market_coffee'
@@ -76,13 +77,13 @@ const known = (value: unknown): value is number =>
 
 /** "12" kilograms a buyer may order, or the dash while the tenant gave no usable weight. */
 export function marketAvailableText(listing: MarketListing): string {
-  return known(listing.weight_available_grams) ? marketAvailableKg(listing).toFixed(0) : DASH
+  return known(listing.weight_available_grams) ? formatNumber(marketAvailableKg(listing), 0) : DASH
 }
 
 /** "12.0" kilograms still offered, or the dash while the tenant gave no usable weight. */
 export function ownAvailableText(listing: OwnListing): string {
   const any = known(listing.weight_available_grams) || known(listing.weight_listed_grams)
-  return any ? ownAvailableKg(listing).toFixed(1) : DASH
+  return any ? formatNumber(ownAvailableKg(listing), 1) : DASH
 }
 
 /**
@@ -98,7 +99,7 @@ export const ownBeanName = (listing: OwnListing): string =>
 
 /** "9.40" of a price, or the dash. */
 export function priceText(price: unknown): string {
-  return typeof price === 'number' && Number.isFinite(price) ? price.toFixed(2) : DASH
+  return typeof price === 'number' && Number.isFinite(price) ? formatNumber(price, 2) : DASH
 }
 
 export interface MarketFilters {

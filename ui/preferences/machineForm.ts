@@ -1,5 +1,6 @@
 // The machine form's texts and how they become a stored machine. Weights are kilograms in the
 // store and pounds on screen in imperial mode.
+import { formatNumberUpTo } from '../i18n/formatting'
 import { KG_PER_POUND } from '../i18n/useUnits'
 import type { FuelType, Machine, MachineInput } from '../schedule/useMachines'
 import { readNumber, boundsRefusal, rangeRefusal } from '../shared/numberRules'
@@ -149,6 +150,6 @@ export function machineFromForm(
 export function machineSubtitle(machine: Machine, withCapacity: boolean): string {
   const makeModel = [machine.make, machine.model].filter((part) => part).join(' · ')
   if (!withCapacity || machine.capacity_kg == null) return makeModel
-  const capacity = `· ${String(Number(machine.capacity_kg.toFixed(4)))} kg`
+  const capacity = `· ${formatNumberUpTo(machine.capacity_kg, 4)} kg`
   return makeModel ? `${makeModel} ${capacity}` : capacity
 }

@@ -1,7 +1,6 @@
 // The values a new coffee profile takes from a stored roast: its record first, the table row's
-// texts where the record has nothing.
+// numbers where the record has nothing.
 import type { NewCoffeeProfile } from '../profiles/useCoffeeProfiles'
-import { weightKg } from '../shared/weight'
 import type { RoastTableRow } from './roastRows'
 
 type Obj = Record<string, unknown>
@@ -16,12 +15,6 @@ export type ProfileValues = Pick<
   | 'target_loss_percent'
   | 'curve_points'
 >
-
-/** The first run of an optional minus, digits and decimals in a text; null without one. */
-export function firstNumber(text: string | null | undefined): number | null {
-  const found = /-?\d+(?:\.\d+)?/.exec(text ?? '')
-  return found ? Number(found[0]) : null
-}
 
 function num(value: unknown): number | null {
   return typeof value === 'number' ? value : null
@@ -55,13 +48,13 @@ export function profileValues(record: Obj | null, row: RoastTableRow | null): Pr
   const fc = num(r.first_crack_start_seconds)
   const end = num(r.drop_seconds) ?? num(r.total_seconds)
   return {
-    default_green_weight: rounded(num(r.green_weight_kg) ?? weightKg(row?.weightIn), 2),
+    default_green_weight: rounded(num(r.green_weight_kg) ?? row?.greenKg ?? null, 2),
     target_charge_temperature: rounded(charged ? charged.bt : null, 1),
     target_drop_temperature: rounded(temps.length > 0 ? temps[temps.length - 1].bt : null, 1),
     target_first_crack_time_seconds: rounded(fc, 0),
     target_development_time_seconds:
       fc !== null && end !== null && end >= fc ? rounded(end - fc, 0) : null,
-    target_loss_percent: rounded(num(r.weight_loss_pct) ?? firstNumber(row?.loss), 1),
+    target_loss_percent: rounded(num(r.weight_loss_pct) ?? row?.lossPct ?? null, 1),
     curve_points: record
       ? { samples: list(r.samples), setpoints: list(r.setpoints), events: list(r.events) }
       : null,

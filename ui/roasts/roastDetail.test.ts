@@ -207,7 +207,7 @@ describe('save as profile', () => {
     events: [{ type: 'charge', time_seconds: 0 }],
   }
   it('values from the record, the row where the record has none', () => {
-    const row = { ...rowOf(1), weightIn: '12.0 kg', loss: '-1.5%' }
+    const row = { ...rowOf(1), greenKg: 12, lossPct: -1.5 }
     const v = profileValues(record, row)
     expect(v).toMatchObject({
       default_green_weight: 12,

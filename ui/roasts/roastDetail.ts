@@ -2,6 +2,7 @@
 // steps of a roast without a device), turning point, figures, target and comparison candidates.
 import type { CoffeeProfileRow } from '../bridge'
 import type { TargetRef } from '../charts/targetCurve'
+import { formatPercent } from '../i18n/formatting'
 import { minutesSeconds } from '../shared/duration'
 import { storedEvents } from '../charts/eventMarkers'
 import type { StoredEvent } from '../charts/eventMarkers'
@@ -155,13 +156,15 @@ export function analysisFigures(
   const drop = at('drop')
   const last = timex.length > 0 ? timex[timex.length - 1] : null
   const total = drop !== null ? drop - charge : last
+  const ratio =
+    fc !== null && drop !== null && drop - charge > 0
+      ? Math.round(((drop - fc) / (drop - charge)) * 1000) / 10
+      : null
   return {
     turningPoint: tp ? `${minutesSeconds(tp.time)} · ${Math.round(tp.temp)}°` : DASH,
     totalTime: total !== null ? minutesSeconds(total) : DASH,
-    devRatio:
-      fc !== null && drop !== null && drop - charge > 0
-        ? `${Math.round(((drop - fc) / (drop - charge)) * 1000) / 10}%`
-        : DASH,
+    // A whole ratio shows without a decimal, as the number itself reads.
+    devRatio: ratio !== null ? formatPercent(ratio, Number.isInteger(ratio) ? 0 : 1) : DASH,
   }
 }
 

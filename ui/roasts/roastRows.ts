@@ -1,5 +1,7 @@
 // The roasts screen's table rows, also the roast the detail and save-as-profile dialogs take.
+import { formatKg, formatKgText, formatNumber, formatPercent } from '../i18n/formatting'
 import { durationText } from '../shared/duration'
+import { weightKg } from '../shared/weight'
 import type { RoastEntry, RoastListItem } from './useRoasts'
 
 const DASH = '—'
@@ -19,6 +21,9 @@ export interface RoastTableRow {
   duration: string
   score: number
   localUuid: string | null
+  /** The numbers behind "In" and "Loss": the texts are in the page's language, these are not. */
+  greenKg: number | null
+  lossPct: number | null
 }
 
 const monthNames = new Map<string, Intl.DateTimeFormat>()
@@ -54,12 +59,14 @@ export function toRoastTableRow(item: RoastListItem, locale: string): RoastTable
     profile: orDash(item.profile),
     machine: orDash(item.machine),
     operator: orDash(item.operator),
-    weightIn: orDash(item.weight),
-    weightOut: item.outKg != null ? `${item.outKg.toFixed(1)} kg` : DASH,
-    loss: item.lossPct != null ? `${item.lossPct.toFixed(1)}%` : DASH,
+    weightIn: formatKgText(orDash(item.weight)),
+    weightOut: item.outKg != null ? formatKg(item.outKg, 1) : DASH,
+    loss: item.lossPct != null ? formatPercent(item.lossPct, 1) : DASH,
     duration: durationText(item.durationSeconds),
     score: item.score ?? 0,
     localUuid: item.localUuid,
+    greenKg: weightKg(item.weight),
+    lossPct: item.lossPct,
   }
 }
 
@@ -144,5 +151,5 @@ export function filterRoastEntries(
 
 /** Two decimals above 0, else a dash. */
 export function scoreText(score: number): string {
-  return score > 0 ? score.toFixed(2) : DASH
+  return score > 0 ? formatNumber(score, 2) : DASH
 }

@@ -1,18 +1,22 @@
 import { flushPromises } from '@vue/test-utils'
-import { afterEach, describe, expect, it, vi } from 'vitest'
+import { afterAll, afterEach, describe, expect, it, vi } from 'vitest'
 import { defineComponent, h, nextTick, ref } from 'vue'
 import type { CuppingRow, RoastListRow } from '../bridge'
 import { latestCupping, scoresBySchedule } from '../cuppings/useCuppings'
+import { setLocale } from '../i18n/i18n'
+import type { LocaleCode } from '../i18n/locales'
 import type { ScheduleItem } from '../schedule/useSchedule'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { mountWithPage, unmountAll } from '../testing/mountPage'
 import { pagedRoasts } from '../testing/roastPages'
 import { resetStores } from '../testing/storeResets'
+import { profileValues } from './profileFromRoast'
 import {
   CHOICE_COLUMNS,
   displayDate,
   filterRoastEntries,
   roastChoices,
+  scoreText,
   toRoastTableRow,
 } from './roastRows'
 import type { RoastFilters } from './roastRows'
@@ -181,6 +185,36 @@ describe('table rows and filters', () => {
     ['2025-13', '', '2025-13'],
   ])('date %s %s', (date, time, text) => {
     expect(displayDate(date, time, 'en-GB')).toBe(text)
+  })
+
+  describe('numbers in the page language', () => {
+    afterAll(() => setLocale('en-GB'))
+
+    // in, out, loss, score; a schedule's own weight text keeps its count of decimals
+    it.each<[LocaleCode, string[], string]>([
+      ['de-DE', ['12,5 kg', '10,6 kg', '15,2 %', '86,25'], '9,50 kg'],
+      ['en-GB', ['12.5 kg', '10.6 kg', '15.2%', '86.25'], '9.50 kg'],
+      ['fr-FR', ['12,5 kg', '10,6 kg', '15,2 %', '86,25'], '9,50 kg'],
+    ])('%s', async (locale, expected, scheduleIn) => {
+      await setLocale(locale)
+      const item = toRoastListItem(
+        roast({ greenWeightKg: 12.5, roastedWeightKg: 10.6, weightLossPct: 15.2 }),
+      )
+      const row = toRoastTableRow({ ...item, score: 86.25 }, locale)
+      const shown = [row.weightIn, row.weightOut, row.loss, scoreText(row.score)]
+      expect(shown.map((text) => text.replace(/[\u00a0\u202f]/g, ' '))).toEqual(expected)
+      expect(
+        toRoastTableRow(
+          roastListItem(roastEntries([], [done(3, { weight: '9.50 kg' })])[0], new Map()),
+          locale,
+        ).weightIn,
+      ).toBe(scheduleIn)
+      // A profile saved from the row takes the numbers, not the language's text of them.
+      expect(profileValues(null, row)).toMatchObject({
+        default_green_weight: 12.5,
+        target_loss_percent: 15.2,
+      })
+    })
   })
 })
 

@@ -1,4 +1,5 @@
 // How the data section writes sizes, times and the reason of a snapshot.
+import { formatNumber } from '../../i18n/formatting'
 
 const MISSING = '—'
 const UNITS = ['B', 'KB', 'MB', 'GB'] as const
@@ -12,7 +13,7 @@ export function formatSize(bytes: number | null | undefined): string {
     unit += 1
   }
   const decimals = value >= 10 || unit === 0 ? 0 : 1
-  return `${value.toFixed(decimals)} ${UNITS[unit]}`
+  return `${formatNumber(value, decimals)} ${UNITS[unit]}`
 }
 
 const REASON_KEYS: Readonly<Record<string, string>> = {
