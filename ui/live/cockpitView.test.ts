@@ -13,6 +13,7 @@ import {
   statusPill,
 } from './cockpitView'
 import type { CockpitRow } from './cockpitView'
+import { setLocale } from '../i18n/i18n'
 
 function row(num: number, change: Partial<CockpitRow> = {}): CockpitRow {
   return {
@@ -144,6 +145,15 @@ describe('sensor lines', () => {
       { metric: 'humidity', value: '41.3', unit: '%' },
       { metric: 'burner', value: '—', unit: '%' },
     ])
+  })
+
+  it('writes the page language’s decimal sign', async () => {
+    await setLocale('de-DE')
+    try {
+      expect(sensorLines([channel('exhaust', 181.25)])[0].value).toBe('181,3')
+    } finally {
+      await setLocale('en-GB')
+    }
   })
 
   it('shows nothing without extra metrics', () => {

@@ -3,7 +3,7 @@
 import type { TelemetrySample } from '../bridge'
 import type { Metric } from '../bridge/records'
 import { formatClock } from '../charts/roastChartOption'
-import { formatKg, formatKgText } from '../i18n/formatting'
+import { formatKg, formatKgText, formatNumber } from '../i18n/formatting'
 import type { RoastContext } from './useRoastSession'
 
 /** The members of a schedule row the cockpit reads (store rows and preview rows alike). */
@@ -169,7 +169,7 @@ export function sensorLines(channels: readonly TelemetrySample[]): SensorLine[] 
         : ''
     const value =
       typeof channel.value === 'number' && Number.isFinite(channel.value)
-        ? channel.value.toFixed(1)
+        ? formatNumber(channel.value, 1)
         : DASH
     lines.push({ metric, value, unit })
   }
