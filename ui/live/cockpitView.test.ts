@@ -13,7 +13,6 @@ import {
   statusPill,
 } from './cockpitView'
 import type { CockpitRow } from './cockpitView'
-import { setLocale } from '../i18n/i18n'
 
 function row(num: number, change: Partial<CockpitRow> = {}): CockpitRow {
   return {
