@@ -41,16 +41,23 @@ async function resize(worker, app, width, height) {
   })
 }
 
-// The page's own record of when samples arrived and when the banner first showed.
+// The page's own record of when samples arrived and when the banner first showed. A sample is
+// seen on the first check after it came, so it came between that check and the one before: on a
+// loaded machine the checks lag, and the banner's age lies between the two bounds.
 const WATCH = `
-  const log = (window.__feedLog = { lastArrival: null, count: 0, bannerAt: null, bannerAge: null })
+  const log = (window.__feedLog = { lastArrival: null, arrivedAfter: null, count: 0,
+    bannerAt: null, bannerAge: null, bannerAgeAtMost: null })
+  let checked = Date.now()
   setInterval(() => {
+    const now = Date.now()
     const n = e2e.useLiveRoast().samples.value.length
-    if (n !== log.count) { log.count = n; log.lastArrival = Date.now(); log.bannerAt = null }
+    if (n !== log.count) { log.count = n; log.lastArrival = now; log.arrivedAfter = checked; log.bannerAt = null }
     if (log.bannerAt === null && document.querySelector('[data-test=feed-lost]')) {
-      log.bannerAt = Date.now()
-      log.bannerAge = log.bannerAt - log.lastArrival
+      log.bannerAt = now
+      log.bannerAge = now - log.lastArrival
+      log.bannerAgeAtMost = now - log.arrivedAfter
     }
+    checked = now
   }, 20)`
 
 // Per column of the main plot: how many pixels are near each line colour.
@@ -124,7 +131,7 @@ test('a probe lost mid-roast: stale readouts, a banner naming it, a running cloc
   await app.shown('[data-test=feed-lost]')
   const log = await inPage(app, 'return window.__feedLog')
   assert.ok(
-    log.bannerAge >= 3 * READ_MS - 50 && log.bannerAge <= 3 * READ_MS + 750,
+    log.bannerAgeAtMost >= 3 * READ_MS - 50 && log.bannerAge <= 3 * READ_MS + 750,
     JSON.stringify(log),
   )
   assert.equal(await app.shown('[data-test=feed-lost-title]'), `No readings from ${profile.name}`)
