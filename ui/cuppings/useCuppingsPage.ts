@@ -8,7 +8,7 @@ import { invoke, isInsideShell } from '../bridge'
 import type { CuppingChoices, CuppingPageQuery, CuppingRow, ListPage } from '../bridge'
 import { registerStoreReset } from '../base/storeResets'
 import { lastResult } from '../shared/lastResult'
-import { sameRows } from '../shared/sameRows'
+import { sameRows, sameTexts } from '../shared/sameRows'
 import { pagerOver } from '../shared/useTablePager'
 import { toDisplayRow } from './cuppingRows'
 import type { CuppingFilters, DateRange } from './cuppingRows'
@@ -87,10 +87,6 @@ function keep(key: string, answer: ListPage<CuppingRow>): ListPage<CuppingRow> {
   kept.set(key, page)
   while (kept.size > KEPT_PAGES) kept.delete(kept.keys().next().value as string)
   return page
-}
-
-function sameTexts(a: readonly string[], b: readonly string[]): boolean {
-  return a.length === b.length && a.every((text, i) => text === b[i])
 }
 
 /**

@@ -9,7 +9,7 @@ import type { ListPage, RoastChoices, RoastListRow, RoastPageQuery } from '../br
 import { registerStoreReset } from '../base/storeResets'
 import { useSchedule } from '../schedule/useSchedule'
 import { lastResult } from '../shared/lastResult'
-import { sameRows } from '../shared/sameRows'
+import { sameRows, sameTexts } from '../shared/sameRows'
 import { pagerOver } from '../shared/useTablePager'
 import { CHOICE_COLUMNS, entryText, filterRoastEntries } from './roastRows'
 import type { RoastFilters } from './roastRows'
@@ -162,10 +162,8 @@ function keep(key: string, reply: ListPage<RoastListRow>): ArchivePage {
   return page
 }
 
-function sameTexts(a: RoastChoices, b: RoastChoices): boolean {
-  return CHOICE_COLUMNS.every(
-    (c) => a[c].length === b[c].length && a[c].every((text, i) => text === b[c][i]),
-  )
+function sameChoices(a: RoastChoices, b: RoastChoices): boolean {
+  return CHOICE_COLUMNS.every((c) => sameTexts(a[c], b[c]))
 }
 
 function sameSet(a: ReadonlySet<number>, b: ReadonlySet<number>): boolean {
@@ -269,7 +267,7 @@ export function useRoastsPage(filters: Ref<RoastFilters>) {
     if (!isInsideShell()) return
     try {
       const got = await invoke('roasts_list_choices')
-      if (!sameTexts(keptChoices.value, got)) keptChoices.value = got
+      if (!sameChoices(keptChoices.value, got)) keptChoices.value = got
     } catch (reason) {
       console.warn('[useRoastsPage] roasts_list_choices failed', reason)
     }

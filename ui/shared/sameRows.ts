@@ -6,3 +6,8 @@ import { sameMembers } from './lastResult'
 export function sameRows<T extends object>(a: readonly T[], b: readonly T[]): boolean {
   return a.length === b.length && a.every((row, i) => sameMembers(row, b[i]))
 }
+
+/** Whether two lists of texts (a filter's choices, say) are the same, in the same order. */
+export function sameTexts(a: readonly string[], b: readonly string[]): boolean {
+  return a.length === b.length && a.every((text, i) => text === b[i])
+}
