@@ -3,6 +3,8 @@ import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } 
 import type { CuppingRow, RoastListRow } from '../bridge'
 import { useRoasts } from '../roasts/useRoasts'
 import RoastsView from '../roasts/RoastsView.vue'
+// Loaded here, so that the screen's first opening of it has nothing to wait for.
+import '../roasts/RoastDetailDialog.vue'
 import { nativeError } from '../testing/fakeShell'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import { pagedRoasts } from '../testing/roastPages'
@@ -406,8 +408,9 @@ describe('RoastsView: Add Cupping', () => {
     })
     if (!shell) throw new Error('no shell')
     $('[data-test="roasts-row"]').click()
-    await flushPromises()
-    buttonNamed('Add Cupping').click()
+    // The detail dialog loads with its first opening.
+    const addCupping = await vi.waitFor(() => buttonNamed('Add Cupping'))
+    addCupping.click()
     await flushPromises()
     expect(
       [...document.querySelectorAll('[data-test="cupping-form-context"]')].map((c) =>
