@@ -229,7 +229,7 @@ for (const s of trial.samples) {
     calibrationOffset: 0, calibrationSlope: 1, probeType: 'k' });
 }
 for (const c of profile.channels) if (c.channelId === 'bt' || c.channelId === 'et') c.metric = c.channelId;
-if (profile.channels.filter((c) => c.metric).length !== 2) return 'no bt and et channels: ' + JSON.stringify(profile.channels);
+if (profile.channels.filter((c) => c.metric === 'bt' || c.metric === 'et').length !== 2) return 'no bt and et channels: ' + JSON.stringify(profile.channels);
 profile.readIntervalMs = interval;
 profile.id = 'bench-simulator';
 profile.name = 'Simulator (mine)';
