@@ -106,11 +106,9 @@ try {
   const time = (act, done) => app.driver.executeScript(timed(act, done))
   // Each screen reloads the lists when shown (the schedule too): a measure starts once those
   // reloads have ended. A reload queued last answers last; two frames paint what it brought.
-  const quiet = () =>
-    app.driver.executeScript(
-      `return window.__BROVIKA_E2E__.useInventory().refreshLocal().then(() =>
-         new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(null)))))`,
-    )
+  const settle = `return window.__BROVIKA_E2E__.useInventory().refreshLocal().then(() =>
+     new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(null)))))`
+  const quiet = () => app.driver.executeScript(settle)
   const away = async (test) => {
     await time(
       click('[data-nav=schedule]'),
@@ -171,6 +169,8 @@ try {
       shown: `return ${rows(screen.test)}.length === 50`,
       rowSelector: `[data-test=${screen.test}-row]`,
       runs: RUNS,
+      // The reloads that leaving and each visit start end before the next measure.
+      settle,
     })
     const keystroke = []
     for (let run = 0; run < RUNS; run++) {

@@ -46,15 +46,23 @@ export const plainTable = (rowSelector, count) =>
  * Times `runs` first-or-return visits of a list screen, each followed by its floor:
  * `away` leaves the screen (a click away and its condition), `open` is the click to it, `shown`
  * holds when its first `count` rows are drawn. The first visit is apart, as the return visits
- * may find the data kept. Returns { first, returns, floor } of latency figures in ms.
+ * may find the data kept. `settle`, when given, is a script (its promise waited for, untimed) that
+ * lets the background work of the screens end, after leaving and after each visit, so that
+ * neither the visit nor its floor bears what the other started.
+ * Returns { first, returns, floor } of latency figures in ms.
  */
-export async function listVisits(driver, { away, open, shown, rowSelector, count = 50, runs }) {
+export async function listVisits(
+  driver,
+  { away, open, shown, rowSelector, count = 50, runs, settle },
+) {
   const run = (script) => driver.executeScript(script)
   const visits = []
   const floor = []
   for (let i = 0; i < runs + 1; i++) {
     await run(timed(away.act, away.done))
+    if (settle) await run(settle)
     visits.push(await run(timed(open, shown)))
+    if (settle) await run(settle)
     floor.push(await run(plainTable(rowSelector, count)))
   }
   return { first: visits[0], returns: latency(visits.slice(1)), floor: latency(floor) }
