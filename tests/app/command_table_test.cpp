@@ -128,7 +128,8 @@ constexpr Golden kBridge[] = {
      "beanLocalUuid:text, patchJson:text, outboxPayload:text", built},
 
     // schedules, schedule targets, roasts and coffee profiles
-    {"schedules_list_unsynced", sync, Runs::serial, "db", "", built},
+    {"schedules_list_unsynced", sync, Runs::serial, "db", "page:UnsyncedPage?", built},
+    {"schedules_list_choices", sync, Runs::serial, "db", "", built},
     {"schedules_create_local", sync, Runs::serial, "db",
      "input:CreateLocalScheduleInput, outboxPayload:text", built},
     {"schedules_mark_weighed_local", sync, Runs::serial, "db",

@@ -186,10 +186,16 @@ registerStoreReset(() => {
 
 const connection = useConnection()
 
-const schedule = computed<ScheduleItem[]>(() => {
-  const showCloud = connection.isConnected.value || cloudHost.value === connection.host.value
-  return showCloud ? [...localRows.value, ...cloudRows.value] : localRows.value
-})
+const NO_ROWS: ScheduleItem[] = []
+// The cloud rows to show: only while connected or when they came from the configured host.
+const cloudSchedule = computed<ScheduleItem[]>(() =>
+  connection.isConnected.value || cloudHost.value === connection.host.value
+    ? cloudRows.value
+    : NO_ROWS,
+)
+const schedule = computed<ScheduleItem[]>(() =>
+  cloudSchedule.value.length ? [...localRows.value, ...cloudSchedule.value] : localRows.value,
+)
 
 async function writeCache(value: string): Promise<void> {
   const written = await useSettings().set(SCHEDULE_CACHE, value)
@@ -203,7 +209,9 @@ export async function reloadLocalSchedules(): Promise<void> {
     return
   }
   try {
-    const listed = (await invoke('schedules_list_unsynced')).map(fromLocalRow)
+    const listed = ((await invoke('schedules_list_unsynced')) as LocalScheduleRow[]).map(
+      fromLocalRow,
+    )
     localRows.value = keepUnchanged(localRows.value, listed, numOf, sameMembers)
   } catch (reason) {
     console.warn('[useSchedule] schedules_list_unsynced failed:', reason)
@@ -305,6 +313,9 @@ function start(): void {
 
 const store = {
   schedule,
+  /** The two parts of `schedule`: the local rows and the cloud rows shown after them. */
+  localSchedule: computed(() => localRows.value),
+  cloudSchedule,
   isLoading: readonly(isLoading),
   error: readonly(error),
   isShowingCache: computed(() => !connection.isConnected.value && schedule.value.length > 0),
