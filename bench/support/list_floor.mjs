@@ -43,13 +43,29 @@ export const plainTable = (rowSelector, count) =>
   )
 
 /**
+ * `driver.executeScript`, asked again when WebKitWebDriver loses the answer of a script that
+ * ran ("Could not parse script result", seen when the machine is loaded): the measure is taken
+ * again rather than the whole run lost. Other errors are the bench's own and stop it.
+ */
+export async function runScript(driver, script, ...args) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await driver.executeScript(script, ...args)
+    } catch (error) {
+      if (attempt >= 3 || !/Could not parse script result/.test(String(error?.message))) throw error
+      console.warn(`(the driver lost a script's answer; measuring again, attempt ${attempt + 1})`)
+    }
+  }
+}
+
+/**
  * Times `runs` first-or-return visits of a list screen, each followed by its floor:
  * `away` leaves the screen (a click away and its condition), `open` is the click to it, `shown`
  * holds when its first `count` rows are drawn. The first visit is apart, as the return visits
  * may find the data kept. Returns { first, returns, floor } of latency figures in ms.
  */
 export async function listVisits(driver, { away, open, shown, rowSelector, count = 50, runs }) {
-  const run = (script) => driver.executeScript(script)
+  const run = (script) => runScript(driver, script)
   const visits = []
   const floor = []
   for (let i = 0; i < runs + 1; i++) {
