@@ -87,10 +87,15 @@ interface LocalAnswer {
 const NO_CHOICES: ScheduleChoices = { operator: [], machine: [], profile: [] }
 const kept = new Map<string, ListPage<LocalScheduleRow>>()
 const keptChoices = shallowRef<ScheduleChoices>(NO_CHOICES)
+/** Local batches in all, completed ones too; null before the first answer. */
+const everyLocal = ref<number | null>(null)
+// The least page that answers how many there are.
+const EVERY: SchedulePageQuery = { showCompleted: true, limit: 1 }
 
 registerStoreReset(() => {
   kept.clear()
   keptChoices.value = NO_CHOICES
+  everyLocal.value = null
 })
 
 function keep(key: string, reply: ListPage<LocalScheduleRow>): ListPage<LocalScheduleRow> {
@@ -133,7 +138,10 @@ export function useSchedulePage(filters: Ref<ScheduleFilters>, today: Ref<string
         page: q,
       })) as ListPage<LocalScheduleRow>
       const got = keep(k, reply)
-      if (mine === asked) answer.value = { page: got, start: at }
+      // The kept page again changes nothing on screen: no second build of its rows.
+      const shown = answer.value
+      if (mine === asked && (shown?.page !== got || shown.start !== at))
+        answer.value = { page: got, start: at }
     } catch (reason) {
       console.warn('[schedule] schedules_list_unsynced failed', reason)
       // As the store's list does when the local read fails: no local rows.
@@ -143,9 +151,14 @@ export function useSchedulePage(filters: Ref<ScheduleFilters>, today: Ref<string
     }
   }
 
+  /** The count of every local batch and the filters' names, each read by the database. */
   async function loadChoices(): Promise<void> {
     if (!isInsideShell()) return
     try {
+      const every = (await invoke('schedules_list_unsynced', {
+        page: EVERY,
+      })) as ListPage<LocalScheduleRow>
+      everyLocal.value = every.total
       const got = await invoke('schedules_list_choices')
       const old = keptChoices.value
       if (!CHOICE_MEMBERS.every((m) => sameTexts(old[m], got[m]))) keptChoices.value = got
@@ -197,6 +210,12 @@ export function useSchedulePage(filters: Ref<ScheduleFilters>, today: Ref<string
     /** The operator, machine and profile names of every batch, filters aside. */
     choices: computed(() => mergedChoices(keptChoices.value, store.cloudSchedule.value)),
     reload,
+    /** Whether there is any batch, filters aside. */
+    hasAny: computed(
+      () =>
+        (everyLocal.value ?? store.localSchedule.value.length) + store.cloudSchedule.value.length >
+        0,
+    ),
     /** Whether a page is shown already (kept from an earlier visit or answered). */
     shown: computed(() => answer.value !== null),
   }
