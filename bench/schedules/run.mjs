@@ -28,7 +28,7 @@ import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/suppor
 import { goTo, setLocale, settled } from '../../e2e/support/screens.mjs'
 import { startStubTenant } from '../../e2e/support/stub-tenant.mjs'
 import { outDir, percentile } from '../support/bare_window.mjs'
-import { listVisits, printVisits } from '../support/list_floor.mjs'
+import { listVisits, printVisits, runScript } from '../support/list_floor.mjs'
 
 const LOCAL = Number(process.env.LOCAL || 10000)
 const CLOUD = Number(process.env.CLOUD || 500)
@@ -205,10 +205,12 @@ try {
     rowSelector: '[data-test=schedule-row]',
     runs: REPEATS,
   })
+  // Printed at once: a later step that fails loses nothing measured.
+  printVisits(`Schedule at ${LOCAL + CLOUD}`, result.visits)
 
   const keys = []
   for (let i = 0; i < Math.ceil(REPEATS / 4); i++) {
-    const { ms, found } = await app.driver.executeScript(SEARCH, '421')
+    const { ms, found } = await runScript(app.driver, SEARCH, '421')
     keys.push(...ms)
     result.searchFound = found
   }
@@ -256,4 +258,3 @@ try {
 }
 fs.mkdirSync(outDir, { recursive: true })
 fs.writeFileSync(path.join(outDir, 'schedule.json'), `${JSON.stringify(result, null, 2)}\n`)
-printVisits(`Schedule at ${LOCAL + CLOUD}`, result.visits)

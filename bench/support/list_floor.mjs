@@ -43,6 +43,28 @@ export const plainTable = (rowSelector, count) =>
   )
 
 /**
+ * `act()` run again when WebKitWebDriver loses the answer of a script that ran ("Could not parse
+ * script result", seen when the machine is loaded): the measure is taken again rather than the
+ * whole run lost. Other errors are the bench's own and stop it. `act` must take its measure whole
+ * (a visit with the leaving before it), or a repeat would time a screen already shown.
+ */
+async function again(act) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await act()
+    } catch (error) {
+      if (attempt >= 3 || !/Could not parse script result/.test(String(error?.message))) throw error
+      console.warn(`(the driver lost a script's answer; measuring again, attempt ${attempt + 1})`)
+    }
+  }
+}
+
+/** `driver.executeScript` of a script that may run twice, asked again as `again` does. */
+export function runScript(driver, script, ...args) {
+  return again(() => driver.executeScript(script, ...args))
+}
+
+/**
  * Times `runs` first-or-return visits of a list screen, each followed by its floor:
  * `away` leaves the screen (a click away and its condition), `open` is the click to it, `shown`
  * holds when its first `count` rows are drawn. The first visit is apart, as the return visits
@@ -59,11 +81,15 @@ export async function listVisits(
   const visits = []
   const floor = []
   for (let i = 0; i < runs + 1; i++) {
-    await run(timed(away.act, away.done))
-    if (settle) await run(settle)
-    visits.push(await run(timed(open, shown)))
-    if (settle) await run(settle)
-    floor.push(await run(plainTable(rowSelector, count)))
+    // A visit is asked again with its leaving: alone, it would find the screen already shown.
+    const visit = await again(async () => {
+      await run(timed(away.act, away.done))
+      if (settle) await run(settle)
+      return run(timed(open, shown))
+    })
+    visits.push(visit)
+    if (settle) await runScript(driver, settle)
+    floor.push(await runScript(driver, plainTable(rowSelector, count)))
   }
   return { first: visits[0], returns: latency(visits.slice(1)), floor: latency(floor) }
 }

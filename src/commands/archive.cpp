@@ -15,6 +15,7 @@
 #include "commands/cell_json.hpp"
 #include "commands/inventory.hpp"
 #include "commands/list_text.hpp"
+#include "commands/page_args.hpp"
 #include "db/profiles.hpp"
 #include "db/roasts.hpp"
 #include "json/value.hpp"
@@ -134,66 +135,6 @@ json::ReadResult<std::vector<Record>> read_many(const nlohmann::json& v, std::st
     return records;
 }
 
-// A page object's members, each read by the handler its key names; any other key is refused.
-using PageMember = std::function<json::ReadResult<void>(const nlohmann::json&)>;
-json::ReadResult<void> read_page(
-    const nlohmann::json& v, std::initializer_list<std::pair<std::string_view, PageMember>> by) {
-    if (!v.is_object()) return json::read_error("expected an object");
-    for (const auto& [key, value] : v.items()) {
-        const auto* found =
-            std::find_if(by.begin(), by.end(), [&](const auto& m) { return m.first == key; });
-        if (found == by.end()) return json::read_error(fmt::format("unknown member `{}`", key));
-        if (auto r = found->second(value); !r)
-            return json::read_error(fmt::format("`{}`: {}", key, r.error().message));
-    }
-    return {};
-}
-
-PageMember integer_in(std::int64_t& into, std::int64_t low, std::int64_t high) {
-    return [&into, low, high](const nlohmann::json& v) -> json::ReadResult<void> {
-        auto n = json::integer_from_value<std::int64_t>(v);
-        if (!n || *n < low || *n > high)
-            return json::read_error(fmt::format("expected an integer from {} to {}", low, high));
-        into = *n;
-        return {};
-    };
-}
-
-PageMember text_in(std::string& into) {
-    return [&into](const nlohmann::json& v) -> json::ReadResult<void> {
-        if (v.is_null()) return {};
-        auto text = json::string_from_value(v);
-        if (!text) return tl::unexpected(std::move(text.error()));
-        // Blanks around a search find what the search without them finds.
-        const auto first = text->find_first_not_of(" \t\r\n");
-        into = first == std::string::npos
-                   ? std::string()
-                   : text->substr(first, text->find_last_not_of(" \t\r\n") - first + 1);
-        return {};
-    };
-}
-
-// A chosen value; null chooses none.
-PageMember choice_in(std::optional<std::string>& into) {
-    return [&into](const nlohmann::json& v) -> json::ReadResult<void> {
-        if (v.is_null()) return {};
-        auto text = json::string_from_value(v);
-        if (!text) return tl::unexpected(std::move(text.error()));
-        into = std::move(*text);
-        return {};
-    };
-}
-
-PageMember direction_in(bool& descending) {
-    return [&descending](const nlohmann::json& v) -> json::ReadResult<void> {
-        if (v == "desc" || v == "asc") {
-            descending = v == "desc";
-            return {};
-        }
-        return json::read_error("expected \"desc\" or \"asc\"");
-    };
-}
-
 // One of a fixed list of names, each standing for its own order.
 template <class Order, std::size_t N>
 PageMember order_in(Order& into, const std::pair<std::string_view, Order> (&names)[N]) {
@@ -210,8 +151,6 @@ PageMember order_in(Order& into, const std::pair<std::string_view, Order> (&name
         return json::read_error("expected " + allowed);
     };
 }
-
-constexpr std::int64_t kMostRows = 1000;
 
 constexpr std::pair<std::string_view, db::RoastOrder> kRoastOrders[] = {
     {"startedAt", db::RoastOrder::started_at},
@@ -241,13 +180,6 @@ PageMember schedules_in(std::optional<std::vector<std::int64_t>>& into) {
         into = std::move(numbers);
         return {};
     };
-}
-
-bool is_day(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (text[i] < '0' || text[i] > '9') return false;
-    return true;
 }
 
 }  // namespace
@@ -287,20 +219,13 @@ json::ReadResult<commands::CuppingPage> ArgTraits<commands::CuppingPage>::read(
         q.min_score = *n;
         return {};
     };
-    const PageMember date_from = [&q](const nlohmann::json& m) -> json::ReadResult<void> {
-        if (m.is_null()) return {};
-        if (!m.is_string() || !is_day(m.get_ref<const std::string&>()))
-            return json::read_error("expected a date as YYYY-MM-DD");
-        q.date_from = m.get<std::string>();
-        return {};
-    };
     auto r = read_page(v, {{"offset", integer_in(q.window.offset, 0, INT64_MAX)},
                            {"limit", integer_in(q.window.limit, 1, kMostRows)},
                            {"search", text_in(q.search)},
                            {"coffee", choice_in(q.coffee)},
                            {"cupper", choice_in(q.cupper)},
                            {"minScore", min_score},
-                           {"dateFrom", date_from},
+                           {"dateFrom", day_in(q.date_from)},
                            {"orderBy", order_in(q.order, kCuppingOrders)},
                            {"direction", direction_in(q.window.descending)}});
     if (!r) return tl::unexpected(std::move(r.error()));
@@ -365,12 +290,6 @@ void send_page(const Call& c, db::Database& db, std::atomic<std::size_t>& last,
     if (!total) return c.reject(total.error().message());
     w.end_array().key("total").i64(*total).end_object();
     c.resolve(text.take());
-}
-
-void write_texts(json::Writer& w, std::string_view key, const std::vector<std::string>& texts) {
-    w.key(key).begin_array();
-    for (const auto& t : texts) w.string(t);
-    w.end_array();
 }
 
 // A cupping record that names a member twice is refused like any other misread argument; the

@@ -17,4 +17,10 @@ std::string ListText::take() {
     return std::move(text_);
 }
 
+void write_texts(json::Writer& w, std::string_view key, const std::vector<std::string>& texts) {
+    w.key(key).begin_array();
+    for (const auto& t : texts) w.string(t);
+    w.end_array();
+}
+
 }  // namespace brovika::commands

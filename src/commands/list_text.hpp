@@ -2,6 +2,8 @@
 #include <atomic>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "json/writer.hpp"
 
@@ -26,5 +28,8 @@ private:
     std::string text_;
     json::Writer writer_;
 };
+
+// `key` and its texts as an array: one filter's choices.
+void write_texts(json::Writer& w, std::string_view key, const std::vector<std::string>& texts);
 
 }  // namespace brovika::commands

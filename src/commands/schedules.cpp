@@ -4,6 +4,7 @@
 
 #include "commands/inventory.hpp"
 #include "commands/list_text.hpp"
+#include "commands/page_args.hpp"
 #include "commands/settings.hpp"
 #include "json/messages.hpp"
 #include "json/value.hpp"
@@ -99,6 +100,24 @@ json::ReadResult<Input> ArgTraits<Input>::read(const nlohmann::json& v) {
     return in;
 }
 
+json::ReadResult<commands::UnsyncedPage> ArgTraits<commands::UnsyncedPage>::read(
+    const nlohmann::json& v) {
+    using namespace commands;
+    UnsyncedPage page;
+    auto& q = page.query;
+    auto r = read_page(v, {{"offset", integer_in(q.window.offset, 0, INT64_MAX)},
+                           {"limit", integer_in(q.window.limit, 1, kMostRows)},
+                           {"search", text_in(q.search)},
+                           {"showCompleted", flag_in(q.show_completed)},
+                           {"dateFrom", day_in(q.date_from)},
+                           {"dateTo", day_in(q.date_to)},
+                           {"operator", choice_in(q.operator_name)},
+                           {"machine", choice_in(q.machine)},
+                           {"profile", choice_in(q.profile)}});
+    if (!r) return tl::unexpected(std::move(r.error()));
+    return page;
+}
+
 }  // namespace brovika::bridge
 
 namespace brovika::commands {
@@ -133,7 +152,21 @@ void write_schedule_row(json::Writer& w, const db::LocalScheduleRow& r) {
 namespace {
 
 // Written row by row as the statement reads them, under the lock: no list of rows is made.
-void on_list_unsynced(Call& c, db::Database& db) {
+void on_list_unsynced(Call& c, db::Database& db, const ListUnsyncedArgs& a) {
+    if (a.page) {
+        static std::atomic<std::size_t> last_page{0};
+        ListText text(last_page);
+        json::Writer& w = text.writer();
+        w.begin_object().key("rows").begin_array();
+        auto total = db.with_lock([&](sqlite3* conn) {
+            return db::visit_unsynced_page(
+                conn, a.page->query,
+                [&](const db::LocalScheduleRow& row) { write_schedule_row(w, row); });
+        });
+        if (!total) return c.reject(total.error().message());
+        w.end_array().key("total").i64(*total).end_object();
+        return c.resolve(text.take());
+    }
     static std::atomic<std::size_t> last{0};
     ListText text(last);
     json::Writer& w = text.writer();
@@ -145,6 +178,17 @@ void on_list_unsynced(Call& c, db::Database& db) {
     if (!done) return c.reject(done.error().message());
     w.end_array();
     c.resolve(text.take());
+}
+
+void on_list_choices(Call& c, db::Database& db) {
+    auto choices = db.with_lock([](sqlite3* conn) { return db::unsynced_schedule_choices(conn); });
+    if (!choices) return c.reject(choices.error().message());
+    json::Writer w;
+    w.begin_object();
+    write_texts(w, "operator", choices->operator_name);
+    write_texts(w, "machine", choices->machine);
+    write_texts(w, "profile", choices->profile);
+    c.resolve(w.end_object().take());
 }
 
 void on_create(Call& c, db::Database& db, const CreateScheduleArgs& a) {
@@ -210,7 +254,9 @@ void on_target_get(Call& c, db::Database& db, const TargetGetArgs& a) {
 }
 
 constexpr Row kRows[] = {
-    row<&on_list_unsynced>("schedules_list_unsynced", Runs::serial),
+    row<&on_list_unsynced>("schedules_list_unsynced", Runs::serial,
+                           arg<&ListUnsyncedArgs::page>("page")),
+    row<&on_list_choices>("schedules_list_choices", Runs::serial),
     row<&on_create>("schedules_create_local", Runs::serial,
                     arg<&CreateScheduleArgs::input>("input"),
                     arg<&CreateScheduleArgs::outboxPayload>("outboxPayload")),

@@ -21,6 +21,30 @@ struct brovika::bridge::ArgTraits<brovika::db::CreateLocalScheduleInput> {
 
 namespace brovika::commands {
 
+// The page the schedule screen shows of the rows without a cloud id (an object of optional
+// members): "offset" (0 or more), "limit" (1 to 1000, default 50), "search", "showCompleted"
+// (true or false, default false), "dateFrom" and "dateTo" (YYYY-MM-DD, both ends within),
+// "operator", "machine" and "profile". Any other member is refused.
+struct UnsyncedPage {
+    db::UnsyncedPageQuery query;
+};
+
+}  // namespace brovika::commands
+
+template <>
+struct brovika::bridge::ArgTraits<brovika::commands::UnsyncedPage> {
+    static constexpr std::string_view name = "UnsyncedPage";
+    static json::ReadResult<commands::UnsyncedPage> read(const nlohmann::json& v);
+};
+
+namespace brovika::commands {
+
+// Without a page the whole list is answered as an array, as it always was; with one, the object
+// {"rows": [...], "total": n} with the number of rows that pass the page's filters.
+struct ListUnsyncedArgs {
+    std::optional<UnsyncedPage> page;
+};
+
 // The 22 members in their order; a non-finite number as null.
 void write_schedule_row(json::Writer& w, const db::LocalScheduleRow& row);
 

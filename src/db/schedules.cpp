@@ -12,6 +12,7 @@
 #include "db/data_object.hpp"
 #include "db/lots.hpp"
 #include "db/outbox.hpp"
+#include "db/page_sql.hpp"
 #include "db/schema.hpp"
 #include "db/sqlite.hpp"
 #include "json/value.hpp"
@@ -303,8 +304,14 @@ Result<std::optional<LocalScheduleRow>> find_local_schedule(sqlite3* conn, std::
     return found;
 }
 
+// Ties of one millisecond in the order they were numbered. Named, as the planner takes a NULL
+// id on its unique index for one row and would sort every unsynced row for a page.
+constexpr std::string_view kUnsynced = "schedules INDEXED BY idx_schedules_unsynced";
+constexpr std::string_view kUnsyncedOrder = "created_at ASC, local_num DESC";
+
 std::string unsynced_schedules_query() {
-    return std::string(kColumns) + "FROM schedules WHERE id IS NULL ORDER BY created_at ASC";
+    return fmt::format("{}FROM {} WHERE id IS NULL ORDER BY {}", kColumns, kUnsynced,
+                       kUnsyncedOrder);
 }
 
 std::string reservation_count_query() { return "SELECT COUNT(*) " + kReservations; }
@@ -322,6 +329,79 @@ Result<void> visit_unsynced_schedules(sqlite3* conn,
     }
     if (rc != SQLITE_DONE) return fail(sqlite_error(conn).context("running schedules query"));
     return {};
+}
+
+namespace {
+
+PageSql unsynced_page(const UnsyncedPageQuery& q) {
+    PageFilter filter(q.show_completed
+                          ? "id IS NULL"
+                          : "id IS NULL AND roast_status NOT IN ('completed', 'cancelled')");
+    filter.add("scheduled_date >= ?{}", q.date_from);
+    filter.add("scheduled_date <> '' AND scheduled_date <= ?{}", q.date_to);
+    filter.add("operator_name_snapshot = ?{}", q.operator_name);
+    filter.add("roaster_name_snapshot = ?{}", q.machine);
+    filter.add("roast_profile_name_snapshot = ?{}", q.profile);
+    if (!q.search.empty())
+        filter.add(
+            "instr(fold(COALESCE(batch_number, '') || ' ' || "
+            "COALESCE(NULLIF(bean_name_snapshot, ''), '—')), fold(?{})) > 0",
+            q.search);
+    // kColumns without its SELECT, as page_query writes its own.
+    return {std::string_view(kColumns).substr(7), kUnsynced, std::move(filter), kUnsyncedOrder};
+}
+
+}  // namespace
+
+std::string unsynced_page_query(const UnsyncedPageQuery& q) { return page_query(unsynced_page(q)); }
+
+std::string unsynced_count_query(const UnsyncedPageQuery& q) {
+    return page_count_query(unsynced_page(q));
+}
+
+Result<std::int64_t> visit_unsynced_page(
+    sqlite3* conn, const UnsyncedPageQuery& q,
+    const std::function<void(const LocalScheduleRow&)>& visit) {
+    const PageSql page = unsynced_page(q);
+    CellRow params = page.filter.params();
+    auto total = count_cells(conn, page_count_query(page), params);
+    if (!total) return fail(total.error().context("counting schedules"));
+    params.emplace_back(q.window.limit);
+    params.emplace_back(q.window.offset);
+    auto stmt = Statement::prepare(conn, page_query(page));
+    if (!stmt) return fail(stmt.error().context("preparing schedules query"));
+    for (std::size_t i = 0; i < params.size(); ++i)
+        bind_cell(stmt->get(), static_cast<int>(i + 1), params[i]);
+    LocalScheduleRow row;
+    int rc;
+    while ((rc = stmt->step()) == SQLITE_ROW) {
+        if (!read_row(stmt->get(), row))
+            return fail(Error("invalid column type").context("mapping schedule row"));
+        visit(row);
+    }
+    if (rc != SQLITE_DONE) return fail(sqlite_error(conn).context("running schedules query"));
+    return *total;
+}
+
+Result<UnsyncedChoices> unsynced_schedule_choices(sqlite3* conn) {
+    UnsyncedChoices out;
+    const std::pair<std::string_view, std::vector<std::string>*> columns[] = {
+        {"operator_name_snapshot", &out.operator_name},
+        {"roaster_name_snapshot", &out.machine},
+        {"roast_profile_name_snapshot", &out.profile},
+    };
+    // The blanks the page's trim takes off as well: space, tab, line feed, vertical tab, form
+    // feed, carriage return.
+    for (const auto& [column, into] : columns) {
+        auto texts = column_texts(
+            conn, fmt::format("SELECT DISTINCT trim({}, char(32, 9, 10, 11, 12, 13)) AS name "
+                              "FROM schedules WHERE id IS NULL AND name NOT IN ('', '—') "
+                              "ORDER BY name",
+                              column));
+        if (!texts) return fail(texts.error().context("listing schedule names"));
+        *into = std::move(*texts);
+    }
+    return out;
 }
 
 Result<std::optional<std::int64_t>> find_schedule_cloud_id(sqlite3* conn,

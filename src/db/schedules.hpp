@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include "core/error.hpp"
+#include "db/cells.hpp"
 #include "db/stamps.hpp"
 
 namespace brovika::db {
@@ -73,6 +74,33 @@ Result<void> visit_unsynced_schedules(sqlite3* conn,
 // ledger lookup. For measuring them apart from the commands.
 std::string unsynced_schedules_query();
 std::string reservation_count_query();
+
+// A page of the rows without a cloud id, in the same order, with the schedule screen's filters:
+// completed and cancelled rows only with `show_completed`, dates within [date_from, date_to] (a
+// row without a date then never), exact snapshot names, and the search (case folded) within the
+// batch number and the coffee ("—" for none) joined by a blank.
+struct UnsyncedPageQuery {
+    ListWindow window;
+    std::string search;
+    bool show_completed = false;
+    std::optional<std::string> date_from;
+    std::optional<std::string> date_to;
+    std::optional<std::string> operator_name;
+    std::optional<std::string> machine;
+    std::optional<std::string> profile;
+};
+// Hands the window's rows to `visit` as visit_unsynced_schedules does; answers how many pass.
+Result<std::int64_t> visit_unsynced_page(sqlite3* conn, const UnsyncedPageQuery& q,
+                                         const std::function<void(const LocalScheduleRow&)>& visit);
+std::string unsynced_page_query(const UnsyncedPageQuery& q);
+std::string unsynced_count_query(const UnsyncedPageQuery& q);
+
+// The distinct names of the rows without a cloud id that the filters offer: trimmed, without
+// empty ones and dashes, in byte order.
+struct UnsyncedChoices {
+    std::vector<std::string> operator_name, machine, profile;
+};
+Result<UnsyncedChoices> unsynced_schedule_choices(sqlite3* conn);
 
 // The cloud id of the row; nullopt for no row or no id yet.
 Result<std::optional<std::int64_t>> find_schedule_cloud_id(sqlite3* conn,

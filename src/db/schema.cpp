@@ -288,6 +288,11 @@ constexpr const char* kFollowUps[] = {
     "machine_name, operator_name, batch_number, total_seconds, green_weight_kg, "
     "roasted_weight_kg, weight_loss_pct, dropped_at, created_at)",
     "CREATE INDEX IF NOT EXISTS idx_cup_score ON cuppings(deleted_at, total_score DESC, id DESC)",
+    // The schedules not yet in the cloud in their list's order, with every column the schedule
+    // screen filters on: a page reads no further than its window, a count no record.
+    "CREATE INDEX IF NOT EXISTS idx_schedules_unsynced ON schedules(created_at, local_num DESC, "
+    "roast_status, scheduled_date, operator_name_snapshot, roaster_name_snapshot, "
+    "roast_profile_name_snapshot, batch_number, bean_name_snapshot, id) WHERE id IS NULL",
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The command table against the bridge's full list of 94 commands, and the exact name lookup.
+// The command table against the bridge's full list of 95 commands, and the exact name lookup.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -128,7 +128,8 @@ constexpr Golden kBridge[] = {
      "beanLocalUuid:text, patchJson:text, outboxPayload:text", built},
 
     // schedules, schedule targets, roasts and coffee profiles
-    {"schedules_list_unsynced", sync, Runs::serial, "db", "", built},
+    {"schedules_list_unsynced", sync, Runs::serial, "db", "page:UnsyncedPage?", built},
+    {"schedules_list_choices", sync, Runs::serial, "db", "", built},
     {"schedules_create_local", sync, Runs::serial, "db",
      "input:CreateLocalScheduleInput, outboxPayload:text", built},
     {"schedules_mark_weighed_local", sync, Runs::serial, "db",
@@ -197,7 +198,7 @@ const char* runs_name(Runs r) {
     return "?";
 }
 
-TEST(CommandTable, TheListHoldsNinetyFourDistinctNamesAndOneRuleOfPlace) {
+TEST(CommandTable, TheListHoldsNinetyFiveDistinctNamesAndOneRuleOfPlace) {
     std::set<std::string_view> names;
     for (const Golden& g : kBridge) {
         SCOPED_TRACE(std::string(g.name));
@@ -210,7 +211,7 @@ TEST(CommandTable, TheListHoldsNinetyFourDistinctNamesAndOneRuleOfPlace) {
             EXPECT_EQ(g.runs, Runs::serial);
         }
     }
-    EXPECT_EQ(names.size(), 94u);
+    EXPECT_EQ(names.size(), 95u);
 }
 
 TEST(CommandTable, RegisteredRowsAreExactlyTheBuiltOnesOfTheList) {
@@ -250,7 +251,7 @@ TEST(CommandTable, LookupIsExactOverTheWholeList) {
     const std::span<const Row> areas[] = {std::span(rows).first(30), std::span(rows).subspan(30)};
     auto table = CommandTable::merge(areas);
     ASSERT_TRUE(table) << table.error().message();
-    ASSERT_EQ(table->rows().size(), 94u);
+    ASSERT_EQ(table->rows().size(), 95u);
 
     for (const Row& row : rows) {
         const std::string name(row.name);

@@ -264,7 +264,7 @@ TEST(Reset, RefusedWhileChangesWaitUnlessForced) {
     EXPECT_EQ(count(plant.conn(),
                     "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
                     "name LIKE 'idx_%'"),
-              35);
+              36);
     EXPECT_EQ(scalar(plant.conn(), "PRAGMA foreign_keys"), "1");
     // the safety snapshot holds what was erased
     Peek snap(plant.backups / forced->backup.file);

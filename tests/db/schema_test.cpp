@@ -356,7 +356,25 @@ TEST(Migrations, ListsReadTheirOrderFromAnIndex) {
     CuppingPageQuery cuppings_searched_since;
     cuppings_searched_since.search = "s";
     cuppings_searched_since.date_from = "2025-01-01";
+    UnsyncedPageQuery schedules_searched_on_machine;
+    schedules_searched_on_machine.search = "s";
+    schedules_searched_on_machine.machine = "m";
+    schedules_searched_on_machine.show_completed = true;
+    UnsyncedPageQuery schedules_this_week;
+    schedules_this_week.date_from = "2025-03-03";
+    schedules_this_week.date_to = "2025-03-09";
     const std::pair<std::string, std::string> cases[] = {
+        // The unique index on the cloud id would take the unsynced rows for one and sort them
+        // all; a count of them reads the partial index alone.
+        {unsynced_schedules_query(), "SCAN schedules USING INDEX idx_schedules_unsynced"},
+        {unsynced_page_query({}), "SCAN schedules USING INDEX idx_schedules_unsynced"},
+        {unsynced_page_query(schedules_searched_on_machine),
+         "SCAN schedules USING INDEX idx_schedules_unsynced"},
+        {unsynced_page_query(schedules_this_week),
+         "SCAN schedules USING INDEX idx_schedules_unsynced"},
+        {unsynced_count_query({}), "SCAN schedules USING COVERING INDEX idx_schedules_unsynced"},
+        {unsynced_count_query(schedules_searched_on_machine),
+         "SCAN schedules USING COVERING INDEX idx_schedules_unsynced"},
         {std::string(roast_list_query()),
          "SCAN roasts USING COVERING INDEX idx_roasts_list, CORRELATED SCALAR SUBQUERY 1, "
          "SEARCH s USING INDEX sqlite_autoindex_schedules_2 (local_num=?)"},

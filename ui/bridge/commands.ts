@@ -39,6 +39,8 @@ import type {
   RoastJournal,
   RoastListRow,
   RoastPageQuery,
+  ScheduleChoices,
+  SchedulePageQuery,
   SessionSummary,
   UpdateInfo,
   UpdateOffer,
@@ -168,7 +170,11 @@ export interface AppCommands {
   >
 
   // schedules, schedule targets, roasts and coffee profiles
-  schedules_list_unsynced: Command<NoArgs, LocalScheduleRow[]>
+  schedules_list_unsynced: Command<
+    { page?: SchedulePageQuery | null },
+    LocalScheduleRow[] | ListPage<LocalScheduleRow>
+  >
+  schedules_list_choices: Command<NoArgs, ScheduleChoices>
   schedules_create_local: Command<
     { input: CreateLocalScheduleInput; outboxPayload: string },
     { schedule: LocalScheduleRow; event_uuid: string }

@@ -509,6 +509,30 @@ export interface RoastChoices {
   profile: string[]
 }
 
+/** The page of the schedules without a cloud id that the schedule screen asks for. */
+export interface SchedulePageQuery {
+  offset?: number
+  /** 1 to 1000; 50 when left out. */
+  limit?: number
+  /** Looked for in the batch number and the coffee joined by a blank, case folded. */
+  search?: string
+  /** Completed and cancelled batches too; left out, neither. */
+  showCompleted?: boolean
+  /** YYYY-MM-DD, both ends within; a batch without a date is then left out. */
+  dateFrom?: string | null
+  dateTo?: string | null
+  operator?: string | null
+  machine?: string | null
+  profile?: string | null
+}
+
+/** The names of the schedules without a cloud id that the schedule screen's filters offer. */
+export interface ScheduleChoices {
+  operator: string[]
+  machine: string[]
+  profile: string[]
+}
+
 /** One stored roast as `roasts_list` lists it: the copied columns, never the record. */
 export interface RoastListRow {
   localUuid: string

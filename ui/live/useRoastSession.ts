@@ -2,6 +2,7 @@
 // the roast record, stored locally and queued for the cloud. One session for the whole page.
 import { computed, reactive, readonly, ref, shallowRef } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
+import type { LocalScheduleRow } from '../bridge'
 import { randomUuid, useDevice } from '../cloud'
 import { useInventory } from '../inventory'
 import { useSettings } from '../settings/useSettings'
@@ -208,7 +209,7 @@ function localNum(ctx: RoastContext | null): number | null {
 }
 
 async function findBatchUuid(num: number): Promise<string | null> {
-  const rows = await invoke('schedules_list_unsynced')
+  const rows = (await invoke('schedules_list_unsynced')) as LocalScheduleRow[]
   return rows.find((row) => row.local_num === num)?.local_uuid ?? null
 }
 

@@ -8,6 +8,7 @@ import { setLocale } from '../i18n/i18n'
 import { nativeError } from '../testing/fakeShell'
 import { LINKED_SECRETS, LINKED_SETTINGS } from '../testing/linkedPage'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
+import { pagedSchedules } from '../testing/schedulePages'
 import ScheduleView from './ScheduleView.vue'
 import { startForContext } from './scheduleActions'
 import { SCHEDULE_CACHE, useSchedule } from './useSchedule'
@@ -42,6 +43,8 @@ function localRow(change: Partial<LocalScheduleRow> = {}): LocalScheduleRow {
     ...change,
   }
 }
+
+const NO_CHOICES = () => ({ operator: [], machine: [], profile: [] })
 
 const CLOUD_ROW: ScheduleItem = {
   num: 42,
@@ -80,7 +83,8 @@ async function openScreen({
     shell: {
       settings: stored,
       commands: {
-        schedules_list_unsynced: () => local,
+        schedules_list_unsynced: pagedSchedules(() => local),
+        schedules_list_choices: NO_CHOICES,
         inventory_beans_list: empty,
         inventory_warehouse_locations_list: empty,
         inventory_dry_inventory_list: empty,
@@ -91,7 +95,7 @@ async function openScreen({
   })
   await vi.waitFor(() => {
     expect(document.querySelectorAll('[data-test=schedule-row]').length).toBe(
-      local.length + (cache?.length ?? 0),
+      Math.min(50, local.length + (cache?.length ?? 0)),
     )
   })
   return page
@@ -120,7 +124,10 @@ describe('schedule screen', () => {
       shell: {
         settings: LINKED_SETTINGS,
         secrets: LINKED_SECRETS,
-        commands: { schedules_list_unsynced: empty },
+        commands: {
+          schedules_list_unsynced: pagedSchedules(empty),
+          schedules_list_choices: NO_CHOICES,
+        },
       },
     })
     await vi.waitFor(() => {
@@ -137,6 +144,94 @@ describe('schedule screen', () => {
     expect(lists()).toHaveLength(2)
     again.unmount()
     vi.unstubAllGlobals()
+  })
+
+  it('pages run from the batches made here into the cloud rows; the filters reach both', async () => {
+    const local = Array.from({ length: 70 }, (_, i) =>
+      localRow({
+        local_num: -1001 - i,
+        local_uuid: `u${i}`,
+        batch_number: `L-${i}`,
+        roast_status: i === 69 ? 'completed' : 'planned',
+        created_at: i,
+      }),
+    )
+    const cloud = Array.from({ length: 51 }, (_, i) => ({
+      ...CLOUD_ROW,
+      num: 100 + i,
+      batchNumber: `C-${i}`,
+      operator: i === 0 ? 'Ada' : undefined,
+    }))
+    const page = await openScreen({ local, cache: cloud })
+    const shown = () => [...document.querySelectorAll('[data-test=schedule-row]')]
+    const batches = () => shown().map((row) => row.children[3].textContent.trim())
+    const count = () => $('[data-test=filter-count]').textContent
+    const next = async () => {
+      $('[data-testid=pager-next]').click()
+      await vi.waitFor(() => {
+        expect(page.shell?.invoke).toHaveBeenCalled()
+      })
+      await flushPromises()
+    }
+    // the completed batch is hidden: 69 local, then 51 cloud rows
+    expect(count()).toContain('120')
+    expect(batches()).toEqual(local.slice(0, 50).map((row) => row.batch_number))
+    await next()
+    expect(batches()).toEqual([
+      ...local.slice(50, 69).map((row) => row.batch_number),
+      ...cloud.slice(0, 31).map((row) => row.batchNumber),
+    ])
+    await next()
+    expect(batches()).toEqual(cloud.slice(31).map((row) => row.batchNumber))
+
+    // A search is asked of the database and held to the cloud rows alike, from page 1.
+    const search = $('[data-test=filter-search] input') as HTMLInputElement
+    search.value = '-6'
+    search.dispatchEvent(new Event('input'))
+    await vi.waitFor(() => {
+      expect(batches()).toEqual([
+        'L-6',
+        'L-60',
+        'L-61',
+        'L-62',
+        'L-63',
+        'L-64',
+        'L-65',
+        'L-66',
+        'L-67',
+        'L-68',
+        'C-6',
+      ])
+    })
+    expect(count()).toContain('11')
+    expect(page.shell?.invoke).toHaveBeenCalledWith('schedules_list_unsynced', {
+      page: { offset: 0, limit: 50, search: '-6' },
+    })
+    // The operator's choices are the cloud's and the database's names together.
+    expect(page.shell?.invoke).toHaveBeenCalledWith('schedules_list_choices', undefined)
+  })
+
+  it('a return visit draws its kept page before the database answers again', async () => {
+    const page = await openScreen({})
+    unmountAll()
+    let answer: (value: unknown) => void = () => {}
+    page.shell?.invoke.mockImplementation(
+      (cmd: string) =>
+        new Promise((resolve) => {
+          if (cmd === 'schedules_list_unsynced') answer = resolve
+          else resolve(cmd === 'schedules_list_choices' ? NO_CHOICES() : [])
+        }),
+    )
+    mount(ScheduleView, {
+      attachTo: document.body,
+      global: { plugins: [page.i18n, createAppVuetify(), screenDialogs] },
+    })
+    await flushPromises()
+    expect(page.shell?.invoke).toHaveBeenCalledWith('schedules_list_unsynced', {
+      page: { offset: 0, limit: 50 },
+    })
+    expect(document.querySelectorAll('[data-test=schedule-row]')).toHaveLength(1)
+    answer({ rows: [], total: 0 })
   })
 
   it('offline with cached cloud rows: the banner tells their age', async () => {
@@ -192,10 +287,12 @@ describe('schedule screen', () => {
 
   it('a failed local weigh-out shows "Could not save the change" and the row stays unweighed', async () => {
     const page = await openScreen({})
-    page.shell?.invoke.mockImplementation(async (cmd: string) => {
+    page.shell?.invoke.mockImplementation(async (cmd: string, args?: unknown) => {
       await Promise.resolve()
       if (cmd === 'schedules_mark_weighed_local') return nativeError('schedule not found')
-      if (cmd === 'schedules_list_unsynced') return [localRow()]
+      if (cmd === 'schedules_list_unsynced')
+        return pagedSchedules(() => [localRow()])(args as Record<string, unknown>)
+      if (cmd === 'schedules_list_choices') return NO_CHOICES()
       return []
     })
     $('[data-test=schedule-row] td').click()

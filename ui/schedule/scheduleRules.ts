@@ -26,17 +26,25 @@ export function addDays(iso: string, days: number): string {
   return day ? isoDay(new Date(day.getFullYear(), day.getMonth(), day.getDate() + days)) : iso
 }
 
-export function inDateScope(date: string, scope: string, today: string): boolean {
+/** The first and last day of a date scope (YYYY-MM-DD, both within); null for every day. */
+export function scopeDays(scope: string, today: string): { from: string; to: string } | null {
   switch (scope) {
     case 'today':
-      return date !== '' && date === today
-    case 'tomorrow':
-      return date !== '' && date === addDays(today, 1)
+      return { from: today, to: today }
+    case 'tomorrow': {
+      const tomorrow = addDays(today, 1)
+      return { from: tomorrow, to: tomorrow }
+    }
     case 'week':
-      return date !== '' && date >= today && date <= addDays(today, 6)
+      return { from: today, to: addDays(today, 6) }
     default:
-      return true
+      return null
   }
+}
+
+export function inDateScope(date: string, scope: string, today: string): boolean {
+  const days = scopeDays(scope, today)
+  return !days || (date !== '' && date >= days.from && date <= days.to)
 }
 
 export interface ScheduleFilters {
@@ -91,9 +99,6 @@ export function allChoices(rows: readonly ScheduleItem[]): Record<ChoiceMember, 
     profile: sorted(names.profile),
   }
 }
-
-/** The choices, built again only when the rows change: every visit shows the same list. */
-export const keptChoices = lastResult(allChoices)
 
 /** The rows that pass, kept for the next visit while the rows and the filters stay the same. */
 export const keptFilter = lastResult(

@@ -5,7 +5,7 @@
 // a list unchanged keeps its array, so what the screen built from it stays.
 import { computed, readonly, ref, shallowRef, watch } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
-import type { LocalScheduleRow } from '../bridge'
+import type { ListPage, LocalScheduleRow } from '../bridge'
 import { useBridgeClient, useConnection } from '../cloud'
 import { followCloud } from '../cloud/followCloud'
 import { useSettings } from '../settings/useSettings'
@@ -186,10 +186,16 @@ registerStoreReset(() => {
 
 const connection = useConnection()
 
-const schedule = computed<ScheduleItem[]>(() => {
-  const showCloud = connection.isConnected.value || cloudHost.value === connection.host.value
-  return showCloud ? [...localRows.value, ...cloudRows.value] : localRows.value
-})
+const NO_ROWS: ScheduleItem[] = []
+// The cloud rows to show: only while connected or when they came from the configured host.
+const cloudSchedule = computed<ScheduleItem[]>(() =>
+  connection.isConnected.value || cloudHost.value === connection.host.value
+    ? cloudRows.value
+    : NO_ROWS,
+)
+const schedule = computed<ScheduleItem[]>(() =>
+  cloudSchedule.value.length ? [...localRows.value, ...cloudSchedule.value] : localRows.value,
+)
 
 async function writeCache(value: string): Promise<void> {
   const written = await useSettings().set(SCHEDULE_CACHE, value)
@@ -203,11 +209,27 @@ export async function reloadLocalSchedules(): Promise<void> {
     return
   }
   try {
-    const listed = (await invoke('schedules_list_unsynced')).map(fromLocalRow)
+    const listed = ((await invoke('schedules_list_unsynced')) as LocalScheduleRow[]).map(
+      fromLocalRow,
+    )
     localRows.value = keepUnchanged(localRows.value, listed, numOf, sameMembers)
   } catch (reason) {
     console.warn('[useSchedule] schedules_list_unsynced failed:', reason)
     localRows.value = []
+  }
+}
+
+/** How many local batches the database holds, completed ones too; null when it cannot say. */
+export async function localCount(): Promise<number | null> {
+  if (!isInsideShell()) return null
+  try {
+    const every = (await invoke('schedules_list_unsynced', {
+      page: { showCompleted: true, limit: 1 },
+    })) as ListPage<LocalScheduleRow>
+    return typeof every.total === 'number' ? every.total : null
+  } catch (reason) {
+    console.warn('[useSchedule] schedules_list_unsynced failed:', reason)
+    return null
   }
 }
 
@@ -257,7 +279,8 @@ async function fetchList(): Promise<void> {
     )
     .sort(finishedFirst)
     .slice(0, KEPT_FINISHED_ROWS)
-  cloudRows.value = keepUnchanged(cloudRows.value, [...fetched, ...kept], numOf, sameMembers)
+  const before = cloudRows.value
+  cloudRows.value = keepUnchanged(before, [...fetched, ...kept], numOf, sameMembers)
   lastFetchedAt.value = Date.now()
   cloudHost.value = connection.host.value
   const cache: ScheduleCache = {
@@ -266,7 +289,11 @@ async function fetchList(): Promise<void> {
     rows: cloudRows.value,
   }
   await writeCache(JSON.stringify(cache))
-  await reloadLocalSchedules()
+  // A batch made here leaves the local list once the cloud has taken it, and then the cloud's
+  // list has changed too; a batch made or taken meanwhile changes their count. Otherwise a visit
+  // is spared reading every local batch again.
+  if (cloudRows.value !== before || (await localCount()) !== localRows.value.length)
+    await reloadLocalSchedules()
 }
 
 function updateRowLocally(num: number, patch: Partial<ScheduleItem>): void {
@@ -305,6 +332,9 @@ function start(): void {
 
 const store = {
   schedule,
+  /** The two parts of `schedule`: the local rows and the cloud rows shown after them. */
+  localSchedule: computed(() => localRows.value),
+  cloudSchedule,
   isLoading: readonly(isLoading),
   error: readonly(error),
   isShowingCache: computed(() => !connection.isConnected.value && schedule.value.length > 0),
