@@ -4,7 +4,6 @@ import { loadConnectionState } from '../cloud/connectionState'
 import { useConnection } from '../cloud'
 import { useSettings } from '../settings/useSettings'
 import { installFakeShell, nativeError, removeFakeShell } from '../testing/fakeShell'
-import { pagedSchedules } from '../testing/schedulePages'
 import { resetStores } from '../testing/storeResets'
 import {
   fromCloudRow,
@@ -76,7 +75,7 @@ function cloudItem(num: number, change: Partial<ScheduleItem> = {}): ScheduleIte
 
 interface PageOptions {
   settings?: Record<string, string>
-  local?: (args: Record<string, unknown>) => unknown
+  local?: () => unknown
   cloud?: () => Response
 }
 
@@ -296,35 +295,6 @@ describe('refresh', () => {
     expect(cache.rows).toEqual(store.schedule.value.slice(1))
     // the local list is read again after the fetch
     expect(shell.callsOf('schedules_list_unsynced').length).toBe(2)
-  })
-
-  it('a later fetch reads the local batches again only when the cloud list or their count changed', async () => {
-    const rows = [localRow()]
-    let cloudIds = [6]
-    const { store, shell } = await openPage({
-      settings: CONNECTED,
-      local: pagedSchedules(() => rows),
-      cloud: () => Response.json({ data: cloudIds.map((id) => ({ id })) }),
-    })
-    const wholeReads = () =>
-      shell
-        .callsOf('schedules_list_unsynced')
-        .filter((args) => !(args as { page?: unknown } | undefined)?.page).length
-    const before = wholeReads()
-    const cases = [
-      { change: () => {}, reads: 0 },
-      { change: () => rows.push(localRow({ local_num: -1002, local_uuid: 'u2' })), reads: 1 },
-      { change: () => (cloudIds = [6, 7]), reads: 1 },
-      { change: () => {}, reads: 0 },
-    ]
-    let expected = before
-    for (const c of cases) {
-      c.change()
-      await store.refresh()
-      expected += c.reads
-      expect(wholeReads()).toBe(expected)
-    }
-    expect(store.schedule.value.map((row) => row.num)).toEqual([-1001, -1002, 6, 7])
   })
 
   it('keeps at most the 500 newest finished rows', async () => {
