@@ -5,7 +5,7 @@
 // a list unchanged keeps its array, so what the screen built from it stays.
 import { computed, readonly, ref, shallowRef, watch } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
-import type { ListPage, LocalScheduleRow } from '../bridge'
+import type { LocalScheduleRow } from '../bridge'
 import { useBridgeClient, useConnection } from '../cloud'
 import { followCloud } from '../cloud/followCloud'
 import { useSettings } from '../settings/useSettings'
@@ -219,20 +219,6 @@ export async function reloadLocalSchedules(): Promise<void> {
   }
 }
 
-/** How many local batches the database holds, completed ones too; null when it cannot say. */
-export async function localCount(): Promise<number | null> {
-  if (!isInsideShell()) return null
-  try {
-    const every = (await invoke('schedules_list_unsynced', {
-      page: { showCompleted: true, limit: 1 },
-    })) as ListPage<LocalScheduleRow>
-    return typeof every.total === 'number' ? every.total : null
-  } catch (reason) {
-    console.warn('[useSchedule] schedules_list_unsynced failed:', reason)
-    return null
-  }
-}
-
 const numOf = (row: ScheduleItem) => row.num
 
 function finishedFirst(a: ScheduleItem, b: ScheduleItem): number {
@@ -290,10 +276,8 @@ async function fetchList(): Promise<void> {
   }
   await writeCache(JSON.stringify(cache))
   // A batch made here leaves the local list once the cloud has taken it, and then the cloud's
-  // list has changed too; a batch made or taken meanwhile changes their count. Otherwise a visit
-  // is spared reading every local batch again.
-  if (cloudRows.value !== before || (await localCount()) !== localRows.value.length)
-    await reloadLocalSchedules()
+  // list has changed too: an unchanged one spares reading every local batch again on each visit.
+  if (cloudRows.value !== before) await reloadLocalSchedules()
 }
 
 function updateRowLocally(num: number, patch: Partial<ScheduleItem>): void {

@@ -12,7 +12,7 @@ import { sameRows, sameTexts } from '../shared/sameRows'
 import { pagerOver } from '../shared/useTablePager'
 import { allChoices, keptFilter, scopeDays } from './scheduleRules'
 import type { ChoiceMember, ScheduleFilters } from './scheduleRules'
-import { fromLocalRow, localCount, useSchedule } from './useSchedule'
+import { fromLocalRow, useSchedule } from './useSchedule'
 import type { ScheduleItem } from './useSchedule'
 
 export const PAGE_SIZE = 50
@@ -89,6 +89,8 @@ const kept = new Map<string, ListPage<LocalScheduleRow>>()
 const keptChoices = shallowRef<ScheduleChoices>(NO_CHOICES)
 /** Local batches in all, completed ones too; null before the first answer. */
 const everyLocal = ref<number | null>(null)
+// The least page that answers how many there are.
+const EVERY: SchedulePageQuery = { showCompleted: true, limit: 1 }
 
 registerStoreReset(() => {
   kept.clear()
@@ -153,8 +155,10 @@ export function useSchedulePage(filters: Ref<ScheduleFilters>, today: Ref<string
   async function loadChoices(): Promise<void> {
     if (!isInsideShell()) return
     try {
-      const every = await localCount()
-      if (every !== null) everyLocal.value = every
+      const every = (await invoke('schedules_list_unsynced', {
+        page: EVERY,
+      })) as ListPage<LocalScheduleRow>
+      everyLocal.value = every.total
       const got = await invoke('schedules_list_choices')
       const old = keptChoices.value
       if (!CHOICE_MEMBERS.every((m) => sameTexts(old[m], got[m]))) keptChoices.value = got
