@@ -265,8 +265,7 @@ async function fetchList(): Promise<void> {
     )
     .sort(finishedFirst)
     .slice(0, KEPT_FINISHED_ROWS)
-  const before = cloudRows.value
-  cloudRows.value = keepUnchanged(before, [...fetched, ...kept], numOf, sameMembers)
+  cloudRows.value = keepUnchanged(cloudRows.value, [...fetched, ...kept], numOf, sameMembers)
   lastFetchedAt.value = Date.now()
   cloudHost.value = connection.host.value
   const cache: ScheduleCache = {
@@ -275,9 +274,7 @@ async function fetchList(): Promise<void> {
     rows: cloudRows.value,
   }
   await writeCache(JSON.stringify(cache))
-  // A batch made here leaves the local list once the cloud has taken it, and then the cloud's
-  // list has changed too: an unchanged one spares reading every local batch again on each visit.
-  if (cloudRows.value !== before) await reloadLocalSchedules()
+  await reloadLocalSchedules()
 }
 
 function updateRowLocally(num: number, patch: Partial<ScheduleItem>): void {
