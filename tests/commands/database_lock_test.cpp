@@ -44,6 +44,7 @@ const std::map<std::string_view, std::string>& samples() {
         {"array of CloudCuppingRow", R"([{"id":1,"created_at":1,"updated_at":1}])"},
         {"RoastPage", R"({"limit":5})"},
         {"CuppingPage", R"({"limit":5})"},
+        {"UnsyncedPage", R"({"limit":5})"},
     };
     return all;
 }
