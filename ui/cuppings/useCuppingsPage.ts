@@ -7,8 +7,11 @@ import type { Ref } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { CuppingChoices, CuppingPageQuery, CuppingRow, ListPage } from '../bridge'
 import { registerStoreReset } from '../base/storeResets'
+import { inLanguageOrder } from '../shared/languageOrder'
 import { lastResult } from '../shared/lastResult'
-import { sameRows, sameTexts } from '../shared/sameRows'
+import { keptPages } from '../shared/keptPages'
+import { sameTexts } from '../shared/sameRows'
+import { pageFilters } from '../shared/pageFilters'
 import { pagerOver } from '../shared/useTablePager'
 import { toDisplayRow } from './cuppingRows'
 import type { CuppingFilters, DateRange } from './cuppingRows'
@@ -16,9 +19,8 @@ import { useCuppings } from './useCuppings'
 
 export const PAGE_SIZE = 50
 const DAY_MS = 86_400_000
+const CHOICE_COLUMNS = ['coffee', 'cupper'] as const
 const RANGE_DAYS: Record<Exclude<DateRange, 'all'>, number> = { '7d': 7, '30d': 30, '90d': 90 }
-// Enough for flipping back and forth and for the start page to survive a few searches.
-const KEPT_PAGES = 8
 
 /**
  * The page's rows as the table shows them; a return visit finds the kept page's made. The
@@ -31,8 +33,10 @@ export const displayRows = lastResult(
 
 /** The filters' names in the language's order, sorted once per answer and language. */
 export const sortChoices = lastResult((given: CuppingChoices, lang: string): CuppingChoices => {
-  const order = new Intl.Collator(lang).compare
-  return { coffee: [...given.coffee].sort(order), cupper: [...given.cupper].sort(order) }
+  return {
+    coffee: inLanguageOrder(given.coffee, lang),
+    cupper: inLanguageOrder(given.cupper, lang),
+  }
 })
 
 function two(n: number): string {
@@ -53,11 +57,11 @@ export function firstDayWithin(range: DateRange, now: number): string | null {
 
 /** The page argument of `cuppings_list` for the screen's filters and its 1-based page. */
 export function pageQuery(filters: CuppingFilters, page: number, now: number): CuppingPageQuery {
-  const query: CuppingPageQuery = { offset: (page - 1) * PAGE_SIZE, limit: PAGE_SIZE }
-  const search = filters.search.trim()
-  if (search) query.search = search
-  if (filters.coffee !== null) query.coffee = filters.coffee
-  if (filters.cupper !== null) query.cupper = filters.cupper
+  const query: CuppingPageQuery = {
+    offset: (page - 1) * PAGE_SIZE,
+    limit: PAGE_SIZE,
+    ...pageFilters(filters, CHOICE_COLUMNS),
+  }
   if (filters.minScore !== null) query.minScore = filters.minScore
   const from = firstDayWithin(filters.dateRange, now)
   if (from !== null) query.dateFrom = from
@@ -68,7 +72,7 @@ function isStart(query: CuppingPageQuery): boolean {
   return Object.keys(query).every((key) => key === 'offset' || key === 'limit')
 }
 
-const kept = new Map<string, ListPage<CuppingRow>>()
+const kept = keptPages<ListPage<CuppingRow>>()
 const keptChoices = shallowRef<CuppingChoices>({ coffee: [], cupper: [] })
 /** Live cuppings in all, from the last answer without filters; null before the first. */
 const everyCount = ref<number | null>(null)
@@ -78,16 +82,6 @@ registerStoreReset(() => {
   keptChoices.value = { coffee: [], cupper: [] }
   everyCount.value = null
 })
-
-function keep(key: string, answer: ListPage<CuppingRow>): ListPage<CuppingRow> {
-  const old = kept.get(key)
-  // The same rows again keep the old array, so nothing built from it is built again.
-  const page = old && old.total === answer.total && sameRows(old.rows, answer.rows) ? old : answer
-  kept.delete(key)
-  kept.set(key, page)
-  while (kept.size > KEPT_PAGES) kept.delete(kept.keys().next().value as string)
-  return page
-}
 
 /**
  * The page for `filters` and `page`, kept or asked for. `now` gives the date ranges their day.
@@ -110,7 +104,7 @@ export function useCuppingsPage(filters: Ref<CuppingFilters>, now: () => number 
     loading.value = true
     try {
       const reply = (await invoke('cuppings_list', { page: q })) as ListPage<CuppingRow>
-      const got = keep(k, reply)
+      const got = kept.keep(k, reply)
       if (isStart(q)) everyCount.value = got.total
       if (ask === asked) answer.value = got
     } catch (reason) {

@@ -108,29 +108,6 @@ export function entryText(entry: RoastEntry, column: TextColumn): string {
 
 export type RoastChoices = Record<ChoiceColumn, string[]>
 
-// Per list and language: a return visit, a page turn or a filter finds them made.
-const choiceCache = new WeakMap<readonly RoastEntry[], Map<string, RoastChoices>>()
-
-/** Each column's distinct values, without blanks and dashes, in the language's order. */
-export function roastChoices(entries: readonly RoastEntry[], locale: string): RoastChoices {
-  let byLocale = choiceCache.get(entries)
-  if (!byLocale) choiceCache.set(entries, (byLocale = new Map<string, RoastChoices>()))
-  const held = byLocale.get(locale)
-  if (held) return held
-  const sets = CHOICE_COLUMNS.map(() => new Set<string>())
-  for (const entry of entries)
-    CHOICE_COLUMNS.forEach((column, i) => {
-      const text = entryText(entry, column)
-      if (text !== DASH) sets[i].add(text)
-    })
-  const order = new Intl.Collator(locale).compare
-  const choices = Object.fromEntries(
-    CHOICE_COLUMNS.map((column, i) => [column, [...sets[i]].sort(order)]),
-  ) as RoastChoices
-  byLocale.set(locale, choices)
-  return choices
-}
-
 /** Every chosen value exactly; the search looks at batch and coffee only. Nothing set: the list. */
 export function filterRoastEntries(
   entries: readonly RoastEntry[],

@@ -15,7 +15,6 @@ import {
   CHOICE_COLUMNS,
   displayDate,
   filterRoastEntries,
-  roastChoices,
   scoreText,
   toRoastTableRow,
 } from './roastRows'
@@ -289,19 +288,6 @@ describe('sorting and filtering the unformatted entries', () => {
 
   it('nothing set passes the list itself', () => {
     expect(filterRoastEntries(entries, noFilters)).toBe(entries)
-  })
-
-  it('makes the choices once per list and language', () => {
-    const choices = roastChoices(entries, 'en-GB')
-    expect(choices).toEqual({
-      coffee: ['Ethiopia Guji', 'Kenya'],
-      operator: ['Ana', 'Seth'],
-      machine: ['Drum 12'],
-      profile: [],
-    })
-    expect(roastChoices(entries, 'en-GB')).toBe(choices)
-    expect(roastChoices(entries.slice(), 'en-GB')).not.toBe(choices)
-    expect(roastChoices(entries, 'de-DE')).not.toBe(choices)
   })
 })
 

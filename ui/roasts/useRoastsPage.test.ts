@@ -10,7 +10,7 @@ import { filterRoastEntries } from './roastRows'
 import type { RoastFilters } from './roastRows'
 import { archiveEntry, batchEntry, entriesNewestFirst, roastEntries } from './useRoasts'
 import type { RoastEntry } from './useRoasts'
-import { archiveQuery, mergeWindow, useRoastsPage } from './useRoastsPage'
+import { archiveQuery, mergedChoices, mergeWindow, useRoastsPage } from './useRoastsPage'
 
 // Local times below are read in this zone.
 process.env.TZ = 'UTC'
@@ -108,6 +108,29 @@ describe('a page of the archive with the schedule-only batches merged in', () =>
     expect(archiveQuery(noFilters, 0, 50, 2)).toEqual({ offset: 0, limit: 52 })
     expect(archiveQuery(noFilters, 50, 50, 0)).toEqual({ offset: 50, limit: 50 })
   })
+
+  it.each([
+    ['de', ['Äthiopien', 'Brazil', 'Kenya', 'Zambia']],
+    ['sv', ['Brazil', 'Kenya', 'Zambia', 'Äthiopien']],
+  ])(
+    "the filters offer the archive's and the batches' names once each, in %s order",
+    (lang, coffee) => {
+      const names = {
+        coffee: ['Zambia', 'Kenya', 'Äthiopien'],
+        operator: ['Ana'],
+        machine: [],
+        profile: [],
+      }
+      // The batches name no operator, machine or profile: their dashes are no choice.
+      const batches = [batch(1, '2025-06-01', '09:00', 'Brazil'), batch(2, '2025-06-01', '10:00')]
+      expect(mergedChoices(names, batches.map(batchEntry), lang)).toEqual({
+        coffee,
+        operator: ['Ana'],
+        machine: [],
+        profile: [],
+      })
+    },
+  )
 })
 
 function localRow(local_num: number, roast_status: string, scheduled_date: string) {

@@ -8,8 +8,11 @@ import { invoke, isInsideShell } from '../bridge'
 import type { ListPage, RoastChoices, RoastListRow, RoastPageQuery } from '../bridge'
 import { registerStoreReset } from '../base/storeResets'
 import { useSchedule } from '../schedule/useSchedule'
+import { inLanguageOrder } from '../shared/languageOrder'
 import { lastResult } from '../shared/lastResult'
-import { sameRows, sameTexts } from '../shared/sameRows'
+import { keptPages } from '../shared/keptPages'
+import { sameTexts } from '../shared/sameRows'
+import { pageFilters } from '../shared/pageFilters'
 import { pagerOver } from '../shared/useTablePager'
 import { CHOICE_COLUMNS, entryText, filterRoastEntries } from './roastRows'
 import type { RoastFilters } from './roastRows'
@@ -19,8 +22,6 @@ import type { RoastEntry } from './useRoasts'
 export const PAGE_SIZE = 50
 // The most rows one answer holds (the command refuses more).
 const MOST_ROWS = 1000
-// Enough for flipping back and forth and for the start page to survive a few searches.
-const KEPT_PAGES = 8
 const DASH = '—'
 
 /**
@@ -34,17 +35,11 @@ export function archiveQuery(
   batches: number,
 ): RoastPageQuery {
   const offset = Math.max(0, start - batches)
-  const query: RoastPageQuery = {
+  return {
     offset,
     limit: Math.min(MOST_ROWS, start + size + batches - offset),
+    ...pageFilters(filters, CHOICE_COLUMNS),
   }
-  const search = filters.search.trim()
-  if (search) query.search = search
-  for (const column of CHOICE_COLUMNS) {
-    const chosen = filters[column]
-    if (chosen) query[column] = chosen
-  }
-  return query
 }
 
 /**
@@ -86,15 +81,14 @@ export function mergeWindow(
 /** The filters' names: the archive's and the schedule's batches', in the language's order. */
 export const mergedChoices = lastResult(
   (archive: RoastChoices, batches: readonly RoastEntry[], lang: string): RoastChoices => {
-    const order = new Intl.Collator(lang).compare
     const choices = {} as RoastChoices
     for (const column of CHOICE_COLUMNS) {
-      const names = new Set(archive[column])
+      const names = [...archive[column]]
       for (const batch of batches) {
         const text = entryText(batch, column)
-        if (text !== DASH) names.add(text)
+        if (text !== DASH) names.push(text)
       }
-      choices[column] = [...names].sort(order)
+      choices[column] = inLanguageOrder(names, lang)
     }
     return choices
   },
@@ -131,7 +125,12 @@ interface Shown {
 }
 
 const NO_CHOICES: RoastChoices = { coffee: [], operator: [], machine: [], profile: [] }
-const kept = new Map<string, ArchivePage>()
+// A page's entries are made once per answer.
+const kept = keptPages<ListPage<RoastListRow>, ArchivePage>((reply) => ({
+  rows: reply.rows,
+  entries: reply.rows.map(archiveEntry),
+  total: reply.total,
+}))
 const keptChoices = shallowRef<RoastChoices>(NO_CHOICES)
 /** The finished batches looked up, those of them with a stored roast, and the batches' key. */
 const checked = shallowRef<ReadonlySet<number>>(new Set())
@@ -148,19 +147,6 @@ registerStoreReset(() => {
   storedFor.value = null
   everyStored.value = null
 })
-
-function keep(key: string, reply: ListPage<RoastListRow>): ArchivePage {
-  const old = kept.get(key)
-  // The same rows again keep the old page, so nothing built from it is built again.
-  const page =
-    old && old.total === reply.total && sameRows(old.rows, reply.rows)
-      ? old
-      : { rows: reply.rows, entries: reply.rows.map(archiveEntry), total: reply.total }
-  kept.delete(key)
-  kept.set(key, page)
-  while (kept.size > KEPT_PAGES) kept.delete(kept.keys().next().value as string)
-  return page
-}
 
 function sameChoices(a: RoastChoices, b: RoastChoices): boolean {
   return CHOICE_COLUMNS.every((c) => sameTexts(a[c], b[c]))
@@ -210,7 +196,7 @@ export function useRoastsPage(filters: Ref<RoastFilters>) {
     try {
       let got: ArchivePage
       if (isInsideShell()) {
-        got = keep(k, (await invoke('roasts_list', { page: q })) as ListPage<RoastListRow>)
+        got = kept.keep(k, (await invoke('roasts_list', { page: q })) as ListPage<RoastListRow>)
         if (isStart(q)) everyStored.value = got.total
       } else got = { rows: [], entries: [], total: 0 }
       if (mine === asked) answer.value = { page: got, from: q.offset ?? 0, start: at }

@@ -77,7 +77,7 @@ describe('filters', () => {
       item(4, { operator: '', profile: ' ' }),
       item(5, { operator: 'Zoe', machine: 'Drum 2', profile: 'Espresso' }),
     ]
-    expect(allChoices(rows)).toEqual({
+    expect(allChoices(rows, 'en')).toEqual({
       operator: ['ana', 'Zoe'],
       machine: ['Drum 1', 'Drum 2'],
       profile: ['Espresso', 'Light'],

@@ -1,6 +1,7 @@
 // The schedule screen's filters, row tones and the texts it builds from dates and ages.
 import { formatDay, formatKg } from '../i18n/formatting'
 import { isoDay, localDay } from '../shared/calendarDay'
+import { inLanguageOrder } from '../shared/languageOrder'
 import { lastResult } from '../shared/lastResult'
 import { scheduleLifecycle } from './useSchedule'
 import type { ScheduleItem } from './useSchedule'
@@ -80,7 +81,10 @@ export type ChoiceMember = 'operator' | 'machine' | 'profile'
 const CHOICE_MEMBERS: readonly ChoiceMember[] = ['operator', 'machine', 'profile']
 
 /** The choices of the three filters, in one pass over the rows. */
-export function allChoices(rows: readonly ScheduleItem[]): Record<ChoiceMember, string[]> {
+export function allChoices(
+  rows: readonly ScheduleItem[],
+  lang: string,
+): Record<ChoiceMember, string[]> {
   const names = {
     operator: new Set<string>(),
     machine: new Set<string>(),
@@ -92,7 +96,7 @@ export function allChoices(rows: readonly ScheduleItem[]): Record<ChoiceMember, 
       if (name && name !== DASH) names[member].add(name)
     }
   }
-  const sorted = (set: Set<string>) => [...set].sort((a, b) => a.localeCompare(b))
+  const sorted = (set: Set<string>) => inLanguageOrder(set, lang)
   return {
     operator: sorted(names.operator),
     machine: sorted(names.machine),

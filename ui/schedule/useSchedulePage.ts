@@ -7,8 +7,11 @@ import type { Ref } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { ListPage, LocalScheduleRow, ScheduleChoices, SchedulePageQuery } from '../bridge'
 import { registerStoreReset } from '../base/storeResets'
+import { inLanguageOrder } from '../shared/languageOrder'
 import { lastResult } from '../shared/lastResult'
-import { sameRows, sameTexts } from '../shared/sameRows'
+import { keptPages } from '../shared/keptPages'
+import { sameTexts } from '../shared/sameRows'
+import { pageFilters } from '../shared/pageFilters'
 import { pagerOver } from '../shared/useTablePager'
 import { allChoices, keptFilter, scopeDays } from './scheduleRules'
 import type { ChoiceMember, ScheduleFilters } from './scheduleRules'
@@ -16,8 +19,6 @@ import { fromLocalRow, useSchedule } from './useSchedule'
 import type { ScheduleItem } from './useSchedule'
 
 export const PAGE_SIZE = 50
-// Enough for flipping back and forth and for the start page to survive a few searches.
-const KEPT_PAGES = 8
 const CHOICE_MEMBERS: readonly ChoiceMember[] = ['operator', 'machine', 'profile']
 
 /** The page argument of `schedules_list_unsynced` for the filters, from row `start` on. */
@@ -27,18 +28,16 @@ export function localQuery(
   start: number,
   size: number,
 ): SchedulePageQuery {
-  const query: SchedulePageQuery = { offset: start, limit: size }
-  const search = filters.search.trim()
-  if (search) query.search = search
+  const query: SchedulePageQuery = {
+    offset: start,
+    limit: size,
+    ...pageFilters(filters, CHOICE_MEMBERS),
+  }
   if (filters.showCompleted) query.showCompleted = true
   const days = scopeDays(filters.scope, today)
   if (days) {
     query.dateFrom = days.from
     query.dateTo = days.to
-  }
-  for (const member of CHOICE_MEMBERS) {
-    const chosen = filters[member]
-    if (chosen) query[member] = chosen
   }
   return query
 }
@@ -60,13 +59,15 @@ export function pageWindow(
 
 /** The filters' names: the local batches' (from the database) and the cloud rows'. */
 export const mergedChoices = lastResult(
-  (local: ScheduleChoices, cloud: readonly ScheduleItem[]): Record<ChoiceMember, string[]> => {
-    const fromCloud = allChoices(cloud)
+  (
+    local: ScheduleChoices,
+    cloud: readonly ScheduleItem[],
+    lang: string,
+  ): Record<ChoiceMember, string[]> => {
+    const fromCloud = allChoices(cloud, lang)
     const merged = {} as Record<ChoiceMember, string[]>
     for (const member of CHOICE_MEMBERS)
-      merged[member] = [...new Set([...local[member], ...fromCloud[member]])].sort((a, b) =>
-        a.localeCompare(b),
-      )
+      merged[member] = inLanguageOrder([...local[member], ...fromCloud[member]], lang)
     return merged
   },
 )
@@ -85,7 +86,7 @@ interface LocalAnswer {
 }
 
 const NO_CHOICES: ScheduleChoices = { operator: [], machine: [], profile: [] }
-const kept = new Map<string, ListPage<LocalScheduleRow>>()
+const kept = keptPages<ListPage<LocalScheduleRow>>()
 const keptChoices = shallowRef<ScheduleChoices>(NO_CHOICES)
 /** Local batches in all, completed ones too; null before the first answer. */
 const everyLocal = ref<number | null>(null)
@@ -97,16 +98,6 @@ registerStoreReset(() => {
   keptChoices.value = NO_CHOICES
   everyLocal.value = null
 })
-
-function keep(key: string, reply: ListPage<LocalScheduleRow>): ListPage<LocalScheduleRow> {
-  const old = kept.get(key)
-  // The same rows again keep the old page, so nothing built from it is built again.
-  const page = old && old.total === reply.total && sameRows(old.rows, reply.rows) ? old : reply
-  kept.delete(key)
-  kept.set(key, page)
-  while (kept.size > KEPT_PAGES) kept.delete(kept.keys().next().value as string)
-  return page
-}
 
 /** The page for `filters` on the local day `today`: kept or asked for, the cloud rows after. */
 export function useSchedulePage(filters: Ref<ScheduleFilters>, today: Ref<string>) {
@@ -137,7 +128,7 @@ export function useSchedulePage(filters: Ref<ScheduleFilters>, today: Ref<string
       const reply = (await invoke('schedules_list_unsynced', {
         page: q,
       })) as ListPage<LocalScheduleRow>
-      const got = keep(k, reply)
+      const got = kept.keep(k, reply)
       // The kept page again changes nothing on screen: no second build of its rows.
       const shown = answer.value
       if (mine === asked && (shown?.page !== got || shown.start !== at))
@@ -207,8 +198,8 @@ export function useSchedulePage(filters: Ref<ScheduleFilters>, today: Ref<string
   return {
     pager,
     loading,
-    /** The operator, machine and profile names of every batch, filters aside. */
-    choices: computed(() => mergedChoices(keptChoices.value, store.cloudSchedule.value)),
+    /** What the filters' names come from: the database's names and the cloud rows. */
+    choices: computed(() => ({ local: keptChoices.value, cloud: store.cloudSchedule.value })),
     reload,
     /** Whether there is any batch, filters aside. */
     hasAny: computed(
