@@ -48,4 +48,14 @@ Result<std::int64_t> visit_page(sqlite3* conn, const PageSql& p, const ListWindo
     return *total;
 }
 
+Result<void> column_choices(sqlite3* conn, std::string_view sql,
+                            std::span<const ChoiceColumn> columns) {
+    for (const ChoiceColumn& c : columns) {
+        auto texts = column_texts(conn, fmt::format(fmt::runtime(sql), c.column));
+        if (!texts) return fail(texts.error());
+        *c.into = std::move(*texts);
+    }
+    return {};
+}
+
 }  // namespace brovika::db

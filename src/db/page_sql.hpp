@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -63,5 +64,14 @@ std::string page_count_query(const PageSql& p);
 Result<std::int64_t> visit_page(sqlite3* conn, const PageSql& p, const ListWindow& window,
                                 std::span<const ColumnSpec> columns, const QueryTexts& texts,
                                 std::string_view count_context, const CellRowVisit& visit);
+
+// A filter's names: for each column, the texts of `sql` with "{0}" standing for the column's
+// name (fixed, never input), into its list.
+struct ChoiceColumn {
+    std::string_view column;
+    std::vector<std::string>* into;
+};
+Result<void> column_choices(sqlite3* conn, std::string_view sql,
+                            std::span<const ChoiceColumn> columns);
 
 }  // namespace brovika::db

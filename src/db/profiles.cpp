@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include <fmt/format.h>
 
 #include "db/outbox.hpp"
 #include "db/page_sql.hpp"
@@ -281,18 +280,15 @@ Result<std::int64_t> visit_cupping_page(sqlite3* conn, const CuppingPageQuery& q
 
 Result<CuppingChoices> cupping_choices(sqlite3* conn) {
     CuppingChoices out;
-    const std::pair<std::string_view, std::vector<std::string>*> columns[] = {
+    const ChoiceColumn columns[] = {
         {"coffee_name_snapshot", &out.coffee},
         {"cupper_name_snapshot", &out.cupper},
     };
-    for (const auto& [column, into] : columns) {
-        auto texts = column_texts(
-            conn, fmt::format("SELECT DISTINCT trim({0}) FROM cuppings WHERE deleted_at IS NULL "
-                              "AND trim({0}) <> '' ORDER BY 1",
-                              column));
-        if (!texts) return fail(texts.error());
-        *into = std::move(*texts);
-    }
+    auto r = column_choices(conn,
+                            "SELECT DISTINCT trim({0}) FROM cuppings WHERE deleted_at IS NULL "
+                            "AND trim({0}) <> '' ORDER BY 1",
+                            columns);
+    if (!r) return fail(r.error());
     return out;
 }
 

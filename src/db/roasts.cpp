@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -256,20 +255,15 @@ Result<std::int64_t> visit_roast_page(sqlite3* conn, const RoastPageQuery& q,
 
 Result<RoastChoices> roast_choices(sqlite3* conn) {
     RoastChoices out;
-    const std::pair<std::string_view, std::vector<std::string>*> columns[] = {
+    const ChoiceColumn columns[] = {
         {"bean_name", &out.coffee},
         {"operator_name", &out.operator_name},
         {"machine_name", &out.machine},
         {"profile_name", &out.profile},
     };
-    for (const auto& [column, into] : columns) {
-        auto texts = column_texts(
-            conn, fmt::format("SELECT DISTINCT {0} FROM roasts WHERE {0} NOT IN ('', '—') "
-                              "ORDER BY {0}",
-                              column));
-        if (!texts) return fail(texts.error());
-        *into = std::move(*texts);
-    }
+    auto r = column_choices(
+        conn, "SELECT DISTINCT {0} FROM roasts WHERE {0} NOT IN ('', '—') ORDER BY {0}", columns);
+    if (!r) return fail(r.error());
     return out;
 }
 

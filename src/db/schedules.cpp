@@ -316,10 +316,15 @@ std::string unsynced_schedules_query() {
 
 std::string reservation_count_query() { return "SELECT COUNT(*) " + kReservations; }
 
-Result<void> visit_unsynced_schedules(sqlite3* conn,
-                                      const std::function<void(const LocalScheduleRow&)>& visit) {
-    auto stmt = Statement::prepare(conn, unsynced_schedules_query());
+namespace {
+
+// Each row of a schedules query with `params` bound to ?1, ?2, ..., read into one row in turn.
+Result<void> visit_schedules(sqlite3* conn, const std::string& sql, std::span<const Cell> params,
+                             const std::function<void(const LocalScheduleRow&)>& visit) {
+    auto stmt = Statement::prepare(conn, sql);
     if (!stmt) return fail(stmt.error().context("preparing schedules query"));
+    for (std::size_t i = 0; i < params.size(); ++i)
+        bind_cell(stmt->get(), static_cast<int>(i + 1), params[i]);
     LocalScheduleRow row;
     int rc;
     while ((rc = stmt->step()) == SQLITE_ROW) {
@@ -330,8 +335,6 @@ Result<void> visit_unsynced_schedules(sqlite3* conn,
     if (rc != SQLITE_DONE) return fail(sqlite_error(conn).context("running schedules query"));
     return {};
 }
-
-namespace {
 
 PageSql unsynced_page(const UnsyncedPageQuery& q) {
     PageFilter filter(q.show_completed
@@ -353,6 +356,11 @@ PageSql unsynced_page(const UnsyncedPageQuery& q) {
 
 }  // namespace
 
+Result<void> visit_unsynced_schedules(sqlite3* conn,
+                                      const std::function<void(const LocalScheduleRow&)>& visit) {
+    return visit_schedules(conn, unsynced_schedules_query(), {}, visit);
+}
+
 std::string unsynced_page_query(const UnsyncedPageQuery& q) { return page_query(unsynced_page(q)); }
 
 std::string unsynced_count_query(const UnsyncedPageQuery& q) {
@@ -368,39 +376,25 @@ Result<std::int64_t> visit_unsynced_page(
     if (!total) return fail(total.error().context("counting schedules"));
     params.emplace_back(q.window.limit);
     params.emplace_back(q.window.offset);
-    auto stmt = Statement::prepare(conn, page_query(page));
-    if (!stmt) return fail(stmt.error().context("preparing schedules query"));
-    for (std::size_t i = 0; i < params.size(); ++i)
-        bind_cell(stmt->get(), static_cast<int>(i + 1), params[i]);
-    LocalScheduleRow row;
-    int rc;
-    while ((rc = stmt->step()) == SQLITE_ROW) {
-        if (!read_row(stmt->get(), row))
-            return fail(Error("invalid column type").context("mapping schedule row"));
-        visit(row);
-    }
-    if (rc != SQLITE_DONE) return fail(sqlite_error(conn).context("running schedules query"));
+    if (auto r = visit_schedules(conn, page_query(page), params, visit); !r) return fail(r.error());
     return *total;
 }
 
 Result<UnsyncedChoices> unsynced_schedule_choices(sqlite3* conn) {
     UnsyncedChoices out;
-    const std::pair<std::string_view, std::vector<std::string>*> columns[] = {
+    // The blanks the page's trim takes off as well: space, tab, line feed, vertical tab, form
+    // feed, carriage return.
+    const ChoiceColumn columns[] = {
         {"operator_name_snapshot", &out.operator_name},
         {"roaster_name_snapshot", &out.machine},
         {"roast_profile_name_snapshot", &out.profile},
     };
-    // The blanks the page's trim takes off as well: space, tab, line feed, vertical tab, form
-    // feed, carriage return.
-    for (const auto& [column, into] : columns) {
-        auto texts = column_texts(
-            conn, fmt::format("SELECT DISTINCT trim({}, char(32, 9, 10, 11, 12, 13)) AS name "
-                              "FROM schedules WHERE id IS NULL AND name NOT IN ('', '—') "
-                              "ORDER BY name",
-                              column));
-        if (!texts) return fail(texts.error().context("listing schedule names"));
-        *into = std::move(*texts);
-    }
+    auto r = column_choices(conn,
+                            "SELECT DISTINCT trim({0}, char(32, 9, 10, 11, 12, 13)) AS name "
+                            "FROM schedules WHERE id IS NULL AND name NOT IN ('', '—') "
+                            "ORDER BY name",
+                            columns);
+    if (!r) return fail(r.error().context("listing schedule names"));
     return out;
 }
 
