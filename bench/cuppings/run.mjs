@@ -16,7 +16,7 @@ import path from 'node:path'
 import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
 import { outDir } from '../support/bare_window.mjs'
 import { latency, webPss } from '../support/web_process.mjs'
-import { listVisits, printVisits, timed } from '../support/list_floor.mjs'
+import { listVisits, printVisits, quietPage, timed } from '../support/list_floor.mjs'
 
 const CUPPINGS = Number(process.env.CUPPINGS || 10000)
 const RUNS = Number(process.env.RUNS || 10)
@@ -88,6 +88,8 @@ try {
     shown,
     rowSelector: '[data-test=cuppings-row]',
     runs: RUNS,
+    // Each visit's background reads end before the next measure.
+    settle: quietPage(),
   })
 
   const keystroke = []

@@ -16,7 +16,7 @@ import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/suppor
 import { roastRecord } from '../../e2e/support/roast-record.mjs'
 import { outDir } from '../support/bare_window.mjs'
 import { latency, webPss } from '../support/web_process.mjs'
-import { listVisits, printVisits, timed } from '../support/list_floor.mjs'
+import { listVisits, printVisits, quietPage, timed } from '../support/list_floor.mjs'
 
 const ROASTS = Number(process.env.ROASTS || 10000)
 const RUNS = Number(process.env.RUNS || 10)
@@ -78,6 +78,8 @@ try {
     shown: `return ${rows}.length === 50`,
     rowSelector: '[data-test=roasts-row]',
     runs: RUNS,
+    // Each visit's background reads end before the next measure.
+    settle: quietPage(),
   })
 
   const keystroke = []

@@ -23,6 +23,27 @@ const texts = [...document.querySelectorAll(${JSON.stringify(rowSelector)})].sli
   .map((r) => (r.children.length ? [...r.children] : [r]).map((c) => c.textContent));
 if (texts.length < ${count}) throw new Error('the screen shows ' + texts.length + ' rows');`
 
+/**
+ * A settle for screens whose background work cannot be awaited from outside: it ends once the
+ * page has for `ms` neither changed its document nor taken a long frame (a late answer changes
+ * the rows, the pager or the choices). Untimed; it gives up after 10 s.
+ */
+export const quietPage = (ms = 500) => `
+return new Promise((resolve) => {
+  const start = performance.now();
+  let last = start;
+  let previous = start;
+  const seen = new MutationObserver(() => { last = performance.now(); });
+  seen.observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
+  const tick = (now) => {
+    if (now - previous > 50) last = now;
+    previous = now;
+    if (now - last >= ${ms} || now - start > 10000) { seen.disconnect(); resolve(null); }
+    else requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+});`
+
 const FLOOR_ID = 'bench-plain-table'
 
 // Reads the rows shown, then draws them as a plain table over the page and times it.
