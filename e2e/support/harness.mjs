@@ -520,6 +520,19 @@ class AppSession {
     return (await readIfThere(path.join(this.runDir, 'app.log'))) ?? ''
   }
 
+  /**
+   * `error` from a wait, with what the program left when the driver lost its session (its exit
+   * status once it has ended, and the end of its output): a wait's own words would hide why.
+   */
+  async explained(what, error) {
+    if (error?.name !== 'NoSuchSessionError') return new Error(what)
+    const status = (await readIfThere(path.join(this.runDir, 'exit-status')))?.trim()
+    const ended = status === undefined ? 'still running' : `exited with status ${status}`
+    return new Error(
+      `${what}: the driver lost the session; the program ${ended}\n--- program output\n${tail(await this.log())}`,
+    )
+  }
+
   async pid() {
     const text = await readIfThere(path.join(this.runDir, 'app.pid'))
     return text ? Number(text) : undefined
@@ -622,9 +635,10 @@ class AppSession {
         last = await read()
         return last !== null && (text === undefined || last === text)
       }, TIMEOUTS.pageLoad)
-    } catch {
-      throw new Error(
+    } catch (e) {
+      throw await this.explained(
         `${css} never showed ${text === undefined ? 'up' : JSON.stringify(text)}; last seen: ${JSON.stringify(last)}`,
+        e,
       )
     }
     return last
@@ -642,8 +656,11 @@ class AppSession {
         last = await this.driver.executeAsyncScript(READY_FOR_CLICK, css)
         return last === 'ready'
       }, TIMEOUTS.pageLoad)
-    } catch {
-      throw new Error(`${css} never became ready for a click; last seen: ${JSON.stringify(last)}`)
+    } catch (e) {
+      throw await this.explained(
+        `${css} never became ready for a click; last seen: ${JSON.stringify(last)}`,
+        e,
+      )
     }
   }
 

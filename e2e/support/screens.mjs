@@ -42,8 +42,8 @@ export async function until(app, what, body, ...args) {
       last = await inPage(app, body, ...args)
       return last === true
     }, PATIENCE_MS)
-  } catch {
-    throw new Error(`${what}; last seen: ${JSON.stringify(last)}`)
+  } catch (e) {
+    throw await app.explained(`${what}; last seen: ${JSON.stringify(last)}`, e)
   }
 }
 
