@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-
 #include "db/outbox.hpp"
 #include "db/page_sql.hpp"
 #include "db/sqlite.hpp"

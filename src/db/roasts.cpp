@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-
 #include <nlohmann/json.hpp>
 
 #include "db/lots.hpp"
