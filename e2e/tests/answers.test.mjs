@@ -1,8 +1,8 @@
 import assert from 'node:assert/strict'
 import fsp from 'node:fs/promises'
 import path from 'node:path'
-import { before, describe, test } from 'node:test'
-import { APP_URL, databasePath, sharedApp } from '../support/harness.mjs'
+import { describe, test } from 'node:test'
+import { databasePath, sharedApp } from '../support/harness.mjs'
 
 // Calls a command in the page and returns, for the answer and every object inside it, the path
 // and Object.keys in the order the page sees them. Computed in the page: only arrays travel back.
@@ -41,7 +41,6 @@ function keyPathsOfText(text) {
 
 describe('answers reach the page with their members in the native order', () => {
   const shared = sharedApp()
-  before(() => shared.app.driver.get(APP_URL))
 
   const answer = async (cmd, args) => {
     const got = await keyPaths(shared.app, cmd, args)

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict'
 import { randomUUID } from 'node:crypto'
-import { before, describe, test } from 'node:test'
-import { APP_URL, sharedApp } from '../support/harness.mjs'
+import { describe, test } from 'node:test'
+import { sharedApp } from '../support/harness.mjs'
 
 // A roast record as the live session writes it, with `count` samples of a 1 s poll.
 function record(uuid, count) {
@@ -51,7 +51,6 @@ function record(uuid, count) {
 
 describe('the roast archive, coffee profiles and cuppings from the page', () => {
   const shared = sharedApp()
-  before(() => shared.app.driver.get(APP_URL))
 
   const ok = (cmd, args) => shared.app.call(cmd, args)
 

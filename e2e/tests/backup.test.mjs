@@ -1,10 +1,9 @@
 import assert from 'node:assert/strict'
-import { before, describe, test } from 'node:test'
-import { APP_URL, sharedApp } from '../support/harness.mjs'
+import { describe, test } from 'node:test'
+import { sharedApp } from '../support/harness.mjs'
 
 describe('backups from the page', () => {
   const shared = sharedApp()
-  before(() => shared.app.driver.get(APP_URL))
 
   const ok = (cmd, args) => shared.app.call(cmd, args)
 

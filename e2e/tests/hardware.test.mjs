@@ -2,12 +2,11 @@ import assert from 'node:assert/strict'
 import fs from 'node:fs/promises'
 import path from 'node:path'
 import { setTimeout as delay } from 'node:timers/promises'
-import { before, describe, test } from 'node:test'
-import { APP_URL, PATIENCE_MS, sharedApp, waitFor } from '../support/harness.mjs'
+import { describe, test } from 'node:test'
+import { PATIENCE_MS, sharedApp, waitFor } from '../support/harness.mjs'
 
 describe('device profiles through the bridge', () => {
   const shared = sharedApp()
-  before(() => shared.app.driver.get(APP_URL))
 
   test('the preset catalogue holds 57 profiles with the default first', async () => {
     const { ok, value } = await shared.app.invoke('hardware_presets')

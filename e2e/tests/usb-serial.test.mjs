@@ -3,14 +3,13 @@ import path from 'node:path'
 import { setTimeout as delay } from 'node:timers/promises'
 import { after, before, describe, test } from 'node:test'
 import { tc4Port } from '../support/tc4-port.mjs'
-import { APP_URL, PATIENCE_MS, sharedApp, waitFor } from '../support/harness.mjs'
+import { PATIENCE_MS, sharedApp, waitFor } from '../support/harness.mjs'
 
 describe('the USB-serial TC4 connection', () => {
   const shared = sharedApp()
   let socat
   let port
   before(async () => {
-    await shared.app.driver.get(APP_URL)
     port = path.join(shared.dir, 'tc4')
     socat = await tc4Port(port)
   })
