@@ -442,20 +442,26 @@ export async function openApp(worker, runDir, { timeouts = TIMEOUTS } = {}) {
     starting = false
   }
   await driver.manage().setTimeouts(timeouts)
+  const app = new AppSession(driver, runDir)
   // The program loads its page itself: loading it again here would tear that page down while it
   // starts, and its start-up calls would reach the program twice.
-  await waitFor('the program to load its page', START_TIMEOUT_MS, async () => {
-    try {
-      return (
-        (await driver.getCurrentUrl()) === APP_URL &&
-        (await driver.executeScript('return document.readyState')) === 'complete'
-      )
-    } catch (e) {
-      if (e.name === 'NoSuchSessionError') throw e
-      return false // between two documents
-    }
-  })
-  return new AppSession(driver, runDir)
+  try {
+    await waitFor('the program to load its page', START_TIMEOUT_MS, async () => {
+      try {
+        return (
+          (await driver.getCurrentUrl()) === APP_URL &&
+          (await driver.executeScript('return document.readyState')) === 'complete'
+        )
+      } catch (e) {
+        if (e.name === 'NoSuchSessionError') throw e
+        return false // between two documents
+      }
+    })
+  } catch (e) {
+    if (e.name === 'NoSuchSessionError') throw await app.explained('the page did not load', e)
+    throw new Error(`${e.message}\n--- program output\n${tail(await app.log())}`)
+  }
+  return app
 }
 
 /**
