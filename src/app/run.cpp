@@ -24,7 +24,10 @@ void run(int argc, char** argv) {
     const shell::Options options = shell::parse_options(argc, argv);
     platform::restrict_umask();
     shell::clean_web_environment(options.automation);
+    const bool cpu_painting = shell::choose_web_painting();
     init_logging();
+    if (cpu_painting)
+        BROVIKA_EVENT(log::Level::Info, log::kTargetLib, "no GPU: the page paints on the CPU");
     command_table();  // a command declared twice stops the start-up here, before any window
     DataFolder data = claim_data_folder_or_exit();
     db::Connection connection = open_database_or_exit();

@@ -23,4 +23,9 @@ bool present_running_instance(const std::string& id);
 // needs them. Call before any thread starts and before WebKit is touched.
 void clean_web_environment(bool automation);
 
+// Without a GPU render node in `dri_dir`, has WebKit paint on the CPU
+// (WEBKIT_SKIA_ENABLE_CPU_RENDERING=1) unless that variable is already set either way. Answers
+// whether the page paints on the CPU. Call before any thread starts and before WebKit is touched.
+bool choose_web_painting(const std::filesystem::path& dri_dir = "/dev/dri");
+
 }  // namespace brovika::shell

@@ -8,10 +8,15 @@
 namespace brovika::shell {
 namespace {
 
-void log_web_process_end(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
-    guard_task("web process end", [reason] {
+void on_web_process_end(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
+    guard_task("web process end", [view, reason] {
+        static gint64 last_reload_us = 0;
+        const bool reload =
+            reload_after_web_process_end(reason, g_get_monotonic_time(), last_reload_us);
         BROVIKA_EVENT(log::Level::Error, log::kTargetLib, "web process ended",
-                      {"reason", std::to_string(static_cast<int>(reason))});
+                      {"reason", std::to_string(static_cast<int>(reason))},
+                      {"reloaded", reload ? "true" : "false"});
+        if (reload) webkit_web_view_reload(view);
     });
 }
 
@@ -38,7 +43,7 @@ MainWindow create_main_window(const WindowConfig& config, WebKitWebContext* cont
                                           settings, "user-content-manager", content,
                                           "is-controlled-by-automation", automation, nullptr));
     g_signal_connect_swapped(w.view, "close", G_CALLBACK(gtk_widget_destroy), w.window);
-    g_signal_connect(w.view, "web-process-terminated", G_CALLBACK(&log_web_process_end), nullptr);
+    g_signal_connect(w.view, "web-process-terminated", G_CALLBACK(&on_web_process_end), nullptr);
     gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(w.view), TRUE, TRUE, 0);
     gtk_container_add(GTK_CONTAINER(w.window), box);
     return w;
@@ -54,6 +59,16 @@ WebKitWebView* create_secondary_view(const WindowConfig& config, WebKitWebContex
     g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
     gtk_widget_show_all(window);
     return WEBKIT_WEB_VIEW(view);
+}
+
+bool reload_after_web_process_end(WebKitWebProcessTerminationReason reason, gint64 now_us,
+                                  gint64& last_reload_us) {
+    // The program ends its web process itself only on purpose.
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return false;
+    constexpr gint64 kSettleUs = 10 * G_USEC_PER_SEC;
+    if (last_reload_us != 0 && now_us - last_reload_us < kSettleUs) return false;
+    last_reload_us = now_us;
+    return true;
 }
 
 void prefer_dark_variant(std::optional<bool> dark) {

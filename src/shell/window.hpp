@@ -32,6 +32,13 @@ WebKitWebView* create_secondary_view(const WindowConfig& config, WebKitWebContex
 // "prefers-color-scheme" follows the same setting.
 void prefer_dark_variant(std::optional<bool> dark);
 
+// Whether the main view loads its page again after its web process ended for `reason` at `now_us`
+// (monotonic), given the time of the last such load (0: none), which it then updates. A crash
+// brings the page back, and with it the offer to recover a roast that was recording; a page that
+// crashes again within 10 s of coming back stays down rather than crash in a loop.
+bool reload_after_web_process_end(WebKitWebProcessTerminationReason reason, gint64 now_us,
+                                  gint64& last_reload_us);
+
 // Puts `menu_bar` (may be nullptr) into the slot, replacing what was there.
 void set_menu_bar(GtkWidget* menu_slot, GtkWidget* menu_bar);
 
