@@ -55,8 +55,8 @@ export const KEPT_SCREENS: ReadonlySet<Destination> = new Set([
 ])
 
 /**
- * A kept screen's component once its code has loaded (null until then): what is kept is the screen
- * itself, never a stand-in for one still loading.
+ * A destination's screen with its code loaded (null for one without a screen): what is kept is the
+ * screen itself, never a stand-in for one still loading.
  */
 export async function loadScreen(destination: Destination): Promise<Component | null> {
   const load = LOADERS[destination]
