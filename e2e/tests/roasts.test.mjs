@@ -171,4 +171,52 @@ describe('the roasts archive and coffee profiles in the window', () => {
     await settled(app)
     await shoot('profile-detail')
   })
+
+  test('leaving Roasts with a search and a detail open, then a roast stored meanwhile: the return shows it unfiltered, the detail closed', async () => {
+    const nav = (to) =>
+      inPage(app, `document.querySelector('[data-nav=${to}]').click(); return null`)
+    const count = (n) =>
+      `return document.querySelectorAll('[data-test=roasts-row]').length === ${n}`
+    await nav('roasts')
+    await until(app, 'three rows', count(3))
+    await inPage(
+      app,
+      `const input = document.querySelector('[data-test=roasts-search] input');
+       input.value = 'B-2'; input.dispatchEvent(new Event('input')); return null`,
+    )
+    await until(app, 'one row', count(1))
+    await app.click('[data-test=roasts-row] td')
+    await app.shown('[data-test=roast-detail]')
+
+    // Left with the detail open, as the window menu can.
+    await nav('schedule')
+    await until(
+      app,
+      'the schedule, with no detail over it',
+      "return !!document.querySelector('[data-test=schedule-view]') && !document.querySelector('[data-test=roast-detail]')",
+    )
+    const uuid = randomUUID()
+    const older = record(uuid, '11', 'B-0', 0)
+    older.meta = { ...older.meta, bean_name: 'Santos' }
+    assert.equal(
+      await app.call('roasts_insert', { localUuid: uuid, payloadJson: JSON.stringify(older) }),
+      null,
+    )
+
+    await nav('roasts')
+    await until(app, 'four rows', count(4))
+    const rows = await inPage(app, rowTexts)
+    assert.deepEqual(
+      rows.map((cells) => cells[0]),
+      ['B-3', 'B-2', 'B-1', 'B-0'],
+    )
+    assert.equal(
+      await inPage(app, "return document.querySelector('[data-test=roasts-search] input').value"),
+      '',
+    )
+    assert.equal(
+      await inPage(app, "return !!document.querySelector('[data-test=roast-detail]')"),
+      false,
+    )
+  })
 })

@@ -24,14 +24,41 @@ export function destinationTexts(destination: string): DestinationTexts {
   return Object.hasOwn(TEXTS, destination) ? TEXTS[destination as Destination] : TEXTS.schedule
 }
 
+type Loader = () => Promise<{ default: Component }>
+
+const LOADERS: Partial<Record<Destination, Loader>> = {
+  roasts: () => import('../roasts/RoastsView.vue'),
+  profiles: () => import('../profiles/CoffeeProfilesView.vue'),
+  schedule: () => import('../schedule/ScheduleView.vue'),
+  inventory: () => import('../inventory/InventoryView.vue'),
+  'green-beans': () => import('../inventory/GreenBeansView.vue'),
+  'buy-green': () => import('../inventory/BuyGreenView.vue'),
+  cuppings: () => import('../cuppings/CuppingsView.vue'),
+  live: () => import('../live/LiveRoastWaiting.vue'),
+}
+
 /** Screens load with their first visit, so the first screen carries none of the others. */
-export const VIEWS: Partial<Record<Destination, Component>> = {
-  roasts: defineAsyncComponent(() => import('../roasts/RoastsView.vue')),
-  profiles: defineAsyncComponent(() => import('../profiles/CoffeeProfilesView.vue')),
-  schedule: defineAsyncComponent(() => import('../schedule/ScheduleView.vue')),
-  inventory: defineAsyncComponent(() => import('../inventory/InventoryView.vue')),
-  'green-beans': defineAsyncComponent(() => import('../inventory/GreenBeansView.vue')),
-  'buy-green': defineAsyncComponent(() => import('../inventory/BuyGreenView.vue')),
-  cuppings: defineAsyncComponent(() => import('../cuppings/CuppingsView.vue')),
-  live: defineAsyncComponent(() => import('../live/LiveRoastWaiting.vue')),
+export const VIEWS: Partial<Record<Destination, Component>> = Object.fromEntries(
+  Object.entries(LOADERS).map(([destination, load]) => [destination, defineAsyncComponent(load)]),
+)
+
+/**
+ * The list screens kept between visits: a return visit shows the screen as it was left and
+ * refreshes it behind. The live screen is never kept.
+ */
+export const KEPT_SCREENS: ReadonlySet<Destination> = new Set([
+  'schedule',
+  'roasts',
+  'cuppings',
+  'inventory',
+  'green-beans',
+])
+
+/**
+ * A destination's screen with its code loaded (null for one without a screen): what is kept is the
+ * screen itself, never a stand-in for one still loading.
+ */
+export async function loadScreen(destination: Destination): Promise<Component | null> {
+  const load = LOADERS[destination]
+  return load ? (await load()).default : null
 }

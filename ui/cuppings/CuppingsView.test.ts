@@ -1,6 +1,7 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
-import { defineComponent, h, nextTick, ref } from 'vue'
+import { defineComponent, h, KeepAlive, nextTick, ref, shallowRef } from 'vue'
+import type { Component } from 'vue'
 import type { CuppingPageQuery, CuppingRow, RoastListRow } from '../bridge'
 import { setLocale } from '../i18n/i18n'
 import { cuppingRow as cupping } from '../testing/cuppingRow'
@@ -263,6 +264,38 @@ describe('CuppingsView', () => {
     await vi.waitFor(() => {
       expect(shownNotes()).toEqual(['first', 'second'])
     })
+  })
+
+  it('kept between visits: asks nothing while hidden, then draws the kept page unfiltered and what changed meanwhile', async () => {
+    let rows = [cupping({ local_uuid: 'a', notes: 'first' })]
+    const Away = defineComponent({ name: 'AwayScreen', render: () => h('p') })
+    const current = shallowRef<Component>(CuppingsView)
+    const Host = defineComponent(
+      () => () => h(KeepAlive, { include: ['CuppingsView'] }, [h(current.value)]),
+    )
+    const { shell } = await mountWithPage(Host, { shell: listing(() => rows) })
+    const pagesAsked = () =>
+      (shell?.callsOf('cuppings_list') ?? []).filter((args) => args !== undefined).length
+    await typeSearch('first')
+    expect(lastPage(shell)?.search).toBe('first')
+
+    current.value = Away
+    await flushPromises()
+    const asked = pagesAsked()
+    // The store reads the changed table while the screen is hidden.
+    rows = [...rows, cupping({ local_uuid: 'b', notes: 'second' })]
+    await useCuppings().refreshLocal()
+    await flushPromises()
+    expect(pagesAsked()).toBe(asked)
+
+    current.value = CuppingsView
+    await nextTick()
+    expect(shownNotes()).toEqual(['first'])
+    expect(($('[data-test="cuppings-search"] input') as HTMLInputElement).value).toBe('')
+    await vi.waitFor(() => {
+      expect(shownNotes()).toEqual(['first', 'second'])
+    })
+    expect(lastPage(shell)?.search).toBeUndefined()
   })
 
   it('asks for its page again when the store reads a changed table, and never for the whole list', async () => {

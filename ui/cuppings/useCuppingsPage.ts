@@ -16,6 +16,7 @@ import { pagerOver } from '../shared/useTablePager'
 import { toDisplayRow } from './cuppingRows'
 import type { CuppingFilters, DateRange } from './cuppingRows'
 import { useCuppings } from './useCuppings'
+import { useShown } from '../shared/shownScreen'
 
 export const PAGE_SIZE = 50
 const DAY_MS = 86_400_000
@@ -131,13 +132,17 @@ export function useCuppingsPage(filters: Ref<CuppingFilters>, now: () => number 
     return Promise.all([load(), loadChoices()])
   }
 
-  // A new filter or page shows what is kept for it at once, then asks.
+  // A new filter or page shows what is kept for it at once, then asks; a hidden screen asks
+  // when it is shown again.
+  const onScreen = useShown()
   watch(key, (k) => {
     answer.value = kept.get(k) ?? answer.value
-    void load()
+    if (onScreen.value) void load()
   })
   // The store's list changes after a pull or a local cupping: the table changed.
-  watch(store.cuppings, () => void reload())
+  watch(store.cuppings, () => {
+    if (onScreen.value) void reload()
+  })
 
   const rows = computed(() => answer.value?.rows ?? [])
   const total = computed(() => answer.value?.total ?? 0)

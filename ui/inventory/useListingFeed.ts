@@ -1,12 +1,13 @@
 // A marketplace list while its component is shown: fetched when shown, again on each change notice
-// of the market and on reconnect (while connected); the registrations end with the component.
-import { onMounted, onUnmounted, ref, shallowRef } from 'vue'
+// of the market and on reconnect (while connected); the registrations end when it is hidden.
+import { ref, shallowRef } from 'vue'
 import type { Ref } from 'vue'
 import { useBridgeClient, useConnection } from '../cloud'
 import { followCloud } from '../cloud/followCloud'
 import type { BridgeErrorCode } from '../cloud'
 import { loadConnectionState } from '../cloud/connectionState'
 import { readEach, readListing } from '../cloud/tenantRecords'
+import { whileShown } from '../shared/shownScreen'
 import { listingsOf, MARKET_TABLE } from './market'
 
 export interface ListingFeed<T> {
@@ -60,14 +61,16 @@ export function useListingFeed<T>(
   }
 
   let stop: (() => void) | null = null
-  onMounted(() => {
-    void fetch()
-    stop = followCloud({ pull: fetch, tables: [MARKET_TABLE], reconnect: true, connected: false })
-  })
-  onUnmounted(() => {
-    stop?.()
-    stop = null
-  })
+  whileShown(
+    () => {
+      void fetch()
+      stop = followCloud({ pull: fetch, tables: [MARKET_TABLE], reconnect: true, connected: false })
+    },
+    () => {
+      stop?.()
+      stop = null
+    },
+  )
 
   return { listings, loading, skipped, error, fetch }
 }

@@ -12,6 +12,7 @@ import { lastResult } from '../shared/lastResult'
 import { keptPages } from '../shared/keptPages'
 import { sameTexts } from '../shared/sameRows'
 import { pageFilters } from '../shared/pageFilters'
+import { useShown } from '../shared/shownScreen'
 import { pagerOver } from '../shared/useTablePager'
 import { allChoices, keptFilter, scopeDays } from './scheduleRules'
 import type { ChoiceMember, ScheduleFilters } from './scheduleRules'
@@ -163,13 +164,17 @@ export function useSchedulePage(filters: Ref<ScheduleFilters>, today: Ref<string
     return Promise.all([load(), loadChoices()])
   }
 
-  // A new filter or page shows what is kept for it at once, then asks.
+  // A new filter or page shows what is kept for it at once, then asks; a hidden screen asks
+  // when it is shown again.
+  const onScreen = useShown()
   watch(key, (k) => {
     answer.value = shownFor(k) ?? answer.value
-    void load()
+    if (onScreen.value) void load()
   })
   // The local rows were read again or patched: the database may hold others now.
-  watch(store.localSchedule, () => void reload())
+  watch(store.localSchedule, () => {
+    if (onScreen.value) void reload()
+  })
 
   const cloud = computed(() => {
     const f = filters.value

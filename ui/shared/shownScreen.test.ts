@@ -1,0 +1,121 @@
+// Screens are small components of their own, made here side by side.
+/* eslint-disable vue/one-component-per-file */
+import { mount } from '@vue/test-utils'
+import { afterEach, describe, expect, it } from 'vitest'
+import { defineComponent, h, KeepAlive, nextTick, ref, shallowRef, watch } from 'vue'
+import type { Component } from 'vue'
+import { pausedWhileHidden, resetFilters, useShown, whileShown } from './shownScreen'
+
+const other = defineComponent({ name: 'OtherScreen', render: () => h('p', 'other') })
+
+// A screen with a count it draws and asks about while shown, a dialog that closes as the visit
+// ends, and a log of what ran when.
+const data = ref(0)
+const log: string[] = []
+const screen = defineComponent({
+  name: 'KeptScreen',
+  setup() {
+    const open = ref(true)
+    const shown = useShown()
+    watch(data, (n) => {
+      if (shown.value) log.push(`asked ${n}`)
+    })
+    whileShown(
+      () => log.push('shown'),
+      () => {
+        log.push('hidden')
+        open.value = false
+      },
+    )
+    pausedWhileHidden()
+    return () => {
+      log.push(`drawn ${data.value}`)
+      return h('div', { class: 'screen' }, [
+        h('span', `count ${data.value}`),
+        open.value ? h('b', { class: 'dialog' }, 'dialog') : null,
+      ])
+    }
+  },
+})
+
+const current = shallowRef<Component>(screen)
+const kept = defineComponent(
+  () => () => h(KeepAlive, { include: ['KeptScreen'] }, [h(current.value)]),
+)
+const plain = defineComponent(() => () => h(current.value))
+
+afterEach(() => {
+  current.value = screen
+  data.value = 0
+  log.length = 0
+})
+
+describe('a kept screen', () => {
+  it('draws and asks nothing while hidden, and draws what changed as it is shown again', async () => {
+    const wrapper = mount(kept)
+    const el = wrapper.find('.screen').element
+    expect(log).toEqual(['drawn 0', 'shown'])
+
+    log.length = 0
+    current.value = other
+    await nextTick()
+    await nextTick()
+    // The dialog closed as the visit ended: the hidden screen was drawn once more, then paused.
+    expect(el.querySelector('.dialog')).toBeNull()
+    expect(log).toEqual(['hidden', 'drawn 0'])
+
+    log.length = 0
+    data.value = 1
+    await nextTick()
+    data.value = 2
+    await nextTick()
+    expect(log).toEqual([])
+
+    current.value = screen
+    await nextTick()
+    // Once, with the last value, in the same flush that shows it.
+    expect(log).toEqual(['shown', 'drawn 2'])
+    expect(wrapper.find('.screen span').text()).toBe('count 2')
+    expect(wrapper.find('.screen').element).toBe(el)
+
+    log.length = 0
+    data.value = 3
+    await nextTick()
+    expect(log).toEqual(['asked 3', 'drawn 3'])
+    wrapper.unmount()
+  })
+
+  it('is shown and hidden once per visit without being kept too', async () => {
+    for (const host of [kept, plain]) {
+      log.length = 0
+      const wrapper = mount(host)
+      current.value = other
+      await nextTick()
+      current.value = screen
+      await nextTick()
+      wrapper.unmount()
+      expect(log.filter((line) => !line.startsWith('drawn'))).toEqual([
+        'shown',
+        'hidden',
+        'shown',
+        'hidden',
+      ])
+    }
+  })
+})
+
+describe('resetFilters', () => {
+  const START = { search: '', coffee: null as string | null }
+  it.each([
+    ['left as they started: the same record', { search: '', coffee: null }, false],
+    ['a search typed', { search: 'ken', coffee: null }, true],
+    ['a choice made', { search: '', coffee: 'Huila' }, true],
+  ])('%s', (_name, value, replaced) => {
+    const filters = ref(value)
+    const before = filters.value
+    resetFilters(filters, START)
+    expect(filters.value).toEqual(START)
+    expect(filters.value !== before).toBe(replaced)
+    expect(filters.value).not.toBe(START)
+  })
+})
