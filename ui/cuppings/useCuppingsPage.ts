@@ -16,7 +16,7 @@ import { pagerOver } from '../shared/useTablePager'
 import { toDisplayRow } from './cuppingRows'
 import type { CuppingFilters, DateRange } from './cuppingRows'
 import { useCuppings } from './useCuppings'
-import { useShown } from '../shared/shownScreen'
+import { askWhileShown } from '../shared/shownScreen'
 
 export const PAGE_SIZE = 50
 const DAY_MS = 86_400_000
@@ -134,14 +134,14 @@ export function useCuppingsPage(filters: Ref<CuppingFilters>, now: () => number 
 
   // A new filter or page shows what is kept for it at once, then asks; a hidden screen asks
   // when it is shown again.
-  const onScreen = useShown()
+  const whenShown = askWhileShown()
   watch(key, (k) => {
     answer.value = kept.get(k) ?? answer.value
-    if (onScreen.value) void load()
+    whenShown(load)
   })
   // The store's list changes after a pull or a local cupping: the table changed.
   watch(store.cuppings, () => {
-    if (onScreen.value) void reload()
+    whenShown(reload)
   })
 
   const rows = computed(() => answer.value?.rows ?? [])

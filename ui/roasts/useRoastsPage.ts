@@ -13,7 +13,7 @@ import { lastResult } from '../shared/lastResult'
 import { keptPages } from '../shared/keptPages'
 import { sameTexts } from '../shared/sameRows'
 import { pageFilters } from '../shared/pageFilters'
-import { useShown } from '../shared/shownScreen'
+import { askWhileShown } from '../shared/shownScreen'
 import { pagerOver } from '../shared/useTablePager'
 import { CHOICE_COLUMNS, entryText, filterRoastEntries } from './roastRows'
 import type { RoastFilters } from './roastRows'
@@ -269,13 +269,13 @@ export function useRoastsPage(filters: Ref<RoastFilters>) {
 
   // A new filter or page shows what is kept for it at once, then asks; while the schedule's
   // batches are being looked up the page waits for them. A hidden screen asks when it is shown.
-  const onScreen = useShown()
+  const whenShown = askWhileShown()
   watch(key, (k) => {
     answer.value = shownFor(k) ?? answer.value
-    if (onScreen.value && storedFor.value === finishedKey.value) void load()
+    if (storedFor.value === finishedKey.value) whenShown(load)
   })
   watch(finishedKey, () => {
-    if (onScreen.value) void checkStored().then(load)
+    whenShown(() => checkStored().then(load))
   })
 
   // An answer for other filters stays shown, merged as well as it goes, until the new one is in.

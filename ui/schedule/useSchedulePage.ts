@@ -12,7 +12,7 @@ import { lastResult } from '../shared/lastResult'
 import { keptPages } from '../shared/keptPages'
 import { sameTexts } from '../shared/sameRows'
 import { pageFilters } from '../shared/pageFilters'
-import { useShown } from '../shared/shownScreen'
+import { askWhileShown } from '../shared/shownScreen'
 import { pagerOver } from '../shared/useTablePager'
 import { allChoices, keptFilter, scopeDays } from './scheduleRules'
 import type { ChoiceMember, ScheduleFilters } from './scheduleRules'
@@ -166,14 +166,14 @@ export function useSchedulePage(filters: Ref<ScheduleFilters>, today: Ref<string
 
   // A new filter or page shows what is kept for it at once, then asks; a hidden screen asks
   // when it is shown again.
-  const onScreen = useShown()
+  const whenShown = askWhileShown()
   watch(key, (k) => {
     answer.value = shownFor(k) ?? answer.value
-    if (onScreen.value) void load()
+    whenShown(load)
   })
   // The local rows were read again or patched: the database may hold others now.
   watch(store.localSchedule, () => {
-    if (onScreen.value) void reload()
+    whenShown(reload)
   })
 
   const cloud = computed(() => {

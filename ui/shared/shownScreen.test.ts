@@ -4,7 +4,7 @@ import { mount } from '@vue/test-utils'
 import { afterEach, describe, expect, it } from 'vitest'
 import { defineComponent, h, KeepAlive, nextTick, ref, shallowRef, watch } from 'vue'
 import type { Component } from 'vue'
-import { pausedWhileHidden, resetFilters, useShown, whileShown } from './shownScreen'
+import { askWhileShown, keptScreen, resetFilters } from './shownScreen'
 
 const other = defineComponent({ name: 'OtherScreen', render: () => h('p', 'other') })
 
@@ -16,18 +16,17 @@ const screen = defineComponent({
   name: 'KeptScreen',
   setup() {
     const open = ref(true)
-    const shown = useShown()
+    const ask = askWhileShown()
     watch(data, (n) => {
-      if (shown.value) log.push(`asked ${n}`)
+      ask(() => log.push(`asked ${n}`))
     })
-    whileShown(
+    keptScreen(
       () => log.push('shown'),
       () => {
         log.push('hidden')
         open.value = false
       },
     )
-    pausedWhileHidden()
     return () => {
       log.push(`drawn ${data.value}`)
       return h('div', { class: 'screen' }, [

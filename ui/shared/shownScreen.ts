@@ -7,7 +7,6 @@ import {
   onBeforeUnmount,
   onDeactivated,
   onMounted,
-  ref,
 } from 'vue'
 import type { Ref } from 'vue'
 
@@ -34,22 +33,24 @@ export function whileShown(shown: () => void, hidden?: () => void): void {
 }
 
 /**
- * Whether the component is shown: false before it is mounted, while it is kept hidden and once it
- * is unmounted. Outside a component (a store's own use), always true. A watcher that asks for
- * data skips while hidden: the screen asks again when it is shown.
+ * Runs the asking given to it only while the component is shown: not before it is mounted, while
+ * it is kept hidden or once it is unmounted (the screen asks again as it is shown). Outside a
+ * component (a store's own use), always.
  */
-export function useShown(): Readonly<Ref<boolean>> {
-  const shown = ref(!getCurrentInstance())
-  if (getCurrentInstance())
-    whileShown(
-      () => {
-        shown.value = true
-      },
-      () => {
-        shown.value = false
-      },
-    )
-  return shown
+export function askWhileShown(): (ask: () => unknown) => void {
+  if (!getCurrentInstance()) return (ask) => void ask()
+  let shown = false
+  whileShown(
+    () => {
+      shown = true
+    },
+    () => {
+      shown = false
+    },
+  )
+  return (ask) => {
+    if (shown) void ask()
+  }
 }
 
 /**
@@ -58,7 +59,7 @@ export function useShown(): Readonly<Ref<boolean>> {
  * before that frame is painted. Its watchers run on: the stores started from its setup hold theirs
  * there too.
  */
-export function pausedWhileHidden(): void {
+function pausedWhileHidden(): void {
   const instance = getCurrentInstance()
   if (!instance) return
   let hidden = false
@@ -72,6 +73,15 @@ export function pausedWhileHidden(): void {
     hidden = false
     instance.effect.resume()
   })
+}
+
+/**
+ * A kept screen's visits: `shown` as each begins (and at mount), `left` as it ends; between them
+ * the screen is not drawn.
+ */
+export function keptScreen(shown: () => void, left: () => void): void {
+  whileShown(shown, left)
+  pausedWhileHidden()
 }
 
 /**
