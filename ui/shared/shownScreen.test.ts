@@ -4,7 +4,7 @@ import { mount } from '@vue/test-utils'
 import { afterEach, describe, expect, it } from 'vitest'
 import { defineComponent, h, KeepAlive, nextTick, ref, shallowRef, watch } from 'vue'
 import type { Component } from 'vue'
-import { askWhileShown, keptScreen, resetFilters } from './shownScreen'
+import { askOnVisits, askWhileShown, keptScreen, resetFilters } from './shownScreen'
 
 const other = defineComponent({ name: 'OtherScreen', render: () => h('p', 'other') })
 
@@ -100,6 +100,50 @@ describe('a kept screen', () => {
         'hidden',
       ])
     }
+  })
+})
+
+describe('askOnVisits', () => {
+  it('asks once while a first visit is built, then at once or after the kept page is painted', async () => {
+    const asks: string[] = []
+    let pageKept = false
+    const lister = defineComponent({
+      name: 'KeptScreen',
+      setup() {
+        keptScreen(
+          askOnVisits(
+            () => pageKept,
+            () => asks.push(pageKept ? 'kept' : 'none'),
+          ),
+          () => undefined,
+        )
+        asks.push('setup')
+        return () => h('div')
+      },
+    })
+    current.value = lister
+    const wrapper = mount(kept)
+    // Before its setup ends and never again as it is mounted.
+    expect(asks).toEqual(['none', 'setup'])
+
+    // Without a kept page at once; with one, once it is painted.
+    for (const [hasPage, expected] of [
+      [false, 'none'],
+      [true, 'kept'],
+    ] as const) {
+      asks.length = 0
+      pageKept = hasPage
+      current.value = other
+      await nextTick()
+      current.value = lister
+      await nextTick()
+      expect(asks).toEqual(hasPage ? [] : [expected])
+      if (hasPage) {
+        await new Promise((r) => setTimeout(r, 50))
+        expect(asks).toEqual([expected])
+      }
+    }
+    wrapper.unmount()
   })
 })
 

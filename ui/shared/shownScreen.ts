@@ -9,6 +9,7 @@ import {
   onMounted,
 } from 'vue'
 import type { Ref } from 'vue'
+import { afterPaint } from './afterPaint'
 
 /**
  * `shown` when the component is mounted and each time a kept screen is shown again; `hidden` when
@@ -82,6 +83,21 @@ function pausedWhileHidden(): void {
 export function keptScreen(shown: () => void, left: () => void): void {
   whileShown(shown, left)
   pausedWhileHidden()
+}
+
+/**
+ * A list screen's asking on each visit, as the `shown` of `keptScreen`: a kept page is drawn first
+ * and asked for again once painted. With none kept, the first visit asks as the screen is built,
+ * so the answer is in as soon as the screen is drawn; a later one asks at once.
+ */
+export function askOnVisits(kept: () => boolean, ask: () => void): () => void {
+  let building = !kept()
+  if (building) ask()
+  return () => {
+    if (building) building = false
+    else if (kept()) afterPaint(ask)
+    else ask()
+  }
 }
 
 /**
