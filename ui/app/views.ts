@@ -1,7 +1,7 @@
 // The header texts and the view of each destination. A destination whose screen is not part of
 // the application yet shows the frame with an empty body.
-import { defineAsyncComponent } from 'vue'
-import type { Component } from 'vue'
+import { defineAsyncComponent, watch } from 'vue'
+import type { Component, Ref } from 'vue'
 import type { Destination } from '../shared/useNavigation'
 
 interface DestinationTexts {
@@ -61,4 +61,35 @@ export const KEPT_SCREENS: ReadonlySet<Destination> = new Set([
 export async function loadScreen(destination: Destination): Promise<Component | null> {
   const load = LOADERS[destination]
   return load ? (await load()).default : null
+}
+
+const KEPT_LOAD_DELAY_MS = 1500
+
+/**
+ * The kept screens' code, loaded ahead one a frame once the application shows and its first screen
+ * has settled, so that a first visit builds its screen at once. The sign-in screen leads to none of
+ * them yet: nothing loads while it shows.
+ */
+export function loadKeptAhead(
+  inApp: Readonly<Ref<boolean>>,
+  load: (destination: Destination) => Promise<void>,
+  stopped: () => boolean,
+): void {
+  let started = false
+  watch(
+    inApp,
+    (shown) => {
+      if (!shown || started) return
+      started = true
+      const loadAll = async () => {
+        for (const destination of KEPT_SCREENS) {
+          await new Promise((painted) => requestAnimationFrame(painted))
+          if (stopped()) return
+          await load(destination)
+        }
+      }
+      setTimeout(() => void loadAll(), KEPT_LOAD_DELAY_MS)
+    },
+    { immediate: true },
+  )
 }

@@ -1,0 +1,71 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { nextTick, ref } from 'vue'
+import { KEPT_SCREENS, loadKeptAhead } from './views'
+import type { Destination } from '../shared/useNavigation'
+
+describe('kept screens loaded ahead', () => {
+  beforeEach(() => {
+    vi.useFakeTimers()
+    vi.stubGlobal('requestAnimationFrame', (frame: () => void) => setTimeout(frame, 16))
+  })
+  afterEach(() => {
+    vi.useRealTimers()
+    vi.unstubAllGlobals()
+  })
+
+  async function run(steps: (inApp: { value: boolean }) => Promise<void>, stopped = () => false) {
+    const loaded: Destination[] = []
+    const inApp = ref(false)
+    loadKeptAhead(
+      inApp,
+      (d) => {
+        loaded.push(d)
+        return Promise.resolve()
+      },
+      stopped,
+    )
+    await steps(inApp)
+    return loaded
+  }
+
+  it('loads nothing on the sign-in screen, then each kept screen once after the shell settles', async () => {
+    const loaded = await run(async (inApp) => {
+      await vi.advanceTimersByTimeAsync(10_000)
+      expect(inApp.value).toBe(false)
+      inApp.value = true
+      await nextTick()
+      await vi.advanceTimersByTimeAsync(1_000)
+      expect(inApp.value).toBe(true)
+    })
+    expect(loaded).toEqual([])
+    await vi.advanceTimersByTimeAsync(2_000)
+    expect(loaded).toEqual([...KEPT_SCREENS])
+  })
+
+  it('a return to sign-in and back loads nothing again; a closed page stops loading', async () => {
+    const again = await run(async (inApp) => {
+      inApp.value = true
+      await nextTick()
+      await vi.advanceTimersByTimeAsync(3_000)
+      inApp.value = false
+      await nextTick()
+      inApp.value = true
+      await nextTick()
+      await vi.advanceTimersByTimeAsync(3_000)
+    })
+    expect(again).toEqual([...KEPT_SCREENS])
+
+    let closed = false
+    const stopped = await run(
+      async (inApp) => {
+        inApp.value = true
+        await nextTick()
+        await vi.advanceTimersByTimeAsync(1_500 + 16)
+        closed = true
+        await vi.advanceTimersByTimeAsync(3_000)
+      },
+      () => closed,
+    )
+    expect(stopped.length).toBe(1)
+  })
+})
