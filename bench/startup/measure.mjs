@@ -21,7 +21,7 @@
 // (a button or the logo on every first screen, in either theme). An empty window with its menu
 // bar holds still and is not one colour, so without that check a loaded machine took it for the
 // page. The memory is RSS, PSS and private memory per process (the program and its
-// WebKit child processes) once the screen has settled. PSS counts each shared page once across
+// WebKit child processes) 5 s after the screen settled (MEMORY_HOLD_MS). PSS counts each shared page once across
 // the processes, so its sum is the honest total of this run, but it also moves with whatever
 // else maps the same libraries (other WebKit programs on the machine); the private memory, which
 // only these processes hold, does not.
@@ -71,6 +71,9 @@ const returning = process.argv.includes('--returning')
 const WIDTH = 1280
 const HEIGHT = 800
 const SETTLE_MS = 1500
+// Memory is read this long after the screen settled, so that what a program starts once its first
+// screen is up (code loaded ahead, timers) is counted as well.
+const MEMORY_HOLD_MS = Number(process.env.MEMORY_HOLD_MS ?? 5000)
 const GIVE_UP_MS = 30000
 // Thumbnail step: every STEP-th pixel in both directions is enough to tell a page from an empty
 // window, and keeps every frame in memory.
@@ -302,6 +305,8 @@ async function once(program, template, frameFile) {
     await writePng(frameFile, parseXwd(paintedXwd))
     const visible = frames.find((f) => differing(f.image, empty) > 0)
     const intervals = frames.slice(1).map((f, i) => f.t - frames[i].t)
+    await new Promise((held) => setTimeout(held, MEMORY_HOLD_MS))
+    if (exited !== null) throw new Error(`the program exited (${exited}) after its page settled`)
     return {
       windowMs: visible.t,
       paintedMs: painted.t,

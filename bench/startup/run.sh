@@ -7,7 +7,9 @@
 # is left out of the medians. See measure.mjs for the method.
 #
 #   bench/startup/run.sh [--drop-caches] [--returning] [--planted-empty]
-#                                             RUNS=5 by default. Both programs come from
+#                                             RUNS=5 by default; MEMORY_HOLD_MS=5000 is how
+#                                             long after the settled screen memory is read.
+#                                             Both programs come from
 #                                             scripts/build (BROVIKA_BUILD_DIR, default build/);
 #                                             BROVIKA_BINARY and BROVIKA_BARE_BINARY override
 #                                             (two builds of ours side by side: an A/B test).
