@@ -4,6 +4,7 @@ import type { RoastListRow } from '../bridge'
 import { removeFakeShell } from '../testing/fakeShell'
 import { mountWithPage, unmountAll } from '../testing/mountPage'
 import { chartXMax } from '../charts/eventMarkers'
+import { scoreText } from '../cuppings/cuppingRows'
 import { defaultProfileName, profileValues } from './profileFromRoast'
 import {
   analysisFigures,
@@ -311,6 +312,31 @@ describe('RoastDetailDialog', () => {
     await vi.waitFor(() => {
       expect(strip()).toBe('Target: Ref')
     })
+  })
+
+  // The table and the detail show one text: no cupping is a dash, a cupping scored 0 is 0.
+  it.each([
+    [null, '—'],
+    [0, '0.00'],
+    [86.25, '86.25'],
+  ])('score %s reads %s in the table and the detail', async (score, text) => {
+    await mountWithPage(RoastDetailDialog, {
+      shell: {
+        commands: {
+          roasts_list: () => [],
+          roasts_get: () => ({ payload: payload() }),
+          coffee_profiles_list: () => [],
+          cuppings_list: () => [],
+          schedules_list_unsynced: () => [],
+        },
+      },
+      props: { modelValue: true, roast: { ...rowOf(0), score } },
+    })
+    const cells = [...document.querySelectorAll('[data-test="roast-hero"]')].map((cell) =>
+      [...cell.children].map((part) => part.textContent.trim()),
+    )
+    expect(cells).toContainEqual(['Score', text])
+    expect(scoreText(score)).toBe(text)
   })
 
   it('a fifth compare is refused with a hint for 3.2 s; a lost target says so', async () => {

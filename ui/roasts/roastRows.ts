@@ -1,5 +1,5 @@
 // The roasts screen's table rows, also the roast the detail and save-as-profile dialogs take.
-import { formatKg, formatKgText, formatNumber, formatPercent } from '../i18n/formatting'
+import { formatKg, formatKgText, formatPercent } from '../i18n/formatting'
 import { durationText } from '../shared/duration'
 import { weightKg } from '../shared/weight'
 import type { RoastEntry, RoastListItem } from './useRoasts'
@@ -19,7 +19,8 @@ export interface RoastTableRow {
   weightOut: string
   loss: string
   duration: string
-  score: number
+  /** The latest cupping's total; null without one. */
+  score: number | null
   localUuid: string | null
   /** The numbers behind "In" and "Loss": the texts are in the page's language, these are not. */
   greenKg: number | null
@@ -63,7 +64,7 @@ export function toRoastTableRow(item: RoastListItem, locale: string): RoastTable
     weightOut: item.outKg != null ? formatKg(item.outKg, 1) : DASH,
     loss: item.lossPct != null ? formatPercent(item.lossPct, 1) : DASH,
     duration: durationText(item.durationSeconds),
-    score: item.score ?? 0,
+    score: item.score,
     localUuid: item.localUuid,
     greenKg: weightKg(item.weight),
     lossPct: item.lossPct,
@@ -124,9 +125,4 @@ export function filterRoastEntries(
           .toLowerCase()
           .includes(search)),
   )
-}
-
-/** Two decimals above 0, else a dash. */
-export function scoreText(score: number): string {
-  return score > 0 ? formatNumber(score, 2) : DASH
 }

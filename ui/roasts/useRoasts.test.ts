@@ -10,14 +10,9 @@ import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { mountWithPage, unmountAll } from '../testing/mountPage'
 import { pagedRoasts } from '../testing/roastPages'
 import { resetStores } from '../testing/storeResets'
+import { scoreText } from '../cuppings/cuppingRows'
 import { profileValues } from './profileFromRoast'
-import {
-  CHOICE_COLUMNS,
-  displayDate,
-  filterRoastEntries,
-  scoreText,
-  toRoastTableRow,
-} from './roastRows'
+import { CHOICE_COLUMNS, displayDate, filterRoastEntries, toRoastTableRow } from './roastRows'
 import type { RoastFilters } from './roastRows'
 import RoastsView from './RoastsView.vue'
 import {
