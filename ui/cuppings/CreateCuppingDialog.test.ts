@@ -5,6 +5,7 @@ import { useRoasts } from '../roasts/useRoasts'
 import RoastsView from '../roasts/RoastsView.vue'
 // Loaded here, so that the screen's first opening of it has nothing to wait for.
 import '../roasts/RoastDetailDialog.vue'
+import { setLocale } from '../i18n/i18n'
 import { nativeError } from '../testing/fakeShell'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import { pagedRoasts } from '../testing/roastPages'
@@ -252,6 +253,30 @@ describe('CreateCuppingDialog: where it starts', () => {
     expect(total()).toBe('82.50')
     const input = await save(shell)
     expect(input).toMatchObject({ ...stored, overall: 7.5, schedule_local_uuid: null })
+  })
+})
+
+describe('CreateCuppingDialog: the attribute names', () => {
+  afterAll(() => setLocale('en-GB'))
+
+  // The names follow the page's language; the saved members keep the sheet's own keys.
+  it.each([
+    ['en-GB', ['Fragrance / Aroma', 'Flavour', 'Aftertaste'], 'Overall'],
+    ['de-DE', ['Duft / Aroma', 'Geschmack', 'Nachgeschmack'], 'Gesamteindruck'],
+    ['ja-JP', ['フレグランス / アロマ', 'フレーバー', 'アフターテイスト'], '総合評価'],
+  ] as const)('%s', async (locale, first, last) => {
+    const { shell } = await openForm()
+    await setLocale(locale)
+    await flushPromises()
+    const rows = [...document.querySelectorAll('[data-test^="cupping-score-"]')].filter(
+      (row) => row.getAttribute('data-test') !== 'cupping-score-value',
+    )
+    const names = rows.map((row) => row.querySelector('span')?.textContent.trim())
+    expect(names.slice(0, 3)).toEqual(first)
+    expect(names.at(-1)).toBe(last)
+    expect(rows[0].querySelector('[role="slider"]')?.getAttribute('aria-label')).toBe(first[0])
+    const input = await save(shell)
+    expect(Object.keys(input)).toEqual(expect.arrayContaining(['fragrance_aroma', 'clean_cup']))
   })
 })
 

@@ -1,6 +1,7 @@
 // The cupping form's values: where they start, the roasts it offers and the defect counts it takes.
 import { isoDay } from '../shared/calendarDay'
 import type { RoastListItem } from '../roasts/useRoasts'
+import { ATTRIBUTE_LABEL_KEYS } from './cuppingRows'
 import { CUPPING_ATTRIBUTES } from './useCuppings'
 import type { CuppingAttribute } from './useCuppings'
 
@@ -18,18 +19,10 @@ export interface CuppingForm extends Record<CuppingAttribute, number | null> {
   notes: string
 }
 
-/** The slider labels, fixed texts of the form. */
-export const ATTRIBUTE_LABELS: Record<CuppingAttribute, string> = {
-  fragrance_aroma: 'Fragrance / Aroma',
-  flavor: 'Flavour',
-  aftertaste: 'Aftertaste',
-  acidity: 'Acidity',
-  body: 'Body',
-  balance: 'Balance',
-  uniformity: 'Uniformity',
-  clean_cup: 'Clean cup',
-  sweetness: 'Sweetness',
-  overall: 'Overall',
+/** The slider labels' keys under "cuppings.attrs": the form names the first in full, as the sheet does. */
+export const FORM_LABEL_KEYS: Record<CuppingAttribute, string> = {
+  ...ATTRIBUTE_LABEL_KEYS,
+  fragrance_aroma: 'fragranceAroma',
 }
 
 export const BREW_METHODS = [

@@ -94,7 +94,8 @@ export function defectPenalty(row: Pick<CuppingRow, 'defect_taints' | 'defect_fa
   return 2 * (row.defect_taints ?? 0) + 4 * (row.defect_faults ?? 0)
 }
 
-const LABEL_KEYS: Record<CuppingAttribute, string> = {
+/** Each attribute's label key under "cuppings.attrs"; the stored member names stay as they are. */
+export const ATTRIBUTE_LABEL_KEYS: Record<CuppingAttribute, string> = {
   fragrance_aroma: 'aroma',
   flavor: 'flavor',
   aftertaste: 'aftertaste',
@@ -108,7 +109,9 @@ const LABEL_KEYS: Record<CuppingAttribute, string> = {
 }
 
 /** Each attribute with the key of its label under "cuppings.attrs". */
-export const ATTRIBUTES = CUPPING_ATTRIBUTES.map((member) => [member, LABEL_KEYS[member]] as const)
+export const ATTRIBUTES = CUPPING_ATTRIBUTES.map(
+  (member) => [member, ATTRIBUTE_LABEL_KEYS[member]] as const,
+)
 
 /** The ten scores as drawn and printed: a missing or non-finite one is 0. */
 export function attributeValues(row: Pick<CuppingRow, CuppingAttribute>): number[] {

@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Aroma',
+      fragranceAroma: 'Duft / Aroma',
       flavor: 'Geschmack',
       aftertaste: 'Nachgeschmack',
       acidity: 'Säure',

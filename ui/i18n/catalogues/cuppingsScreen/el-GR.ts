@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Άρωμα',
+      fragranceAroma: 'Ευωδία / Άρωμα',
       flavor: 'Γεύση',
       aftertaste: 'Επίγευση',
       acidity: 'Οξύτητα',

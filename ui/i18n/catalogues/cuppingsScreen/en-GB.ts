@@ -29,6 +29,7 @@ export default {
     },
     attrs: {
       aroma: 'Aroma',
+      fragranceAroma: 'Fragrance / Aroma',
       flavor: 'Flavour',
       aftertaste: 'Aftertaste',
       acidity: 'Acidity',

@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Aroma',
+      fragranceAroma: 'Fragrance / Aroma',
       flavor: 'Flavor',
       aftertaste: 'Aftertaste',
       acidity: 'Acidity',

@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Aroma',
+      fragranceAroma: 'Fragancia / Aroma',
       flavor: 'Sabor',
       aftertaste: 'Regusto',
       acidity: 'Acidez',

@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Aroom',
+      fragranceAroma: 'Lõhn / Aroom',
       flavor: 'Maitse',
       aftertaste: 'Järelmaitse',
       acidity: 'Happesus',

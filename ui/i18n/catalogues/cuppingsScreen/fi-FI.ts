@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Aromi',
+      fragranceAroma: 'Tuoksu / Aromi',
       flavor: 'Maku',
       aftertaste: 'Jälkimaku',
       acidity: 'Happamuus',

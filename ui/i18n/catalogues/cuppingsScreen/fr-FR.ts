@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Arôme',
+      fragranceAroma: 'Fragrance / Arôme',
       flavor: 'Saveur',
       aftertaste: 'Arrière-goût',
       acidity: 'Acidité',

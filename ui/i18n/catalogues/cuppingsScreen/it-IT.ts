@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Aroma',
+      fragranceAroma: 'Fragranza / Aroma',
       flavor: 'Sapore',
       aftertaste: 'Retrogusto',
       acidity: 'Acidità',

@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'アロマ',
+      fragranceAroma: 'フレグランス / アロマ',
       flavor: 'フレーバー',
       aftertaste: 'アフターテイスト',
       acidity: '酸味',

@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Aromatas',
+      fragranceAroma: 'Kvapas / Aromatas',
       flavor: 'Skonis',
       aftertaste: 'Poskonis',
       acidity: 'Rūgštumas',

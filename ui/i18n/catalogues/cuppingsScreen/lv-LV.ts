@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Aromāts',
+      fragranceAroma: 'Smarža / Aromāts',
       flavor: 'Garša',
       aftertaste: 'Pēcgarša',
       acidity: 'Skābums',

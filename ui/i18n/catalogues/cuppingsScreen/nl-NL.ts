@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Aroma',
+      fragranceAroma: 'Geur / Aroma',
       flavor: 'Smaak',
       aftertaste: 'Nasmaak',
       acidity: 'Aciditeit',

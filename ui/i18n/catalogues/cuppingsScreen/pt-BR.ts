@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Aroma',
+      fragranceAroma: 'Fragrância / Aroma',
       flavor: 'Sabor',
       aftertaste: 'Finalização',
       acidity: 'Acidez',

@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Aróma',
+      fragranceAroma: 'Vôňa / Aróma',
       flavor: 'Chuť',
       aftertaste: 'Dochuť',
       acidity: 'Acidita',

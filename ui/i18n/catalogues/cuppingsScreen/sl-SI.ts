@@ -31,6 +31,7 @@ export default {
     },
     attrs: {
       aroma: 'Aroma',
+      fragranceAroma: 'Vonj / Aroma',
       flavor: 'Okus',
       aftertaste: 'Pookus',
       acidity: 'Kislost',
