@@ -31,9 +31,24 @@ describe('marker label rows', () => {
     expect(labelPlaces(labels, 780, 390).map((p) => p.align)).toEqual(['left', 'center', 'right'])
   })
 
-  it('with every row taken, reuses the one that ends first', () => {
-    const labels = [200, 201, 202, 203, 204].map((t) => ({ at: t, text: 'FC · 1:40' }))
-    expect(labelRows(labels, 780, 390)).toEqual([0, 1, 2, 3, 0])
+  it('with every row taken, a name loses its time, then is left out: none prints over another', () => {
+    const labels = [200, 201, 202, 203, 204, 300].map((t) => ({ at: t, text: 'FC · 1:40' }))
+    const places = labelPlaces(labels, 780, 390)
+    expect(places.map((p) => [p.row, p.text])).toEqual([
+      [0, 'FC · 1:40'],
+      [1, 'FC · 1:40'],
+      [2, 'FC · 1:40'],
+      [3, 'FC · 1:40'],
+      [0, null],
+      // 48 px on: the whole would touch the first, its name alone clears it
+      [0, 'FC'],
+    ])
+  })
+
+  // Kana are near twice a Latin letter's width: 88 px apart, these would touch.
+  it('a wide script takes its room: two kana names 125 s apart stagger', () => {
+    const labels = [250, 375].map((t) => ({ at: t, text: 'ドライ · 4:10' }))
+    expect(labelRows(labels, 780, 549)).toEqual([0, 1])
   })
 })
 

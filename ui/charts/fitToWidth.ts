@@ -1,12 +1,16 @@
 // What the chart prints depends on its width, which only the drawn chart knows: on a narrow one
 // the minute labels would run together ("1:002:003:00") and event names a few tens of seconds
 // apart would print over each other. So the time axis labels every second or fifth minute, and a
-// name that would touch the one before it drops to a row below.
+// name that would touch the one before it drops to a row below, or loses its time, or its name.
 import { formatClock } from './roastChartOption'
 import type { ChartSeries, RoastChartOption } from './roastChartOption'
 
-/** Pixels a character of a label takes at most (12 px text) and the room kept between labels. */
+/** Pixels a character of a label takes at most (12 px text, its box's share included). */
 const CHAR_PX = 7.5
+const WIDE_CHAR_PX = 13
+/** The box a name is printed on: its padding either side. */
+const BOX_PX = 6
+/** Room kept between labels. */
 const GAP_PX = 6
 const ROW_PX = 17
 const MAX_ROWS = 4
@@ -17,6 +21,30 @@ const AXIS_NAME_PX = { left: 16, right: 26 }
 /** Room a minute label ("10:00" at 12 px) needs, its gap included. */
 const MINUTE_LABEL_PX = 44
 const MINUTE_STEPS = [1, 2, 5, 10]
+
+const WIDE =
+  /[\u1100-\u115f\u2e80-\ua4cf\uac00-\ud7a3\uf900-\ufaff\ufe30-\ufe4f\uff00-\uff60\uffe0-\uffe6]/u
+let measure: CanvasRenderingContext2D | null | undefined
+
+/** A label's width in pixels as the page prints it (12 px text), estimated where nothing can. */
+export function labelWidth(text: string): number {
+  if (measure === undefined) {
+    measure =
+      typeof document === 'undefined' ? null : document.createElement('canvas').getContext('2d')
+    if (measure) measure.font = '12px sans-serif'
+  }
+  const measured = measure?.measureText(text).width
+  if (measured) return measured + BOX_PX
+  let width = 0
+  for (const char of text) width += WIDE.test(char) ? WIDE_CHAR_PX : CHAR_PX
+  return width
+}
+
+/** "FC · 4:45" without its time: the shorter name tried where the whole does not fit. */
+function withoutTime(text: string): string {
+  const cut = text.indexOf(' · ')
+  return cut > 0 ? text.slice(0, cut) : text
+}
 
 interface MarkLineDatum {
   xAxis: number
@@ -29,12 +57,14 @@ export interface LabelPlace {
   row: number
   /** How the name stands to its line: centred, or beside it where it would leave the plot. */
   align: 'center' | 'left' | 'right'
+  /** What is printed: the whole text, the name without its time, or nothing (null). */
+  text: string | null
 }
 
 /**
  * Where each label goes, for labels at `at` (seconds) on an axis of `xMax` seconds drawn `plotPx`
  * wide. Each takes the highest row where it clears the labels already placed; with every row
- * taken, the one whose last label ends first.
+ * taken, it tries its name without the time, and is left out if that too would touch another.
  */
 export function labelPlaces(
   labels: readonly { at: number; text: string }[],
@@ -46,19 +76,25 @@ export function labelPlaces(
   const places = new Array<LabelPlace>(labels.length)
   const order = labels.map((_, i) => i).sort((a, b) => labels[a].at - labels[b].at)
   for (const i of order) {
-    const width = labels[i].text.length * CHAR_PX
     const x = labels[i].at * pxPerSecond
-    // Centred on its line unless that runs it over the axis labels beside the plot.
-    const align = x - width / 2 < 0 ? 'left' : x + width / 2 > plotPx ? 'right' : 'center'
-    const left = align === 'left' ? x : align === 'right' ? x - width : x - width / 2
-    const right = left + width
-    const clears = (end: number, row: number) =>
-      end + GAP_PX <= left && (row > 0 || right + GAP_PX <= plotPx - AXIS_NAME_PX.right)
-    let row = rowEnds.findIndex(clears)
-    if (row === -1 && rowEnds.length < MAX_ROWS) row = rowEnds.length
-    if (row === -1) row = rowEnds.indexOf(Math.min(...rowEnds))
-    rowEnds[row] = right
-    places[i] = { row, align }
+    const whole = labels[i].text
+    const short = withoutTime(whole)
+    places[i] = { row: 0, align: 'center', text: null }
+    for (const text of short === whole ? [whole] : [whole, short]) {
+      const width = labelWidth(text)
+      // Centred on its line unless that runs it over the axis labels beside the plot.
+      const align = x - width / 2 < 0 ? 'left' : x + width / 2 > plotPx ? 'right' : 'center'
+      const left = align === 'left' ? x : align === 'right' ? x - width : x - width / 2
+      const right = left + width
+      const clears = (end: number, row: number) =>
+        end + GAP_PX <= left && (row > 0 || right + GAP_PX <= plotPx - AXIS_NAME_PX.right)
+      let row = rowEnds.findIndex(clears)
+      if (row === -1 && rowEnds.length < MAX_ROWS) row = rowEnds.length
+      if (row === -1) continue
+      rowEnds[row] = right
+      places[i] = { row, align, text }
+      break
+    }
   }
   return places
 }
@@ -116,9 +152,11 @@ function staggerMarkerLabels(option: RoastChartOption, plotPx: number): RoastCha
   )
   const data = markLine.data.slice()
   recorded.forEach(({ datum, i }, k) => {
-    const { row, align } = places[k]
-    if (row === 0 && align === 'center') return
+    const { row, align, text } = places[k]
+    if (row === 0 && align === 'center' && text === datum.label.formatter) return
     const label = { ...datum.label }
+    if (text === null) label.show = false
+    else label.formatter = text
     // Distance along the line from its top end: negative goes down into the plot.
     if (row > 0) label.distance = [0, 5 - ROW_PX * row]
     if (align !== 'center') label.align = align

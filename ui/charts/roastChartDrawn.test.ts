@@ -4,6 +4,7 @@ import { afterEach, describe, expect, it } from 'vitest'
 import * as echarts from 'echarts'
 import type { ParsedCurve } from './curvePayload'
 import { planChartUpdate } from './chartUpdate'
+import { fitToWidth } from './fitToWidth'
 import { buildRoastChartOption } from './roastChartOption'
 import type {
   ChartLaneFlags,
@@ -99,6 +100,31 @@ function drawnTexts(chart: echarts.ECharts): string[] {
   )
 }
 
+interface TextBox extends Rect {
+  text: string
+}
+
+/** Every text ECharts drew with the box it takes on the chart, hidden ones left out. */
+function drawnBoxes(chart: echarts.ECharts): TextBox[] {
+  const boxes: TextBox[] = []
+  const list = (
+    chart.getZr() as unknown as {
+      storage: { getDisplayList(update: boolean): echarts.graphic.Text[] }
+    }
+  ).storage.getDisplayList(true)
+  for (const el of list) {
+    const text = (el.style as { text?: unknown } | undefined)?.text
+    if (typeof text !== 'string' || text === '' || el.invisible || el.ignore) continue
+    const rect = el.getBoundingRect().clone()
+    rect.applyTransform(el.transform)
+    boxes.push({ text, x: rect.x, y: rect.y, width: rect.width, height: rect.height })
+  }
+  return boxes
+}
+
+const meets = (a: Rect, b: Rect) =>
+  a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+
 type Formatter = (params: unknown) => string
 
 function tooltipLines(formatter: Formatter, params: unknown): string[] {
@@ -188,5 +214,80 @@ describe('the drawn roast chart', () => {
     expect(tooltipLines(held(), [{ axisValue: 400 }])).toEqual(
       expect.arrayContaining(['BT 130°', 'Target BT 167°']),
     )
+  })
+
+  // The cockpit's chart at 1024 x 700 (549 x 424) and the roast detail's at 700 px high.
+  it.each([
+    {
+      name: 'cockpit, German',
+      w: 549,
+      h: 424,
+      lanes: { gas: 'Gas', fan: 'Lüfter', drum: 'Trommel' },
+    },
+    {
+      name: 'roast detail, Lithuanian',
+      w: 976,
+      h: 412,
+      lanes: { gas: 'Dujos', fan: 'Ventiliatorius', drum: 'Būgnas' },
+    },
+  ])('every name whole, inside the chart and clear of the scales: $name', ({ w, h, lanes }) => {
+    const c = curve(0, 330, 2)
+    const marks = [
+      { at: 0, label: 'EINFÜLLEN' },
+      { at: 250, label: 'TROCKEN · 4:10' },
+      { at: 285, label: '1. CRACK · 4:45' },
+      { at: 300, label: 'AUSWURF · 5:00' },
+    ]
+    const option = buildRoastChartOption(
+      c,
+      780,
+      marks,
+      {},
+      false,
+      'celsius',
+      { gas: true, fan: true, drum: true },
+      CHART_COLOR_DEFAULTS,
+      {
+        deltaSpanSeconds: 15,
+        smoothWindow: 7,
+        live: true,
+        optimalPostRoast: false,
+        smoothCurves: false,
+      },
+      lanes,
+    )
+    const chart = echarts.init(null, null, { renderer: 'svg', ssr: true, width: w, height: h })
+    charts.push(chart)
+    chart.setOption(fitToWidth(option, w) as echarts.EChartsCoreOption)
+    const boxes = drawnBoxes(chart)
+    for (const box of boxes) {
+      expect(box.x, box.text).toBeGreaterThanOrEqual(0)
+      expect(box.y, box.text).toBeGreaterThanOrEqual(0)
+      expect(box.x + box.width, box.text).toBeLessThanOrEqual(w)
+      expect(box.y + box.height, box.text).toBeLessThanOrEqual(h)
+    }
+    const named = (names: readonly string[]) => boxes.filter((b) => names.includes(b.text))
+    const events = boxes.filter((b) =>
+      marks.some((m) => b.text === m.label.split(' · ')[0] || b.text === m.label),
+    )
+    expect(events.length).toBeGreaterThanOrEqual(3)
+    for (const [i, a] of events.entries())
+      for (const b of events.slice(i + 1)) expect(meets(a, b), `${a.text} / ${b.text}`).toBe(false)
+    const laneNames = named(Object.values(lanes))
+    expect(laneNames.map((b) => b.text)).toEqual(Object.values(lanes))
+    const rects = gridRects(chart, 4)
+    for (const [i, name] of laneNames.entries()) {
+      const lane = rects[i + 1]
+      // within its own lane, right of its scale
+      expect(name.y, name.text).toBeGreaterThanOrEqual(lane.y)
+      expect(name.y + name.height, name.text).toBeLessThanOrEqual(lane.y + lane.height)
+      expect(name.x, name.text).toBeGreaterThan(lane.x)
+      for (const other of boxes)
+        if (other !== name) expect(meets(name, other), `${name.text} / ${other.text}`).toBe(false)
+    }
+    for (const axisName of named(['°C', '°C/m']))
+      for (const other of boxes)
+        if (other !== axisName)
+          expect(meets(axisName, other), `${axisName.text} / ${other.text}`).toBe(false)
   })
 })

@@ -280,7 +280,7 @@ describe('roast chart option', () => {
       'one lane',
       { gas: false, fan: false, drum: true },
       [
-        { top: '5%', height: '79%' },
+        { top: 32, bottom: '16%' },
         { top: '86%', height: '11%' },
       ],
     ],
@@ -288,7 +288,7 @@ describe('roast chart option', () => {
       'three lanes',
       allLanes,
       [
-        { top: '5%', height: '53%' },
+        { top: 32, bottom: '42%' },
         { top: '60%', height: '11%' },
         { top: '73%', height: '11%' },
         { top: '86%', height: '11%' },

@@ -108,6 +108,8 @@ const CURVE_WINDOW = 5
 // whose name or time labels stand out a few pixels away from the main plot. Only labels cut off
 // at the chart's edge may shrink a grid; the names sit in the margins kept for them.
 const GRID_SIDES = { left: 56, right: 70, outerBoundsContain: 'axisLabel' }
+/** Pixels above the main plot with lanes shown: an axis name whole above the plot's top. */
+const TOP_PX = 32
 const TOOLTIP_NAMES = new Set(['BT', 'ET', 'RoR', 'Target BT', 'Target ET', 'Target RoR'])
 const RATE_NAMES = new Set(['RoR', 'Target RoR'])
 
@@ -308,7 +310,9 @@ export function buildRoastChartOption(
     grid.push({ ...GRID_SIDES, top: 36, bottom: 28 })
   } else {
     const mainHeight = 100 - 5 - 3 - 13 * shownLanes.length
-    grid.push({ ...GRID_SIDES, top: '5%', height: `${mainHeight}%` })
+    // The axis names and the first row of event names stand above the plot: a share of a low
+    // chart's height would cut them at its top edge.
+    grid.push({ ...GRID_SIDES, top: TOP_PX, bottom: `${100 - 5 - mainHeight}%` })
     shownLanes.forEach((_, i) => {
       grid.push({
         ...GRID_SIDES,
@@ -383,10 +387,20 @@ export function buildRoastChartOption(
       gridIndex: i + 1,
       min: 0,
       max: LANE_AXES[key].max,
+      // Inside the lane's top left, level: a lane is too low for a turned name in every language.
       name: laneNames?.[key] ?? LANE_AXES[key].name,
-      nameLocation: 'middle',
-      nameGap: 36,
-      nameTextStyle: { color: readable(palette[key]), fontWeight: 600 },
+      nameLocation: 'end',
+      nameRotate: 0,
+      nameGap: -2,
+      nameTextStyle: {
+        color: readable(palette[key]),
+        fontWeight: 600,
+        align: 'left',
+        verticalAlign: 'top',
+        backgroundColor: theme.labelBackground,
+        padding: [1, 4],
+        borderRadius: 3,
+      },
       axisLine,
       // a lane is a few tens of pixels high on a small window: labels that would touch go
       axisLabel: { ...axisLabel, showMinLabel: false, hideOverlap: true },
