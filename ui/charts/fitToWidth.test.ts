@@ -105,12 +105,12 @@ describe('fitting the option to the width', () => {
 
   it('on a narrow chart: names that would touch move down into the plot, every second minute', () => {
     const fitted = fitToWidth(option, 444 + 126)
-    expect(labels(fitted).map((l) => [l.distance, l.align])).toEqual([
-      [[0, 5 - 17], 'left'],
-      [undefined, undefined],
-      [[0, 5 - 17], undefined],
-      // a reference's names run along their lines: left as they are
-      [undefined, undefined],
+    expect(labels(fitted).map((l) => [l.distance, l.align, l.show])).toEqual([
+      [[0, 5 - 17], 'left', undefined],
+      [undefined, undefined, undefined],
+      [[0, 5 - 17], undefined, undefined],
+      // a reference's name runs along its line, and gives way to the recorded FC it would cross
+      [undefined, undefined, false],
     ])
     expect(minuteLabels(fitted)).toEqual(['', '2:00', '', '4:00', ''])
     expect(fitted.xAxis[1].axisLabel).toMatchObject({ show: true })
@@ -128,6 +128,8 @@ describe('fitting the option to the width', () => {
       undefined,
       undefined,
     ])
+    // FC above the plot: the reference's name crosses nothing
+    expect(labels(fitted)[3].show).toBeUndefined()
     expect(fitted.xAxis).toBe(option.xAxis)
   })
 })

@@ -12,6 +12,8 @@ const WIDE_CHAR_PX = 13
 const BOX_PX = 6
 /** Room kept between labels. */
 const GAP_PX = 6
+/** A reference's name runs down the plot's top along the left of its line, this wide. */
+const ALONG_LINE_PX = 20
 const ROW_PX = 17
 const MAX_ROWS = 4
 /** The plot's sides, as the builder lays out every grid. */
@@ -59,6 +61,9 @@ export interface LabelPlace {
   align: 'center' | 'left' | 'right'
   /** What is printed: the whole text, the name without its time, or nothing (null). */
   text: string | null
+  /** Its ends in pixels from the plot's left. */
+  left: number
+  right: number
 }
 
 /**
@@ -79,7 +84,7 @@ export function labelPlaces(
     const x = labels[i].at * pxPerSecond
     const whole = labels[i].text
     const short = withoutTime(whole)
-    places[i] = { row: 0, align: 'center', text: null }
+    places[i] = { row: 0, align: 'center', text: null, left: x, right: x }
     for (const text of short === whole ? [whole] : [whole, short]) {
       const width = labelWidth(text)
       // Centred on its line unless that runs it over the axis labels beside the plot.
@@ -92,7 +97,7 @@ export function labelPlaces(
       if (row === -1 && rowEnds.length < MAX_ROWS) row = rowEnds.length
       if (row === -1) continue
       rowEnds[row] = right
-      places[i] = { row, align, text }
+      places[i] = { row, align, text, left, right }
       break
     }
   }
@@ -133,7 +138,8 @@ export function fitToWidth(option: RoastChartOption, width: number): RoastChartO
 
 /**
  * The recorded markers' names staggered over a plot `plotPx` wide: names on the first row stay
- * above the plot, later rows go inside its top.
+ * above the plot, later rows go inside its top, where a reference's name they would cross gives
+ * way to them.
  */
 function staggerMarkerLabels(option: RoastChartOption, plotPx: number): RoastChartOption {
   const index = option.series.findIndex((s) => s.id === 's-markers')
@@ -151,6 +157,16 @@ function staggerMarkerLabels(option: RoastChartOption, plotPx: number): RoastCha
     plotPx,
   )
   const data = markLine.data.slice()
+  const pxPerSecond = xMax > 0 ? plotPx / xMax : 0
+  const inside = places.filter((p) => p.row > 0 && p.text !== null)
+  markLine.data.forEach((datum, i) => {
+    if (datum.label.position === 'end') return
+    const line = datum.xAxis * pxPerSecond
+    const crossed = inside.some(
+      (p) => p.left < line + GAP_PX && p.right + GAP_PX > line - ALONG_LINE_PX,
+    )
+    if (crossed) data[i] = { ...datum, label: { ...datum.label, show: false } }
+  })
   recorded.forEach(({ datum, i }, k) => {
     const { row, align, text } = places[k]
     if (row === 0 && align === 'center' && text === datum.label.formatter) return

@@ -237,6 +237,8 @@ describe('the drawn roast chart', () => {
       { at: 250, label: 'TROCKEN · 4:10' },
       { at: 285, label: '1. CRACK · 4:45' },
       { at: 300, label: 'AUSWURF · 5:00' },
+      // the reference's, its name along its line
+      { at: 280, label: '1. CRACK 4:40', predicted: true },
     ]
     const option = buildRoastChartOption(
       c,
