@@ -1,8 +1,13 @@
 #include "db/page_sql.hpp"
 
+#include <algorithm>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
+
+#include "db/sqlite.hpp"
 
 namespace brovika::db {
 
@@ -55,6 +60,31 @@ Result<void> column_choices(sqlite3* conn, std::string_view sql,
         if (!texts) return fail(texts.error());
         *c.into = std::move(*texts);
     }
+    return {};
+}
+
+Result<void> row_choices(sqlite3* conn, std::string_view sql, std::span<const ChoiceColumn> columns,
+                         std::span<const std::string_view> left_out) {
+    auto stmt = Statement::prepare(conn, sql);
+    if (!stmt) return fail(stmt.error());
+    std::vector<std::set<std::string, std::less<>>> seen(columns.size());
+    for (;;) {
+        const int rc = stmt->step();
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) return fail(sqlite_error(conn));
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const int at = static_cast<int>(i);
+            const auto* text = sqlite3_column_text(stmt->get(), at);
+            if (!text) continue;
+            const std::string_view value(
+                reinterpret_cast<const char*>(text),
+                static_cast<std::size_t>(sqlite3_column_bytes(stmt->get(), at)));
+            if (std::ranges::find(left_out, value) != left_out.end()) continue;
+            if (!seen[i].contains(value)) seen[i].emplace(value);
+        }
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i].into->assign(seen[i].begin(), seen[i].end());
     return {};
 }
 

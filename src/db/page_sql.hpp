@@ -74,4 +74,9 @@ struct ChoiceColumn {
 Result<void> column_choices(sqlite3* conn, std::string_view sql,
                             std::span<const ChoiceColumn> columns);
 
+// The same in one pass: `sql` selects the columns in their order, and each column's list gets its
+// distinct texts other than `left_out`, in byte order (as SQLite's own ORDER BY).
+Result<void> row_choices(sqlite3* conn, std::string_view sql, std::span<const ChoiceColumn> columns,
+                         std::span<const std::string_view> left_out);
+
 }  // namespace brovika::db

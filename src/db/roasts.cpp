@@ -252,6 +252,11 @@ Result<std::int64_t> visit_roast_page(sqlite3* conn, const RoastPageQuery& q,
     return visit_page(conn, roast_page(q), q.window, kList, {}, {}, visit);
 }
 
+std::string_view roast_choices_query() {
+    // The names stand in the covering indexes too: one pass over one of them, never a record.
+    return "SELECT bean_name, operator_name, machine_name, profile_name FROM roasts";
+}
+
 Result<RoastChoices> roast_choices(sqlite3* conn) {
     RoastChoices out;
     const ChoiceColumn columns[] = {
@@ -260,8 +265,8 @@ Result<RoastChoices> roast_choices(sqlite3* conn) {
         {"machine_name", &out.machine},
         {"profile_name", &out.profile},
     };
-    auto r = column_choices(
-        conn, "SELECT DISTINCT {0} FROM roasts WHERE {0} NOT IN ('', '—') ORDER BY {0}", columns);
+    constexpr std::string_view kNoName[] = {"", "—"};
+    auto r = row_choices(conn, roast_choices_query(), columns, kNoName);
     if (!r) return fail(r.error());
     return out;
 }

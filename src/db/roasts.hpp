@@ -87,6 +87,8 @@ std::string roast_count_query(const RoastPageQuery& q);
 struct RoastChoices {
     std::vector<std::string> coffee, operator_name, machine, profile;
 };
+// The statement `roast_choices` reads, for its query plan.
+std::string_view roast_choices_query();
 Result<RoastChoices> roast_choices(sqlite3* conn);
 
 Result<std::optional<CellRow>> get_roast(sqlite3* conn, std::string_view local_uuid);

@@ -400,6 +400,8 @@ TEST(Migrations, ListsReadTheirOrderFromAnIndex) {
          "SCAN roasts USING COVERING INDEX idx_roasts_list, " + kSchedule},
         {roast_count_query(roasts_by_coffee_and_profile),
          "SCAN roasts USING COVERING INDEX idx_roasts_started"},
+        // The filters' names in one pass, from a covering index too.
+        {std::string(roast_choices_query()), "SCAN roasts USING COVERING INDEX idx_roasts_started"},
         {cupping_page_query({}), "SEARCH cuppings USING INDEX idx_cup_list (deleted_at=?)"},
         {cupping_page_query(cuppings_up_by_cupper),
          "SEARCH cuppings USING INDEX idx_cup_list (deleted_at=?)"},

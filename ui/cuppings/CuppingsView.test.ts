@@ -67,7 +67,7 @@ function lastPage(shell: Page['shell']): CuppingPageQuery | undefined {
 /** Sets one of the screen's choices: coffee, cupper, minimum score, date range. */
 async function choose(wrapper: Page['wrapper'], filter: string, value: unknown) {
   const select = wrapper
-    .findAllComponents({ name: 'VSelect' })
+    .findAllComponents({ name: 'FilterChoice' })
     .find((c) => c.attributes('data-test') === `cuppings-filter-${filter}`)
   if (!select) throw new Error(`no filter ${filter}`)
   await select.setValue(value)
@@ -201,7 +201,7 @@ describe('CuppingsView', () => {
     })
     const items = (filter: string) =>
       wrapper
-        .findAllComponents({ name: 'VSelect' })
+        .findAllComponents({ name: 'FilterChoice' })
         .find((c) => c.attributes('data-test') === `cuppings-filter-${filter}`)
         ?.props('items') as unknown
     expect(items('coffee')).toEqual(['Burundi', 'Éthiopie', 'kenya'])

@@ -92,7 +92,7 @@ describe('GreenBeansView rows', () => {
     await typeInto('[data-test="beans-search"]', '  WASHED ')
     expect(tableRows().map((r) => cells(r)[0])).toEqual(['Huila'])
     await typeInto('[data-test="beans-search"]', '')
-    await wrapper.findAllComponents({ name: 'VSelect' })[0].setValue('Colombia')
+    await wrapper.findAllComponents({ name: 'FilterChoice' })[0].setValue('Colombia')
     expect(tableRows().map((r) => cells(r)[0])).toEqual(['Huila', 'Nariño'])
     expect($('[data-test="beans-count"]').textContent.trim()).toBe('2')
     await typeInto('[data-test="beans-search"]', 'sidamo')
@@ -115,7 +115,9 @@ describe('GreenBeansView rows', () => {
     const { wrapper } = await mountView(db)
     await setLocale('de-DE')
     await flushPromises()
-    const countries = wrapper.findAllComponents({ name: 'VSelect' })[0].props('items') as string[]
+    const countries = wrapper
+      .findAllComponents({ name: 'FilterChoice' })[0]
+      .props('items') as string[]
     expect(countries).toEqual(['Äthiopien', 'Brasilien', 'Zambia'])
     expect(tableRows().map((r) => cells(r)[0])).toEqual([
       'Äthiopien',
