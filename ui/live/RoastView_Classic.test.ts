@@ -171,6 +171,64 @@ describe('readouts', () => {
   })
 })
 
+describe('readouts at a readable rate', () => {
+  it('take the device’s values at most every 250 ms, ending on the newest; a hand-set control shows at once', async () => {
+    const { shell } = await openCockpit({
+      'autoDetect.enabled': 'false',
+      'units.temperature': 'celsius',
+    })
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'Date'] })
+    const text = (test: string) => $(`[data-test="${test}"]`).textContent.replace(/\s+/g, '')
+    const shown = () => ({
+      bt: text('bt-readout'),
+      et: text('et-readout'),
+      gas: text('gas-readout'),
+      gasInput: ($('[data-test="gas-input"]') as HTMLInputElement).value,
+      sensors: document.querySelector('[data-test="sensors"]')?.textContent.replace(/\s+/g, ''),
+    })
+    // A 20 Hz device: one sample and its channels every 50 ms.
+    const read = async (k: number) => {
+      appendLiveSample(sample(k / 20, { btC: 100 + k, etC: 200 + k, gasPct: 10 + k }))
+      shell?.emit('hardware:samples', [{ metric: 'exhaust', value: 150 + k, unit: 'C' }])
+      await flushPromises()
+    }
+    try {
+      await read(0)
+      const first = shown()
+      expect(first).toEqual({
+        bt: '100°C',
+        et: '200°C',
+        gas: '10%',
+        gasInput: '10',
+        sensors: 'SensorsExhaust150.0°C',
+      })
+      for (let k = 1; k <= 4; k++) {
+        vi.advanceTimersByTime(50)
+        await read(k)
+        expect(shown()).toEqual(first)
+      }
+      // The fan is not reported: typing it is no reading and shows before the next refresh.
+      const fan = $('[data-test="fan-input"]') as HTMLInputElement
+      fan.value = '40'
+      fan.dispatchEvent(new Event('change'))
+      await flushPromises()
+      expect(text('fan-readout')).toBe('40%')
+
+      vi.advanceTimersByTime(50)
+      await flushPromises()
+      expect(shown()).toEqual({
+        bt: '104°C',
+        et: '204°C',
+        gas: '14%',
+        gasInput: '14',
+        sensors: 'SensorsExhaust154.0°C',
+      })
+    } finally {
+      vi.useRealTimers()
+    }
+  })
+})
+
 describe('chart export', () => {
   it.each([
     ['light', '#ffffff'],
