@@ -114,6 +114,9 @@ describe('menu events', () => {
     page.shell.emit('menu:navigate', ' roasts ')
     await flushPromises()
     expect(page.appMode()).toBe('app')
+    // The application's frame loads when it first shows.
+    await vi.dynamicImportSettled()
+    await flushPromises()
     expect(title(page)).toBe('Roasts')
     expect(page.shell.settings.get('nav.destination')).toBe('roasts')
   })
