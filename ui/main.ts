@@ -4,6 +4,8 @@ import { createAppVuetify } from './plugins/vuetify'
 import { i18n, prepareI18n } from './i18n/i18n'
 import { useSettings } from './settings/useSettings'
 import App from './app/App.vue'
+import { loadAppShell } from './app/appShellLoader'
+import { useConnection } from './cloud'
 import { screenDialogs } from './app/screenDialogs'
 import { installSelectOnFocus } from './shared/selectOnFocus'
 import type { E2eHooks } from './e2eHooks'
@@ -24,6 +26,9 @@ useSettings()
   .catch((error: unknown) => {
     console.error('[boot] settings hydration failed:', error)
   })
+
+// A start that goes straight to the application asks for its frame while the catalogue prepares.
+if (!useConnection().isAuth.value) void loadAppShell()
 
 const vuetify = createAppVuetify()
 installSelectOnFocus()

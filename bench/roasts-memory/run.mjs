@@ -4,16 +4,19 @@
 // session throughout, and ROASTS weighed-out batches are roasted in a row through the cockpit as
 // a roaster does: Start on the waiting screen, CHARGE, dry end, first crack and DROP clicked on the
 // event buttons ROAST_SECONDS apart in all, the roasted weight typed into the DROP dialog and
-// Save clicked, then back on the waiting screen.
+// Save clicked, then back on the waiting screen. Each roast must be stored once with its batch and
+// weight, and the Roasts screen must list them all at the end; a step that fails says what the page
+// showed, leaves a picture of it and keeps the run folder (database, program log).
 //
 // After each roast the web process's memory is read from /proc: RSS, its private part and PSS.
 // WebKit offers the page no way to ask for a collection (JavaScriptCore's $vm is not exposed to
 // web pages, even with JSC_useDollarVM), so, as bench/live/samples.mjs does, the program's engine
-// collects continuously (JSC_collectContinuously): its heap follows what is reachable, and each
-// reading, taken after SETTLE seconds of quiet on the waiting screen, shows what the page still
-// holds. COLLECT=settle leaves the collector as it ships and only waits. The floor is the reading
-// after the first roast: a started program with one roast behind it. The figure to watch is the
-// tenth against the second: within 10 %.
+// collects continuously (JSC_collectContinuously) and without generations (every collection a
+// full one): its heap follows what is reachable, and each reading, taken after SETTLE seconds of
+// quiet on the waiting screen, shows what the page still holds. COLLECT=settle leaves the
+// collector as it ships and only waits. The floor is the reading after the first roast: a started
+// program with one roast behind it. The figure to watch is the tenth against the second: within
+// 10 %.
 //
 //   node bench/roasts-memory/run.mjs   (from the repository; e2e/node_modules must be installed)
 //
@@ -30,7 +33,14 @@ import {
   removeRunDir,
   startWorker,
 } from '../../e2e/support/harness.mjs'
-import { enterOffline, goTo, inPage, settled, until } from '../../e2e/support/screens.mjs'
+import {
+  enterOffline,
+  goTo,
+  inPage,
+  screenshot,
+  settled,
+  until,
+} from '../../e2e/support/screens.mjs'
 import { loadAverage, loadLine, outDir } from '../support/bare_window.mjs'
 
 const ROASTS = Number(process.env.ROASTS || 10)
@@ -69,11 +79,12 @@ async function collected(app, pid) {
   return webMemory(pid)
 }
 
-// A stored roast's cockpit has lived through many collections: only a full one takes it, and that
-// comes when the heap has grown enough, seconds or minutes after the roast. A reading before it
-// counts a cockpit with its chart (some 60 MiB here) that nothing keeps, and the figure swings
-// with when it came. So the reading waits, up to HOLD_WAIT seconds, until the roast's marks are
-// gone; one still held then is reported.
+// A stored roast's cockpit has lived through many collections, so only a full one takes it: a
+// generational engine runs one when its old space has grown enough, seconds or minutes after the
+// roast, and a reading before it counted a cockpit with its chart (some 60 MiB here) that nothing
+// keeps. The engine here collects in full, yet a collection may still be under way: the reading
+// waits, up to HOLD_WAIT seconds, until the roast's marks are gone; one still held then is
+// reported.
 async function afterRoast(app, pid) {
   const from = Date.now()
   let m = await collected(app, pid)
@@ -159,21 +170,36 @@ async function oneRoast(app, number) {
   await inPage(app, MARK)
   await app.typeInto('[data-test=drop-roasted] input', '10.2')
   await app.click('[data-test=drop-save]')
-  await app.shown('[data-test=live-waiting]')
+  await until(
+    app,
+    `the waiting screen after Save of roast ${number}`,
+    "return !!document.querySelector('[data-test=live-waiting]')",
+  )
   const stored = await app.call('roasts_list')
-  if (stored.length !== number) throw new Error(`${stored.length} roasts stored after ${number}`)
+  const batch = batchNumber(number)
+  const mine = stored.filter((r) => r.batchNumber === batch)
+  if (stored.length !== number || mine.length !== 1 || mine[0].roastedWeightKg !== 10.2)
+    throw new Error(
+      `after roast ${number}: ${stored.length} roasts stored, ${mine.length} of batch ${batch}` +
+        (mine.length ? ` (roasted ${mine[0].roastedWeightKg} kg)` : ''),
+    )
 }
 
+const batchNumber = (i) => `M-${String(i).padStart(2, '0')}`
+
+// Without generations every collection is a full one: a generational engine collects the young
+// objects continuously but an old roast's cockpit only when its old space has grown enough.
 const worker = await startWorker({
-  env: CONTINUOUS ? { JSC_collectContinuously: 'true' } : {},
+  env: CONTINUOUS ? { JSC_collectContinuously: 'true', JSC_useGenerationalGC: 'false' } : {},
 })
 const dir = await makeRunDir()
 let app
+let failed = false
 const readings = []
 try {
   app = await openApp(worker, dir, { timeouts: { pageLoad: 30000, script: 120000, implicit: 0 } })
   await enterOffline(app)
-  for (let i = 1; i <= ROASTS; i++) await weighedOutBatch(app, `M-${String(i).padStart(2, '0')}`)
+  for (let i = 1; i <= ROASTS; i++) await weighedOutBatch(app, batchNumber(i))
   // A fresh page reads the batches afresh.
   await app.driver.get(APP_URL)
   await app.shown('[data-test=page-title]')
@@ -209,6 +235,14 @@ try {
     )
   }
   await inPage(app, 'return e2e.useHardware().stop().then(() => null)')
+  // Stored is not enough: the Roasts screen lists every one.
+  await goTo(app, 'roasts')
+  await until(
+    app,
+    `the Roasts screen listing all ${ROASTS} roasts`,
+    "return document.querySelectorAll('[data-test=roasts-row]').length === arguments[0]",
+    ROASTS,
+  )
 
   const [first, second, last] = [readings[0], readings[1], readings.at(-1)]
   const growth = (k) => ((last[k] - second[k]) / second[k]) * 100
@@ -246,10 +280,34 @@ try {
       2,
     )}\n`,
   )
+} catch (e) {
+  if (app) await failureState(app).catch((why) => console.error(`no page state: ${why.message}`))
+  throw e
 } finally {
   await app?.dispose()
   await worker.stop()
-  await removeRunDir(dir)
+  if (!failed) await removeRunDir(dir)
+}
+
+// What the page showed when a step failed, with a picture of it and the run folder kept.
+async function failureState(app) {
+  failed = true
+  const shot = await screenshot(app, dir, 'failure')
+  const state = await inPage(
+    app,
+    `const s = e2e.useRoastSession()
+     return { status: s.status.value, events: s.events.value.map((e) => e.type),
+       liveState: e2e.useAppMode().liveState.value,
+       dialog: !!document.querySelector('[data-test=drop-dialog-card]'),
+       saveError: document.querySelector('[data-test=drop-error]')?.textContent.trim() ?? null,
+       saving: !!document.querySelector('[data-test=drop-save] .v-btn__loader'),
+       waiting: !!document.querySelector('[data-test=live-waiting]'),
+       overlays: [...document.querySelectorAll('.v-overlay--active')].map((o) => o.className) }`,
+  )
+  const stored = await app.call('roasts_list').catch((why) => `unread: ${why.message}`)
+  console.error(`page at the failure: ${JSON.stringify(state)}`)
+  console.error(`roasts stored: ${Array.isArray(stored) ? stored.length : stored}`)
+  console.error(`picture ${shot}; run folder kept: ${dir}`)
 }
 
 function mib(kib) {

@@ -5,6 +5,7 @@ import fsp from 'node:fs/promises'
 import path from 'node:path'
 import { after, before, describe, test } from 'node:test'
 import { makeRunDir, PATIENCE_MS, startWorker, withApp } from '../support/harness.mjs'
+import { settled } from '../support/screens.mjs'
 import { startStubTenant } from '../support/stub-tenant.mjs'
 
 // en-GB texts of the header, per destination: [rail id, title, subtitle]
@@ -33,6 +34,16 @@ function background(app) {
   return app.driver.executeScript(
     "return getComputedStyle(document.querySelector('.v-application')).backgroundColor",
   )
+}
+
+// Which of the application's frame and the Schedule screen the page has asked for code of so
+// far: Vite links each code file a dynamic import brings, named after its first module.
+async function frameCodeLoaded(app) {
+  const files = await app.driver.executeScript(
+    "return [...document.querySelectorAll('link')].map((l) => l.href.split('/').pop())",
+  )
+  const names = files.map((file) => file.split('-')[0])
+  return ['AppShell', 'ScheduleView'].filter((name) => names.includes(name))
 }
 
 async function waitForBackground(app, expected) {
@@ -73,8 +84,12 @@ describe('the first screens', () => {
       await screenshot(app, 'beta-notice')
       await app.confirmBetaNotice()
       await screenshot(app, 'sign-in')
+      await settled(app)
+      // The sign-in screen carries neither the application's frame nor a destination's screen.
+      assert.deepEqual(await frameCodeLoaded(app), [])
       await app.click('[data-test=use-offline]')
       await app.shown('[data-test=page-title]', 'Schedule')
+      assert.deepEqual(await frameCodeLoaded(app), ['AppShell', 'ScheduleView'])
       await app.shown('[data-test=connection-pill]', 'Offline mode')
 
       for (const [id, title, subtitle] of DESTINATIONS) {

@@ -52,7 +52,8 @@ async function openPage(
     global: { plugins: [i18n, createAppVuetify(), screenDialogs] },
   })
   mounted.push(wrapper)
-  // The live session loads after the mount; the menus subscribe once it runs.
+  // The live session loads once the first screen is painted; the menus subscribe once it runs.
+  await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted, 0)))
   await vi.dynamicImportSettled()
   await flushPromises()
   return {
@@ -114,6 +115,9 @@ describe('menu events', () => {
     page.shell.emit('menu:navigate', ' roasts ')
     await flushPromises()
     expect(page.appMode()).toBe('app')
+    // The application's frame loads when it first shows.
+    await vi.dynamicImportSettled()
+    await flushPromises()
     expect(title(page)).toBe('Roasts')
     expect(page.shell.settings.get('nav.destination')).toBe('roasts')
   })

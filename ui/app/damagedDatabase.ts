@@ -5,7 +5,6 @@ import { computed, readonly, ref, shallowRef } from 'vue'
 import { invoke, isInsideShell } from '../bridge'
 import type { BackupEntry, DatabaseHealth } from '../bridge'
 import { registerStoreReset } from '../base/storeResets'
-import { useBackups } from '../preferences/data/useBackups'
 
 /** The beginnings of the restore's answers for a snapshot that cannot replace the file. */
 const UNUSABLE_SNAPSHOT = [
@@ -103,6 +102,8 @@ function restoreOffered(): Promise<void> {
     const snapshot = offer.value
     if (!snapshot) return
     try {
+      // The backups' store (and the inventory it resets) loads only for a restore.
+      const { useBackups } = await import('../preferences/data/useBackups')
       await useBackups().restore(snapshot.file)
       open.value = false
     } catch (error) {

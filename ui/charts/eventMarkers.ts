@@ -1,25 +1,34 @@
-// How the stored curves of a roast or a profile mark their events: a labelled vertical line at
-// each event and a dot on the bean curve.
+// How the charts mark events, the cockpit's and the stored curves' of a roast or a profile alike:
+// a labelled vertical line at each event and, on a stored curve, a dot on the bean curve.
 import type { ChartColorKey } from './useChartColors'
 import type { ChartDot, RoastChartMarker } from './roastChartOption'
+import { i18n } from '../i18n/i18n'
 import { minutesSeconds } from '../shared/duration'
 
+/** A stored event type: its short name's key under "roast.live.markers" and its colour. */
 const EVENT_LOOK: Readonly<Record<string, readonly [string, ChartColorKey]>> = {
-  charge: ['CHARGE', 'charge'],
-  dryEnd: ['DRY', 'dryEnd'],
-  firstCrackStart: ['FC', 'firstCrack'],
-  firstCrackEnd: ['FC end', 'firstCrack'],
-  secondCrackStart: ['2C', 'firstCrack'],
-  secondCrackEnd: ['2C end', 'firstCrack'],
-  drop: ['DROP', 'drop'],
-  coolingEnd: ['COOL', 'drop'],
+  charge: ['charge', 'charge'],
+  dryEnd: ['dryEnd', 'dryEnd'],
+  firstCrackStart: ['firstCrack', 'firstCrack'],
+  firstCrackEnd: ['firstCrackEnd', 'firstCrack'],
+  secondCrackStart: ['secondCrack', 'firstCrack'],
+  secondCrackEnd: ['secondCrackEnd', 'firstCrack'],
+  drop: ['drop', 'drop'],
+  coolingEnd: ['coolingEnd', 'drop'],
 }
 
 type Palette = Readonly<Record<ChartColorKey, string>>
 
+/** The short name a chart prints at a mark ("turningPoint" too), in the page's language. */
+export function markName(key: string): string {
+  return i18n.global.t(`roast.live.markers.${key}`)
+}
+
+/** How a chart marks a stored event; a type it does not know keeps its own name. */
 export function eventLook(type: string, colors: Palette): { label: string; color: string } {
-  const [label, key] = Object.hasOwn(EVENT_LOOK, type) ? EVENT_LOOK[type] : [type, 'charge']
-  return { label, color: colors[key as ChartColorKey] }
+  if (!Object.hasOwn(EVENT_LOOK, type)) return { label: type, color: colors.charge }
+  const [name, key] = EVENT_LOOK[type]
+  return { label: markName(name), color: colors[key] }
 }
 
 export interface StoredEvent {

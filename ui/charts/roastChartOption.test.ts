@@ -459,6 +459,7 @@ describe('roast chart option', () => {
       name,
       color,
       points,
+      rate: name.endsWith('RoR'),
     })
     const text = tooltipText(545, [
       curve('BT', '#ff7a45', [

@@ -110,8 +110,17 @@ const CURVE_WINDOW = 5
 const GRID_SIDES = { left: 56, right: 70, outerBoundsContain: 'axisLabel' }
 /** Pixels above the main plot with lanes shown: an axis name whole above the plot's top. */
 const TOP_PX = 32
-const TOOLTIP_NAMES = new Set(['BT', 'ET', 'RoR', 'Target BT', 'Target ET', 'Target RoR'])
-const RATE_NAMES = new Set(['RoR', 'Target RoR'])
+/** The curves the tooltip reads, by series id, and the names they have unless given others. */
+const CURVE_NAMES = {
+  's-bt': 'BT',
+  's-et': 'ET',
+  's-ror': 'RoR',
+  'g-bt': 'Target BT',
+  'g-et': 'Target ET',
+  'g-ror': 'Target RoR',
+}
+export type CurveId = keyof typeof CURVE_NAMES
+const RATE_IDS = new Set(['s-ror', 'g-ror'])
 
 function themeColors(dark: boolean) {
   return dark
@@ -274,6 +283,7 @@ export function buildRoastChartOption(
   palette: ChartPalette,
   smoothing: ChartSmoothing,
   laneNames?: Readonly<Record<LaneKey, string>>,
+  curveNames: Readonly<Record<CurveId, string>> = CURVE_NAMES,
 ): RoastChartOption {
   const theme = themeColors(isDark)
   const textBackground = isDark ? TEXT_BACKGROUND.dark : TEXT_BACKGROUND.light
@@ -430,7 +440,7 @@ export function buildRoastChartOption(
   series.push(
     lineSeries(
       's-et',
-      'ET',
+      curveNames['s-et'],
       gappedPairs(timex, et, gaps),
       { color: palette.et, width: 1.8 },
       { z: 2 },
@@ -440,7 +450,7 @@ export function buildRoastChartOption(
   series.push(
     lineSeries(
       's-bt',
-      'BT',
+      curveNames['s-bt'],
       gappedPairs(timex, bt, gaps),
       { color: palette.bt, width: 2.5 },
       {
@@ -458,7 +468,7 @@ export function buildRoastChartOption(
   series.push(
     lineSeries(
       's-ror',
-      'RoR',
+      curveNames['s-ror'],
       gappedPairs(timex, ror, gaps),
       { color: palette.ror, width: 1.3 },
       {
@@ -474,21 +484,21 @@ export function buildRoastChartOption(
     series.push(
       lineSeries(
         'g-et',
-        'Target ET',
+        curveNames['g-et'],
         ghostData.et,
         { color: palette.et, width: 1.5, opacity: 0.38, type: dashed },
         { z: 1, silent: true },
       ),
       lineSeries(
         'g-bt',
-        'Target BT',
+        curveNames['g-bt'],
         ghostData.bt,
         { color: palette.bt, width: 2, opacity: 0.45, type: dashed },
         { z: 1 },
       ),
       lineSeries(
         'g-ror',
-        'Target RoR',
+        curveNames['g-ror'],
         ghostData.ror,
         { color: palette.ror, width: 1.2, opacity: 0.38, type: dashed },
         { z: 1, yAxisIndex: 1 },
@@ -638,16 +648,19 @@ interface TooltipParam {
 export interface TooltipCurve {
   name: string
   color: string
+  /** A rate of rise: its value has no degree sign. */
+  rate: boolean
   points: readonly (readonly [number, number | null])[]
 }
 
 function tooltipCurves(series: readonly ChartSeries[]): TooltipCurve[] {
   const curves: TooltipCurve[] = []
   for (const s of series) {
-    if (!s.name || !TOOLTIP_NAMES.has(s.name)) continue
+    if (!s.name || !Object.hasOwn(CURVE_NAMES, s.id)) continue
     const style = s.lineStyle as { color?: unknown } | undefined
     curves.push({
       name: s.name,
+      rate: RATE_IDS.has(s.id),
       color: typeof style?.color === 'string' ? style.color : 'currentColor',
       points: s.data as [number, number | null][],
     })
@@ -681,7 +694,7 @@ export function tooltipText(time: number, curves: readonly TooltipCurve[]): stri
     const value = valueAt(curve.points, time)
     if (value === null) continue
     const dot = `<span style="display:inline-block;width:8px;height:8px;border-radius:50%;margin-right:6px;background:${curve.color}"></span>`
-    lines.push(`${dot}${curve.name} ${Math.round(value)}${RATE_NAMES.has(curve.name) ? '' : '°'}`)
+    lines.push(`${dot}${curve.name} ${Math.round(value)}${curve.rate ? '' : '°'}`)
   }
   return lines.join('<br/>')
 }

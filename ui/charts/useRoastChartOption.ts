@@ -34,6 +34,10 @@ export function useRoastChartOption(
   const option = computed(() => {
     const { curve, chartXMax } = toValue(source)
     const t = i18n.global.t
+    const [btName, etName, rorName] = ['legendBt', 'legendEt', 'legendRor'].map((key) =>
+      t(`roast.live.${key}`),
+    )
+    const target = (curve: string) => t('roast.live.targetCurve', { curve })
     return buildRoastChartOption(
       curve,
       chartXMax,
@@ -51,6 +55,14 @@ export function useRoastChartOption(
         smoothCurves: ror.smoothCurves.value,
       },
       { gas: t('roast.metrics.gas'), fan: t('roast.metrics.fan'), drum: t('roast.metrics.drum') },
+      {
+        's-bt': btName,
+        's-et': etName,
+        's-ror': rorName,
+        'g-bt': target(btName),
+        'g-et': target(etName),
+        'g-ror': target(rorName),
+      },
     )
   })
   return { option }

@@ -256,16 +256,35 @@ describe('CreateCuppingDialog: where it starts', () => {
   })
 })
 
-describe('CreateCuppingDialog: the attribute names', () => {
+describe("CreateCuppingDialog: names in the page's language", () => {
   afterAll(() => setLocale('en-GB'))
 
-  // The names follow the page's language; the saved members keep the sheet's own keys.
+  // The attributes, brew methods and a roast without coffee are named in the page's language;
+  // the saved members and values keep their own keys.
   it.each([
-    ['en-GB', ['Fragrance / Aroma', 'Flavour', 'Aftertaste'], 'Overall'],
-    ['de-DE', ['Duft / Aroma', 'Geschmack', 'Nachgeschmack'], 'Gesamteindruck'],
-    ['ja-JP', ['フレグランス / アロマ', 'フレーバー', 'アフターテイスト'], '総合評価'],
-  ] as const)('%s', async (locale, first, last) => {
-    const { shell } = await openForm()
+    [
+      'en-GB',
+      ['Fragrance / Aroma', 'Flavour', 'Aftertaste'],
+      'Overall',
+      ['Cupping bowl', 'V60', 'Aeropress', 'Espresso', 'French press'],
+      'Roast · #-123456',
+    ],
+    [
+      'de-DE',
+      ['Duft / Aroma', 'Geschmack', 'Nachgeschmack'],
+      'Gesamteindruck',
+      ['Cupping-Schale', 'V60', 'Aeropress', 'Espresso', 'French Press'],
+      'Röstung · #-123456',
+    ],
+    [
+      'ja-JP',
+      ['フレグランス / アロマ', 'フレーバー', 'アフターテイスト'],
+      '総合評価',
+      ['カッピングボウル', 'V60', 'エアロプレス', 'エスプレッソ', 'フレンチプレス'],
+      '焙煎 · #-123456',
+    ],
+  ] as const)('%s', async (locale, first, last, brews, unnamed) => {
+    const { wrapper, shell } = await openForm({ roasts: [roast({})] })
     await setLocale(locale)
     await flushPromises()
     const rows = [...document.querySelectorAll('[data-test^="cupping-score-"]')].filter(
@@ -275,8 +294,16 @@ describe('CreateCuppingDialog: the attribute names', () => {
     expect(names.slice(0, 3)).toEqual(first)
     expect(names.at(-1)).toBe(last)
     expect(rows[0].querySelector('[role="slider"]')?.getAttribute('aria-label')).toBe(first[0])
+
+    const [picker, brew] = wrapper.findAllComponents({ name: 'VSelect' })
+    const titles = (select: typeof brew) =>
+      (select.props('items') as { title: string }[]).map((item) => item.title)
+    expect(titles(picker)).toEqual([`${unnamed} · 2026-03-04`])
+    expect(titles(brew)).toEqual(brews)
+    await brew.setValue('french_press')
     const input = await save(shell)
     expect(Object.keys(input)).toEqual(expect.arrayContaining(['fragrance_aroma', 'clean_cup']))
+    expect(input.brew_method).toBe('french_press')
   })
 })
 

@@ -25,13 +25,14 @@ export const FORM_LABEL_KEYS: Record<CuppingAttribute, string> = {
   fragrance_aroma: 'fragranceAroma',
 }
 
+/** The brew methods as stored, with their names' keys under "cuppings.create.brewMethods". */
 export const BREW_METHODS = [
-  { value: 'cupping_bowl', title: 'Cupping bowl' },
-  { value: 'v60', title: 'V60' },
-  { value: 'aeropress', title: 'Aeropress' },
-  { value: 'espresso', title: 'Espresso' },
-  { value: 'french_press', title: 'French press' },
-]
+  { value: 'cupping_bowl', key: 'cuppingBowl' },
+  { value: 'v60', key: 'v60' },
+  { value: 'aeropress', key: 'aeropress' },
+  { value: 'espresso', key: 'espresso' },
+  { value: 'french_press', key: 'frenchPress' },
+] as const
 
 const PERFECT = new Set<CuppingAttribute>(['uniformity', 'clean_cup', 'sweetness'])
 
@@ -77,14 +78,14 @@ function given(text: string | undefined): string | null {
   return text && text !== DASH ? text : null
 }
 
-/** The picker's roasts: the newest 100 of the roasts list. */
-export function roastChoices(roasts: readonly RoastListItem[]): RoastChoice[] {
+/** The picker's roasts: the newest 100 of the roasts list; `unnamed` stands for a missing coffee. */
+export function roastChoices(roasts: readonly RoastListItem[], unnamed: string): RoastChoice[] {
   return roasts.slice(0, 100).map((item) => {
     const coffee = given(item.green)
     const batch = given(item.batchNumber)
     const date = given(item.date)
     const operator = given(item.operator)
-    const parts = [coffee ?? 'Roast', batch ? `· ${batch}` : `· #${String(item.num)}`]
+    const parts = [coffee ?? unnamed, batch ? `· ${batch}` : `· #${String(item.num)}`]
     if (date) parts.push(`· ${date}`)
     if (operator) parts.push(`· ${operator}`)
     return { value: item.num, title: parts.join(' '), coffee, label: batch ?? coffee }

@@ -1,11 +1,14 @@
 import { flushPromises } from '@vue/test-utils'
-import { afterEach, describe, expect, it, vi } from 'vitest'
+import { afterAll, afterEach, describe, expect, it, vi } from 'vitest'
 import { defineComponent } from 'vue'
 import type { TelemetrySample } from '../bridge'
 import { $, mountWithPage, unmountAll } from '../testing/mountPage'
 import { appendLiveSample } from './liveSamples'
 import type { LiveSample } from './liveSamples'
 import RoastView_Classic from './RoastView_Classic.vue'
+import RoastChart from '../charts/RoastChart.vue'
+import type { RoastChartOption } from '../charts/roastChartOption'
+import { setLocale } from '../i18n/i18n'
 import { useChartExport } from '../charts/useChartExport'
 import { useRoastSession } from './useRoastSession'
 
@@ -226,6 +229,31 @@ describe('readouts at a readable rate', () => {
     } finally {
       vi.useRealTimers()
     }
+  })
+})
+
+describe("cockpit texts in the page's language", () => {
+  afterAll(() => setLocale('en-GB'))
+
+  it.each([
+    ['en-GB', '60rpm', ['CHARGE', 'FC · 8:00']],
+    ['de-DE', '60U/min', ['EINFÜLLEN', '1. CRACK · 8:00']],
+    ['ja-JP', '60rpm', ['投入', '1ハゼ · 8:00']],
+  ] as const)('%s: the drum speed and the chart events', async (locale, drum, marks) => {
+    const { wrapper } = await openCockpit({ 'autoDetect.enabled': 'false' })
+    await setLocale(locale)
+    const session = useRoastSession()
+    appendLiveSample(sample(0, { drumRpm: 60 }))
+    session.recordEvent('charge')
+    appendLiveSample(sample(480, { drumRpm: 60 }))
+    session.recordEvent('firstCrackStart')
+    await flushPromises()
+    expect($('[data-test="drum-readout"]').textContent.replace(/\s+/g, '')).toBe(drum)
+    const option = wrapper.findComponent(RoastChart).props('option') as RoastChartOption
+    const markers = option.series.find((s) => s.id === 's-markers')?.markLine as {
+      data: { label: { formatter: string } }[]
+    }
+    expect(markers.data.map((m) => m.label.formatter)).toEqual(marks)
   })
 })
 

@@ -9,6 +9,7 @@ import type { LiveSample } from './liveSamples'
 import { CHART_COLOR_DEFAULTS } from '../charts/useChartColors'
 import { liveCurve } from './useLiveRoast'
 import { useRoastChartOption } from '../charts/useRoastChartOption'
+import { rorToFahrenheit, useUnits } from '../i18n/useUnits'
 import type { RoastEvent } from './useRoastSession'
 
 function sample(elapsedSeconds: number, change: Partial<LiveSample> = {}): LiveSample {
@@ -201,6 +202,37 @@ describe('the cockpit feed', () => {
     scope.stop()
     expect(ids).toContain('s-bt')
     expect(ids).not.toContain('s-target')
+  })
+
+  it('reads out the RoR the chart draws at its newest point: none until the chart shows it', () => {
+    // A charge: 200 °C falling to 85 over 25 s, then a rise of 18 °C a minute.
+    const bt = (t: number) => (t < 25 ? 85 + 115 * Math.exp(-t / 5) : 85 + (t - 25) * 0.3)
+    const scope = effectScope()
+    const seen = scope.run(() => {
+      const feed = useLiveChartFeed(null)
+      const { option } = useRoastChartOption(feed.source, false, feed.markers)
+      const seen: { t: number; readout: number | null; drawn: number | null }[] = []
+      for (let t = 0; t <= 90; t++) {
+        appendLiveSample(sample(t, { btC: bt(t) }))
+        feed.refresh()
+        const ror = option.value.series.find((s) => s.id === 's-ror')
+        const newest = (ror?.data as [number, number | null][] | undefined)?.at(-1)
+        seen.push({ t, readout: feed.rateOfRise.value ?? null, drawn: newest?.[1] ?? null })
+      }
+      return seen
+    })
+    scope.stop()
+    if (!seen) throw new Error('no feed')
+    // The chart draws in the unit shown; the readout is °C until it is formatted.
+    const fahrenheit = useUnits().tempUnit.value === 'fahrenheit'
+    const shown = (c: number | null) => (c !== null && fahrenheit ? rorToFahrenheit(c) : c)
+    for (const { t, readout, drawn } of seen) {
+      if (drawn === null) expect(readout, `${t} s`).toBeNull()
+      else expect(shown(readout), `${t} s`).toBeCloseTo(drawn, 6)
+    }
+    // Blank through the fall, where the RoR is steeply negative, and shown once the rise settles.
+    expect(seen.filter((s) => s.t <= 30).every((s) => s.readout === null)).toBe(true)
+    expect(seen.at(-1)?.readout).toBeCloseTo(18, 0)
   })
 
   it('reads the rate of rise over the snapshot, none before three points', () => {

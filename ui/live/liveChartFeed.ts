@@ -1,18 +1,19 @@
 // What the cockpit's chart draws: a snapshot of the live curve refreshed at most once per 900 ms
 // (the option is rebuilt from whole arrays), its control lanes, the axis end, the event markers
 // and the rate-of-rise readout.
-import { computed, onScopeDispose, shallowRef, toValue, watch } from 'vue'
+import { computed, shallowRef, toValue, watch } from 'vue'
 import type { ComputedRef, MaybeRefOrGetter } from 'vue'
 import type { ParsedCurve } from '../charts/curvePayload'
 import { formatClock } from '../charts/roastChartOption'
 import type { RoastChartCurve, RoastChartMarker } from '../charts/roastChartOption'
 import { newestLiveRor } from '../charts/growingCurve'
-import { i18n } from '../i18n/i18n'
+import { eventLook } from '../charts/eventMarkers'
 import type { LiveSample } from './liveSamples'
 import { useChartColors } from '../charts/useChartColors'
 import type { ChartColorKey } from '../charts/useChartColors'
 import { LANE_KEYS } from '../charts/useChartLanes'
 import type { LaneKey } from '../charts/useChartLanes'
+import { refreshGate } from './readoutSnapshot'
 import { useLiveRoast } from './useLiveRoast'
 import type { LiveCurve } from './useLiveRoast'
 import { useRoastSession } from './useRoastSession'
@@ -43,20 +44,8 @@ export function chartAxisEnd(ghost: Pick<ParsedCurve, 'timex'> | null | undefine
   return Math.max(MIN_AXIS_END, Math.ceil((last + 30) / 60) * 60)
 }
 
-export type MarkerLabels = Readonly<Record<'charge' | 'dryEnd' | 'firstCrack' | 'drop', string>>
-
-export const ENGLISH_MARKERS: MarkerLabels = {
-  charge: 'CHARGE',
-  dryEnd: 'DRY',
-  firstCrack: 'FC',
-  drop: 'DROP',
-}
-
-const RECORDED_MARKERS: readonly [string, keyof MarkerLabels & ChartColorKey][] = [
-  ['dryEnd', 'dryEnd'],
-  ['firstCrackStart', 'firstCrack'],
-  ['drop', 'drop'],
-]
+/** The events the cockpit marks after CHARGE, recorded or predicted by the reference. */
+const MARKED = ['dryEnd', 'firstCrackStart', 'drop'] as const
 
 /**
  * CHARGE at 0 once recorded, the recorded DRY, FC and DROP with their times, and the reference's
@@ -66,31 +55,31 @@ export function cockpitMarkers(
   events: readonly RoastEvent[],
   ghost: Pick<ParsedCurve, 'events'> | null | undefined,
   palette: Readonly<Record<ChartColorKey, string>>,
-  labels: MarkerLabels = ENGLISH_MARKERS,
 ): RoastChartMarker[] {
   const markers: RoastChartMarker[] = []
   if (events.some((e) => e.type === 'charge')) {
-    markers.push({ at: 0, label: labels.charge, color: palette.charge })
+    const { label, color } = eventLook('charge', palette)
+    markers.push({ at: 0, label, color })
   }
-  for (const [type, color] of RECORDED_MARKERS) {
-    const label = labels[color]
+  for (const type of MARKED) {
     const event = events.find((e) => e.type === type)
     if (event) {
+      const { label, color } = eventLook(type, palette)
       markers.push({
         at: event.timeSeconds,
         label: `${label} · ${formatClock(event.timeSeconds)}`,
-        color: palette[color],
+        color,
       })
     }
   }
-  for (const [type, color] of RECORDED_MARKERS) {
-    const label = labels[color]
+  for (const type of MARKED) {
     const event = ghost?.events.find((e) => e.type === type)
     if (event && event.t > 0) {
+      const { label, color } = eventLook(type, palette)
       markers.push({
         at: event.t,
         label: `${label} ${formatClock(event.t)}`,
-        color: palette[color],
+        color,
         predicted: true,
       })
     }
@@ -192,30 +181,19 @@ export function useLiveChartFeed(ghost: MaybeRefOrGetter<ParsedCurve | null>): {
     curve: live.curve.value,
     reported: reportedLanes(live.latest.value),
   })
-  let lastRefresh = Date.now()
-  let pending: ReturnType<typeof setTimeout> | null = null
-
-  function refresh(): void {
-    if (pending !== null) clearTimeout(pending)
-    pending = null
-    lastRefresh = Date.now()
-    snapshot.value = { curve: live.curve.value, reported: reportedLanes(live.latest.value) }
-  }
-
-  function onSample(): void {
-    if (pending !== null) return
-    const since = Date.now() - lastRefresh
-    if (since >= REDRAW_INTERVAL_MS) refresh()
-    else pending = setTimeout(refresh, REDRAW_INTERVAL_MS - since)
-  }
+  // The snapshot above was taken now.
+  const gate = refreshGate(
+    REDRAW_INTERVAL_MS,
+    () => {
+      snapshot.value = { curve: live.curve.value, reported: reportedLanes(live.latest.value) }
+    },
+    Date.now(),
+  )
+  const refresh = gate.now
 
   // Each append triggers the list; CHARGE moves the time base, which is drawn at once.
-  watch(live.samples, onSample, { flush: 'sync' })
+  watch(live.samples, gate.poke, { flush: 'sync' })
   watch(() => session.chargeDriverElapsed.value, refresh)
-  onScopeDispose(() => {
-    if (pending !== null) clearTimeout(pending)
-    pending = null
-  })
 
   const source = computed<RoastChartSource>(() => {
     const { curve, reported } = snapshot.value
@@ -231,14 +209,7 @@ export function useLiveChartFeed(ghost: MaybeRefOrGetter<ParsedCurve | null>): {
     return { curve: withLanes(curve, reported, inputs), chartXMax: chartAxisEnd(toValue(ghost)) }
   })
 
-  const markers = computed(() =>
-    cockpitMarkers(session.events.value, toValue(ghost), colors.value, {
-      charge: i18n.global.t('roast.live.markers.charge'),
-      dryEnd: i18n.global.t('roast.live.markers.dryEnd'),
-      firstCrack: i18n.global.t('roast.live.markers.firstCrack'),
-      drop: i18n.global.t('roast.live.markers.drop'),
-    }),
-  )
+  const markers = computed(() => cockpitMarkers(session.events.value, toValue(ghost), colors.value))
 
   const rateOfRise = computed(() => {
     const { timex, bt } = snapshot.value.curve

@@ -1,8 +1,10 @@
 import { nextTick } from 'vue'
-import { afterEach, describe, expect, it, vi } from 'vitest'
+import { afterAll, afterEach, describe, expect, it, vi } from 'vitest'
 import type { RoastListRow } from '../bridge'
 import { removeFakeShell } from '../testing/fakeShell'
 import { mountWithPage, unmountAll } from '../testing/mountPage'
+import { setLocale } from '../i18n/i18n'
+import type { ChartSeries, RoastChartOption } from '../charts/roastChartOption'
 import { chartXMax } from '../charts/eventMarkers'
 import { scoreText } from '../cuppings/cuppingRows'
 import { defaultProfileName, profileValues } from './profileFromRoast'
@@ -264,6 +266,7 @@ describe('save as profile', () => {
 })
 
 describe('RoastDetailDialog', () => {
+  afterAll(() => setLocale('en-GB'))
   afterEach(() => {
     unmountAll()
     removeFakeShell()
@@ -338,6 +341,71 @@ describe('RoastDetailDialog', () => {
     expect(cells).toContainEqual(['Score', text])
     expect(scoreText(score)).toBe(text)
   })
+
+  // The chart's names follow the page's language, as the cockpit's do; the stored keys stay.
+  it.each([
+    ['en-GB', ['CHARGE · 0:00', 'FC · 8:00', '2C · 9:00', 'DROP · 10:00'], 'TP 1:00', 'Target BT'],
+    [
+      'de-DE',
+      ['EINFÜLLEN · 0:00', '1. CRACK · 8:00', '2. CRACK · 9:00', 'AUSWURF · 10:00'],
+      'WENDEPUNKT 1:00',
+      'Ziel-BT',
+    ],
+    [
+      'ja-JP',
+      ['投入 · 0:00', '1ハゼ · 8:00', '2ハゼ · 9:00', '排出 · 10:00'],
+      '中点 1:00',
+      '目標BT',
+    ],
+  ] as const)(
+    '%s names the events, the turning point and the target on the chart',
+    async (locale, marks, turningPoint, targetBt) => {
+      const events = [
+        { type: 'charge', time_seconds: 0 },
+        { type: 'firstCrackStart', time_seconds: 480 },
+        { type: 'secondCrackStart', time_seconds: 540 },
+        { type: 'drop', time_seconds: 600 },
+      ]
+      const { wrapper } = await mountWithPage(RoastDetailDialog, {
+        shell: {
+          commands: {
+            roasts_list: () => [],
+            roasts_get: (a) =>
+              a.localUuid === 'ref'
+                ? { payload: payload() }
+                : {
+                    payload: payload({
+                      events,
+                      target: { kind: 'roast', localUuid: 'ref', name: 'Ref' },
+                    }),
+                  },
+            coffee_profiles_list: () => [],
+            cuppings_list: () => [],
+            schedules_list_unsynced: () => [],
+          },
+        },
+        props: { modelValue: true, roast: rowOf(0) },
+      })
+      await setLocale(locale)
+      const option = () =>
+        wrapper.findComponent({ name: 'AnalysisChartFrame' }).props('option') as RoastChartOption
+      await vi.waitFor(() => {
+        expect(option().series.some((s) => s.id === 'g-bt')).toBe(true)
+      })
+      const series = (id: string) => option().series.find((s) => s.id === id) as ChartSeries
+      const lines = (series('s-markers').markLine as { data: { label: { formatter: string } }[] })
+        .data
+      expect(lines.map((l) => l.label.formatter)).toEqual(marks)
+      const dots = (series('s-dots').data as { label: { formatter: () => string } }[]).map((d) =>
+        d.label.formatter(),
+      )
+      expect(dots).toEqual([turningPoint, ...marks.map((m) => m.replace(' · ', ' '))])
+      const tooltip = option().tooltip as { formatter: (p: unknown) => string }
+      expect(tooltip.formatter([{ axisValue: 300 }])).toContain(`${targetBt} 110°`)
+      // The list under the chart keeps the stored order and colours, named in full.
+      expect(document.querySelectorAll('[data-test="roast-events"] .event-name')).toHaveLength(4)
+    },
+  )
 
   it('a fifth compare is refused with a hint for 3.2 s; a lost target says so', async () => {
     const archive = Array.from({ length: 6 }, (_, i) => listRow(i, { machineName: 'Drum 12' }))

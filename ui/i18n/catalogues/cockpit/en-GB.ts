@@ -69,6 +69,10 @@ export default {
       legendBt: 'BT',
       legendEt: 'ET',
       legendRor: 'RoR',
+      // The drum's speed after its readout.
+      rpm: 'rpm',
+      // The reference's curve in the chart's tooltip: {curve} is one of the three above.
+      targetCurve: 'Target {curve}',
       targetLegendHint: 'Lined up at charge: the target’s charge sits on your charge.',
       chart: 'Roast chart',
       phaseBar: 'Roast phases',
@@ -84,6 +88,11 @@ export default {
         dryEnd: 'DRY',
         firstCrack: 'FC',
         drop: 'DROP',
+        firstCrackEnd: 'FC end',
+        secondCrack: '2C',
+        secondCrackEnd: '2C end',
+        coolingEnd: 'COOL',
+        turningPoint: 'TP',
       },
     },
   },

@@ -21,6 +21,13 @@ export default {
       notes: 'Verkostungsnotizen',
       save: 'Cupping speichern',
       defectInvalid: 'Ganze Tassen, 0 oder mehr',
+      brewMethods: {
+        cuppingBowl: 'Cupping-Schale',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'French Press',
+      },
     },
   },
 } satisfies typeof enGB

@@ -21,6 +21,13 @@ export default {
       notes: 'Σημειώσεις γευσιγνωσίας',
       save: 'Αποθήκευση γευσιγνωσίας',
       defectInvalid: 'Ακέραια φλιτζάνια, 0 ή περισσότερα',
+      brewMethods: {
+        cuppingBowl: 'Μπολ cupping',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Εσπρέσο',
+        frenchPress: 'Γαλλική πρέσα',
+      },
     },
   },
 } satisfies typeof enGB

@@ -18,6 +18,13 @@ export default {
       notes: 'Tasting notes',
       save: 'Save cupping',
       defectInvalid: 'Whole cups, 0 or more',
+      brewMethods: {
+        cuppingBowl: 'Cupping bowl',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'French press',
+      },
     },
   },
 }

@@ -20,6 +20,13 @@ export default {
       notes: 'Notas de cata',
       save: 'Guardar cata',
       defectInvalid: 'Tazas enteras, 0 o más',
+      brewMethods: {
+        cuppingBowl: 'Cuenco de cata',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'Prensa francesa',
+      },
     },
   },
 } satisfies typeof enGB

@@ -20,6 +20,13 @@ export default {
       notes: 'Degusteerimismärkmed',
       save: 'Salvesta degusteerimine',
       defectInvalid: 'Täistassid, 0 või rohkem',
+      brewMethods: {
+        cuppingBowl: 'Kuppimiskauss',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'Prantsuse press',
+      },
     },
   },
 } satisfies typeof enGB

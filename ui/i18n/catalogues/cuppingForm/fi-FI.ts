@@ -20,6 +20,13 @@ export default {
       notes: 'Maistomuistiinpanot',
       save: 'Tallenna kuppaus',
       defectInvalid: 'Kokonaisia kuppeja, 0 tai enemmän',
+      brewMethods: {
+        cuppingBowl: 'Kuppauskulho',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'Pressopannu',
+      },
     },
   },
 } satisfies typeof enGB

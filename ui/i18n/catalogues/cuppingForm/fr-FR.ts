@@ -21,6 +21,13 @@ export default {
       notes: 'Notes de dégustation',
       save: 'Enregistrer le cupping',
       defectInvalid: 'Tasses entières, 0 ou plus',
+      brewMethods: {
+        cuppingBowl: 'Bol de dégustation',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'Cafetière à piston',
+      },
     },
   },
 } satisfies typeof enGB

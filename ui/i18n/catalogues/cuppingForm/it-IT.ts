@@ -20,6 +20,13 @@ export default {
       notes: 'Note di degustazione',
       save: 'Salva cupping',
       defectInvalid: 'Tazze intere, 0 o più',
+      brewMethods: {
+        cuppingBowl: 'Ciotola da cupping',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'Caffettiera a pistone',
+      },
     },
   },
 } satisfies typeof enGB

@@ -20,6 +20,13 @@ export default {
       notes: 'テイスティングノート',
       save: 'カッピングを保存',
       defectInvalid: '0 以上の整数のカップ数',
+      brewMethods: {
+        cuppingBowl: 'カッピングボウル',
+        v60: 'V60',
+        aeropress: 'エアロプレス',
+        espresso: 'エスプレッソ',
+        frenchPress: 'フレンチプレス',
+      },
     },
   },
 } satisfies typeof enGB

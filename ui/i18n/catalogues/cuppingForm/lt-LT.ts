@@ -21,6 +21,13 @@ export default {
       notes: 'Degustacijos pastabos',
       save: 'Išsaugoti degustaciją',
       defectInvalid: 'Sveiki puodeliai, 0 ar daugiau',
+      brewMethods: {
+        cuppingBowl: 'Degustavimo dubenėlis',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'Prancūziškas presas',
+      },
     },
   },
 } satisfies typeof enGB

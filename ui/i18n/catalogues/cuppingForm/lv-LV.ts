@@ -21,6 +21,13 @@ export default {
       notes: 'Degustācijas piezīmes',
       save: 'Saglabāt degustāciju',
       defectInvalid: 'Veselas tases, 0 vai vairāk',
+      brewMethods: {
+        cuppingBowl: 'Kapinga bļoda',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'Franču prese',
+      },
     },
   },
 } satisfies typeof enGB

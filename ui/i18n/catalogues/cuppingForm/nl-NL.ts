@@ -20,6 +20,13 @@ export default {
       notes: 'Proefnotities',
       save: 'Cupping opslaan',
       defectInvalid: 'Hele kopjes, 0 of meer',
+      brewMethods: {
+        cuppingBowl: 'Cuppingkom',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'Cafetière',
+      },
     },
   },
 } satisfies typeof enGB

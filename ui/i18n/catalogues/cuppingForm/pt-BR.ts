@@ -20,6 +20,13 @@ export default {
       notes: 'Notas de prova',
       save: 'Salvar cupping',
       defectInvalid: 'Xícaras inteiras, 0 ou mais',
+      brewMethods: {
+        cuppingBowl: 'Tigela de prova',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'Prensa francesa',
+      },
     },
   },
 } satisfies typeof enGB

@@ -20,6 +20,13 @@ export default {
       notes: 'Notas de prova',
       save: 'Guardar cupping',
       defectInvalid: 'Chávenas inteiras, 0 ou mais',
+      brewMethods: {
+        cuppingBowl: 'Taça de prova',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Expresso',
+        frenchPress: 'Prensa francesa',
+      },
     },
   },
 } satisfies typeof enGB

@@ -21,6 +21,13 @@ export default {
       notes: 'Degustačné poznámky',
       save: 'Uložiť degustáciu',
       defectInvalid: 'Celé šálky, 0 alebo viac',
+      brewMethods: {
+        cuppingBowl: 'Cuppingová miska',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'Francúzsky lis',
+      },
     },
   },
 } satisfies typeof enGB

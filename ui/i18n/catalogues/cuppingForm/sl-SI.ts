@@ -20,6 +20,13 @@ export default {
       notes: 'Degustacijske opombe',
       save: 'Shrani degustacijo',
       defectInvalid: 'Cele skodelice, 0 ali več',
+      brewMethods: {
+        cuppingBowl: 'Skleda za cupping',
+        v60: 'V60',
+        aeropress: 'Aeropress',
+        espresso: 'Espresso',
+        frenchPress: 'Francoska stiskalnica',
+      },
     },
   },
 } satisfies typeof enGB
