@@ -230,6 +230,7 @@ function clearOfNames(names: readonly Box[]) {
     let y = rect.y + rect.height + DOT_GAP_PX
     for (let under = hit(y); under.length > 0; under = hit(y))
       y = Math.max(...under.map((name) => name.y + name.height)) + DOT_GAP_PX + 1
-    return { dy: y - labelRect.y }
+    // Placed whole: an offset from its place over the dot is lost on the window's canvas.
+    return { x: rect.x + rect.width / 2, y, align: 'center', verticalAlign: 'top' }
   }
 }

@@ -347,6 +347,12 @@ describe('the drawn roast chart', () => {
       // every dot keeps its name, whole inside the chart
       expect(dotNames.map((b) => b.text).sort()).toEqual(dots.map((d) => d.label).sort())
       for (const dot of dotNames) {
+        // centred on its dot still
+        const at = dots.find((d) => d.label === dot.text)?.x ?? 0
+        expect(dot.x + dot.width / 2, dot.text).toBeCloseTo(
+          chart.convertToPixel({ xAxisIndex: 0 }, at),
+          0,
+        )
         expect(dot.y, dot.text).toBeGreaterThanOrEqual(0)
         expect(dot.y + dot.height, dot.text).toBeLessThanOrEqual(h)
         for (const name of names) expect(meets(dot, name), `${dot.text} / ${name.text}`).toBe(false)
