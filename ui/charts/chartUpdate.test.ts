@@ -44,6 +44,26 @@ describe('planChartUpdate', () => {
     expect(update.frame).toBe(first.frame)
   })
 
+  it("hands over the dots' label layout with their points: it follows the width alone", () => {
+    const withDots = (layout: () => object) => {
+      const whole = option(10)
+      whole.series.push({ id: 's-dots', type: 'scatter', data: [[1, 2]], labelLayout: layout })
+      return whole
+    }
+    const { frame } = planChartUpdate(
+      null,
+      withDots(() => ({})),
+    )
+    const narrower = () => ({ dy: 20 })
+    const update = planChartUpdate(frame, withDots(narrower))
+    expect(update.settings).toEqual({})
+    expect((update.option.series as unknown[]).at(-1)).toEqual({
+      id: 's-dots',
+      data: [[1, 2]],
+      labelLayout: narrower,
+    })
+  })
+
   it.each([
     { name: 'a marker recorded', changed: option(11, { markers: ['DRY', 'FC'] }) },
     { name: 'a lane shown', changed: option(11, { lanes: ['gas', 'fan'] }) },

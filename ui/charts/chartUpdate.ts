@@ -31,7 +31,10 @@ export function planChartUpdate(previous: string | null, option: RoastChartOptio
   return {
     frame,
     option: {
-      series: option.series.map(({ id, data }) => ({ id, data })),
+      // A label layout follows the chart's width, which the frame does not hold.
+      series: option.series.map(({ id, data, labelLayout }) =>
+        labelLayout ? { id, data, labelLayout } : { id, data },
+      ),
       // It reads the curves' values itself: the one of the previous points would show those.
       tooltip: { formatter: option.tooltip.formatter },
     },

@@ -12,6 +12,7 @@ import {
   MarkLineComponent,
   TooltipComponent,
 } from 'echarts/components'
+import { LabelLayout } from 'echarts/features'
 
 use([
   CanvasRenderer,
@@ -24,6 +25,9 @@ use([
   LegendComponent,
   AxisPointerComponent,
   GraphicComponent,
+  // A dot's name moved clear of the event names. The core registers it too, but the bundle
+  // leaves that out as a side effect.
+  LabelLayout,
 ])
 
 export * as echarts from 'echarts/core'

@@ -17,7 +17,13 @@ const ALONG_LINE_PX = 20
 const ROW_PX = 17
 const MAX_ROWS = 4
 /** The plot's sides, as the builder lays out every grid. */
-const PLOT_SIDES_PX = 56 + 70
+const PLOT_LEFT_PX = 56
+const PLOT_SIDES_PX = PLOT_LEFT_PX + 70
+/** A name's box on the first row: from this far above the plot's top to `NAME_BOTTOM_PX` above it. */
+const NAME_TOP_PX = 19
+const NAME_BOTTOM_PX = 5
+/** Room kept between a dot's name and an event's. */
+const DOT_GAP_PX = 3
 /** Above the plot's ends stand the axis names ("°C" left, "°C/m" right): the first row avoids them. */
 const AXIS_NAME_PX = { left: 16, right: 26 }
 /** Room a minute label ("10:00" at 12 px) needs, its gap included. */
@@ -180,5 +186,51 @@ function staggerMarkerLabels(option: RoastChartOption, plotPx: number): RoastCha
   })
   const series: ChartSeries[] = option.series.slice()
   series[index] = { ...markers, markLine: { ...markLine, data } }
+  const dots = series.findIndex((s) => s.id === 's-dots')
+  const top = dots === -1 ? null : option.grid[0]?.top
+  if (typeof top === 'number') {
+    const names = places.flatMap(({ row, text, left, right }) =>
+      text === null
+        ? []
+        : [
+            {
+              x: PLOT_LEFT_PX + left,
+              y: top - NAME_TOP_PX + ROW_PX * row,
+              width: right - left,
+              height: NAME_TOP_PX - NAME_BOTTOM_PX,
+            },
+          ],
+    )
+    series[dots] = { ...series[dots], labelLayout: clearOfNames(names) }
+  }
   return { ...option, series }
+}
+
+interface Box {
+  x: number
+  y: number
+  width: number
+  height: number
+}
+
+const crosses = (a: Box, b: Box) =>
+  a.x < b.x + b.width + DOT_GAP_PX &&
+  b.x < a.x + a.width + DOT_GAP_PX &&
+  a.y < b.y + b.height + DOT_GAP_PX &&
+  b.y < a.y + a.height + DOT_GAP_PX
+
+/**
+ * ECharts' layout of the dots' names (over their dots): one that would cross an event's name
+ * at the plot's top goes below its dot, and further down below the names it would still cross.
+ */
+function clearOfNames(names: readonly Box[]) {
+  return ({ rect, labelRect }: { rect: Box; labelRect: Box }) => {
+    const hit = (y: number) => names.filter((name) => crosses({ ...labelRect, y }, name))
+    if (hit(labelRect.y).length === 0) return {}
+    let y = rect.y + rect.height + DOT_GAP_PX
+    for (let under = hit(y); under.length > 0; under = hit(y))
+      y = Math.max(...under.map((name) => name.y + name.height)) + DOT_GAP_PX + 1
+    // Placed whole: an offset from its place over the dot is lost on the window's canvas.
+    return { x: rect.x + rect.width / 2, y, align: 'center', verticalAlign: 'top' }
+  }
 }

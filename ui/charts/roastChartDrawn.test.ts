@@ -1,9 +1,11 @@
 // The option as ECharts lays it out and draws it (server-side, without a canvas): faults that
 // only show in the drawn chart, never in the option itself.
-import { afterEach, describe, expect, it } from 'vitest'
+import { afterAll, afterEach, describe, expect, it } from 'vitest'
 import * as echarts from 'echarts'
+import { setLocale } from '../i18n/i18n'
 import type { ParsedCurve } from './curvePayload'
 import { planChartUpdate } from './chartUpdate'
+import { eventDots, eventMarkers } from './eventMarkers'
 import { fitToWidth } from './fitToWidth'
 import { buildRoastChartOption } from './roastChartOption'
 import type {
@@ -291,5 +293,70 @@ describe('the drawn roast chart', () => {
       for (const other of boxes)
         if (other !== axisName)
           expect(meets(axisName, other), `${axisName.text} / ${other.text}`).toBe(false)
+  })
+
+  describe("a stored roast's dots and its events' names", () => {
+    afterAll(() => setLocale('en-GB'))
+
+    // Events close together late in the roast, the bean curve near the plot's top there: the
+    // dots' names would print over the names staggered at the top.
+    it.each([
+      { locale: 'en-GB', w: 976, h: 412 },
+      { locale: 'en-GB', w: 700, h: 412 },
+      { locale: 'de-DE', w: 976, h: 412 },
+      { locale: 'de-DE', w: 549, h: 424 },
+    ] as const)('never cross: $locale, $w x $h', async ({ locale, w, h }) => {
+      await setLocale(locale)
+      const c = curve(0, 680, 2)
+      c.bt = c.timex.map((t) => 100 + t / 5.5)
+      const events = [
+        { type: 'charge', time: 0 },
+        { type: 'dryEnd', time: 270 },
+        { type: 'firstCrackStart', time: 560 },
+        { type: 'firstCrackEnd', time: 610 },
+        { type: 'drop', time: 650 },
+      ]
+      const marks = eventMarkers(events, CHART_COLOR_DEFAULTS)
+      const dots = eventDots(events, c.timex, c.bt, CHART_COLOR_DEFAULTS)
+      const option = buildRoastChartOption(
+        c,
+        780,
+        marks,
+        { dots },
+        false,
+        'celsius',
+        { gas: true, fan: true, drum: true },
+        CHART_COLOR_DEFAULTS,
+        {
+          deltaSpanSeconds: 15,
+          smoothWindow: 7,
+          live: false,
+          optimalPostRoast: true,
+          smoothCurves: false,
+        },
+      )
+      const chart = echarts.init(null, null, { renderer: 'svg', ssr: true, width: w, height: h })
+      charts.push(chart)
+      chart.setOption(fitToWidth(option, w) as echarts.EChartsCoreOption)
+      const boxes = drawnBoxes(chart)
+      const names = boxes.filter((b) =>
+        marks.some((m) => m.label === b.text || m.label.startsWith(`${b.text} · `)),
+      )
+      const dotNames = boxes.filter((b) => dots.some((d) => d.label === b.text))
+      expect(names.length).toBeGreaterThanOrEqual(3)
+      // every dot keeps its name, whole inside the chart
+      expect(dotNames.map((b) => b.text).sort()).toEqual(dots.map((d) => d.label).sort())
+      for (const dot of dotNames) {
+        // centred on its dot still
+        const at = dots.find((d) => d.label === dot.text)?.x ?? 0
+        expect(dot.x + dot.width / 2, dot.text).toBeCloseTo(
+          chart.convertToPixel({ xAxisIndex: 0 }, at),
+          0,
+        )
+        expect(dot.y, dot.text).toBeGreaterThanOrEqual(0)
+        expect(dot.y + dot.height, dot.text).toBeLessThanOrEqual(h)
+        for (const name of names) expect(meets(dot, name), `${dot.text} / ${name.text}`).toBe(false)
+      }
+    })
   })
 })

@@ -1,6 +1,7 @@
 import { flushPromises } from '@vue/test-utils'
-import { afterEach, describe, expect, it, vi } from 'vitest'
+import { afterAll, afterEach, describe, expect, it, vi } from 'vitest'
 import type { CuppingRow } from '../bridge'
+import { setLocale } from '../i18n/i18n'
 import { cuppingRow as cupping } from '../testing/cuppingRow'
 import { $, mountWithPage, unmountAll } from '../testing/mountPage'
 import CuppingDetailDialog from './CuppingDetailDialog.vue'
@@ -272,6 +273,28 @@ describe('CuppingDetailDialog', () => {
   })
 })
 
+describe("CuppingDetailDialog: the radar in the page's language", () => {
+  afterAll(() => setLocale('en-GB'))
+
+  // A cupping without a coffee is named in the page's language; a coffee keeps its own name.
+  it.each([
+    ['en-GB', 'This roast'],
+    ['de-DE', 'Diese Röstung'],
+    ['ja-JP', 'この焙煎'],
+  ] as const)('%s', async (locale, unnamed) => {
+    for (const [coffee, name] of [
+      [null, unnamed],
+      ['Kenya Nyeri', 'Kenya Nyeri'],
+    ] as const) {
+      await mountDetail(cupping({ coffee_name_snapshot: coffee }))
+      await setLocale(locale)
+      await flushPromises()
+      expect(drawnSeries().map((series) => series.name)).toEqual([name])
+      unmountAll()
+    }
+  })
+})
+
 describe('radarOption', () => {
   const labels = [
     'Aroma',
@@ -291,7 +314,7 @@ describe('radarOption', () => {
   ])('dark %s', (isDark, nameColour, lineColour) => {
     const own = cupping({ coffee_name_snapshot: null, flavor: null, overall: Number.NaN })
     const other = cupping({ local_uuid: 'abcdef12', cupping_date: '2026-02-01', acidity: 9 })
-    expect(radarOption(own, [other], labels, isDark)).toEqual({
+    expect(radarOption(own, [other], labels, isDark, 'This roast')).toEqual({
       tooltip: { trigger: 'item' },
       radar: {
         shape: 'polygon',

@@ -125,6 +125,28 @@ describe('CuppingsView', () => {
     }
   })
 
+  // The any-score choice is words in the page's language, at rest and among the choices; the
+  // thresholds stay figures.
+  it.each([
+    ['en-GB', 'Any score'],
+    ['de-DE', 'Jede Bewertung'],
+    ['ja-JP', 'すべてのスコア'],
+  ] as const)('names the any-score choice in %s', async (locale, any) => {
+    const { wrapper } = await mountScreen([cupping({ local_uuid: 'a' })])
+    try {
+      await setLocale(locale)
+      await flushPromises()
+      const score = wrapper
+        .findAllComponents({ name: 'FilterChoice' })
+        .find((c) => c.attributes('data-test') === 'cuppings-filter-score')
+      const titles = (score?.props('items') as { title: string }[]).map((item) => item.title)
+      expect(titles).toEqual([any, '≥ 80', '≥ 85', '≥ 90'])
+      expect(score?.text()).toContain(any)
+    } finally {
+      await setLocale('en-GB')
+    }
+  })
+
   it('offers the stored roasts in its form after a fresh start, read only when the form opens', async () => {
     const roast: RoastListRow = {
       localUuid: 'r-812',

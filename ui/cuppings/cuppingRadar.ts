@@ -28,11 +28,12 @@ export function radarOption(
   compared: readonly CuppingRow[],
   labels: readonly string[],
   isDark: boolean,
+  unnamed: string,
 ) {
   const line = isDark ? 'rgba(255,255,255,0.08)' : 'rgba(0,0,0,0.08)'
   const series = [
     {
-      name: cupping.coffee_name_snapshot || 'This roast',
+      name: cupping.coffee_name_snapshot || unnamed,
       colour: OWN_COLOUR,
       value: attributeValues(cupping),
       fill: true,

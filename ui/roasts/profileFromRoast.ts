@@ -61,8 +61,16 @@ export function profileValues(record: Obj | null, row: RoastTableRow | null): Pr
   }
 }
 
-/** "<coffee> profile", else "Profile from <number>", else "Saved profile". */
-export function defaultProfileName(row: RoastTableRow | null): string {
-  if (!row) return 'Saved profile'
-  return row.coffee && row.coffee !== '—' ? `${row.coffee} profile` : `Profile from ${row.id}`
+/**
+ * "<coffee> profile", else "Profile from <number>", else "Saved profile", in the page's language:
+ * the user sees it in the name field and keeps what is there.
+ */
+export function defaultProfileName(
+  row: RoastTableRow | null,
+  t: (key: string, named: Record<string, unknown>) => string,
+): string {
+  if (!row) return t('profiles.saveAs.nameNone', {})
+  return row.coffee && row.coffee !== '—'
+    ? t('profiles.saveAs.nameCoffee', { coffee: row.coffee })
+    : t('profiles.saveAs.nameRoast', { id: row.id })
 }

@@ -3,7 +3,7 @@ import { afterAll, afterEach, describe, expect, it, vi } from 'vitest'
 import type { RoastListRow } from '../bridge'
 import { removeFakeShell } from '../testing/fakeShell'
 import { mountWithPage, unmountAll } from '../testing/mountPage'
-import { setLocale } from '../i18n/i18n'
+import { i18n, setLocale } from '../i18n/i18n'
 import type { ChartSeries, RoastChartOption } from '../charts/roastChartOption'
 import { chartXMax } from '../charts/eventMarkers'
 import { scoreText } from '../cuppings/cuppingRows'
@@ -256,12 +256,20 @@ describe('save as profile', () => {
     })
   })
 
+  // The name the field starts with is in the page's language; the coffee keeps its own.
   it.each([
-    [rowOf(1), 'Kenya profile'],
-    [rowOf(1, { beanName: null, roastScheduleId: 57 }), 'Profile from 57'],
-    [null, 'Saved profile'],
-  ])('name %#', (row, name) => {
-    expect(defaultProfileName(row)).toBe(name)
+    ['en-GB', ['Kenya profile', 'Profile from 57', 'Saved profile']],
+    ['de-DE', ['Profil Kenya', 'Profil aus Röstung 57', 'Gespeichertes Profil']],
+    ['ja-JP', ['Kenya のプロファイル', '焙煎 57 のプロファイル', '保存したプロファイル']],
+  ] as const)('names %s', async (locale, names) => {
+    await setLocale(locale)
+    try {
+      const t = i18n.global.t as (key: string, named: Record<string, unknown>) => string
+      const rows = [rowOf(1), rowOf(1, { beanName: null, roastScheduleId: 57 }), null]
+      expect(rows.map((row) => defaultProfileName(row, t))).toEqual(names)
+    } finally {
+      await setLocale('en-GB')
+    }
   })
 })
 

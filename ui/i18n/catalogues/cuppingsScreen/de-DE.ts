@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'Alle Kaffees',
       cupperAll: 'Alle Verkoster',
       dateAll: 'Beliebiges Datum',
+      scoreAll: 'Jede Bewertung',
       date7: 'Letzte 7 Tage',
       date30: 'Letzte 30 Tage',
       date90: 'Letzte 90 Tage',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'Keine Geschmacksnoten erfasst.',
       compareTitle: 'Cuppings vergleichen',
       compareEmpty: 'Noch keine weiteren Cuppings dieses Kaffees.',
+      thisRoast: 'Diese Röstung',
     },
   },
 } satisfies typeof enGB

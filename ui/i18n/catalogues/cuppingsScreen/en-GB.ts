@@ -16,6 +16,7 @@ export default {
       coffeeAll: 'All coffees',
       cupperAll: 'All cuppers',
       dateAll: 'Any date',
+      scoreAll: 'Any score',
       date7: 'Last 7 days',
       date30: 'Last 30 days',
       date90: 'Last 90 days',
@@ -63,6 +64,7 @@ export default {
       noDescriptors: 'No tasting notes recorded.',
       compareTitle: 'Compare cuppings',
       compareEmpty: 'No other cuppings of this coffee yet.',
+      thisRoast: 'This roast',
     },
   },
 }

@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'Todos los cafés',
       cupperAll: 'Todos los catadores',
       dateAll: 'Cualquier fecha',
+      scoreAll: 'Cualquier puntuación',
       date7: 'Últimos 7 días',
       date30: 'Últimos 30 días',
       date90: 'Últimos 90 días',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'No hay notas de cata registradas.',
       compareTitle: 'Comparar catas',
       compareEmpty: 'Aún no hay otras catas de este café.',
+      thisRoast: 'Este tueste',
     },
   },
 } satisfies typeof enGB

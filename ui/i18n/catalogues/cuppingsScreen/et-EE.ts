@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'Kõik kohvid',
       cupperAll: 'Kõik degusteerijad',
       dateAll: 'Iga kuupäev',
+      scoreAll: 'Iga hinne',
       date7: 'Viimased 7 päeva',
       date30: 'Viimased 30 päeva',
       date90: 'Viimased 90 päeva',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'Maitsemärkmeid pole salvestatud.',
       compareTitle: 'Võrdle degusteerimisi',
       compareEmpty: 'Selle kohvi muid degusteerimisi veel pole.',
+      thisRoast: 'See röstimine',
     },
   },
 } satisfies typeof enGB

@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'Kaikki kahvit',
       cupperAll: 'Kaikki kuppaajat',
       dateAll: 'Mikä tahansa päivä',
+      scoreAll: 'Mitkä tahansa pisteet',
       date7: 'Viimeiset 7 päivää',
       date30: 'Viimeiset 30 päivää',
       date90: 'Viimeiset 90 päivää',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'Makuhuomioita ei ole kirjattu.',
       compareTitle: 'Vertaa kuppauksia',
       compareEmpty: 'Tästä kahvista ei ole vielä muita kuppauksia.',
+      thisRoast: 'Tämä paahto',
     },
   },
 } satisfies typeof enGB

@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'Tous les cafés',
       cupperAll: 'Tous les dégustateurs',
       dateAll: 'Toute date',
+      scoreAll: 'Toute note',
       date7: '7 derniers jours',
       date30: '30 derniers jours',
       date90: '90 derniers jours',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'Aucune note de dégustation enregistrée.',
       compareTitle: 'Comparer les cuppings',
       compareEmpty: 'Aucun autre cupping de ce café pour l’instant.',
+      thisRoast: 'Cette torréfaction',
     },
   },
 } satisfies typeof enGB

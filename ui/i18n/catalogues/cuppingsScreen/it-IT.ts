@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'Tutti i caffè',
       cupperAll: 'Tutti gli assaggiatori',
       dateAll: 'Qualsiasi data',
+      scoreAll: 'Qualsiasi punteggio',
       date7: 'Ultimi 7 giorni',
       date30: 'Ultimi 30 giorni',
       date90: 'Ultimi 90 giorni',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'Nessuna nota di assaggio registrata.',
       compareTitle: 'Confronta cupping',
       compareEmpty: 'Ancora nessun altro cupping di questo caffè.',
+      thisRoast: 'Questa tostatura',
     },
   },
 } satisfies typeof enGB

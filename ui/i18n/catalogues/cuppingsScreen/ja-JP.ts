@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'すべてのコーヒー',
       cupperAll: 'すべてのカッパー',
       dateAll: 'すべての日付',
+      scoreAll: 'すべてのスコア',
       date7: '過去7日間',
       date30: '過去30日間',
       date90: '過去90日間',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'テイスティングノートは記録されていません。',
       compareTitle: 'カッピングを比較',
       compareEmpty: 'このコーヒーのほかのカッピングはまだありません。',
+      thisRoast: 'この焙煎',
     },
   },
 } satisfies typeof enGB

@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'Visos kavos',
       cupperAll: 'Visi degustuotojai',
       dateAll: 'Bet kuri data',
+      scoreAll: 'Bet kokie balai',
       date7: 'Paskutinės 7 dienos',
       date30: 'Paskutinės 30 dienų',
       date90: 'Paskutinės 90 dienų',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'Skonio natų neužrašyta.',
       compareTitle: 'Palyginti degustacijas',
       compareEmpty: 'Kitų šios kavos degustacijų dar nėra.',
+      thisRoast: 'Šis skrudinimas',
     },
   },
 } satisfies typeof enGB

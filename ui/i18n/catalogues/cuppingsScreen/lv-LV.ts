@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'Visas kafijas',
       cupperAll: 'Visi degustētāji',
       dateAll: 'Jebkurš datums',
+      scoreAll: 'Jebkurš vērtējums',
       date7: 'Pēdējās 7 dienas',
       date30: 'Pēdējās 30 dienas',
       date90: 'Pēdējās 90 dienas',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'Garšas notis nav reģistrētas.',
       compareTitle: 'Salīdzināt degustācijas',
       compareEmpty: 'Šai kafijai citu degustāciju vēl nav.',
+      thisRoast: 'Šis grauzdējums',
     },
   },
 } satisfies typeof enGB

@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'Alle koffies',
       cupperAll: 'Alle proevers',
       dateAll: 'Elke datum',
+      scoreAll: 'Elke score',
       date7: 'Laatste 7 dagen',
       date30: 'Laatste 30 dagen',
       date90: 'Laatste 90 dagen',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'Geen smaaknotities vastgelegd.',
       compareTitle: 'Cuppings vergelijken',
       compareEmpty: 'Nog geen andere cuppings van deze koffie.',
+      thisRoast: 'Deze branding',
     },
   },
 } satisfies typeof enGB

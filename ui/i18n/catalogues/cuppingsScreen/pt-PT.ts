@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'Todos os cafés',
       cupperAll: 'Todos os provadores',
       dateAll: 'Qualquer data',
+      scoreAll: 'Qualquer pontuação',
       date7: 'Últimos 7 dias',
       date30: 'Últimos 30 dias',
       date90: 'Últimos 90 dias',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'Nenhuma nota de prova registada.',
       compareTitle: 'Comparar cuppings',
       compareEmpty: 'Ainda não há outros cuppings deste café.',
+      thisRoast: 'Esta torra',
     },
   },
 } satisfies typeof enGB

@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'Všetky kávy',
       cupperAll: 'Všetci degustátori',
       dateAll: 'Ľubovoľný dátum',
+      scoreAll: 'Akékoľvek skóre',
       date7: 'Posledných 7 dní',
       date30: 'Posledných 30 dní',
       date90: 'Posledných 90 dní',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'Nie sú zaznamenané žiadne chuťové tóny.',
       compareTitle: 'Porovnať degustácie',
       compareEmpty: 'Zatiaľ žiadne ďalšie degustácie tejto kávy.',
+      thisRoast: 'Toto praženie',
     },
   },
 } satisfies typeof enGB

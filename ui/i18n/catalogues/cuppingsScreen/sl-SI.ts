@@ -18,6 +18,7 @@ export default {
       coffeeAll: 'Vse kave',
       cupperAll: 'Vsi degustatorji',
       dateAll: 'Kateri koli datum',
+      scoreAll: 'Katera koli ocena',
       date7: 'Zadnjih 7 dni',
       date30: 'Zadnjih 30 dni',
       date90: 'Zadnjih 90 dni',
@@ -65,6 +66,7 @@ export default {
       noDescriptors: 'Ni zabeleženih okusnih not.',
       compareTitle: 'Primerjaj degustacije',
       compareEmpty: 'Te kave še ni drugih degustacij.',
+      thisRoast: 'To praženje',
     },
   },
 } satisfies typeof enGB

@@ -41,6 +41,9 @@ export default {
       greenWeight: 'Rohkaffeegewicht',
       targetLoss: 'Zielverlust',
       save: 'Profil speichern',
+      nameCoffee: 'Profil {coffee}',
+      nameRoast: 'Profil aus Röstung {id}',
+      nameNone: 'Gespeichertes Profil',
     },
   },
   coffeeProfiles: {

@@ -41,6 +41,9 @@ export default {
       greenWeight: 'Βάρος πράσινου',
       targetLoss: 'Στόχος απώλειας',
       save: 'Αποθήκευση προφίλ',
+      nameCoffee: 'Προφίλ {coffee}',
+      nameRoast: 'Προφίλ από το καβούρδισμα {id}',
+      nameNone: 'Αποθηκευμένο προφίλ',
     },
   },
   coffeeProfiles: {

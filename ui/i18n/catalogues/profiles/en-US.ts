@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Green weight',
       targetLoss: 'Target loss',
       save: 'Save profile',
+      nameCoffee: '{coffee} profile',
+      nameRoast: 'Profile from {id}',
+      nameNone: 'Saved profile',
     },
   },
   coffeeProfiles: {

@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Peso en verde',
       targetLoss: 'Merma objetivo',
       save: 'Guardar perfil',
+      nameCoffee: 'Perfil {coffee}',
+      nameRoast: 'Perfil del tueste {id}',
+      nameNone: 'Perfil guardado',
     },
   },
   coffeeProfiles: {

@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Rohelise kaal',
       targetLoss: 'Sihtkadu',
       save: 'Salvesta profiil',
+      nameCoffee: '{coffee} profiil',
+      nameRoast: 'Profiil röstimisest {id}',
+      nameNone: 'Salvestatud profiil',
     },
   },
   coffeeProfiles: {

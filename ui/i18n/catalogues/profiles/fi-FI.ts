@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Raakapaino',
       targetLoss: 'Tavoitehävikki',
       save: 'Tallenna profiili',
+      nameCoffee: '{coffee} – profiili',
+      nameRoast: 'Profiili paahdosta {id}',
+      nameNone: 'Tallennettu profiili',
     },
   },
   coffeeProfiles: {

@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Poids vert',
       targetLoss: 'Perte visée',
       save: 'Enregistrer le profil',
+      nameCoffee: 'Profil {coffee}',
+      nameRoast: 'Profil de la torréfaction {id}',
+      nameNone: 'Profil enregistré',
     },
   },
   coffeeProfiles: {

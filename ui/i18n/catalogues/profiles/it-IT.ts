@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Peso verde',
       targetLoss: 'Calo obiettivo',
       save: 'Salva profilo',
+      nameCoffee: 'Profilo {coffee}',
+      nameRoast: 'Profilo dalla tostatura {id}',
+      nameNone: 'Profilo salvato',
     },
   },
   coffeeProfiles: {

@@ -40,6 +40,9 @@ export default {
       greenWeight: '生豆重量',
       targetLoss: '目標ロス',
       save: 'プロファイルを保存',
+      nameCoffee: '{coffee} のプロファイル',
+      nameRoast: '焙煎 {id} のプロファイル',
+      nameNone: '保存したプロファイル',
     },
   },
   coffeeProfiles: {

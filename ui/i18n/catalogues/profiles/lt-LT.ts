@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Žaliųjų svoris',
       targetLoss: 'Tikslinis nuostolis',
       save: 'Išsaugoti profilį',
+      nameCoffee: '{coffee} profilis',
+      nameRoast: 'Profilis iš skrudinimo {id}',
+      nameNone: 'Išsaugotas profilis',
     },
   },
   coffeeProfiles: {

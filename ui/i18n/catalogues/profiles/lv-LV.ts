@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Zaļās kafijas svars',
       targetLoss: 'Mērķa zudums',
       save: 'Saglabāt profilu',
+      nameCoffee: '{coffee} profils',
+      nameRoast: 'Profils no grauzdējuma {id}',
+      nameNone: 'Saglabāts profils',
     },
   },
   coffeeProfiles: {

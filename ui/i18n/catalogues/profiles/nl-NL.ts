@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Groen gewicht',
       targetLoss: 'Doelverlies',
       save: 'Profiel opslaan',
+      nameCoffee: 'Profiel {coffee}',
+      nameRoast: 'Profiel van branding {id}',
+      nameNone: 'Opgeslagen profiel',
     },
   },
   coffeeProfiles: {

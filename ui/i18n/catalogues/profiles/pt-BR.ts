@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Peso verde',
       targetLoss: 'Perda alvo',
       save: 'Salvar perfil',
+      nameCoffee: 'Perfil {coffee}',
+      nameRoast: 'Perfil da torra {id}',
+      nameNone: 'Perfil salvo',
     },
   },
   coffeeProfiles: {

@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Peso verde',
       targetLoss: 'Perda alvo',
       save: 'Guardar perfil',
+      nameCoffee: 'Perfil {coffee}',
+      nameRoast: 'Perfil da torra {id}',
+      nameNone: 'Perfil guardado',
     },
   },
   coffeeProfiles: {

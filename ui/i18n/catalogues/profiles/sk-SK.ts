@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Hmotnosť zelenej kávy',
       targetLoss: 'Cieľová strata',
       save: 'Uložiť profil',
+      nameCoffee: 'Profil {coffee}',
+      nameRoast: 'Profil z praženia {id}',
+      nameNone: 'Uložený profil',
     },
   },
   coffeeProfiles: {

@@ -40,6 +40,9 @@ export default {
       greenWeight: 'Teža zelene kave',
       targetLoss: 'Ciljna izguba',
       save: 'Shrani profil',
+      nameCoffee: 'Profil {coffee}',
+      nameRoast: 'Profil iz praženja {id}',
+      nameNone: 'Shranjen profil',
     },
   },
   coffeeProfiles: {
