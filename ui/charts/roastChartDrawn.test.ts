@@ -12,6 +12,7 @@ import type {
   ChartLaneFlags,
   RoastChartCurve,
   RoastChartExtras,
+  RoastChartMarker,
   RoastChartOption,
 } from './roastChartOption'
 import { CHART_COLOR_DEFAULTS } from './useChartColors'
@@ -57,23 +58,37 @@ function ghostOf(c: RoastChartCurve): ParsedCurve {
   }
 }
 
+interface BuildOptions {
+  lanes?: ChartLaneFlags
+  laneNames?: Record<LaneKey, string>
+  live?: boolean
+  markers?: readonly RoastChartMarker[]
+  dark?: boolean
+  optimalPostRoast?: boolean
+}
+
 function build(
   c: RoastChartCurve,
   extras: RoastChartExtras,
-  lanes: ChartLaneFlags = { gas: true, fan: true, drum: true },
-  laneNames?: Record<LaneKey, string>,
-  live = false,
+  {
+    lanes = { gas: true, fan: true, drum: true },
+    laneNames,
+    live = false,
+    markers = [],
+    dark = true,
+    optimalPostRoast = true,
+  }: BuildOptions = {},
 ): RoastChartOption {
   return buildRoastChartOption(
     c,
     780,
-    [],
+    markers,
     extras,
-    true,
+    dark,
     'celsius',
     lanes,
     CHART_COLOR_DEFAULTS,
-    { deltaSpanSeconds: 15, smoothWindow: 7, live, optimalPostRoast: true, smoothCurves: false },
+    { deltaSpanSeconds: 15, smoothWindow: 7, live, optimalPostRoast, smoothCurves: false },
     laneNames,
   )
 }
@@ -149,7 +164,7 @@ describe('the drawn roast chart', () => {
     },
   ])('every lane spans the main plot in time: $name', ({ lanes, h, names }) => {
     const c = curve(0, 600, 2)
-    const option = build(c, { ghost: ghostOf(c) }, lanes, names)
+    const option = build(c, { ghost: ghostOf(c) }, { lanes, laneNames: names })
     const chart = draw(option, h)
     const rects = gridRects(chart, option.grid.length)
     const [main] = rects
@@ -185,7 +200,7 @@ describe('the drawn roast chart', () => {
     // Live samples at odd seconds, the target at even ones: never the same time.
     const live = curve(1, 181, 2)
     const target = curve(0, 600, 2)
-    const chart = draw(build(live, { ghost: ghostOf(target) }, undefined, undefined, true), 480)
+    const chart = draw(build(live, { ghost: ghostOf(target) }, { live: true }), 480)
     const held = () =>
       (
         chart as unknown as {
@@ -207,8 +222,7 @@ describe('the drawn roast chart', () => {
     // the chart's tooltip reads those.
     const extended = curve(1, 421, 2)
     const held130 = { ...extended, bt: extended.bt.map((v, i) => (i < live.bt.length ? v : 130)) }
-    const withTarget = (c: RoastChartCurve) =>
-      build(c, { ghost: ghostOf(target) }, undefined, undefined, true)
+    const withTarget = (c: RoastChartCurve) => build(c, { ghost: ghostOf(target) }, { live: true })
     const first = planChartUpdate(null, withTarget(live))
     const update = planChartUpdate(first.frame, withTarget(held130))
     expect(update.settings).toEqual({})
@@ -242,23 +256,10 @@ describe('the drawn roast chart', () => {
       // the reference's, its name along its line
       { at: 280, label: '1. CRACK 4:40', predicted: true },
     ]
-    const option = buildRoastChartOption(
+    const option = build(
       c,
-      780,
-      marks,
       {},
-      false,
-      'celsius',
-      { gas: true, fan: true, drum: true },
-      CHART_COLOR_DEFAULTS,
-      {
-        deltaSpanSeconds: 15,
-        smoothWindow: 7,
-        live: true,
-        optimalPostRoast: false,
-        smoothCurves: false,
-      },
-      lanes,
+      { laneNames: lanes, live: true, markers: marks, dark: false, optimalPostRoast: false },
     )
     const chart = echarts.init(null, null, { renderer: 'svg', ssr: true, width: w, height: h })
     charts.push(chart)
@@ -318,23 +319,7 @@ describe('the drawn roast chart', () => {
       ]
       const marks = eventMarkers(events, CHART_COLOR_DEFAULTS)
       const dots = eventDots(events, c.timex, c.bt, CHART_COLOR_DEFAULTS)
-      const option = buildRoastChartOption(
-        c,
-        780,
-        marks,
-        { dots },
-        false,
-        'celsius',
-        { gas: true, fan: true, drum: true },
-        CHART_COLOR_DEFAULTS,
-        {
-          deltaSpanSeconds: 15,
-          smoothWindow: 7,
-          live: false,
-          optimalPostRoast: true,
-          smoothCurves: false,
-        },
-      )
+      const option = build(c, { dots }, { markers: marks, dark: false })
       const chart = echarts.init(null, null, { renderer: 'svg', ssr: true, width: w, height: h })
       charts.push(chart)
       chart.setOption(fitToWidth(option, w) as echarts.EChartsCoreOption)
