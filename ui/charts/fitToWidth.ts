@@ -222,15 +222,22 @@ const crosses = (a: Box, b: Box) =>
 /**
  * ECharts' layout of the dots' names (over their dots): one that would cross an event's name
  * at the plot's top goes below its dot, and further down below the names it would still cross.
+ * Where two dots' names still meet, the older one gives way.
  */
 function clearOfNames(names: readonly Box[]) {
   return ({ rect, labelRect }: { rect: Box; labelRect: Box }) => {
     const hit = (y: number) => names.filter((name) => crosses({ ...labelRect, y }, name))
-    if (hit(labelRect.y).length === 0) return {}
+    if (hit(labelRect.y).length === 0) return { hideOverlap: true }
     let y = rect.y + rect.height + DOT_GAP_PX
     for (let under = hit(y); under.length > 0; under = hit(y))
       y = Math.max(...under.map((name) => name.y + name.height)) + DOT_GAP_PX + 1
     // Placed whole: an offset from its place over the dot is lost on the window's canvas.
-    return { x: rect.x + rect.width / 2, y, align: 'center', verticalAlign: 'top' }
+    return {
+      x: rect.x + rect.width / 2,
+      y,
+      align: 'center',
+      verticalAlign: 'top',
+      hideOverlap: true,
+    }
   }
 }

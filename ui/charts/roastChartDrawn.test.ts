@@ -329,8 +329,13 @@ describe('the drawn roast chart', () => {
       )
       const dotNames = boxes.filter((b) => dots.some((d) => d.label === b.text))
       expect(names.length).toBeGreaterThanOrEqual(3)
-      // every dot keeps its name, whole inside the chart
-      expect(dotNames.map((b) => b.text).sort()).toEqual(dots.map((d) => d.label).sort())
+      // Where two dots' names meet the older gives way: the drop always keeps its name, and
+      // so do the dots standing apart (charge, dry end).
+      const [charge, dry, , , drop] = dots.map((d) => d.label)
+      expect(dotNames.map((b) => b.text)).toEqual(expect.arrayContaining([charge, dry, drop]))
+      for (const dot of dotNames)
+        for (const other of dotNames)
+          if (other !== dot) expect(meets(dot, other), `${dot.text} / ${other.text}`).toBe(false)
       for (const dot of dotNames) {
         // centred on its dot still
         const at = dots.find((d) => d.label === dot.text)?.x ?? 0

@@ -559,11 +559,15 @@ export function buildRoastChartOption(
       type: 'scatter',
       z: 6,
       symbolSize: 9,
-      data: extras.dots.map((d) => ({
-        value: [d.x, temp(d.y)],
-        itemStyle: { color: d.color, borderColor: '#fff', borderWidth: 1.5 },
-        label: { formatter: literal(d.label), color: readable(d.color) },
-      })),
+      // Newest first: where two names would print over each other, ECharts keeps the first
+      // and the newest event is the one the roaster just marked (its time stays at the top).
+      data: [...extras.dots]
+        .sort((a, b) => b.x - a.x)
+        .map((d) => ({
+          value: [d.x, temp(d.y)],
+          itemStyle: { color: d.color, borderColor: '#fff', borderWidth: 1.5 },
+          label: { formatter: literal(d.label), color: readable(d.color) },
+        })),
       label: {
         show: true,
         position: 'top',
@@ -573,6 +577,7 @@ export function buildRoastChartOption(
         padding: [1, 3],
         borderRadius: 3,
       },
+      labelLayout: { hideOverlap: true },
     })
   }
 

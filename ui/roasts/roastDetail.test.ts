@@ -407,7 +407,7 @@ describe('RoastDetailDialog', () => {
       const dots = (series('s-dots').data as { label: { formatter: () => string } }[]).map((d) =>
         d.label.formatter(),
       )
-      expect(dots).toEqual([turningPoint, ...marks.map((m) => m.replace(' · ', ' '))])
+      expect(dots.sort()).toEqual([turningPoint, ...marks.map((m) => m.replace(' · ', ' '))].sort())
       const tooltip = option().tooltip as { formatter: (p: unknown) => string }
       expect(tooltip.formatter([{ axisValue: 300 }])).toContain(`${targetBt} 110°`)
       // The list under the chart keeps the stored order and colours, named in full.
