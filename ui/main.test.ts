@@ -47,4 +47,61 @@ describe('boot', () => {
     )
     expect(calls.filter((c) => c === 'settings_all')).toHaveLength(1)
   })
+
+  it('renders the first frame in the stored theme: the page never switches theme on mount', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(() => Promise.reject(new Error('offline'))),
+    )
+    // the platform prefers dark; the stored choice is light
+    vi.stubGlobal(
+      'matchMedia',
+      vi.fn(() => ({ matches: true, addEventListener: () => undefined })),
+    )
+    localStorage.clear()
+    localStorage.setItem('brovika.beta.disclaimer_acknowledged', '1')
+    localStorage.setItem('brovika.theme.mode', 'light')
+    window.__BROVIKA__ = {
+      invoke: () => new Promise(() => undefined),
+      listen: () => () => undefined,
+    }
+    document.body.innerHTML = '<div id="app"></div>'
+    // Every theme the page's root has shown: the ones it left and the one it shows.
+    const themes = new Set<string>()
+    const themeOf = (classes: string | null) =>
+      (classes ?? '').split(' ').filter((c) => c.startsWith('v-theme--'))
+    const observer = new MutationObserver((records) => {
+      for (const record of records) {
+        if (!(record.target instanceof Element)) continue
+        if (record.target.classList.contains('v-application'))
+          for (const theme of themeOf(record.oldValue)) themes.add(theme)
+        for (const node of record.addedNodes)
+          if (node instanceof Element)
+            for (const root of [node, ...node.querySelectorAll('.v-application')])
+              if (root.classList.contains('v-application'))
+                for (const theme of themeOf(root.getAttribute('class'))) themes.add(theme)
+      }
+    })
+    observer.observe(document.body, {
+      subtree: true,
+      childList: true,
+      attributes: true,
+      attributeFilter: ['class'],
+      attributeOldValue: true,
+    })
+    vi.resetModules()
+    await import('./main')
+    await vi.waitFor(
+      () => {
+        expect(document.querySelector('[data-test=sign-in]')).not.toBeNull()
+      },
+      { timeout: 10_000 },
+    )
+    await new Promise((settled) => setTimeout(settled, 50))
+    observer.disconnect()
+
+    expect(document.querySelector('.v-application')?.classList).toContain('v-theme--kalvetraLight')
+    expect([...themes]).toEqual(['v-theme--kalvetraLight'])
+  })
 })

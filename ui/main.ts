@@ -8,6 +8,7 @@ import { loadAppShell } from './app/appShellLoader'
 import { useConnection } from './cloud'
 import { screenDialogs } from './app/screenDialogs'
 import { installSelectOnFocus } from './shared/selectOnFocus'
+import { startTheme } from './shared/useThemeMode'
 import type { E2eHooks } from './e2eHooks'
 
 declare global {
@@ -30,7 +31,6 @@ useSettings()
 // A start that goes straight to the application asks for its frame while the catalogue prepares.
 if (!useConnection().isAuth.value) void loadAppShell()
 
-const vuetify = createAppVuetify()
 installSelectOnFocus()
 
 // The hooks load before the mount, so a test that sees the page finds them; a user's start
@@ -42,5 +42,7 @@ const hooks = navigator.webdriver
   : Promise.resolve()
 
 void Promise.all([prepareI18n(), hooks]).then(() => {
+  // Made in the theme the page shows, read as late as the mount: nothing re-renders on mount.
+  const vuetify = createAppVuetify(startTheme())
   createApp(App).use(i18n).use(vuetify).use(screenDialogs).mount('#app')
 })

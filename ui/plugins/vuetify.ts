@@ -71,11 +71,12 @@ const mdi: IconSet = {
   },
 }
 
-export function createAppVuetify() {
+/** `theme` is the one the page starts in (dark when not given). */
+export function createAppVuetify(theme: string = DARK_THEME) {
   return createVuetify({
     icons: { defaultSet: 'mdi', aliases, sets: { mdi, svg } },
     theme: {
-      defaultTheme: DARK_THEME,
+      defaultTheme: theme,
       themes: { [DARK_THEME]: kalvetraDark, [LIGHT_THEME]: kalvetraLight },
     },
     defaults: {

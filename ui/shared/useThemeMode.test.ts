@@ -5,7 +5,7 @@ import { createAppVuetify } from '../plugins/vuetify'
 import { useSettings } from '../settings/useSettings'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
-import { useThemeMode } from './useThemeMode'
+import { startTheme, useThemeMode } from './useThemeMode'
 
 // A colour-scheme query whose answer a test can change; `legacy` leaves out addEventListener as
 // older web views do.
@@ -81,16 +81,20 @@ describe('start-up', () => {
     ['auto', 'auto', false, 'auto', 'kalvetraLight'],
     ['an unknown mode', 'sepia', false, 'auto', 'kalvetraLight'],
     ['a mode in capitals', 'Dark', false, 'auto', 'kalvetraLight'],
-  ])('with %s applies its theme on mount', (_, stored, systemDark, mode, theme) => {
-    if (stored !== null) localStorage.setItem('brovika.theme.mode', stored)
-    const page = freshPage(fakeMedia(systemDark))
+  ])(
+    'with %s starts in its theme and applies it on mount',
+    (_, stored, systemDark, mode, theme) => {
+      if (stored !== null) localStorage.setItem('brovika.theme.mode', stored)
+      const page = freshPage(fakeMedia(systemDark))
 
-    const { store } = page.mountUser()
+      expect(startTheme()).toBe(theme)
+      const { store } = page.mountUser()
 
-    expect(store.mode.value).toBe(mode)
-    expect(store.isDark.value).toBe(theme === 'kalvetraDark')
-    expect(page.applied()).toBe(theme)
-  })
+      expect(store.mode.value).toBe(mode)
+      expect(store.isDark.value).toBe(theme === 'kalvetraDark')
+      expect(page.applied()).toBe(theme)
+    },
+  )
 
   it('without the media-query facility takes auto as dark and mounts without subscribing', async () => {
     localStorage.setItem('brovika.theme.mode', 'light')

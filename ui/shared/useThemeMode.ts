@@ -61,6 +61,16 @@ function subscribeOnce(): void {
   else query.addListener(follow)
 }
 
+/**
+ * The theme the page starts in, for Vuetify's creation: the first render is then already in it,
+ * and the switch on mount changes nothing (a switch re-renders the whole page before its first
+ * paint).
+ */
+export function startTheme(): string {
+  loadOnce()
+  return isDark.value ? DARK_THEME : LIGHT_THEME
+}
+
 export interface ThemeModeStore {
   mode: ComputedRef<ThemeMode>
   isDark: ComputedRef<boolean>
