@@ -20,7 +20,6 @@ import path from 'node:path'
 import { weighedOutBatch } from '../../e2e/support/batches.mjs'
 import {
   APP_URL,
-  descendants,
   makeRunDir,
   openApp,
   removeRunDir,
@@ -28,6 +27,7 @@ import {
 } from '../../e2e/support/harness.mjs'
 import { enterOffline, goTo, inPage, until } from '../../e2e/support/screens.mjs'
 import { loadAverage, loadLine, outDir } from '../support/bare_window.mjs'
+import { webMemory } from '../support/web_process.mjs'
 
 const CYCLES = Number(process.env.CYCLES || 7)
 const OPEN = Number(process.env.OPEN || 30)
@@ -36,21 +36,6 @@ const SETTLE = Number(process.env.SETTLE || 6)
 const CHARGE = process.env.CHARGE === '1'
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
-
-// RSS in KiB and the number of mappings (comm is cut to 15 characters: "WebKitWebProces").
-function webMemory(pid) {
-  const web = descendants(pid).filter((p) => {
-    try {
-      return fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')
-    } catch {
-      return false
-    }
-  })
-  if (web.length !== 1) throw new Error(`expected one web process, found ${web.length}`)
-  const rollup = fs.readFileSync(`/proc/${web[0]}/smaps_rollup`, 'utf8')
-  const mappings = fs.readFileSync(`/proc/${web[0]}/maps`, 'utf8').trimEnd().split('\n').length
-  return { rssKiB: Number(/^Rss:\s+(\d+) kB/m.exec(rollup)?.[1] ?? 0), mappings }
-}
 
 async function mark(app, type) {
   await inPage(app, 'e2e.useRoastSession().recordEvent(arguments[0]); return null', type)

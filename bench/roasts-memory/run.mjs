@@ -27,7 +27,6 @@ import path from 'node:path'
 import { weighedOutBatch } from '../../e2e/support/batches.mjs'
 import {
   APP_URL,
-  descendants,
   makeRunDir,
   openApp,
   removeRunDir,
@@ -42,6 +41,7 @@ import {
   until,
 } from '../../e2e/support/screens.mjs'
 import { loadAverage, loadLine, outDir } from '../support/bare_window.mjs'
+import { webMemory } from '../support/web_process.mjs'
 
 const ROASTS = Number(process.env.ROASTS || 10)
 const READ_MS = Number(process.env.READ_MS || 50)
@@ -50,25 +50,6 @@ const SETTLE = Number(process.env.SETTLE || 5)
 const HOLD_WAIT = Number(process.env.HOLD_WAIT || 120)
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
-
-// KiB from the web process's smaps_rollup (comm is cut to 15 characters: "WebKitWebProces").
-function webMemory(pid) {
-  const web = descendants(pid).filter((p) => {
-    try {
-      return fs.readFileSync(`/proc/${p}/comm`, 'utf8').startsWith('WebKitWebProc')
-    } catch {
-      return false
-    }
-  })
-  if (web.length !== 1) throw new Error(`expected one web process, found ${web.length}`)
-  const rollup = fs.readFileSync(`/proc/${web[0]}/smaps_rollup`, 'utf8')
-  const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(rollup)?.[1] ?? 0)
-  return {
-    rssKiB: field('Rss'),
-    privateKiB: field('Private_Clean') + field('Private_Dirty'),
-    pssKiB: field('Pss'),
-  }
-}
 
 const CONTINUOUS = (process.env.COLLECT || 'continuous') === 'continuous'
 

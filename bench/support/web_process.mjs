@@ -35,6 +35,20 @@ export function webPss(pid) {
   })
 }
 
+/** The one web process's memory in KiB from its smaps_rollup, and its number of mappings. */
+export function webMemory(pid) {
+  const web = webProcesses(pid)
+  if (web.length !== 1) throw new Error(`expected one web process, found ${web.length}`)
+  const rollup = fs.readFileSync(`/proc/${web[0]}/smaps_rollup`, 'utf8')
+  const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(rollup)?.[1] ?? 0)
+  return {
+    rssKiB: field('Rss'),
+    privateKiB: field('Private_Clean') + field('Private_Dirty'),
+    pssKiB: field('Pss'),
+    mappings: fs.readFileSync(`/proc/${web[0]}/maps`, 'utf8').trimEnd().split('\n').length,
+  }
+}
+
 /** CPU time of the web process's main thread (its JavaScript, style, layout and paint), in ms. */
 export function mainThreadMs(pid) {
   const ticks = sum(webProcesses(pid), (p) => {
