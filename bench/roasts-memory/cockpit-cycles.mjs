@@ -25,15 +25,18 @@ import {
   removeRunDir,
   startWorker,
 } from '../../e2e/support/harness.mjs'
-import { enterOffline, goTo, inPage, until } from '../../e2e/support/screens.mjs'
+import { enterOffline, inPage, until } from '../../e2e/support/screens.mjs'
 import { loadAverage, loadLine, outDir } from '../support/bare_window.mjs'
 import { webMemory } from '../support/web_process.mjs'
+import { simulatorWaiting } from './simulator.mjs'
 
 const CYCLES = Number(process.env.CYCLES || 7)
 const OPEN = Number(process.env.OPEN || 30)
 const READ_MS = Number(process.env.READ_MS || 50)
 const SETTLE = Number(process.env.SETTLE || 6)
 const CHARGE = process.env.CHARGE === '1'
+// The growth is read from the second cycle on: the first carries the cockpit's first load.
+if (!(CYCLES >= 3)) throw new Error(`CYCLES must be 3 or more, not ${process.env.CYCLES}`)
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
 
@@ -93,15 +96,7 @@ try {
   await app.driver.get(APP_URL)
   await app.shown('[data-test=page-title]')
   const pid = await app.pid()
-  const presets = await app.call('hardware_presets')
-  await inPage(app, 'return e2e.useHardware().start(arguments[0]).then(() => null)', {
-    ...presets[0],
-    id: 'bench-simulator',
-    readIntervalMs: READ_MS,
-  })
-  await until(app, 'samples arrive', 'return e2e.useHardware().isStreaming.value')
-  await goTo(app, 'live')
-  await app.shown('[data-test=live-waiting]')
+  await simulatorWaiting(app, READ_MS)
   for (let i = 1; i <= CYCLES; i++) {
     await oneCycle(app)
     const m = webMemory(pid)

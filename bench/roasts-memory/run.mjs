@@ -42,12 +42,15 @@ import {
 } from '../../e2e/support/screens.mjs'
 import { loadAverage, loadLine, outDir } from '../support/bare_window.mjs'
 import { webMemory } from '../support/web_process.mjs'
+import { simulatorWaiting } from './simulator.mjs'
 
 const ROASTS = Number(process.env.ROASTS || 10)
 const READ_MS = Number(process.env.READ_MS || 50)
 const ROAST_SECONDS = Number(process.env.ROAST_SECONDS || 30)
 const SETTLE = Number(process.env.SETTLE || 5)
 const HOLD_WAIT = Number(process.env.HOLD_WAIT || 120)
+// The growth is read from the second roast on: the first carries the cockpit's first load.
+if (!(ROASTS >= 3)) throw new Error(`ROASTS must be 3 or more, not ${process.env.ROASTS}`)
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
 
@@ -186,15 +189,7 @@ try {
   await app.shown('[data-test=page-title]')
   const pid = await app.pid()
 
-  const presets = await app.call('hardware_presets')
-  await inPage(app, 'return e2e.useHardware().start(arguments[0]).then(() => null)', {
-    ...presets[0],
-    id: 'bench-simulator',
-    readIntervalMs: READ_MS,
-  })
-  await until(app, 'samples arrive', 'return e2e.useHardware().isStreaming.value')
-  await goTo(app, 'live')
-  await app.shown('[data-test=live-waiting]')
+  await simulatorWaiting(app, READ_MS)
   const before = await collected(app, pid)
   console.log(
     `before the first roast: RSS ${mib(before.rssKiB)}  private ${mib(before.privateKiB)}  PSS ${mib(before.pssKiB)} MiB`,
