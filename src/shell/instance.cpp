@@ -60,14 +60,22 @@ void clean_web_environment(bool automation) {
 // the web process now and then when WebKit's GPU painting threads share it with the compositor.
 // Painting on the CPU leaves it to the compositor alone and keeps about 90 MiB less in the web
 // process.
+namespace {
+constexpr const char* kCpuPainting = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
+}  // namespace
+
 bool choose_web_painting(const std::filesystem::path& dri_dir) {
-    constexpr const char* kCpuPainting = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
     if (const char* set = std::getenv(kCpuPainting)) return std::string_view(set) == "1";
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(dri_dir, error))
         if (entry.path().filename().native().starts_with("renderD")) return false;
     ::setenv(kCpuPainting, "1", 1);
     return true;
+}
+
+bool paints_on_cpu() {
+    const char* set = std::getenv(kCpuPainting);
+    return set && std::string_view(set) == "1";
 }
 
 }  // namespace brovika::shell

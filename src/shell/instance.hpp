@@ -28,4 +28,7 @@ void clean_web_environment(bool automation);
 // whether the page paints on the CPU. Call before any thread starts and before WebKit is touched.
 bool choose_web_painting(const std::filesystem::path& dri_dir = "/dev/dri");
 
+// Whether the page paints on the CPU, as chosen above (or by the user's environment).
+bool paints_on_cpu();
+
 }  // namespace brovika::shell

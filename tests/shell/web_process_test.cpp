@@ -2,11 +2,13 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "shell/instance.hpp"
+#include "shell/web_settings.hpp"
 #include "shell/window.hpp"
 #include "support/temp_dir.hpp"
 
@@ -56,6 +58,16 @@ TEST(WebPainting, FollowsTheRenderNodeUnlessTheUserChose) {
         ::setenv(kVar, saved->c_str(), 1);
     else
         ::unsetenv(kVar);
+}
+
+// A feature WebKit renamed or dropped would be turned on in vain, and quietly.
+TEST(WebPainting, OnTheCpuTheViewComposesOnlyWhatChanged) {
+    for (bool cpu : {true, false}) {
+        SCOPED_TRACE(cpu);
+        for (std::string_view feature : brovika::shell::features_turned_on(cpu))
+            EXPECT_TRUE(brovika::shell::has_feature(feature)) << feature;
+    }
+    EXPECT_FALSE(brovika::shell::has_feature("NoSuchFeature"));
 }
 
 // A crashed page comes back, but not in a loop; a process the program ended itself stays ended.
