@@ -5,6 +5,14 @@ import type { RoastChartOption } from './roastChartOption'
 
 export type Point = readonly [number, number | null]
 
+/** Where thinning resumes: the runs of points sharing a bucket, by their first point's index. */
+interface Runs {
+  /** Index in the points of each run's first point. */
+  starts: number[]
+  /** How many thinned points came before each run. */
+  before: number[]
+}
+
 /**
  * The points thinned to `buckets` buckets across [from, to] (time ascending). Points before or
  * after the range share one bucket each. A gap (null value) is kept: a bucket holding one keeps
@@ -21,13 +29,29 @@ export function thinPoints<P extends Point>(
 ): readonly P[] {
   const n = points.length
   if (n <= buckets || !(to > from) || !(buckets >= 1)) return points
+  return thinRuns(points, from, to, buckets, keep, 0, [], { starts: [], before: [] })
+}
+
+// Thins points[start..] into `out`, the runs before `start` already in it, noting each run.
+function thinRuns<P extends Point>(
+  points: readonly P[],
+  from: number,
+  to: number,
+  buckets: number,
+  keep: ReadonlySet<number>,
+  first: number,
+  out: P[],
+  runs: Runs,
+): P[] {
+  const n = points.length
   const width = (to - from) / buckets
   const bucketOf = (t: number) =>
     t < from ? -1 : t > to ? buckets : Math.min(buckets - 1, Math.floor((t - from) / width))
-  const out: P[] = []
-  let start = 0
-  let bucket = bucketOf(points[0][0])
+  let start = first
+  let bucket = bucketOf(points[start][0])
   while (start < n) {
+    runs.starts.push(start)
+    runs.before.push(out.length)
     let end = start
     let low = -1
     let high = -1
@@ -61,6 +85,69 @@ export function thinPoints<P extends Point>(
   return out
 }
 
+interface Thinned {
+  points: readonly Point[]
+  key: string
+  thin: readonly Point[]
+  /** Null when the points were short enough to be drawn as they are. */
+  runs: Runs | null
+}
+
+/**
+ * thinPoints of `points`, resumed from `last`, the same thinning of points that begin with the
+ * same point objects: only the runs from the first point that differs (and the run before it,
+ * which a new point may extend) are thinned again.
+ */
+function thinGrown(
+  points: readonly Point[],
+  from: number,
+  to: number,
+  buckets: number,
+  keep: ReadonlySet<number>,
+  key: string,
+  last: Thinned | undefined,
+): Thinned {
+  const n = points.length
+  if (n <= buckets || !(to > from) || !(buckets >= 1))
+    return { points, key, thin: points, runs: null }
+  let same = 0
+  const runs = last?.key === key ? last.runs : null
+  if (last && runs) {
+    const bound = Math.min(n, last.points.length)
+    while (same < bound && points[same] === last.points[same]) same++
+  }
+  // The last run wholly within the unchanged head ends where its successor starts, before `same`.
+  let r = -1
+  if (runs) {
+    let lo = 0
+    let hi = runs.starts.length - 1
+    while (lo <= hi) {
+      const mid = (lo + hi) >> 1
+      if (runs.starts[mid] <= same - 1) {
+        r = mid
+        lo = mid + 1
+      } else hi = mid - 1
+    }
+  }
+  if (!last || !runs || r <= 0) {
+    const fresh: Runs = { starts: [], before: [] }
+    return {
+      points,
+      key,
+      thin: thinRuns(points, from, to, buckets, keep, 0, [], fresh),
+      runs: fresh,
+    }
+  }
+  const kept: Runs = { starts: runs.starts.slice(0, r), before: runs.before.slice(0, r) }
+  const head = last.thin.slice(0, runs.before[r])
+  return {
+    points,
+    key,
+    thin: thinRuns(points, from, to, buckets, keep, runs.starts[r], head, kept),
+    runs: kept,
+  }
+}
+
 /**
  * The points without the inner points of each run of equal values (a lane held at one setting):
  * the run's first and last stay, so a straight or stepped line is drawn the same. Points at a
@@ -81,8 +168,10 @@ export function collapseFlatRuns<P extends Point>(
 }
 
 // Series that do not change between rebuilds (the reference's) come as the same arrays: each is
-// thinned once per range, width and kept times.
+// thinned once per range, width and kept times. A live series grows between redraws from the
+// same point objects: its thinning goes on from the last one's, by series id.
 const thinned = new WeakMap<readonly Point[], { key: string; points: readonly Point[] }>()
+const lastThinned = new Map<string, Thinned>()
 
 /**
  * The option with each long line series thinned to `pixels` buckets across the time axis of its
@@ -103,7 +192,9 @@ export function thinLineSeries(option: RoastChartOption, pixels: number): RoastC
     const key = `${from} ${to} ${pixels} ${[...keep].join()}`
     let cached = thinned.get(data)
     if (cached?.key !== key) {
-      cached = { key, points: collapseFlatRuns(thinPoints(data, from, to, pixels, keep), keep) }
+      const grown = thinGrown(data, from, to, pixels, keep, key, lastThinned.get(s.id))
+      lastThinned.set(s.id, grown)
+      cached = { key, points: collapseFlatRuns(grown.thin, keep) }
       thinned.set(data, cached)
     }
     return { ...s, data: cached.points }
