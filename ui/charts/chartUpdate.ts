@@ -44,13 +44,18 @@ export function planChartUpdate(
     frame,
     points,
     option: {
-      // The same points (the same array) are left out. A label layout follows the chart's width,
-      // which the frame does not hold.
+      // The same points (the same array) are left out. A label layout follows the chart's width
+      // and an end label the newest point, which the frame does not hold.
       series: option.series
-        .filter(({ id, data, labelLayout }) => labelLayout || data !== drawn.get(id))
-        .map(({ id, data, labelLayout }) =>
-          labelLayout ? { id, data, labelLayout } : { id, data },
-        ),
+        .filter(({ id, data, labelLayout, endLabel }) =>
+          Boolean(labelLayout || endLabel || data !== drawn.get(id)),
+        )
+        .map(({ id, data, labelLayout, endLabel }) => ({
+          id,
+          data,
+          ...(labelLayout ? { labelLayout } : {}),
+          ...(endLabel ? { endLabel } : {}),
+        })),
       // It reads the curves' values itself: the one of the previous points would show those.
       tooltip: { formatter: option.tooltip.formatter },
     },

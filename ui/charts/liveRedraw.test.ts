@@ -95,6 +95,11 @@ describe('a live redraw built on the last one', () => {
   it.each<{ name: string; before: Redraw; after: Redraw }>([
     { name: 'samples appended', before: { curve: samples(0, 1200) }, after: { curve: grown } },
     {
+      name: 'samples appended past the axis end',
+      before: { curve: samples(0, 1200), xMax: 480 },
+      after: { curve: grown, xMax: 480 },
+    },
+    {
       name: 'a faster feed appended',
       before: { curve: samples(0, 1200, { times: hz20 }) },
       after: { curve: samples(0, 1500, { times: hz20 }) },

@@ -235,10 +235,8 @@ describe('the drawn roast chart', () => {
   it('draws a live update that leaves the reference with ECharts as the whole option', () => {
     const target = ghostOf(curve(0, 600, 2))
     const first = build(curve(1, 181, 2), { ghost: target }, { live: true })
-    // the newest BT held, as the end label prints it
-    const grown = curve(1, 241, 2)
-    const held = { ...grown, bt: grown.bt.map((v, i) => (i < 91 ? v : 130)) }
-    const next = build(held, { ghost: target }, { live: true })
+    // a new BT too: the end label goes along with the points
+    const next = build(curve(1, 241, 2), { ghost: target }, { live: true })
     const updated = draw(first, 480)
     const update = planChartUpdate(planChartUpdate(null, first), next)
     const handed = (update.option.series as { id: string }[]).map((s) => s.id)

@@ -485,7 +485,8 @@ export function buildRoastChartOption(
         z: 4,
         endLabel: {
           show: lastBt !== undefined,
-          formatter: `● ${lastBt === undefined ? '' : Math.round(lastBt)}°`,
+          // A function, which the chart's frame leaves out: a new reading is no new frame.
+          formatter: literal(`● ${lastBt === undefined ? '' : Math.round(lastBt)}°`),
           color: readable(palette.bt),
           fontSize: 12,
           fontWeight: 600,

@@ -5,12 +5,24 @@ import type { RoastChartOption } from './roastChartOption'
 
 export type Point = readonly [number, number | null]
 
+/** A run's scan so far: the points it keeps, by index, up to `end` (exclusive). */
+interface Scan {
+  start: number
+  end: number
+  low: number
+  high: number
+  gap: number
+  kept: number[]
+}
+
 /** Where thinning resumes: the runs of points sharing a bucket, by their first point's index. */
 interface Runs {
   /** Index in the points of each run's first point. */
   starts: number[]
   /** How many thinned points came before each run. */
   before: number[]
+  /** The last run's scan, which goes on where the points grew. */
+  open: Scan | null
 }
 
 /**
@@ -29,10 +41,11 @@ export function thinPoints<P extends Point>(
 ): readonly P[] {
   const n = points.length
   if (n <= buckets || !(to > from) || !(buckets >= 1)) return points
-  return thinRuns(points, from, to, buckets, keep, 0, [], { starts: [], before: [] })
+  return thinRuns(points, from, to, buckets, keep, 0, [], { starts: [], before: [], open: null })
 }
 
-// Thins points[start..] into `out`, the runs before `start` already in it, noting each run.
+// Thins points[first..] into `out`, which holds the runs before `first`, noting each run; `scan`
+// is the first run's scan so far, when it was begun.
 function thinRuns<P extends Point>(
   points: readonly P[],
   from: number,
@@ -42,6 +55,7 @@ function thinRuns<P extends Point>(
   first: number,
   out: P[],
   runs: Runs,
+  scan: Scan | null = null,
 ): P[] {
   const n = points.length
   const width = (to - from) / buckets
@@ -52,34 +66,34 @@ function thinRuns<P extends Point>(
   while (start < n) {
     runs.starts.push(start)
     runs.before.push(out.length)
-    let end = start
-    let low = -1
-    let high = -1
-    let gap = -1
-    const chosen = [start]
+    const run: Scan =
+      scan?.start === start
+        ? { ...scan, kept: scan.kept.slice() }
+        : { start, end: start, low: -1, high: -1, gap: -1, kept: [] }
     let next = bucket
-    for (; end < n; end++) {
-      const point = points[end]
+    for (; run.end < n; run.end++) {
+      const point = points[run.end]
       const t = point[0]
       next = bucketOf(t)
       if (next !== bucket) break
       const v = point[1]
-      if (keep.size > 0 && keep.has(t)) chosen.push(end)
+      if (keep.size > 0 && keep.has(t)) run.kept.push(run.end)
       if (v === null) {
-        if (gap < 0) gap = end
+        if (run.gap < 0) run.gap = run.end
       } else {
-        if (low < 0 || v < (points[low][1] as number)) low = end
-        if (high < 0 || v > (points[high][1] as number)) high = end
+        if (run.low < 0 || v < (points[run.low][1] as number)) run.low = run.end
+        if (run.high < 0 || v > (points[run.high][1] as number)) run.high = run.end
       }
     }
-    chosen.push(end - 1, low, high, gap)
+    runs.open = run
+    const chosen = [start, ...run.kept, run.end - 1, run.low, run.high, run.gap]
     chosen.sort((a, b) => a - b)
     let last = -1
     for (const i of chosen) {
       if (i > last) out.push(points[i])
       last = Math.max(last, i)
     }
-    start = end
+    start = run.end
     bucket = next
   }
   return out
@@ -116,7 +130,8 @@ function thinGrown(
     const bound = Math.min(n, last.points.length)
     while (same < bound && points[same] === last.points[same]) same++
   }
-  // The last run wholly within the unchanged head ends where its successor starts, before `same`.
+  // Resumed at the run holding the unchanged head's last point: every run before it ends inside
+  // the head, so its thinning stands.
   let r = -1
   if (runs) {
     let lo = 0
@@ -130,7 +145,7 @@ function thinGrown(
     }
   }
   if (!last || !runs || r <= 0) {
-    const fresh: Runs = { starts: [], before: [] }
+    const fresh: Runs = { starts: [], before: [], open: null }
     return {
       points,
       key,
@@ -138,12 +153,18 @@ function thinGrown(
       runs: fresh,
     }
   }
-  const kept: Runs = { starts: runs.starts.slice(0, r), before: runs.before.slice(0, r) }
+  const kept: Runs = {
+    starts: runs.starts.slice(0, r),
+    before: runs.before.slice(0, r),
+    open: null,
+  }
   const head = last.thin.slice(0, runs.before[r])
+  // The last run goes on from where its scan ended, all of that unchanged.
+  const scan = runs.open?.start === runs.starts[r] && runs.open.end <= same ? runs.open : null
   return {
     points,
     key,
-    thin: thinRuns(points, from, to, buckets, keep, runs.starts[r], head, kept),
+    thin: thinRuns(points, from, to, buckets, keep, runs.starts[r], head, kept, scan),
     runs: kept,
   }
 }
