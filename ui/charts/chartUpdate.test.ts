@@ -34,7 +34,7 @@ describe('planChartUpdate', () => {
     expect(first.settings).toBe(REPLACE_WHOLE)
 
     const next = option(11)
-    const update = planChartUpdate(first.frame, next)
+    const update = planChartUpdate(first, next)
     expect(update.settings).toEqual({})
     // The tooltip reads the points it was built with: the new one goes along.
     expect(update.option).toEqual({
@@ -42,6 +42,15 @@ describe('planChartUpdate', () => {
       tooltip: { formatter: next.tooltip.formatter },
     })
     expect(update.frame).toBe(first.frame)
+
+    // Points kept from the last update (the same array: the reference's, a lane that did not
+    // move) are left with ECharts; the rest go.
+    const kept = option(11)
+    kept.series[2].data = next.series[2].data
+    const after = planChartUpdate(update, kept)
+    expect(after.option.series).toEqual(
+      kept.series.filter((_, i) => i !== 2).map((s) => ({ id: s.id, data: s.data })),
+    )
   })
 
   it("hands over the dots' label layout with their points: it follows the width alone", () => {
@@ -50,12 +59,12 @@ describe('planChartUpdate', () => {
       whole.series.push({ id: 's-dots', type: 'scatter', data: [[1, 2]], labelLayout: layout })
       return whole
     }
-    const { frame } = planChartUpdate(
+    const first = planChartUpdate(
       null,
       withDots(() => ({})),
     )
     const narrower = () => ({ dy: 20 })
-    const update = planChartUpdate(frame, withDots(narrower))
+    const update = planChartUpdate(first, withDots(narrower))
     expect(update.settings).toEqual({})
     expect((update.option.series as unknown[]).at(-1)).toEqual({
       id: 's-dots',
@@ -69,10 +78,10 @@ describe('planChartUpdate', () => {
     { name: 'a lane shown', changed: option(11, { lanes: ['gas', 'fan'] }) },
     { name: 'no lanes', changed: option(11, { lanes: [] }) },
   ])('hands over the whole option with $name', ({ changed }) => {
-    const { frame } = planChartUpdate(null, option(10))
-    const update = planChartUpdate(frame, changed)
+    const first = planChartUpdate(null, option(10))
+    const update = planChartUpdate(first, changed)
     expect(update.option).toBe(changed)
     expect(update.settings).toBe(REPLACE_WHOLE)
-    expect(update.frame).not.toBe(frame)
+    expect(update.frame).not.toBe(first.frame)
   })
 })

@@ -28,27 +28,40 @@ export const GAP_INTERVALS = 3
  */
 export const GAP_MIN_SECONDS = 1
 
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b)
-  const mid = sorted.length >> 1
-  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2
-}
-
 // Min/max keep a NaN, so a missing reading reaches the points it touches and no further.
 function median3(a: number, b: number, c: number): number {
   return Math.max(Math.min(a, b), Math.min(Math.max(a, b), c))
 }
 
+// A redraw of the live chart asks for one curve's interval a dozen times (gaps, span, masking):
+// the last answer is kept with a copy of the times it was read from.
+let lastInterval: { times: Float64Array; value: number } | null = null
+
+function sameTimes(copy: Float64Array, times: readonly number[]): boolean {
+  if (copy.length !== times.length) return false
+  for (let i = 0; i < copy.length; i++) if (!Object.is(copy[i], times[i])) return false
+  return true
+}
+
 function medianInterval(times: readonly number[]): number {
   if (times.length < 3) return 1
-  const steps: number[] = []
+  if (lastInterval !== null && sameTimes(lastInterval.times, times)) return lastInterval.value
+  const steps = new Float64Array(times.length - 1)
+  let count = 0
   for (let i = 1; i < times.length; i++) {
     const step = times[i] - times[i - 1]
-    if (step > 0) steps.push(step)
+    if (step > 0) steps[count++] = step
   }
-  if (steps.length === 0) return 1
-  const m = median(steps)
-  return m > 0 ? m : 1
+  let value = 1
+  if (count > 0) {
+    // A typed array sorts by value, with no comparison called per pair.
+    const sorted = steps.subarray(0, count).sort()
+    const mid = count >> 1
+    const m = count % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2
+    value = m > 0 ? m : 1
+  }
+  lastInterval = { times: Float64Array.from(times), value }
+  return value
 }
 
 /**

@@ -224,12 +224,32 @@ describe('the drawn roast chart', () => {
     const held130 = { ...extended, bt: extended.bt.map((v, i) => (i < live.bt.length ? v : 130)) }
     const withTarget = (c: RoastChartCurve) => build(c, { ghost: ghostOf(target) }, { live: true })
     const first = planChartUpdate(null, withTarget(live))
-    const update = planChartUpdate(first.frame, withTarget(held130))
+    const update = planChartUpdate(first, withTarget(held130))
     expect(update.settings).toEqual({})
     chart.setOption(update.option as echarts.EChartsCoreOption, update.settings)
     expect(tooltipLines(held(), [{ axisValue: 400 }])).toEqual(
       expect.arrayContaining(['BT 130°', 'Target BT 167°']),
     )
+  })
+
+  it('draws a live update that leaves the reference with ECharts as the whole option', () => {
+    const target = ghostOf(curve(0, 600, 2))
+    const first = build(curve(1, 181, 2), { ghost: target }, { live: true })
+    // a new BT too: the end label goes along with the points
+    const next = build(curve(1, 241, 2), { ghost: target }, { live: true })
+    const updated = draw(first, 480)
+    const update = planChartUpdate(planChartUpdate(null, first), next)
+    const handed = (update.option.series as { id: string }[]).map((s) => s.id)
+    expect(handed).toContain('s-bt')
+    expect(handed).not.toContain('g-bt')
+    updated.setOption(update.option as echarts.EChartsCoreOption, update.settings)
+    // Each chart names its clip paths and style classes apart.
+    const drawing = (chart: echarts.ECharts) =>
+      chart
+        .renderToSVGString()
+        .replace(/zr\d+-cls-\d+/g, '')
+        .replace(/zr\d+-/g, '')
+    expect(drawing(updated)).toBe(drawing(draw(next, 480)))
   })
 
   // The cockpit's chart at 1024 x 700 (549 x 424) and the roast detail's at 700 px high.

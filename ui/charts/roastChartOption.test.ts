@@ -307,7 +307,7 @@ describe('roast chart option', () => {
     const flat = { ...roast, bt: roast.bt.map(() => 100) }
     const f = build({ unit: 'fahrenheit', curve: flat })
     expect(at(series(f, 's-bt'), 300)).toBe(212)
-    expect(series(f, 's-bt').endLabel).toMatchObject({ formatter: '● 212°' })
+    expect((series(f, 's-bt').endLabel as { formatter: () => string }).formatter()).toBe('● 212°')
     expect(f.yAxis.slice(0, 2).map((a) => [a.name, a.min, a.max])).toEqual([
       ['°F', 32, 480],
       ['°F/m', -20, 75],

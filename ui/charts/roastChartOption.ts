@@ -194,33 +194,54 @@ function maskedRor(
   return maskBeforeTurningPoint(timex, bt, ror, turningPointDelaySeconds(smoothing))
 }
 
-function pairs(timex: readonly number[], values: Values): [number, number | null][] {
-  const n = Math.min(timex.length, values.length)
-  const out = new Array<[number, number | null]>(n)
-  for (let i = 0; i < n; i++) out[i] = [timex[i], values[i] ?? null]
-  return out
-}
+type Pairs = [number, number | null][]
 
-/** The points with a null midway into each gap (`gaps`, from gapStarts), so the line breaks. */
-function gappedPairs(
+/**
+ * The points of `values` at their times, with a null midway into each gap (`gaps`, from
+ * gapStarts) so the line breaks. A point equal to the one at its place in `previous` is that very
+ * point, and points all equal to `previous` are `previous` itself: what the last redraw drew
+ * stays the same objects, which the thinning and the chart take as unchanged.
+ */
+function pairs(
   timex: readonly number[],
   values: Values,
-  gaps: readonly number[],
-): [number, number | null][] {
-  const out = pairs(timex, values)
-  for (let k = gaps.length - 1; k >= 0; k--) {
-    const g = gaps[k]
-    if (g < out.length) out.splice(g, 0, [(timex[g - 1] + timex[g]) / 2, null])
+  gaps: readonly number[] = [],
+  previous?: Pairs,
+): Pairs {
+  const n = Math.min(timex.length, values.length)
+  let inGaps = 0
+  while (inGaps < gaps.length && gaps[inGaps] < n) inGaps++
+  const out = new Array<[number, number | null]>(n + inGaps)
+  let same = previous?.length === out.length
+  let j = 0
+  const put = (t: number, v: number | null) => {
+    const before = previous?.[j]
+    if (before !== undefined && Object.is(before[0], t) && Object.is(before[1], v)) {
+      out[j++] = before
+    } else {
+      out[j++] = [t, v]
+      same = false
+    }
   }
-  return out
+  let gap = 0
+  for (let i = 0; i < n; i++) {
+    if (gap < inGaps && gaps[gap] === i) {
+      put((timex[i - 1] + timex[i]) / 2, null)
+      gap++
+    }
+    put(timex[i], values[i] ?? null)
+  }
+  return same && previous ? previous : out
 }
 
-type Pairs = [number, number | null][]
 interface GhostPairs extends Partial<Record<LaneKey, Pairs>> {
   et: Pairs
   bt: Pairs
   ror: Pairs
 }
+
+// The live chart's points of its last redraw, by series id.
+const livePoints = new Map<string, Pairs>()
 
 // The reference never changes while it is shown, yet the chart is rebuilt every second: its
 // points and rate of rise are derived once per reference, unit and smoothing.
@@ -240,9 +261,9 @@ function ghostPairs(ghost: ParsedCurve, tempUnit: TempUnit, smoothing: RorSmooth
   }).map(rate)
   const gaps = gapStarts(ghost.timex)
   const result: GhostPairs = {
-    et: gappedPairs(ghost.timex, ghost.et.map(temp), gaps),
-    bt: gappedPairs(ghost.timex, ghost.bt.map(temp), gaps),
-    ror: gappedPairs(ghost.timex, ror, gaps),
+    et: pairs(ghost.timex, ghost.et.map(temp), gaps),
+    bt: pairs(ghost.timex, ghost.bt.map(temp), gaps),
+    ror: pairs(ghost.timex, ror, gaps),
   }
   for (const lane of LANE_KEYS) {
     const values = ghost[lane]
@@ -311,6 +332,12 @@ export function buildRoastChartOption(
   const et = (
     live ? live.et.map(finiteOrNull) : smoothed(curve.et, smoothing.smoothCurves, smoothing, gaps)
   ).map(temp)
+  // The live chart's points build on the last redraw's (one live chart is drawn at a time).
+  const points = (id: string, values: Values, withGaps = true): Pairs => {
+    const shown = pairs(timex, values, withGaps ? gaps : [], live ? livePoints.get(id) : undefined)
+    if (live) livePoints.set(id, shown)
+    return shown
+  }
   const ghost = extras.ghost && extras.ghost.timex.length > 1 ? extras.ghost : null
   const shownLanes = LANE_KEYS.filter((key) => lanes[key])
 
@@ -427,7 +454,7 @@ export function buildRoastChartOption(
       lineSeries(
         's-target',
         'Target',
-        gappedPairs(timex, target.map(temp), gaps),
+        points('s-target', target.map(temp)),
         {
           color,
           width: 1.5,
@@ -441,23 +468,25 @@ export function buildRoastChartOption(
     lineSeries(
       's-et',
       curveNames['s-et'],
-      gappedPairs(timex, et, gaps),
+      points('s-et', et),
       { color: palette.et, width: 1.8 },
       { z: 2 },
     ),
   )
-  const lastBt = [...bt].reverse().find((v) => v !== null)
+  let lastBt: number | undefined
+  for (let i = bt.length - 1; i >= 0 && lastBt === undefined; i--) lastBt = bt[i] ?? undefined
   series.push(
     lineSeries(
       's-bt',
       curveNames['s-bt'],
-      gappedPairs(timex, bt, gaps),
+      points('s-bt', bt),
       { color: palette.bt, width: 2.5 },
       {
         z: 4,
         endLabel: {
           show: lastBt !== undefined,
-          formatter: `● ${lastBt === undefined ? '' : Math.round(lastBt)}°`,
+          // A function, which the chart's frame leaves out: a new reading is no new frame.
+          formatter: literal(`● ${lastBt === undefined ? '' : Math.round(lastBt)}°`),
           color: readable(palette.bt),
           fontSize: 12,
           fontWeight: 600,
@@ -469,7 +498,7 @@ export function buildRoastChartOption(
     lineSeries(
       's-ror',
       curveNames['s-ror'],
-      gappedPairs(timex, ror, gaps),
+      points('s-ror', ror),
       { color: palette.ror, width: 1.3 },
       {
         z: 3,
@@ -590,7 +619,7 @@ export function buildRoastChartOption(
       lineSeries(
         `lane-${key}`,
         key,
-        pairs(timex, curve[key] ?? []),
+        points(`lane-${key}`, curve[key] ?? [], false),
         { color: palette[key], width: 1.5 },
         {
           z: 5,

@@ -5,6 +5,26 @@ import type { RoastChartOption } from './roastChartOption'
 
 export type Point = readonly [number, number | null]
 
+/** A run's scan so far: the points it keeps, by index, up to `end` (exclusive). */
+interface Scan {
+  start: number
+  end: number
+  low: number
+  high: number
+  gap: number
+  kept: number[]
+}
+
+/** Where thinning resumes: the runs of points sharing a bucket, by their first point's index. */
+interface Runs {
+  /** Index in the points of each run's first point. */
+  starts: number[]
+  /** How many thinned points came before each run. */
+  before: number[]
+  /** The last run's scan, which goes on where the points grew. */
+  open: Scan | null
+}
+
 /**
  * The points thinned to `buckets` buckets across [from, to] (time ascending). Points before or
  * after the range share one bucket each. A gap (null value) is kept: a bucket holding one keeps
@@ -21,44 +41,132 @@ export function thinPoints<P extends Point>(
 ): readonly P[] {
   const n = points.length
   if (n <= buckets || !(to > from) || !(buckets >= 1)) return points
+  return thinRuns(points, from, to, buckets, keep, 0, [], { starts: [], before: [], open: null })
+}
+
+// Thins points[first..] into `out`, which holds the runs before `first`, noting each run; `scan`
+// is the first run's scan so far, when it was begun.
+function thinRuns<P extends Point>(
+  points: readonly P[],
+  from: number,
+  to: number,
+  buckets: number,
+  keep: ReadonlySet<number>,
+  first: number,
+  out: P[],
+  runs: Runs,
+  scan: Scan | null = null,
+): P[] {
+  const n = points.length
   const width = (to - from) / buckets
   const bucketOf = (t: number) =>
     t < from ? -1 : t > to ? buckets : Math.min(buckets - 1, Math.floor((t - from) / width))
-  const out: P[] = []
-  let start = 0
-  let bucket = bucketOf(points[0][0])
+  let start = first
+  let bucket = bucketOf(points[start][0])
   while (start < n) {
-    let end = start
-    let low = -1
-    let high = -1
-    let gap = -1
-    const chosen = [start]
+    runs.starts.push(start)
+    runs.before.push(out.length)
+    const run: Scan =
+      scan?.start === start
+        ? { ...scan, kept: scan.kept.slice() }
+        : { start, end: start, low: -1, high: -1, gap: -1, kept: [] }
     let next = bucket
-    for (; end < n; end++) {
-      const point = points[end]
+    for (; run.end < n; run.end++) {
+      const point = points[run.end]
       const t = point[0]
       next = bucketOf(t)
       if (next !== bucket) break
       const v = point[1]
-      if (keep.size > 0 && keep.has(t)) chosen.push(end)
+      if (keep.size > 0 && keep.has(t)) run.kept.push(run.end)
       if (v === null) {
-        if (gap < 0) gap = end
+        if (run.gap < 0) run.gap = run.end
       } else {
-        if (low < 0 || v < (points[low][1] as number)) low = end
-        if (high < 0 || v > (points[high][1] as number)) high = end
+        if (run.low < 0 || v < (points[run.low][1] as number)) run.low = run.end
+        if (run.high < 0 || v > (points[run.high][1] as number)) run.high = run.end
       }
     }
-    chosen.push(end - 1, low, high, gap)
+    runs.open = run
+    const chosen = [start, ...run.kept, run.end - 1, run.low, run.high, run.gap]
     chosen.sort((a, b) => a - b)
     let last = -1
     for (const i of chosen) {
       if (i > last) out.push(points[i])
       last = Math.max(last, i)
     }
-    start = end
+    start = run.end
     bucket = next
   }
   return out
+}
+
+interface Thinned {
+  points: readonly Point[]
+  key: string
+  thin: readonly Point[]
+  /** Null when the points were short enough to be drawn as they are. */
+  runs: Runs | null
+}
+
+/**
+ * thinPoints of `points`, resumed from `last`, the same thinning of points that begin with the
+ * same point objects: only the runs from the first point that differs (and the run before it,
+ * which a new point may extend) are thinned again.
+ */
+function thinGrown(
+  points: readonly Point[],
+  from: number,
+  to: number,
+  buckets: number,
+  keep: ReadonlySet<number>,
+  key: string,
+  last: Thinned | undefined,
+): Thinned {
+  const n = points.length
+  if (n <= buckets || !(to > from) || !(buckets >= 1))
+    return { points, key, thin: points, runs: null }
+  let same = 0
+  const runs = last?.key === key ? last.runs : null
+  if (last && runs) {
+    const bound = Math.min(n, last.points.length)
+    while (same < bound && points[same] === last.points[same]) same++
+  }
+  // Resumed at the run holding the unchanged head's last point: every run before it ends inside
+  // the head, so its thinning stands.
+  let r = -1
+  if (runs) {
+    let lo = 0
+    let hi = runs.starts.length - 1
+    while (lo <= hi) {
+      const mid = (lo + hi) >> 1
+      if (runs.starts[mid] <= same - 1) {
+        r = mid
+        lo = mid + 1
+      } else hi = mid - 1
+    }
+  }
+  if (!last || !runs || r <= 0) {
+    const fresh: Runs = { starts: [], before: [], open: null }
+    return {
+      points,
+      key,
+      thin: thinRuns(points, from, to, buckets, keep, 0, [], fresh),
+      runs: fresh,
+    }
+  }
+  const kept: Runs = {
+    starts: runs.starts.slice(0, r),
+    before: runs.before.slice(0, r),
+    open: null,
+  }
+  const head = last.thin.slice(0, runs.before[r])
+  // The last run goes on from where its scan ended, all of that unchanged.
+  const scan = runs.open?.start === runs.starts[r] && runs.open.end <= same ? runs.open : null
+  return {
+    points,
+    key,
+    thin: thinRuns(points, from, to, buckets, keep, runs.starts[r], head, kept, scan),
+    runs: kept,
+  }
 }
 
 /**
@@ -81,8 +189,10 @@ export function collapseFlatRuns<P extends Point>(
 }
 
 // Series that do not change between rebuilds (the reference's) come as the same arrays: each is
-// thinned once per range, width and kept times.
+// thinned once per range, width and kept times. A live series grows between redraws from the
+// same point objects: its thinning goes on from the last one's, by series id.
 const thinned = new WeakMap<readonly Point[], { key: string; points: readonly Point[] }>()
+const lastThinned = new Map<string, Thinned>()
 
 /**
  * The option with each long line series thinned to `pixels` buckets across the time axis of its
@@ -103,7 +213,9 @@ export function thinLineSeries(option: RoastChartOption, pixels: number): RoastC
     const key = `${from} ${to} ${pixels} ${[...keep].join()}`
     let cached = thinned.get(data)
     if (cached?.key !== key) {
-      cached = { key, points: collapseFlatRuns(thinPoints(data, from, to, pixels, keep), keep) }
+      const grown = thinGrown(data, from, to, pixels, keep, key, lastThinned.get(s.id))
+      lastThinned.set(s.id, grown)
+      cached = { key, points: collapseFlatRuns(grown.thin, keep) }
       thinned.set(data, cached)
     }
     return { ...s, data: cached.points }
