@@ -21,9 +21,9 @@
 //   the per-sample append cost and the main thread's busy share: the CPU time of the web
 //   process's main thread over the wall time. The same with the simulator stopped, in the same
 //   run, is the floor.
-// PSS of the web process (WebKit gives no heap figure): the cockpit empty, with 7,200 samples
-//   drawn, and after a further 7,200 (through the page's hook); each the lowest of six readings
-//   a second apart.
+// RSS and PSS of the web process (WebKit gives no heap figure): the cockpit empty, with 7,200
+//   samples drawn, and after a further 7,200 (through the page's hook); each the lowest of six
+//   readings a second apart, each growth taken within its run.
 //
 // The page is measured through wrappers the script installs (nothing in the program changes):
 // the echarts instance's setOption (found through the component tree), the list's push, a
@@ -43,7 +43,7 @@ import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/suppor
 import { goTo, inPage, until } from '../../e2e/support/screens.mjs'
 import { tc4Port } from '../../e2e/support/tc4-port.mjs'
 import { outDir, percentile } from '../support/bare_window.mjs'
-import { mainThreadMs, webPss } from '../support/web_process.mjs'
+import { mainThreadMs, webMemory } from '../support/web_process.mjs'
 
 const N = Number(process.env.N || 120)
 const RUNS = Number(process.env.RUNS || 1)
@@ -259,13 +259,14 @@ async function busyRun(app, pid, script, ...args) {
   return { ...result, busy: mainThreadMs(pid) - cpu, wall: Date.now() - start }
 }
 
-// The lowest of six readings a second apart: garbage the page's collector has not yet returned
-// is not memory the chart holds.
-async function settledPss(app, pid) {
-  let lowest = Infinity
+// The lowest of six readings a second apart, RSS and PSS each: garbage the page's collector has
+// not yet returned is not memory the chart holds.
+async function settledMemory(app, pid) {
+  const lowest = { rssKiB: Infinity, pssKiB: Infinity }
   for (let k = 0; k < 6; k++) {
     await app.driver.executeScript('return new Promise((r) => setTimeout(r, 1000))')
-    lowest = Math.min(lowest, webPss(pid))
+    const now = webMemory(pid)
+    for (const key of Object.keys(lowest)) lowest[key] = Math.min(lowest[key], now[key])
   }
   return lowest
 }
@@ -337,7 +338,7 @@ const worker = await startWorker()
 const dir = await makeRunDir()
 let app
 const boards = []
-const results = { N, RUNS, DURATION, oneHz: [], twentyHz: [], floor: [], pss: [], load: [] }
+const results = { N, RUNS, DURATION, oneHz: [], twentyHz: [], floor: [], memory: [], load: [] }
 try {
   app = await openApp(worker, dir, { timeouts: { pageLoad: 30000, script: 900000, implicit: 0 } })
   await app.confirmBetaNotice()
@@ -366,10 +367,10 @@ try {
     ).then((points) => {
       if (points !== HELD) throw new Error(`the reference has ${points} points`)
     })
-    const empty = await settledPss(app, pid)
+    const empty = await settledMemory(app, pid)
     const held = await app.driver.executeScript(FILL, HELD, true)
     if (held !== HELD) throw new Error(`the store holds ${held}`)
-    const full = await settledPss(app, pid)
+    const full = await settledMemory(app, pid)
     await instrument(app)
 
     // 1 Hz from the stand-in behind a pty.
@@ -422,9 +423,9 @@ try {
     })
 
     await app.driver.executeScript(FILL, HELD, false)
-    const further = await settledPss(app, pid)
+    const further = await settledMemory(app, pid)
     const count = await inPage(app, 'return e2e.useLiveRoast().samples.value.length')
-    results.pss.push({ empty, full, further, heldAfter: count })
+    results.memory.push({ empty, full, further, heldAfter: count })
     results.load.push({ start: loadAtStart, end: load() })
   }
 } finally {
@@ -483,10 +484,23 @@ console.log(
     `with the same newest point as the one before: ${fast.map((r) => r.redraw.sameNewest).join(', ')}`,
 )
 
-const p = (k) => median(results.pss.map((x) => x[k]))
+// Each growth is taken within its run, then the median of the runs: the runs' baselines move
+// more than the chart holds. RSS first: a PSS moves as other WebKit processes on the machine
+// come and go (they share its libraries).
+const signed = (kib) => `${kib < 0 ? '−' : '+'}${mib(Math.abs(kib))}`
+for (const [name, key] of [
+  ['RSS', 'rssKiB'],
+  ['PSS', 'pssKiB'],
+]) {
+  const at = (when) => median(results.memory.map((m) => m[when][key]))
+  const grew = (from, to) => median(results.memory.map((m) => m[to][key] - m[from][key]))
+  console.log(
+    `web process ${name}: empty cockpit ${mib(at('empty'))} MiB, ${HELD} drawn ${signed(grew('empty', 'full'))} MiB, ` +
+      `a further ${HELD} ${signed(grew('full', 'further'))} MiB (medians of each run's growth)`,
+  )
+}
 console.log(
-  `web process PSS: empty cockpit ${mib(p('empty'))} MiB, ${HELD} drawn ${mib(p('full'))} MiB (+${mib(p('full') - p('empty'))}), ` +
-    `a further ${HELD} ${mib(p('further'))} MiB (+${mib(p('further') - p('full'))}); samples held then ${p('heldAfter')}`,
+  `samples held after the further fill: ${median(results.memory.map((m) => m.heldAfter))}`,
 )
 console.log(
   `load average (1, 5, 15 min) per run at start → end: ${results.load.map((l) => `${l.start} → ${l.end}`).join('; ')}; ` +
