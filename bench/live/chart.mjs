@@ -19,8 +19,9 @@
 //   channels, BT and ET get their roles, the profile is saved, made active and started) at
 //   readIntervalMs 50, for DURATION seconds: redraws (setOption calls) per 900 ms and their cost,
 //   the per-sample append cost and the main thread's busy share: the CPU time of the web
-//   process's main thread over the wall time. The same with the simulator stopped, in the same
-//   run, is the floor.
+//   process's main thread over the wall time, and beside it the whole web process's (its
+//   compositor and painting threads too). The same with the simulator stopped, in the same run,
+//   is the floor.
 // RSS and PSS of the web process (WebKit gives no heap figure): the cockpit empty, with 7,200
 //   samples drawn, and after a further 7,200 (through the page's hook); each the lowest of six
 //   readings a second apart, each growth taken within its run.
@@ -43,7 +44,7 @@ import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/suppor
 import { goTo, inPage, until } from '../../e2e/support/screens.mjs'
 import { tc4Port } from '../../e2e/support/tc4-port.mjs'
 import { outDir, percentile } from '../support/bare_window.mjs'
-import { mainThreadMs, webMemory } from '../support/web_process.mjs'
+import { mainThreadMs, webMemory, webProcessMs } from '../support/web_process.mjs'
 
 const N = Number(process.env.N || 120)
 const RUNS = Number(process.env.RUNS || 1)
@@ -254,9 +255,15 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]
 
 async function busyRun(app, pid, script, ...args) {
   const cpu = mainThreadMs(pid)
+  const all = webProcessMs(pid)
   const start = Date.now()
   const result = await app.driver.executeScript(script, ...args)
-  return { ...result, busy: mainThreadMs(pid) - cpu, wall: Date.now() - start }
+  return {
+    ...result,
+    busy: mainThreadMs(pid) - cpu,
+    allBusy: webProcessMs(pid) - all,
+    wall: Date.now() - start,
+  }
 }
 
 // The lowest of six readings a second apart, RSS and PSS each: garbage the page's collector has
@@ -405,7 +412,7 @@ try {
 
     // 20 Hz from the simulator, after the floor with it stopped.
     const floor = await busyRun(app, pid, TWENTY_HZ, Math.min(10, DURATION), null)
-    results.floor.push({ busy: floor.busy, wall: floor.wall })
+    results.floor.push({ busy: floor.busy, allBusy: floor.allBusy, wall: floor.wall })
     const fast = await busyRun(app, pid, TWENTY_HZ, DURATION, simulator)
     if (fast.appends.length < DURATION * 10)
       throw new Error(`the simulator fed ${fast.appends.length} samples in ${DURATION} s`)
@@ -413,6 +420,7 @@ try {
       throw new Error('simulator samples did not reach the live store')
     results.twentyHz.push({
       busy: fast.busy,
+      allBusy: fast.allBusy,
       wall: fast.wall,
       feeding: fast.feeding,
       samples: fast.appends.length,
@@ -465,6 +473,7 @@ console.log(
 
 const fast = results.twentyHz
 const share = (r) => (100 * r.busy) / r.wall
+const allShare = (r) => (100 * r.allBusy) / r.wall
 console.log(
   `20 Hz from the simulator for ${DURATION} s (${median(fast.map((r) => r.samples))} samples, ` +
     `${median(fast.map((r) => r.redraws))} redraws):`,
@@ -473,6 +482,10 @@ console.log(
   `  main thread busy ${median(fast.map(share)).toFixed(1)} %  (simulator stopped, ` +
     `${median(results.floor.map(share)).toFixed(1)} %)   redraws per 900 ms ` +
     `${median(fast.map((r) => r.redraws / (r.feeding / 900))).toFixed(2)}`,
+)
+console.log(
+  `  web process, every thread ${median(fast.map(allShare)).toFixed(1)} % of a core  (simulator ` +
+    `stopped, ${median(results.floor.map(allShare)).toFixed(1)} %)`,
 )
 row('per sample: append + snapshot', fast, (r) => r.append)
 row('redraw: snapshot + option build', fast, (r) => r.redraw.build)

@@ -58,6 +58,18 @@ export function mainThreadMs(pid) {
   return ticks * 10
 }
 
+/**
+ * CPU time of the whole web process, every thread (the compositor and the painting workers with
+ * the main thread), in ms.
+ */
+export function webProcessMs(pid) {
+  const ticks = sum(webProcesses(pid), (p) => {
+    const fields = fs.readFileSync(`/proc/${p}/stat`, 'utf8').split(') ')[1].split(' ')
+    return Number(fields[11]) + Number(fields[12])
+  })
+  return ticks * 10
+}
+
 /** p50, p95 and the maximum of a list of timings. */
 export function latency(values) {
   const sorted = [...values].sort((a, b) => a - b)
