@@ -167,4 +167,36 @@ describe('contrast', () => {
     )
     assert.deepEqual(endless, [])
   })
+
+  test('the machine moving its controls during a roast starts no transition', async () => {
+    const { app } = shared
+    if (await inPage(app, "return !!document.querySelector('[data-test=beta-cta]')"))
+      await enterOffline(app)
+    await roastUnderWay(app, { events: { dryEnd: 250 }, until: 300 })
+    // 20 readings a second for two seconds, gas and fan moving as a machine moves them; each
+    // glide the readouts start would keep the view repainting while the feed lasts
+    const running = await inPage(
+      app,
+      `return new Promise((resolve) => {
+         const seen = new Set()
+         const at = Date.now() - 330000
+         let k = 0
+         const feed = setInterval(() => {
+           const t = 300 + k++ / 20
+           e2e.appendLiveSample({ timestampMs: at + (t + 30) * 1000, elapsedSeconds: t + 30,
+             btC: 150 + k / 20, etC: 190, rorCPerMin: null, gasPct: 50 + (k % 20),
+             fanPct: 40 + (k % 15), drumRpm: 55, inletC: null, stackC: null, damperPct: null,
+             state: 1 })
+           for (const a of document.getAnimations())
+             if (a.playState === 'running')
+               seen.add(String(a.effect?.target?.className || a.animationName || 'animation'))
+           if (k === 40) {
+             clearInterval(feed)
+             resolve([...seen])
+           }
+         }, 50)
+       })`,
+    )
+    assert.deepEqual(running, [])
+  })
 })
