@@ -56,14 +56,14 @@ void clean_web_environment(bool automation) {
     }
 }
 
-// Mesa's software GL, all there is without a GPU (virtual machines, remote desktops, Xvfb), crashes
-// the web process now and then when WebKit's GPU painting threads share it with the compositor.
-// Painting on the CPU leaves it to the compositor alone and keeps about 90 MiB less in the web
-// process.
 namespace {
 constexpr const char* kCpuPainting = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
 }  // namespace
 
+// Mesa's software GL, all there is without a GPU (virtual machines, remote desktops, Xvfb), crashes
+// the web process now and then when WebKit's GPU painting threads share it with the compositor.
+// Painting on the CPU leaves it to the compositor alone and keeps about 90 MiB less in the web
+// process.
 bool choose_web_painting(const std::filesystem::path& dri_dir) {
     if (const char* set = std::getenv(kCpuPainting)) return std::string_view(set) == "1";
     std::error_code error;
