@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import { nextTick, ref } from 'vue'
+import { effectScope, nextTick, ref } from 'vue'
 import { KEPT_SCREENS, loadKeptAhead } from './views'
 import type { Destination } from '../shared/useNavigation'
 
@@ -67,5 +67,31 @@ describe('kept screens loaded ahead', () => {
       () => closed,
     )
     expect(stopped.length).toBe(1)
+  })
+
+  it('a root that ends before the delay or midway loads no more and asks for no frame', async () => {
+    for (const endAt of [1_000, 1_500 + 16]) {
+      const frames = vi.fn((frame: () => void) => {
+        setTimeout(frame, 16)
+      })
+      vi.stubGlobal('requestAnimationFrame', frames)
+      const loaded: Destination[] = []
+      const scope = effectScope()
+      scope.run(() => {
+        loadKeptAhead(
+          ref(true),
+          (d) => {
+            loaded.push(d)
+            return Promise.resolve()
+          },
+          () => false,
+        )
+      })
+      await vi.advanceTimersByTimeAsync(endAt)
+      const before = { loaded: loaded.length, frames: frames.mock.calls.length }
+      scope.stop()
+      await vi.advanceTimersByTimeAsync(5_000)
+      expect({ loaded: loaded.length, frames: frames.mock.calls.length }).toEqual(before)
+    }
   })
 })

@@ -1,6 +1,6 @@
 // The header texts and the view of each destination. A destination whose screen is not part of
 // the application yet shows the frame with an empty body.
-import { defineAsyncComponent, watch } from 'vue'
+import { defineAsyncComponent, getCurrentScope, onScopeDispose, watch } from 'vue'
 import type { Component, Ref } from 'vue'
 import type { Destination } from '../shared/useNavigation'
 
@@ -76,19 +76,29 @@ export function loadKeptAhead(
   stopped: () => boolean,
 ): void {
   let started = false
+  // Nothing of it outlives the root that asked: a timer or a frame after that finds no page.
+  let ended = false
+  let timer: ReturnType<typeof setTimeout> | undefined
+  if (getCurrentScope())
+    onScopeDispose(() => {
+      ended = true
+      clearTimeout(timer)
+    })
   watch(
     inApp,
     (shown) => {
       if (!shown || started) return
       started = true
+      const over = () => ended || stopped()
       const loadAll = async () => {
         for (const destination of KEPT_SCREENS) {
+          if (over()) return
           await new Promise((painted) => requestAnimationFrame(painted))
-          if (stopped()) return
+          if (over()) return
           await load(destination)
         }
       }
-      setTimeout(() => void loadAll(), KEPT_LOAD_DELAY_MS)
+      timer = setTimeout(() => void loadAll(), KEPT_LOAD_DELAY_MS)
     },
     { immediate: true },
   )
