@@ -49,13 +49,15 @@ export function webMemory(pid) {
   }
 }
 
+// utime and stime of a /proc stat file, in ms (100 ticks a second).
+function statMs(file) {
+  const fields = fs.readFileSync(file, 'utf8').split(') ')[1].split(' ')
+  return (Number(fields[11]) + Number(fields[12])) * 10
+}
+
 /** CPU time of the web process's main thread (its JavaScript, style, layout and paint), in ms. */
 export function mainThreadMs(pid) {
-  const ticks = sum(webProcesses(pid), (p) => {
-    const fields = fs.readFileSync(`/proc/${p}/task/${p}/stat`, 'utf8').split(') ')[1].split(' ')
-    return Number(fields[11]) + Number(fields[12])
-  })
-  return ticks * 10
+  return sum(webProcesses(pid), (p) => statMs(`/proc/${p}/task/${p}/stat`))
 }
 
 /**
@@ -63,11 +65,7 @@ export function mainThreadMs(pid) {
  * the main thread), in ms.
  */
 export function webProcessMs(pid) {
-  const ticks = sum(webProcesses(pid), (p) => {
-    const fields = fs.readFileSync(`/proc/${p}/stat`, 'utf8').split(') ')[1].split(' ')
-    return Number(fields[11]) + Number(fields[12])
-  })
-  return ticks * 10
+  return sum(webProcesses(pid), (p) => statMs(`/proc/${p}/stat`))
 }
 
 /** p50, p95 and the maximum of a list of timings. */

@@ -65,7 +65,7 @@ constexpr const char* kCpuPainting = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
 // Painting on the CPU leaves it to the compositor alone and keeps about 90 MiB less in the web
 // process.
 bool choose_web_painting(const std::filesystem::path& dri_dir) {
-    if (const char* set = std::getenv(kCpuPainting)) return std::string_view(set) == "1";
+    if (std::getenv(kCpuPainting)) return paints_on_cpu();
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(dri_dir, error))
         if (entry.path().filename().native().starts_with("renderD")) return false;
