@@ -16,7 +16,7 @@ import path from 'node:path'
 import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
 import { outDir } from '../support/bare_window.mjs'
 import { latency, webPss } from '../support/web_process.mjs'
-import { listVisits, printVisits, quietPage, timed } from '../support/list_floor.mjs'
+import { listVisits, printVisits, quietPage, shownAll, timed } from '../support/list_floor.mjs'
 
 const CUPPINGS = Number(process.env.CUPPINGS || 10000)
 const RUNS = Number(process.env.RUNS || 10)
@@ -55,7 +55,7 @@ return (async () => {
   return times;
 })();`
 
-const rows = "document.querySelectorAll('[data-test=cuppings-row]')"
+const rows = shownAll('[data-test=cuppings-row]')
 const count = "document.querySelector('[data-test=cuppings-count]')?.textContent.trim()"
 const candidates = "document.querySelectorAll('[data-test=cupping-candidate]').length"
 const worker = await startWorker()
@@ -79,7 +79,7 @@ try {
 
   const away = {
     act: click('[data-nav=schedule]'),
-    done: "return !document.querySelector('[data-test=cuppings-view]')",
+    done: `return ${shownAll('[data-test=cuppings-view]')}.length === 0`,
   }
   const shown = `return ${rows}.length === 50 && ${count} === '${CUPPINGS}'`
   results.visits = await listVisits(app.driver, {

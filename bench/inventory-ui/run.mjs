@@ -20,7 +20,7 @@ import path from 'node:path'
 import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
 import { outDir } from '../support/bare_window.mjs'
 import { latency, webPss } from '../support/web_process.mjs'
-import { listVisits, printVisits, timed } from '../support/list_floor.mjs'
+import { listVisits, printVisits, shownAll, timed } from '../support/list_floor.mjs'
 
 const LOTS = Number(process.env.LOTS || 10000)
 const BEANS = Number(process.env.BEANS || 2000)
@@ -75,7 +75,7 @@ function mirrorRows() {
   return { suppliers, locations, beans, lots }
 }
 
-const rows = (test) => `document.querySelectorAll('[data-test=${test}-row]')`
+const rows = (test) => shownAll(`[data-test=${test}-row]`)
 const click = (selector) => `document.querySelector('${selector}').click()`
 const type = (test, text) =>
   `const input = document.querySelector('[data-test=${test}-search] input');
@@ -112,7 +112,7 @@ try {
   const away = async (test) => {
     await time(
       click('[data-nav=schedule]'),
-      `return !document.querySelector('[data-test=${test}-view]')`,
+      `return ${shownAll(`[data-test=${test}-view]`)}.length === 0`,
     )
     await quiet()
   }
@@ -126,7 +126,7 @@ try {
       empty.push(
         await time(
           click(`[data-nav=${screen.destination}]`),
-          `return !!document.querySelector('[data-test=${screen.view}-view]')`,
+          `return ${shownAll(`[data-test=${screen.view}-view]`)}.length > 0`,
         ),
       )
     }
@@ -163,7 +163,7 @@ try {
     const visits = await listVisits(app.driver, {
       away: {
         act: click('[data-nav=schedule]'),
-        done: `return !document.querySelector('[data-test=${screen.view}-view]')`,
+        done: `return ${shownAll(`[data-test=${screen.view}-view]`)}.length === 0`,
       },
       open: click(`[data-nav=${screen.destination}]`),
       shown: `return ${rows(screen.test)}.length === 50`,

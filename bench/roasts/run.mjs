@@ -16,7 +16,7 @@ import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/suppor
 import { roastRecord } from '../../e2e/support/roast-record.mjs'
 import { outDir } from '../support/bare_window.mjs'
 import { latency, webPss } from '../support/web_process.mjs'
-import { listVisits, printVisits, quietPage, timed } from '../support/list_floor.mjs'
+import { listVisits, printVisits, quietPage, shownAll, timed } from '../support/list_floor.mjs'
 
 const ROASTS = Number(process.env.ROASTS || 10000)
 const RUNS = Number(process.env.RUNS || 10)
@@ -31,7 +31,7 @@ function smallRecord(uuid, i) {
   return r
 }
 
-const rows = "document.querySelectorAll('[data-test=roasts-row]')"
+const rows = shownAll('[data-test=roasts-row]')
 const worker = await startWorker()
 const dir = await makeRunDir()
 let app
@@ -70,7 +70,7 @@ try {
 
   const away = {
     act: click('[data-nav=schedule]'),
-    done: "return !document.querySelector('[data-test=roasts-view]')",
+    done: `return ${shownAll('[data-test=roasts-view]')}.length === 0`,
   }
   results.visits = await listVisits(app.driver, {
     away,

@@ -28,7 +28,7 @@ import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/suppor
 import { goTo, setLocale, settled } from '../../e2e/support/screens.mjs'
 import { startStubTenant } from '../../e2e/support/stub-tenant.mjs'
 import { outDir, percentile } from '../support/bare_window.mjs'
-import { listVisits, printVisits, quietPage, runScript } from '../support/list_floor.mjs'
+import { listVisits, printVisits, quietPage, runScript, shownAll } from '../support/list_floor.mjs'
 
 const LOCAL = Number(process.env.LOCAL || 10000)
 const CLOUD = Number(process.env.CLOUD || 500)
@@ -198,10 +198,10 @@ try {
   result.visits = await listVisits(app.driver, {
     away: {
       act: click('[data-nav=roasts]'),
-      done: "return !document.querySelector('[data-test=schedule-view]')",
+      done: `return ${shownAll('[data-test=schedule-view]')}.length === 0`,
     },
     open: click('[data-nav=schedule]'),
-    shown: "return document.querySelectorAll('[data-test=schedule-row]').length === 50",
+    shown: `return ${shownAll('[data-test=schedule-row]')}.length === 50`,
     rowSelector: '[data-test=schedule-row]',
     runs: REPEATS,
     // Each visit's background reads end before the next measure.

@@ -5,6 +5,13 @@ import { latency } from './web_process.mjs'
 import { loadLine } from './bare_window.mjs'
 
 // (The page's policy allows no eval: each measure is written out whole.)
+
+/**
+ * The page's expression for the elements matching `selector` that are shown: a list screen stays
+ * in the document, hidden, between its visits.
+ */
+export const shownAll = (selector) =>
+  `[...document.querySelectorAll(${JSON.stringify(selector)})].filter((e) => e.checkVisibility({ visibilityProperty: true }))`
 export const timed = (act, done) => `
 const check = () => { ${done} };
 const frame = () => new Promise((r) => requestAnimationFrame(r));
@@ -19,7 +26,7 @@ return (async () => {
 
 // The texts of the screen's first `count` rows, cell by cell, read before the floor's clock runs.
 const readRows = (rowSelector, count) => `
-const texts = [...document.querySelectorAll(${JSON.stringify(rowSelector)})].slice(0, ${count})
+const texts = ${shownAll(rowSelector)}.slice(0, ${count})
   .map((r) => (r.children.length ? [...r.children] : [r]).map((c) => c.textContent));
 if (texts.length < ${count}) throw new Error('the screen shows ' + texts.length + ' rows');`
 

@@ -72,10 +72,13 @@ describe('a tenant that sends broken data', () => {
   let dir
   let app
 
+  // What the shown screen says: a list screen left stays in the document, hidden.
   const texts = (selector) =>
     inPage(
       app,
-      'return [...document.querySelectorAll(arguments[0])].map((e) => e.textContent.trim())',
+      `return [...document.querySelectorAll(arguments[0])]
+        .filter((e) => e.checkVisibility({ visibilityProperty: true }))
+        .map((e) => e.textContent.trim())`,
       selector,
     )
   const notice = () => texts('[data-test=skipped-records]')

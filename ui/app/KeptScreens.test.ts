@@ -25,12 +25,17 @@ const other = screen('other')
 const live = screen('live')
 
 describe('KeptScreens', () => {
-  it('keeps a list screen as it was left, and makes a plain one anew on each visit', async () => {
-    const wrapper = mount(KeptScreens, { props: { kept: list, plain: null, max: 2 } })
+  it('keeps a list screen in the document as it was left, and makes a plain one anew on each visit', async () => {
+    const wrapper = mount(KeptScreens, { props: { kept: list, plain: null } })
     const shows = async (kept: Component | null, plain: Component | null) => {
       await wrapper.setProps({ kept, plain })
       await nextTick()
-      return wrapper.text()
+      // What a user sees: the kept screens not shown stay in the document, hidden and inert.
+      return wrapper
+        .findAll('button')
+        .filter((button) => !button.element.closest('[inert]'))
+        .map((button) => button.text())
+        .join()
     }
     await wrapper.find('.list').trigger('click')
     await wrapper.find('.list').trigger('click')
@@ -39,6 +44,9 @@ describe('KeptScreens', () => {
     expect(await shows(other, null)).toBe('other 0')
     expect(await shows(list, null)).toBe('list 2')
     expect(await shows(null, live)).toBe('live 0')
+    expect(
+      wrapper.find('.list').element.closest<HTMLElement>('[aria-hidden="true"]')?.style.visibility,
+    ).toBe('hidden')
     // Both screens pass on what they ask of the frame.
     expect(wrapper.emitted('openHelp')).toEqual([['list'], ['list'], ['live']])
   })

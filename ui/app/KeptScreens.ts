@@ -1,7 +1,9 @@
-// The destination's screen, the list screens kept alive between visits. A render function: each
-// render hands KeepAlive a fresh child, whatever the template around it holds.
-import { defineComponent, h, KeepAlive } from 'vue'
+// The destination's screen. The list screens stay in the document between visits, hidden: a
+// return visit shows what was drawn without laying it out anew. A render function: each render
+// hands the shown screen a fresh child, whatever the template around it holds.
+import { defineComponent, h, markRaw, shallowRef, toRaw, watch } from 'vue'
 import type { Component, PropType } from 'vue'
+import { KeptScreen } from '../shared/shownScreen'
 
 export default defineComponent({
   name: 'KeptScreens',
@@ -10,7 +12,6 @@ export default defineComponent({
     kept: { type: Object as PropType<Component | null>, default: null },
     /** The screen to show, unmounted when it is left. */
     plain: { type: Object as PropType<Component | null>, default: null },
-    max: { type: Number, required: true },
   },
   emits: ['openPreferences', 'openHelp'],
   setup(props, { emit }) {
@@ -22,9 +23,26 @@ export default defineComponent({
         emit('openHelp', topic)
       },
     }
+    // Every kept screen visited so far, in the order of first visits: each keeps its place.
+    const visited = shallowRef<Component[]>([])
+    watch(
+      () => props.kept,
+      (shown) => {
+        const screen = shown && toRaw(shown)
+        if (screen && !visited.value.includes(screen))
+          visited.value = [...visited.value, markRaw(screen)]
+      },
+      { immediate: true },
+    )
     return () => [
-      h(KeepAlive, { max: props.max }, () => (props.kept ? h(props.kept, on) : null)),
-      props.plain ? h(props.plain, on) : null,
+      ...visited.value.map((screen, place) =>
+        h(
+          KeptScreen,
+          { key: place, shown: props.kept !== null && screen === toRaw(props.kept) },
+          () => h(screen, on),
+        ),
+      ),
+      props.plain ? h(props.plain, { key: 'plain', ...on }) : null,
     ]
   },
 })

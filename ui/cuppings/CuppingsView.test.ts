@@ -1,9 +1,10 @@
 import { flushPromises } from '@vue/test-utils'
 import { afterEach, describe, expect, it, vi } from 'vitest'
-import { defineComponent, h, KeepAlive, nextTick, ref, shallowRef } from 'vue'
+import { defineComponent, h, nextTick, ref, shallowRef } from 'vue'
 import type { Component } from 'vue'
 import type { CuppingPageQuery, CuppingRow, RoastListRow } from '../bridge'
 import { setLocale } from '../i18n/i18n'
+import { KeptScreen } from '../shared/shownScreen'
 import { cuppingRow as cupping } from '../testing/cuppingRow'
 import { $, buttonNamed, mountWithPage, unmountAll } from '../testing/mountPage'
 import CuppingsView from './CuppingsView.vue'
@@ -292,9 +293,10 @@ describe('CuppingsView', () => {
     let rows = [cupping({ local_uuid: 'a', notes: 'first' })]
     const Away = defineComponent({ name: 'AwayScreen', render: () => h('p') })
     const current = shallowRef<Component>(CuppingsView)
-    const Host = defineComponent(
-      () => () => h(KeepAlive, { include: ['CuppingsView'] }, [h(current.value)]),
-    )
+    const Host = defineComponent(() => () => [
+      h(KeptScreen, { shown: current.value === CuppingsView }, () => h(CuppingsView)),
+      current.value === Away ? h(Away) : null,
+    ])
     const { shell } = await mountWithPage(Host, { shell: listing(() => rows) })
     const pagesAsked = () =>
       (shell?.callsOf('cuppings_list') ?? []).filter((args) => args !== undefined).length

@@ -2,18 +2,34 @@
 /* eslint-disable vue/one-component-per-file */
 import { mount } from '@vue/test-utils'
 import { afterEach, describe, expect, it } from 'vitest'
-import { defineComponent, h, KeepAlive, nextTick, ref, shallowRef, watch } from 'vue'
+import { defineComponent, h, nextTick, ref, shallowRef, watch } from 'vue'
 import type { Component } from 'vue'
-import { askOnVisits, askWhileShown, keptScreen, resetFilters } from './shownScreen'
+import {
+  askOnVisits,
+  askWhileShown,
+  KeptScreen,
+  keptScreen,
+  onScreenLeft,
+  resetFilters,
+} from './shownScreen'
 
 const other = defineComponent({ name: 'OtherScreen', render: () => h('p', 'other') })
+
+// A menu deep in a screen that closes itself as the screen's visit ends.
+const menu = defineComponent(() => {
+  const open = ref(true)
+  onScreenLeft(() => {
+    open.value = false
+  })
+  return () => (open.value ? h('i', { class: 'menu' }, 'menu') : null)
+})
 
 // A screen with a count it draws and asks about while shown, a dialog that closes as the visit
 // ends, and a log of what ran when.
 const data = ref(0)
 const log: string[] = []
 const screen = defineComponent({
-  name: 'KeptScreen',
+  name: 'ListScreen',
   setup() {
     const open = ref(true)
     const ask = askWhileShown()
@@ -32,15 +48,27 @@ const screen = defineComponent({
       return h('div', { class: 'screen' }, [
         h('span', `count ${data.value}`),
         open.value ? h('b', { class: 'dialog' }, 'dialog') : null,
+        h(menu),
       ])
     }
   },
 })
 
 const current = shallowRef<Component>(screen)
-const kept = defineComponent(
-  () => () => h(KeepAlive, { include: ['KeptScreen'] }, [h(current.value)]),
-)
+// As the app root keeps them: every screen shown so far stays, hidden while another is shown.
+const kept = defineComponent(() => {
+  const seen: Component[] = []
+  return () => {
+    const shown = current.value
+    if (shown !== other && !seen.includes(shown)) seen.push(shown)
+    return [
+      ...seen.map((one, place) =>
+        h(KeptScreen, { key: place, shown: one === shown }, () => h(one)),
+      ),
+      shown === other ? h(other) : null,
+    ]
+  }
+})
 const plain = defineComponent(() => () => h(current.value))
 
 afterEach(() => {
@@ -59,8 +87,10 @@ describe('a kept screen', () => {
     current.value = other
     await nextTick()
     await nextTick()
-    // The dialog closed as the visit ended: the hidden screen was drawn once more, then paused.
+    // The dialog and the menu closed as the visit ended: the hidden screen was drawn once more,
+    // then paused.
     expect(el.querySelector('.dialog')).toBeNull()
+    expect(el.querySelector('.menu')).toBeNull()
     expect(log).toEqual(['hidden', 'drawn 0'])
 
     log.length = 0
@@ -108,7 +138,7 @@ describe('askOnVisits', () => {
     const asks: string[] = []
     let pageKept = false
     const lister = defineComponent({
-      name: 'KeptScreen',
+      name: 'ListScreen',
       setup() {
         keptScreen(
           askOnVisits(

@@ -1,15 +1,53 @@
-// Screens the app root keeps between visits are hidden rather than unmounted: their work "when
-// shown" runs on each visit, and while hidden they neither draw nor ask for data.
+// Screens the app root keeps between visits stay in the document, hidden, rather than unmounted:
+// showing one again then costs no new layout. Their work "when shown" runs on each visit, and while
+// hidden they neither draw nor ask for data.
 import {
+  defineComponent,
   getCurrentInstance,
+  h,
+  inject,
   nextTick,
-  onActivated,
   onBeforeUnmount,
-  onDeactivated,
   onMounted,
+  provide,
+  toRef,
+  watch,
 } from 'vue'
-import type { Ref } from 'vue'
+import type { InjectionKey, Ref } from 'vue'
 import { afterPaint } from './afterPaint'
+
+const KEPT_SHOWN: InjectionKey<Readonly<Ref<boolean>>> = Symbol('kept screen shown')
+
+// Out of sight, out of the flow and out of reach of the keyboard and the screen reader, but laid
+// out as it was: showing it again lays nothing out anew.
+const HIDDEN = { visibility: 'hidden', height: '0', overflow: 'hidden' } as const
+
+/** One kept screen in the document: shown, or hidden with what it drew kept as it was. */
+export const KeptScreen = defineComponent({
+  name: 'KeptScreen',
+  props: { shown: { type: Boolean, required: true } },
+  setup(props, { slots }) {
+    provide(KEPT_SHOWN, toRef(props, 'shown'))
+    return () =>
+      h(
+        'div',
+        props.shown ? {} : { style: HIDDEN, inert: true, 'aria-hidden': 'true' },
+        slots.default?.(),
+      )
+  },
+})
+
+/**
+ * `left` as the visit of the kept screen around the component ends: what it opened over the
+ * screen must not stay over the next one. Nothing for a component of a screen that is not kept.
+ */
+export function onScreenLeft(left: () => void): void {
+  const shown = inject(KEPT_SHOWN, null)
+  if (shown)
+    watch(shown, (now) => {
+      if (!now) left()
+    })
+}
 
 /**
  * `shown` when the component is mounted and each time a kept screen is shown again; `hidden` when
@@ -27,9 +65,15 @@ export function whileShown(shown: () => void, hidden?: () => void): void {
     on = false
     hidden?.()
   }
-  onMounted(show)
-  onActivated(show)
-  onDeactivated(hide)
+  const kept = inject(KEPT_SHOWN, null)
+  onMounted(() => {
+    if (!kept || kept.value) show()
+  })
+  if (kept)
+    watch(kept, (now) => {
+      if (now) show()
+      else hide()
+    })
   onBeforeUnmount(hide)
 }
 
@@ -62,17 +106,16 @@ export function askWhileShown(): (ask: () => unknown) => void {
  */
 function pausedWhileHidden(): void {
   const instance = getCurrentInstance()
-  if (!instance) return
-  let hidden = false
-  onDeactivated(() => {
-    hidden = true
+  const kept = inject(KEPT_SHOWN, null)
+  if (!instance || !kept) return
+  watch(kept, (shown) => {
+    if (shown) {
+      instance.effect.resume()
+      return
+    }
     void nextTick(() => {
-      if (hidden) instance.effect.pause()
+      if (!kept.value) instance.effect.pause()
     })
-  })
-  onActivated(() => {
-    hidden = false
-    instance.effect.resume()
   })
 }
 
