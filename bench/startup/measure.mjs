@@ -62,6 +62,15 @@ const programs = [
     },
   },
 ]
+// An A/B test in one run: another build of ours (a copy of the binary before a change), started
+// in turn with the other two, so a slow patch of the machine hits all three.
+if (process.env.BROVIKA_BASE_BINARY && !plantedEmpty) {
+  programs.push({
+    ...programs[1],
+    name: 'base',
+    binary: path.resolve(process.env.BROVIKA_BASE_BINARY),
+  })
+}
 const runs = Number(process.env.RUNS || 5)
 const dropCaches = process.argv.includes('--drop-caches')
 // An everyday start rather than the first one: ours opens a copy of a data folder from an earlier
@@ -354,7 +363,8 @@ for (const p of programs) {
   }
 }
 const earlier = returning ? await earlierSession(programs[1].binary) : undefined
-const templates = { ours: earlier ? path.join(earlier, 'home') : undefined }
+const home = earlier ? path.join(earlier, 'home') : undefined
+const templates = { ours: home, base: home }
 const results = Object.fromEntries(programs.map((p) => [p.name, []]))
 // Each run's painted frame (or its last, when it failed), to look at.
 const frameDir = path.join(root, 'bench/out/startup-frames')
@@ -432,59 +442,46 @@ const summary = Object.fromEntries(
   programs.map((p) => [p.name, { ...summarise(results[p.name]), runsFailed: failed[p.name] }]),
 )
 const { bare, ours } = summary
-const ratios = {
-  paintedMs: ratio(ours.paintedMsMedian, bare.paintedMsMedian),
-  windowMs: ratio(ours.windowMsMedian, bare.windowMsMedian),
-  pss: ratio(ours.pssMiBMedian, bare.pssMiBMedian),
-  rss: ratio(ours.rssMiBMedian, bare.rssMiBMedian),
-  private: ratio(ours.privateMiBMedian, bare.privateMiBMedian),
-}
+const ratiosOf = (p) => ({
+  paintedMs: ratio(p.paintedMsMedian, bare.paintedMsMedian),
+  windowMs: ratio(p.windowMsMedian, bare.windowMsMedian),
+  pss: ratio(p.pssMiBMedian, bare.pssMiBMedian),
+  rss: ratio(p.rssMiBMedian, bare.rssMiBMedian),
+  private: ratio(p.privateMiBMedian, bare.privateMiBMedian),
+})
+const ratios = ratiosOf(ours)
+// Each program beside the bare window: its figure, then its ratio to the bare one.
+const others = programs.slice(1).map((p) => ({ name: p.name, s: summary[p.name] }))
 
-const kinds = [
-  ...new Set([...Object.keys(bare.perProcessPssMiB), ...Object.keys(ours.perProcessPssMiB)]),
-]
+const kinds = [...new Set(Object.values(summary).flatMap((p) => Object.keys(p.perProcessPssMiB)))]
+const measured = (label, of, rated = true) => {
+  const b = of(bare)
+  return [
+    label,
+    b ?? '-',
+    ...others.flatMap(({ s: p }) => {
+      const v = of(p)
+      return [v ?? '-', rated && b && v ? ratio(v, b) : '']
+    }),
+  ]
+}
 const rows = [
-  [
-    'page painted, ms',
-    bare.paintedMsMedian.toFixed(0),
-    ours.paintedMsMedian.toFixed(0),
-    ratios.paintedMs,
-  ],
-  [
+  measured('page painted, ms', (p) => Math.round(p.paintedMsMedian)),
+  measured(
     '  min-max, ms',
-    `${bare.paintedMsMin.toFixed(0)}-${bare.paintedMsMax.toFixed(0)}`,
-    `${ours.paintedMsMin.toFixed(0)}-${ours.paintedMsMax.toFixed(0)}`,
-    '',
-  ],
-  [
-    'window shown, ms',
-    bare.windowMsMedian.toFixed(0),
-    ours.windowMsMedian.toFixed(0),
-    ratios.windowMs,
-  ],
-  ['PSS total, MiB', bare.pssMiBMedian, ours.pssMiBMedian, ratios.pss],
-  ...kinds.map((k) => [
-    `  PSS ${k}, MiB`,
-    bare.perProcessPssMiB[k] ?? '-',
-    ours.perProcessPssMiB[k] ?? '-',
-    bare.perProcessPssMiB[k] && ours.perProcessPssMiB[k]
-      ? ratio(ours.perProcessPssMiB[k], bare.perProcessPssMiB[k])
-      : '',
-  ]),
-  ['private total, MiB', bare.privateMiBMedian, ours.privateMiBMedian, ratios.private],
-  ...kinds.map((k) => [
-    `  private ${k}, MiB`,
-    bare.perProcessPrivateMiB[k] ?? '-',
-    ours.perProcessPrivateMiB[k] ?? '-',
-    bare.perProcessPrivateMiB[k] && ours.perProcessPrivateMiB[k]
-      ? ratio(ours.perProcessPrivateMiB[k], bare.perProcessPrivateMiB[k])
-      : '',
-  ]),
-  ['RSS total, MiB', bare.rssMiBMedian, ours.rssMiBMedian, ratios.rss],
-  ['grab interval, ms', bare.grabMsMedian.toFixed(0), ours.grabMsMedian.toFixed(0), ''],
-  ['runs failed (blank page)', bare.runsFailed, ours.runsFailed, ''],
+    (p) => `${p.paintedMsMin.toFixed(0)}-${p.paintedMsMax.toFixed(0)}`,
+    false,
+  ),
+  measured('window shown, ms', (p) => Math.round(p.windowMsMedian)),
+  measured('PSS total, MiB', (p) => p.pssMiBMedian),
+  ...kinds.map((k) => measured(`  PSS ${k}, MiB`, (p) => p.perProcessPssMiB[k])),
+  measured('private total, MiB', (p) => p.privateMiBMedian),
+  ...kinds.map((k) => measured(`  private ${k}, MiB`, (p) => p.perProcessPrivateMiB[k])),
+  measured('RSS total, MiB', (p) => p.rssMiBMedian),
+  measured('grab interval, ms', (p) => Math.round(p.grabMsMedian), false),
+  measured('runs failed (blank page)', (p) => p.runsFailed, false),
 ]
-const widths = [30, 12, 12, 11]
+const widths = [30, 12, ...others.flatMap(() => [12, 11])]
 const cell = (c) =>
   typeof c === 'number' && !Number.isInteger(c) ? c.toFixed(c < 10 ? 2 : 1) : String(c)
 const line = (cells) =>
@@ -500,7 +497,7 @@ console.log(
 console.log(
   `medians of the runs that settled (${runs} each)${returning ? ', ours returning (Schedule)' : ', first start'}${dropCaches ? ' (page cache dropped before each)' : ''}:`,
 )
-console.log(line(['', 'bare', 'ours', 'ours/bare']))
+console.log(line(['', 'bare', ...others.flatMap(({ name }) => [name, `${name}/bare`])]))
 for (const r of rows) console.log(line(r))
 
 const outDir = path.join(root, 'bench/out')
@@ -515,5 +512,5 @@ const flat = (rs) =>
   }))
 fs.writeFileSync(
   path.join(outDir, returning ? 'startup-returning.json' : 'startup.json'),
-  `${JSON.stringify({ runs, returning, cachesDropped: dropCaches, ratios, summary, results: Object.fromEntries(programs.map((p) => [p.name, flat(results[p.name])])) }, null, 2)}\n`,
+  `${JSON.stringify({ runs, returning, cachesDropped: dropCaches, ratios, ...(summary.base ? { baseRatios: ratiosOf(summary.base) } : {}), summary, results: Object.fromEntries(programs.map((p) => [p.name, flat(results[p.name])])) }, null, 2)}\n`,
 )

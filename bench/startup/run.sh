@@ -12,7 +12,9 @@
 #                                             Both programs come from
 #                                             scripts/build (BROVIKA_BUILD_DIR, default build/);
 #                                             BROVIKA_BINARY and BROVIKA_BARE_BINARY override
-#                                             (two builds of ours side by side: an A/B test).
+#                                             (two builds of ours side by side: an A/B test;
+#                                             or BROVIKA_BASE_BINARY adds the other build as
+#                                             "base" to the same run, started in turn).
 #                                             --drop-caches (root) empties the page cache before
 #                                             every run. --returning: ours starts on a copy of the
 #                                             data folder of an earlier session (beta notice
