@@ -10,11 +10,12 @@
 // as in run.mjs: what is left is what the page, or WebKit under it, keeps. The figure is the
 // growth a cycle from the second to the last. Run it twice, OPEN=5 and OPEN=30: the difference
 // is what the drawing of live samples leaves; what both share comes with opening the cockpit.
+// PAGE_HEAP=1 reads the page's JavaScript heap beside it, as run.mjs does.
 //
 //   node bench/roasts-memory/cockpit-cycles.mjs   (from the repository; e2e/node_modules installed)
 //
-// CYCLES (7), OPEN (30), READ_MS (50), SETTLE (6) and CHARGE set the run; BROVIKA_BINARY
-// overrides build/src/brovika. Writes bench/out/cockpit-cycles.json.
+// CYCLES (7), OPEN (30), READ_MS (50), SETTLE (6), CHARGE and PAGE_HEAP set the run;
+// BROVIKA_BINARY overrides build/src/brovika. Writes bench/out/cockpit-cycles.json.
 import fs from 'node:fs'
 import path from 'node:path'
 import { weighedOutBatch } from '../../e2e/support/batches.mjs'
@@ -28,6 +29,7 @@ import {
 import { enterOffline, inPage, until } from '../../e2e/support/screens.mjs'
 import { loadAverage, loadLine, outDir } from '../support/bare_window.mjs'
 import { webMemory } from '../support/web_process.mjs'
+import { LOG_COLLECTIONS, pageHeapReader, pageHeapText } from './page_heap.mjs'
 import { simulatorWaiting } from './simulator.mjs'
 
 const CYCLES = Number(process.env.CYCLES || 7)
@@ -35,6 +37,7 @@ const OPEN = Number(process.env.OPEN || 30)
 const READ_MS = Number(process.env.READ_MS || 50)
 const SETTLE = Number(process.env.SETTLE || 6)
 const CHARGE = process.env.CHARGE === '1'
+const PAGE_HEAP = process.env.PAGE_HEAP === '1'
 // The growth is read from the second cycle on: the first carries the cockpit's first load.
 if (!(CYCLES >= 3)) throw new Error(`CYCLES must be 3 or more, not ${process.env.CYCLES}`)
 
@@ -83,7 +86,11 @@ async function oneCycle(app) {
 }
 
 const worker = await startWorker({
-  env: { JSC_collectContinuously: 'true', JSC_useGenerationalGC: 'false' },
+  env: {
+    JSC_collectContinuously: 'true',
+    JSC_useGenerationalGC: 'false',
+    ...(PAGE_HEAP ? LOG_COLLECTIONS : {}),
+  },
 })
 const dir = await makeRunDir()
 let app
@@ -96,14 +103,16 @@ try {
   await app.driver.get(APP_URL)
   await app.shown('[data-test=page-title]')
   const pid = await app.pid()
+  const heap = PAGE_HEAP ? pageHeapReader(dir) : null
   await simulatorWaiting(app, READ_MS)
   for (let i = 1; i <= CYCLES; i++) {
     await oneCycle(app)
-    const m = webMemory(pid)
+    const m = { ...webMemory(pid), pageHeapKiB: heap?.read() ?? null }
     readings.push({ cycle: i, load: loadAverage()[0], ...m })
+    const heapText = PAGE_HEAP ? `, ${pageHeapText(m.pageHeapKiB)}` : ''
     console.log(
       `after cycle ${String(i).padStart(2)}: RSS ${(m.rssKiB / 1024).toFixed(1)} MiB, ` +
-        `${m.mappings} mappings (load ${readings.at(-1).load.toFixed(2)})`,
+        `${m.mappings} mappings${heapText} (load ${readings.at(-1).load.toFixed(2)})`,
     )
   }
   await inPage(app, 'return e2e.useHardware().stop().then(() => null)')

@@ -18,10 +18,14 @@
 // program with one roast behind it. The figure to watch is the tenth against the second: within
 // 10 %.
 //
+// With PAGE_HEAP=1 the page's JavaScript heap is read beside it, from the engine's own log of its
+// collections (page_heap.mjs): a heap that stays level while the process grows puts the growth in
+// WebKit, under the page.
+//
 //   node bench/roasts-memory/run.mjs   (from the repository; e2e/node_modules must be installed)
 //
-// ROASTS (10), READ_MS (50), ROAST_SECONDS (30), SETTLE (5) and HOLD_WAIT (120) set the run;
-// BROVIKA_BINARY overrides build/src/brovika. Writes bench/out/roasts-memory.json.
+// ROASTS (10), READ_MS (50), ROAST_SECONDS (30), SETTLE (5), HOLD_WAIT (120) and PAGE_HEAP set
+// the run; BROVIKA_BINARY overrides build/src/brovika. Writes bench/out/roasts-memory.json.
 import fs from 'node:fs'
 import path from 'node:path'
 import { weighedOutBatch } from '../../e2e/support/batches.mjs'
@@ -42,6 +46,7 @@ import {
 } from '../../e2e/support/screens.mjs'
 import { loadAverage, loadLine, outDir } from '../support/bare_window.mjs'
 import { webMemory } from '../support/web_process.mjs'
+import { LOG_COLLECTIONS, pageHeapReader, pageHeapText } from './page_heap.mjs'
 import { simulatorWaiting } from './simulator.mjs'
 
 const ROASTS = Number(process.env.ROASTS || 10)
@@ -49,6 +54,7 @@ const READ_MS = Number(process.env.READ_MS || 50)
 const ROAST_SECONDS = Number(process.env.ROAST_SECONDS || 30)
 const SETTLE = Number(process.env.SETTLE || 5)
 const HOLD_WAIT = Number(process.env.HOLD_WAIT || 120)
+const PAGE_HEAP = process.env.PAGE_HEAP === '1'
 // The growth is read from the second roast on: the first carries the cockpit's first load.
 if (!(ROASTS >= 3)) throw new Error(`ROASTS must be 3 or more, not ${process.env.ROASTS}`)
 
@@ -174,7 +180,10 @@ const batchNumber = (i) => `M-${String(i).padStart(2, '0')}`
 // Without generations every collection is a full one: a generational engine collects the young
 // objects continuously but an old roast's cockpit only when its old space has grown enough.
 const worker = await startWorker({
-  env: CONTINUOUS ? { JSC_collectContinuously: 'true', JSC_useGenerationalGC: 'false' } : {},
+  env: {
+    ...(CONTINUOUS ? { JSC_collectContinuously: 'true', JSC_useGenerationalGC: 'false' } : {}),
+    ...(PAGE_HEAP ? LOG_COLLECTIONS : {}),
+  },
 })
 const dir = await makeRunDir()
 let app
@@ -188,21 +197,24 @@ try {
   await app.driver.get(APP_URL)
   await app.shown('[data-test=page-title]')
   const pid = await app.pid()
+  const heap = PAGE_HEAP ? pageHeapReader(dir) : null
 
   await simulatorWaiting(app, READ_MS)
-  const before = await collected(app, pid)
+  const before = { ...(await collected(app, pid)), pageHeapKiB: heap?.read() ?? null }
   console.log(
-    `before the first roast: RSS ${mib(before.rssKiB)}  private ${mib(before.privateKiB)}  PSS ${mib(before.pssKiB)} MiB`,
+    `before the first roast: RSS ${mib(before.rssKiB)}  private ${mib(before.privateKiB)}  PSS ${mib(before.pssKiB)} MiB` +
+      heapText(before.pageHeapKiB),
   )
 
   for (let i = 1; i <= ROASTS; i++) {
     await oneRoast(app, i)
     const { held, waitedS, ...m } = await afterRoast(app, pid)
+    m.pageHeapKiB = heap?.read() ?? null
     const counts = await inPage(app, COUNTS)
     readings.push({ roast: i, load: loadAverage()[0], held, waitedS, counts, ...m })
     console.log(
       `after roast ${String(i).padStart(2)}: RSS ${mib(m.rssKiB)}  private ${mib(m.privateKiB)}  PSS ${mib(m.pssKiB)} MiB` +
-        `  ${heldText(held)} after ${waitedS} s  (load ${readings.at(-1).load.toFixed(2)})`,
+        `${heapText(m.pageHeapKiB)}  ${heldText(held)} after ${waitedS} s  (load ${readings.at(-1).load.toFixed(2)})`,
     )
     console.log(
       `  the page: ${Object.entries(counts)
@@ -235,6 +247,9 @@ try {
     ['RSS', 'rssKiB'],
     ['private', 'privateKiB'],
     ['PSS', 'pssKiB'],
+    ...(PAGE_HEAP && first.pageHeapKiB && second.pageHeapKiB && last.pageHeapKiB
+      ? [['JS heap', 'pageHeapKiB']]
+      : []),
   ])
     console.log(
       `  ${label.padEnd(8)} floor (after roast 1) ${mib(first[k])}  after roast 2 ${mib(second[k])}  after roast ${ROASTS} ${mib(last[k])} MiB:` +
@@ -284,6 +299,10 @@ async function failureState(app) {
   console.error(`page at the failure: ${JSON.stringify(state)}`)
   console.error(`roasts stored: ${Array.isArray(stored) ? stored.length : stored}`)
   console.error(`picture ${shot}; run folder kept: ${dir}`)
+}
+
+function heapText(kib) {
+  return PAGE_HEAP ? `  ${pageHeapText(kib)}` : ''
 }
 
 function mib(kib) {
