@@ -8,10 +8,10 @@ import { loadLine } from './bare_window.mjs'
 
 /**
  * The page's expression for the elements matching `selector` that are shown: a list screen stays
- * in the document, hidden, between its visits.
+ * in the document between its visits, hidden from sight and from assistive technology.
  */
 export const shownAll = (selector) =>
-  `[...document.querySelectorAll(${JSON.stringify(selector)})].filter((e) => e.checkVisibility({ visibilityProperty: true }))`
+  `[...document.querySelectorAll(${JSON.stringify(selector)})].filter((e) => !e.closest('[aria-hidden="true"]'))`
 export const timed = (act, done) => `
 const check = () => { ${done} };
 const frame = () => new Promise((r) => requestAnimationFrame(r));

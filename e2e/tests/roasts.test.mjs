@@ -195,6 +195,14 @@ describe('the roasts archive and coffee profiles in the window', () => {
       'the schedule, with no detail over it',
       "return !!document.querySelector('[data-test=schedule-view]') && !document.querySelector('[data-test=roast-detail]')",
     )
+    // The roasts left behind stay in the document, hidden: the keyboard never lands in them.
+    const press = () => app.driver.actions().sendKeys(Key.TAB).perform()
+    const focusIn = (selector) =>
+      inPage(app, 'return !!document.activeElement?.closest(arguments[0])', selector)
+    for (let i = 0; i < 60; i++) {
+      await press()
+      assert.equal(await focusIn('[data-test=roasts-view]'), false)
+    }
     const uuid = randomUUID()
     const older = record(uuid, '11', 'B-0', 0)
     older.meta = { ...older.meta, bean_name: 'Santos' }
@@ -218,5 +226,12 @@ describe('the roasts archive and coffee profiles in the window', () => {
       await inPage(app, "return !!document.querySelector('[data-test=roast-detail]')"),
       false,
     )
+    // Within the keyboard's reach again.
+    let reached = false
+    for (let i = 0; i < 60 && !reached; i++) {
+      await press()
+      reached = await focusIn('[data-test=roasts-row]')
+    }
+    assert.ok(reached, 'Tab never reached a roast row')
   })
 })

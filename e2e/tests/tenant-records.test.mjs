@@ -77,7 +77,7 @@ describe('a tenant that sends broken data', () => {
     inPage(
       app,
       `return [...document.querySelectorAll(arguments[0])]
-        .filter((e) => e.checkVisibility({ visibilityProperty: true }))
+        .filter((e) => !e.closest('[aria-hidden="true"]'))
         .map((e) => e.textContent.trim())`,
       selector,
     )

@@ -1,5 +1,5 @@
 import { mount } from '@vue/test-utils'
-import { describe, expect, it } from 'vitest'
+import { describe, expect, it, vi } from 'vitest'
 import { defineComponent, h, nextTick, ref } from 'vue'
 import type { Component } from 'vue'
 import KeptScreens from './KeptScreens'
@@ -30,10 +30,10 @@ describe('KeptScreens', () => {
     const shows = async (kept: Component | null, plain: Component | null) => {
       await wrapper.setProps({ kept, plain })
       await nextTick()
-      // What a user sees: the kept screens not shown stay in the document, hidden and inert.
+      // What a user sees: the kept screens not shown stay in the document, hidden.
       return wrapper
         .findAll('button')
-        .filter((button) => !button.element.closest('[inert]'))
+        .filter((button) => !button.element.closest('[aria-hidden="true"]'))
         .map((button) => button.text())
         .join()
     }
@@ -42,11 +42,18 @@ describe('KeptScreens', () => {
     expect(await shows(null, live)).toBe('live 0')
     await wrapper.find('.live').trigger('click')
     expect(await shows(other, null)).toBe('other 0')
+    const kept = wrapper.find('.list').element.parentElement
+    expect([kept?.style.height, kept?.style.overflow]).toEqual(['0px', 'hidden'])
+    // Out of reach of the keyboard once the frames that hid it are painted, and within reach of
+    // the keyboard and the mouse again once it is shown.
+    await vi.waitFor(() => {
+      expect(kept?.inert).toBe(true)
+    })
     expect(await shows(list, null)).toBe('list 2')
+    await vi.waitFor(() => {
+      expect(kept?.inert).toBe(false)
+    })
     expect(await shows(null, live)).toBe('live 0')
-    expect(
-      wrapper.find('.list').element.closest<HTMLElement>('[aria-hidden="true"]')?.style.visibility,
-    ).toBe('hidden')
     // Both screens pass on what they ask of the frame.
     expect(wrapper.emitted('openHelp')).toEqual([['list'], ['list'], ['live']])
   })

@@ -10,6 +10,7 @@ import {
   onBeforeUnmount,
   onMounted,
   provide,
+  ref,
   toRef,
   watch,
 } from 'vue'
@@ -18,9 +19,10 @@ import { afterPaint } from './afterPaint'
 
 const KEPT_SHOWN: InjectionKey<Readonly<Ref<boolean>>> = Symbol('kept screen shown')
 
-// Out of sight, out of the flow and out of reach of the keyboard and the screen reader, but laid
-// out as it was: showing it again lays nothing out anew.
-const HIDDEN = { visibility: 'hidden', height: '0', overflow: 'hidden' } as const
+// Out of sight and out of the flow, but laid out and styled as it was: showing it again lays out
+// and restyles nothing. Visibility and inertness are inherited, and changing either restyles every
+// element of the screen: that alone made a visit twice as slow as drawing its rows afresh.
+const HIDDEN = { height: '0', overflow: 'hidden' } as const
 
 /** One kept screen in the document: shown, or hidden with what it drew kept as it was. */
 export const KeptScreen = defineComponent({
@@ -28,10 +30,27 @@ export const KeptScreen = defineComponent({
   props: { shown: { type: Boolean, required: true } },
   setup(props, { slots }) {
     provide(KEPT_SHOWN, toRef(props, 'shown'))
+    // Out of reach of the keyboard, or back within it, once the visit's first frames are painted:
+    // its restyling then delays no frame that shows the screen.
+    const inert = ref(!props.shown)
+    watch(
+      () => props.shown,
+      () => {
+        afterPaint(() => {
+          afterPaint(() => {
+            inert.value = !props.shown
+          })
+        })
+      },
+    )
     return () =>
       h(
         'div',
-        props.shown ? {} : { style: HIDDEN, inert: true, 'aria-hidden': 'true' },
+        {
+          style: props.shown ? undefined : HIDDEN,
+          'aria-hidden': props.shown ? undefined : 'true',
+          inert: inert.value,
+        },
         slots.default?.(),
       )
   },
