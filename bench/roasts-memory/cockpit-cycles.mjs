@@ -29,7 +29,7 @@ import {
 import { enterOffline, inPage, until } from '../../e2e/support/screens.mjs'
 import { loadAverage, loadLine, outDir } from '../support/bare_window.mjs'
 import { webMemory } from '../support/web_process.mjs'
-import { LOG_COLLECTIONS, pageHeapReader, pageHeapText } from './page_heap.mjs'
+import { LOG_COLLECTIONS, PAGE_HEAP, pageHeapReader, pageHeapText } from './page_heap.mjs'
 import { simulatorWaiting } from './simulator.mjs'
 
 const CYCLES = Number(process.env.CYCLES || 7)
@@ -37,7 +37,6 @@ const OPEN = Number(process.env.OPEN || 30)
 const READ_MS = Number(process.env.READ_MS || 50)
 const SETTLE = Number(process.env.SETTLE || 6)
 const CHARGE = process.env.CHARGE === '1'
-const PAGE_HEAP = process.env.PAGE_HEAP === '1'
 // The growth is read from the second cycle on: the first carries the cockpit's first load.
 if (!(CYCLES >= 3)) throw new Error(`CYCLES must be 3 or more, not ${process.env.CYCLES}`)
 

@@ -8,6 +8,9 @@
 import fs from 'node:fs'
 import path from 'node:path'
 
+/** Whether the run reads the page's heap: PAGE_HEAP=1. */
+export const PAGE_HEAP = process.env.PAGE_HEAP === '1'
+
 /** The environment that makes the engines log their collections. */
 export const LOG_COLLECTIONS = { JSC_logGC: 'true' }
 

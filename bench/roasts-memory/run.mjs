@@ -46,7 +46,7 @@ import {
 } from '../../e2e/support/screens.mjs'
 import { loadAverage, loadLine, outDir } from '../support/bare_window.mjs'
 import { webMemory } from '../support/web_process.mjs'
-import { LOG_COLLECTIONS, pageHeapReader, pageHeapText } from './page_heap.mjs'
+import { LOG_COLLECTIONS, PAGE_HEAP, pageHeapReader, pageHeapText } from './page_heap.mjs'
 import { simulatorWaiting } from './simulator.mjs'
 
 const ROASTS = Number(process.env.ROASTS || 10)
@@ -54,7 +54,6 @@ const READ_MS = Number(process.env.READ_MS || 50)
 const ROAST_SECONDS = Number(process.env.ROAST_SECONDS || 30)
 const SETTLE = Number(process.env.SETTLE || 5)
 const HOLD_WAIT = Number(process.env.HOLD_WAIT || 120)
-const PAGE_HEAP = process.env.PAGE_HEAP === '1'
 // The growth is read from the second roast on: the first carries the cockpit's first load.
 if (!(ROASTS >= 3)) throw new Error(`ROASTS must be 3 or more, not ${process.env.ROASTS}`)
 

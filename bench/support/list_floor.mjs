@@ -1,17 +1,13 @@
 // Opening a list screen, against its floor: the same page drawing the same first rows as a plain
 // table. Both are timed the same way inside the page (the action, every frame until the
 // condition holds, one frame more), and they alternate so that the machine's load falls on both.
+import { shownAll } from '../../e2e/support/screens.mjs'
 import { latency } from './web_process.mjs'
 import { loadLine } from './bare_window.mjs'
 
-// (The page's policy allows no eval: each measure is written out whole.)
+export { shownAll }
 
-/**
- * The page's expression for the elements matching `selector` that are shown: a list screen stays
- * in the document between its visits, hidden from sight and from assistive technology.
- */
-export const shownAll = (selector) =>
-  `[...document.querySelectorAll(${JSON.stringify(selector)})].filter((e) => !e.closest('[aria-hidden="true"]'))`
+// (The page's policy allows no eval: each measure is written out whole.)
 export const timed = (act, done) => `
 const check = () => { ${done} };
 const frame = () => new Promise((r) => requestAnimationFrame(r));

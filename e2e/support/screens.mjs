@@ -30,6 +30,13 @@ export const PREFERENCE_SECTIONS = [
 ]
 const BACKGROUND = { dark: 'rgb(12, 12, 12)', light: 'rgb(250, 250, 250)' }
 
+/**
+ * The page's expression for the elements matching `selector` that are shown: a list screen stays
+ * in the document between its visits, hidden from sight and from assistive technology.
+ */
+export const shownAll = (selector) =>
+  `[...document.querySelectorAll(${JSON.stringify(selector)})].filter((e) => !e.closest('[aria-hidden="true"]'))`
+
 export function inPage(app, body, ...args) {
   return app.driver.executeScript(`const e2e = window.__BROVIKA_E2E__; ${body}`, ...args)
 }

@@ -17,6 +17,7 @@ import {
   setLocale,
   setTheme,
   settled,
+  shownAll,
   until,
 } from '../support/screens.mjs'
 import { defaultFixtures, startStubTenant } from '../support/stub-tenant.mjs'
@@ -74,13 +75,7 @@ describe('a tenant that sends broken data', () => {
 
   // What the shown screen says: a list screen left stays in the document, hidden.
   const texts = (selector) =>
-    inPage(
-      app,
-      `return [...document.querySelectorAll(arguments[0])]
-        .filter((e) => !e.closest('[aria-hidden="true"]'))
-        .map((e) => e.textContent.trim())`,
-      selector,
-    )
+    inPage(app, `return ${shownAll(selector)}.map((e) => e.textContent.trim())`)
   const notice = () => texts('[data-test=skipped-records]')
   let sized = false
   const shoot = async (name) => {

@@ -1,7 +1,7 @@
 // The destination's screen. The list screens stay in the document between visits, hidden: a
 // return visit shows what was drawn without laying it out anew. A render function: each render
 // hands the shown screen a fresh child, whatever the template around it holds.
-import { defineComponent, h, markRaw, shallowRef, toRaw, watch } from 'vue'
+import { defineComponent, h, shallowRef, toRaw, watch } from 'vue'
 import type { Component, PropType } from 'vue'
 import { KeptScreen } from '../shared/shownScreen'
 
@@ -29,20 +29,18 @@ export default defineComponent({
       () => props.kept,
       (shown) => {
         const screen = shown && toRaw(shown)
-        if (screen && !visited.value.includes(screen))
-          visited.value = [...visited.value, markRaw(screen)]
+        if (screen && !visited.value.includes(screen)) visited.value = [...visited.value, screen]
       },
       { immediate: true },
     )
-    return () => [
-      ...visited.value.map((screen, place) =>
-        h(
-          KeptScreen,
-          { key: place, shown: props.kept !== null && screen === toRaw(props.kept) },
-          () => h(screen, on),
+    return () => {
+      const shown = props.kept && toRaw(props.kept)
+      return [
+        ...visited.value.map((screen, place) =>
+          h(KeptScreen, { key: place, shown: screen === shown }, () => h(screen, on)),
         ),
-      ),
-      props.plain ? h(props.plain, { key: 'plain', ...on }) : null,
-    ]
+        props.plain ? h(props.plain, { key: 'plain', ...on }) : null,
+      ]
+    }
   },
 })

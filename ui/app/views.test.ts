@@ -13,18 +13,20 @@ describe('kept screens loaded ahead', () => {
     vi.unstubAllGlobals()
   })
 
-  async function run(steps: (inApp: { value: boolean }) => Promise<void>, stopped = () => false) {
+  // Steps through a root's life: `close` ends the root, as a closed page does.
+  async function run(steps: (inApp: { value: boolean }, close: () => void) => Promise<void>) {
     const loaded: Destination[] = []
     const inApp = ref(false)
-    loadKeptAhead(
-      inApp,
-      (d) => {
+    const scope = effectScope()
+    scope.run(() => {
+      loadKeptAhead(inApp, (d) => {
         loaded.push(d)
         return Promise.resolve()
-      },
-      stopped,
-    )
-    await steps(inApp)
+      })
+    })
+    await steps(inApp, () => {
+      scope.stop()
+    })
     return loaded
   }
 
@@ -55,17 +57,13 @@ describe('kept screens loaded ahead', () => {
     })
     expect(again).toEqual([...KEPT_SCREENS])
 
-    let closed = false
-    const stopped = await run(
-      async (inApp) => {
-        inApp.value = true
-        await nextTick()
-        await vi.advanceTimersByTimeAsync(1_500 + 16)
-        closed = true
-        await vi.advanceTimersByTimeAsync(3_000)
-      },
-      () => closed,
-    )
+    const stopped = await run(async (inApp, close) => {
+      inApp.value = true
+      await nextTick()
+      await vi.advanceTimersByTimeAsync(1_500 + 16)
+      close()
+      await vi.advanceTimersByTimeAsync(3_000)
+    })
     expect(stopped.length).toBe(1)
   })
 
@@ -78,14 +76,10 @@ describe('kept screens loaded ahead', () => {
       const loaded: Destination[] = []
       const scope = effectScope()
       scope.run(() => {
-        loadKeptAhead(
-          ref(true),
-          (d) => {
-            loaded.push(d)
-            return Promise.resolve()
-          },
-          () => false,
-        )
+        loadKeptAhead(ref(true), (d) => {
+          loaded.push(d)
+          return Promise.resolve()
+        })
       })
       await vi.advanceTimersByTimeAsync(endAt)
       const before = { loaded: loaded.length, frames: frames.mock.calls.length }

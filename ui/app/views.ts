@@ -73,7 +73,6 @@ const KEPT_LOAD_DELAY_MS = 1500
 export function loadKeptAhead(
   inApp: Readonly<Ref<boolean>>,
   load: (destination: Destination) => Promise<void>,
-  stopped: () => boolean,
 ): void {
   let started = false
   // Nothing of it outlives the root that asked: a timer or a frame after that finds no page.
@@ -89,7 +88,8 @@ export function loadKeptAhead(
     (shown) => {
       if (!shown || started) return
       started = true
-      const over = () => ended || stopped()
+      // A function: the root may end during each wait.
+      const over = () => ended
       const loadAll = async () => {
         for (const destination of KEPT_SCREENS) {
           if (over()) return
