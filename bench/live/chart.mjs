@@ -7,17 +7,18 @@
 //   readIntervalMs 1000) for N samples. Per sample: the append (the store's append with the
 //   chart's snapshot of the curve, taken in the same task once 900 ms have passed: from the push
 //   into the list to the end of the event's dispatch); per redraw: the option build (from the end
-//   of the task's append, or from the start of the feed's deferred refresh, to setOption), the
-//   chart's setOption and the wait for the next animation frame. And "pty line written → point
-//   painted": the stand-in logs the wall-clock time it wrote each answer line, each with its own
-//   bean temperature, which names its sample in the page; a point counts as painted once a
-//   setOption whose newest point is that sample (or a later one) has had its animation frame and
-//   the rendering task after it. Both clocks are performance.timeOrigin + performance.now(), the
+//   of the task's append, or from the start of the feed's deferred refresh, to the curves' draw,
+//   the chart library's setOption included where its part changed), the curves' draw on their
+//   canvas and the wait for the next animation frame; beside it each setOption's time. And "pty
+//   line written → point painted": the stand-in logs the wall-clock time it wrote each answer line,
+//   each with its own bean temperature, which names its sample in the page; a point counts as
+//   painted once a draw whose newest point is that sample (or a later one) has had its animation
+//   frame and the rendering task after it. Both clocks are performance.timeOrigin + performance.now(), the
 //   wall clock at sub-millisecond precision in node (WebKit's page clock steps by 1 ms, so a
 //   line's way to its append can read a millisecond short).
 // 20 Hz: the Simulator device connected as Preferences connects it (a trial read names its
 //   channels, BT and ET get their roles, the profile is saved, made active and started) at
-//   readIntervalMs 50, for DURATION seconds: redraws (setOption calls) per 900 ms and their cost,
+//   readIntervalMs 50, for DURATION seconds: redraws (the curves' draws) per 900 ms and their cost,
 //   the per-sample append cost and the main thread's busy share: the CPU time of the web
 //   process's main thread over the wall time, and beside it the whole web process's (its
 //   compositor and painting threads too). The same with the simulator stopped, in the same run,
@@ -27,7 +28,7 @@
 //   readings a second apart, each growth taken within its run.
 //
 // The page is measured through wrappers the script installs (nothing in the program changes):
-// the echarts instance's setOption (found through the component tree), the list's push, a
+// the curves' draw and the echarts instance's setOption (found through the component tree), the list's push, a
 // listener of its own on the sample event (after the hardware store's) and, for timers set during
 // an append, setTimeout.
 //
@@ -96,10 +97,10 @@ return e2e.useLiveRoast().samples.value.length;
 })()`
 
 // The timing wrappers, installed once the cockpit's chart and the filled list exist (again for a
-// new chart or list). While window.__bench.on, every sample event and every setOption is recorded.
+// new chart or list). While window.__bench.on, every sample event, draw and setOption is recorded.
 const INSTRUMENT = `${PRELUDE}
 const B = window.__bench;
-B.appends = []; B.redraws = []; B.on = false;
+B.appends = []; B.redraws = []; B.setOptions = []; B.on = false;
 if (!B.base) {
   const base = (B.base = { pushAt: null, inAppend: false, mark: null, paints: [] });
   // A mark lives until the task that set it ends: a message posted now runs after its microtasks.
@@ -140,13 +141,17 @@ if (!Object.prototype.hasOwnProperty.call(list, 'push')) {
   Object.defineProperty(list, 'push', { configurable: true, writable: true, enumerable: false,
     value: function (...items) { base.pushAt = now(); base.inAppend = true; return push.apply(this, items); } });
 }
-// The cockpit's chart component, through the tree from the app's root vnode.
-const found = [];
+// The cockpit's chart, through the tree from the app's root vnode: the curves' overlay, which
+// draws each redraw, and the chart library's instance, handed an option only when the grids,
+// axes, markers or reference change.
+const found = { overlay: [], chart: [] };
 const walk = (v) => {
   if (!v || typeof v !== 'object') return;
   const c = v.component;
   if (c) {
-    if (c.exposed && 'chart' in c.exposed && c.vnode.el?.closest?.('.cockpit')) found.push(c.exposed.chart);
+    const inCockpit = c.vnode.el?.closest?.('.cockpit');
+    if (c.exposed && inCockpit && 'overlay' in c.exposed) found.overlay.push(c.exposed.overlay);
+    if (c.exposed && inCockpit && 'chart' in c.exposed) found.chart.push(c.exposed.chart);
     walk(c.subTree);
     return;
   }
@@ -154,21 +159,33 @@ const walk = (v) => {
   if (Array.isArray(v.children)) for (const child of v.children) walk(child);
 };
 walk(document.querySelector('#app')._vnode);
-if (found.length !== 1 || !found[0]) return 'charts in the cockpit: ' + found.length;
-const chart = found[0];
-if (!Object.prototype.hasOwnProperty.call(chart, 'setOption')) {
-  const setOption = chart.setOption;
-  chart.setOption = function (option, ...rest) {
+if (found.overlay.length !== 1 || found.chart.length !== 1 || !found.chart[0])
+  return 'charts in the cockpit: ' + found.overlay.length + ' overlays, ' + found.chart.length + ' instances';
+const overlay = found.overlay[0];
+if (!Object.prototype.hasOwnProperty.call(overlay, '__bench')) {
+  overlay.__bench = true;
+  const draw = overlay.draw;
+  overlay.draw = function (lines, ...rest) {
     const mark = base.mark;
     const start = now();
-    const out = setOption.call(this, option, ...rest);
+    const out = draw.call(this, lines, ...rest);
     const end = now();
     if (B.on) {
-      const t = option?.series?.find?.((s) => s.id === 's-bt')?.data?.at(-1)?.[0] ?? null;
+      const t = lines?.find?.((l) => l.id === 's-bt')?.points?.at(-1)?.[0] ?? null;
       const rec = { kind: mark?.kind ?? null, from: mark?.t ?? null, setStart: start, setEnd: end, t, frame: null, painted: null };
       B.redraws.push(rec);
       requestAnimationFrame(() => { rec.frame = now(); base.paints.push(rec); base.painter.port2.postMessage(0); });
     }
+    return out;
+  };
+}
+const chart = found.chart[0];
+if (!Object.prototype.hasOwnProperty.call(chart, 'setOption')) {
+  const setOption = chart.setOption;
+  chart.setOption = function (...args) {
+    const start = now();
+    const out = setOption.apply(this, args);
+    if (B.on) B.setOptions.push(now() - start);
     return out;
   };
 }
@@ -180,7 +197,7 @@ return (async () => {
 const [profile, count, timeoutMs] = arguments;
 const B = window.__bench;
 B.base.pushAt = null; B.base.inAppend = false;
-B.appends = []; B.redraws = []; B.on = true;
+B.appends = []; B.redraws = []; B.setOptions = []; B.on = true;
 const enough = new Promise((resolve) => {
   B.onAppend = (n) => { if (n >= count) resolve(true); };
   setTimeout(() => resolve(false), timeoutMs);
@@ -192,7 +209,7 @@ await e2e.useHardware().stop();
 // The last redraws get their frames.
 await new Promise((r) => setTimeout(r, 1500));
 B.on = false;
-return { complete, appends: B.appends, redraws: B.redraws, timeOrigin: performance.timeOrigin,
+return { complete, appends: B.appends, redraws: B.redraws, setOptions: B.setOptions, timeOrigin: performance.timeOrigin,
   clockSkew: performance.timeOrigin + performance.now() - Date.now(), status: e2e.useHardware().status.value };
 })()`
 
@@ -202,7 +219,7 @@ return (async () => {
 const [seconds, profile] = arguments;
 const B = window.__bench;
 B.base.pushAt = null; B.base.inAppend = false;
-B.appends = []; B.redraws = []; B.on = true;
+B.appends = []; B.redraws = []; B.setOptions = []; B.on = true;
 if (profile) await e2e.useHardware().start(profile);
 const fed = now();
 await new Promise((r) => setTimeout(r, seconds * 1000));
@@ -210,7 +227,7 @@ if (profile) await e2e.useHardware().stop();
 const feeding = now() - fed;
 await new Promise((r) => setTimeout(r, 500));
 B.on = false;
-return { feeding, appends: B.appends, redraws: B.redraws };
+return { feeding, appends: B.appends, redraws: B.redraws, setOptions: B.setOptions };
 })()`
 
 // The Simulator profile as Preferences connects it: a trial read names the channels (added
@@ -293,7 +310,7 @@ function redrawParts(redraws) {
   const timed = redraws.filter((r) => r.from !== null && r.frame !== null)
   return {
     build: timed.map((r) => r.setStart - r.from),
-    setOption: timed.map((r) => r.setEnd - r.setStart),
+    draw: timed.map((r) => r.setEnd - r.setStart),
     frame: timed.map((r) => r.frame - r.setEnd),
     work: timed.map((r) => r.setEnd - r.from),
     // Redraws whose newest point is the one the redraw before drew: something other than the
@@ -403,6 +420,7 @@ try {
     results.oneHz.push({
       append: page.appends.map((a) => (a.start === null ? NaN : a.end - a.start)),
       redraw: redrawParts(page.redraws),
+      setOptions: page.setOptions,
       lines,
       clockSkew: page.clockSkew,
       samples: page.appends.length,
@@ -419,6 +437,7 @@ try {
     if (fast.appends.some((a) => a.start === null))
       throw new Error('simulator samples did not reach the live store')
     results.twentyHz.push({
+      setOptions: fast.setOptions,
       busy: fast.busy,
       allBusy: fast.allBusy,
       wall: fast.wall,
@@ -461,7 +480,8 @@ console.log(
 )
 row('append + snapshot', one, (r) => r.append)
 row('redraw: option build', one, (r) => r.redraw.build)
-row('redraw: setOption', one, (r) => r.redraw.setOption)
+row('redraw: curves drawn', one, (r) => r.redraw.draw)
+row('chart library setOption', one, (r) => r.setOptions)
 row('redraw: to the next frame', one, (r) => r.redraw.frame)
 row('pty line written → append', one, (r) => r.lines.map((l) => l.toAppend))
 row('pty line written → painted', one, (r) => r.lines.map((l) => l.toPainted ?? NaN))
@@ -489,8 +509,9 @@ console.log(
 )
 row('per sample: append + snapshot', fast, (r) => r.append)
 row('redraw: snapshot + option build', fast, (r) => r.redraw.build)
-row('redraw: setOption', fast, (r) => r.redraw.setOption)
-row('redraw: build + setOption', fast, (r) => r.redraw.work)
+row('redraw: curves drawn', fast, (r) => r.redraw.draw)
+row('redraw: build + draw', fast, (r) => r.redraw.work)
+row('chart library setOption', fast, (r) => r.setOptions)
 row('redraw: to the next frame', fast, (r) => r.redraw.frame)
 console.log(
   `  redraws started by: ${fast.map((r) => JSON.stringify(r.redraw.byKind)).join(' ')}, ` +

@@ -34,14 +34,15 @@ const WITH_CHART = (body, absent = false) => `const host =
 
 /**
  * Waits until the cockpit's chart has drawn a bean temperature at `seconds` from CHARGE or later:
- * the chart redraws at most once per 900 ms, so a reading can wait that long to show.
+ * the chart redraws at most once per 900 ms, so a reading can wait that long to show. The live
+ * curves are stroked beneath the chart library's canvas, which notes the newest time drawn.
  */
 export async function chartCaughtUp(app, seconds) {
   await until(
     app,
     `the chart draws ${seconds} s`,
-    WITH_CHART(`chart.getOption().series.some((s) => s.name === 'BT' && Array.isArray(s.data) &&
-      s.data.some((p) => Array.isArray(p) && p[0] >= arguments[0] && p[1] != null))`),
+    `const newest = document.querySelector('.chart-box canvas.live-lines')?.dataset.newest
+     return !!newest && Number(newest) >= arguments[0]`,
     seconds,
   )
   await settled(app)

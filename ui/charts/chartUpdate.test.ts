@@ -29,12 +29,12 @@ function option(
 describe('planChartUpdate', () => {
   it('hands over only the series points while nothing else changed', () => {
     const whole = option(10)
-    const first = planChartUpdate(null, whole)
+    const first = planChartUpdate(null, whole, 900)
     expect(first.option).toBe(whole)
     expect(first.settings).toBe(REPLACE_WHOLE)
 
     const next = option(11)
-    const update = planChartUpdate(first, next)
+    const update = planChartUpdate(first, next, 900)
     expect(update.settings).toEqual({})
     // The tooltip reads the points it was built with: the new one goes along.
     expect(update.option).toEqual({
@@ -47,29 +47,34 @@ describe('planChartUpdate', () => {
     // move) are left with ECharts; the rest go.
     const kept = option(11)
     kept.series[2].data = next.series[2].data
-    const after = planChartUpdate(update, kept)
-    expect(after.option.series).toEqual(
+    const after = planChartUpdate(update, kept, 900)
+    expect(after.option?.series).toEqual(
       kept.series.filter((_, i) => i !== 2).map((s) => ({ id: s.id, data: s.data })),
     )
   })
 
-  it("hands over the dots' label layout with their points: it follows the width alone", () => {
-    const withDots = (layout: () => object) => {
-      const whole = option(10)
-      whole.series.push({ id: 's-dots', type: 'scatter', data: [[1, 2]], labelLayout: layout })
-      return whole
-    }
-    const first = planChartUpdate(
-      null,
-      withDots(() => ({})),
-    )
+  it("hands over nothing while nothing changed, and the dots' label layout once the width does", () => {
+    const whole = option(10)
+    whole.series.push({ id: 's-dots', type: 'scatter', data: [[1, 2]], labelLayout: () => ({}) })
+    const first = planChartUpdate(null, whole, 900)
+    // The same arrays and formatter, a new layout function: at the same width, nothing to do.
+    const again = (layout: () => object) => ({
+      ...whole,
+      series: whole.series.map((s) => (s.id === 's-dots' ? { ...s, labelLayout: layout } : s)),
+    })
+    expect(
+      planChartUpdate(
+        first,
+        again(() => ({})),
+        900,
+      ).option,
+    ).toBeNull()
+
     const narrower = () => ({ dy: 20 })
-    const update = planChartUpdate(first, withDots(narrower))
+    const update = planChartUpdate(first, again(narrower), 700)
     expect(update.settings).toEqual({})
-    expect((update.option.series as unknown[]).at(-1)).toEqual({
-      id: 's-dots',
-      data: [[1, 2]],
-      labelLayout: narrower,
+    expect(update.option).toEqual({
+      series: [{ id: 's-dots', data: [[1, 2]], labelLayout: narrower }],
     })
   })
 
@@ -78,8 +83,8 @@ describe('planChartUpdate', () => {
     { name: 'a lane shown', changed: option(11, { lanes: ['gas', 'fan'] }) },
     { name: 'no lanes', changed: option(11, { lanes: [] }) },
   ])('hands over the whole option with $name', ({ changed }) => {
-    const first = planChartUpdate(null, option(10))
-    const update = planChartUpdate(first, changed)
+    const first = planChartUpdate(null, option(10), 900)
+    const update = planChartUpdate(first, changed, 900)
     expect(update.option).toBe(changed)
     expect(update.settings).toBe(REPLACE_WHOLE)
     expect(update.frame).not.toBe(first.frame)

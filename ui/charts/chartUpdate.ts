@@ -13,10 +13,15 @@ export interface ChartDrawn {
   frame: string
   /** Each series' points by id, as handed over. */
   points: ReadonlyMap<string, unknown>
+  /** The chart's width in pixels. */
+  width: number
+  /** The tooltip's formatter, as handed over. */
+  formatter: unknown
 }
 
 export interface ChartUpdate extends ChartDrawn {
-  option: Record<string, unknown>
+  /** What to hand over, or null: the chart holds it all already. */
+  option: Record<string, unknown> | null
   settings: Record<string, unknown>
 }
 
@@ -32,33 +37,33 @@ function chartFrame(option: RoastChartOption): string {
   )
 }
 
+/** The update of a chart `width` pixels wide that last drew `previous` (null: nothing yet). */
 export function planChartUpdate(
   previous: ChartDrawn | null,
   option: RoastChartOption,
+  width: number,
 ): ChartUpdate {
   const frame = chartFrame(option)
   const points = new Map(option.series.map((s) => [s.id, s.data]))
-  if (frame !== previous?.frame) return { frame, points, option, settings: REPLACE_WHOLE }
-  const drawn = previous.points
-  return {
-    frame,
-    points,
-    option: {
-      // The same points (the same array) are left out. A label layout follows the chart's width
-      // and an end label the newest point, which the frame does not hold.
-      series: option.series
-        .filter(({ id, data, labelLayout, endLabel }) =>
-          Boolean(labelLayout || endLabel || data !== drawn.get(id)),
-        )
-        .map(({ id, data, labelLayout, endLabel }) => ({
-          id,
-          data,
-          ...(labelLayout ? { labelLayout } : {}),
-          ...(endLabel ? { endLabel } : {}),
-        })),
-      // It reads the curves' values itself: the one of the previous points would show those.
-      tooltip: { formatter: option.tooltip.formatter },
-    },
-    settings: {},
-  }
+  const formatter = option.tooltip.formatter
+  const drawn = { frame, points, width, formatter }
+  if (frame !== previous?.frame) return { ...drawn, option, settings: REPLACE_WHOLE }
+  const resized = width !== previous.width
+  // The same points (the same array) are left out. A label layout follows the chart's width
+  // and an end label the newest point, which the frame does not hold.
+  const series = option.series
+    .filter(({ id, data, labelLayout, endLabel }) =>
+      Boolean((labelLayout && resized) || endLabel || data !== previous.points.get(id)),
+    )
+    .map(({ id, data, labelLayout, endLabel }) => ({
+      id,
+      data,
+      ...(labelLayout ? { labelLayout } : {}),
+      ...(endLabel ? { endLabel } : {}),
+    }))
+  // It reads the curves' values itself: the one of the previous points would show those.
+  const tooltip = formatter === previous.formatter ? {} : { tooltip: { formatter } }
+  if (series.length === 0 && !('tooltip' in tooltip))
+    return { ...drawn, option: null, settings: {} }
+  return { ...drawn, option: { series, ...tooltip }, settings: {} }
 }

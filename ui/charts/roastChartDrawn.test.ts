@@ -5,6 +5,7 @@ import * as echarts from 'echarts'
 import { setLocale } from '../i18n/i18n'
 import type { ParsedCurve } from './curvePayload'
 import { planChartUpdate } from './chartUpdate'
+import { axisTransform, splitLive } from './liveLines'
 import { eventDots, eventMarkers } from './eventMarkers'
 import { fitToWidth } from './fitToWidth'
 import { buildRoastChartOption } from './roastChartOption'
@@ -223,8 +224,8 @@ describe('the drawn roast chart', () => {
     const extended = curve(1, 421, 2)
     const held130 = { ...extended, bt: extended.bt.map((v, i) => (i < live.bt.length ? v : 130)) }
     const withTarget = (c: RoastChartCurve) => build(c, { ghost: ghostOf(target) }, { live: true })
-    const first = planChartUpdate(null, withTarget(live))
-    const update = planChartUpdate(first, withTarget(held130))
+    const first = planChartUpdate(null, withTarget(live), 900)
+    const update = planChartUpdate(first, withTarget(held130), 900)
     expect(update.settings).toEqual({})
     chart.setOption(update.option as echarts.EChartsCoreOption, update.settings)
     expect(tooltipLines(held(), [{ axisValue: 400 }])).toEqual(
@@ -238,8 +239,8 @@ describe('the drawn roast chart', () => {
     // a new BT too: the end label goes along with the points
     const next = build(curve(1, 241, 2), { ghost: target }, { live: true })
     const updated = draw(first, 480)
-    const update = planChartUpdate(planChartUpdate(null, first), next)
-    const handed = (update.option.series as { id: string }[]).map((s) => s.id)
+    const update = planChartUpdate(planChartUpdate(null, first, 900), next, 900)
+    const handed = ((update.option?.series ?? []) as { id: string }[]).map((s) => s.id)
     expect(handed).toContain('s-bt')
     expect(handed).not.toContain('g-bt')
     updated.setOption(update.option as echarts.EChartsCoreOption, update.settings)
@@ -368,5 +369,49 @@ describe('the drawn roast chart', () => {
         for (const name of names) expect(meets(dot, name), `${dot.text} / ${name.text}`).toBe(false)
       }
     })
+  })
+})
+
+describe("the live chart's curves beside the chart library", () => {
+  it('lands every curve where the chart library puts its values, in each lane, at every width', () => {
+    const option = build(curve(1, 421, 2), { ghost: ghostOf(curve(0, 600, 2)) }, { live: true })
+    const formatter = () => ''
+    for (const width of [549, 900]) {
+      const { chart: rest, lines } = splitLive(fitToWidth(option, width), formatter)
+      // The reference stays with the chart library, the growing curves leave it.
+      const ids = rest.series.map((s) => s.id)
+      expect(ids).toEqual(expect.arrayContaining(['g-bt', 'g-et', 's-markers', 's-pointer']))
+      expect(lines.map((l) => l.id).sort()).toEqual(
+        ['lane-drum', 'lane-fan', 'lane-gas', 's-bt', 's-et', 's-ror'].sort(),
+      )
+      expect(rest.tooltip.formatter).toBe(formatter)
+
+      const chart = echarts.init(null, null, { renderer: 'svg', ssr: true, width, height: 424 })
+      charts.push(chart)
+      chart.setOption(rest as echarts.EChartsCoreOption)
+      const grids = gridRects(chart, rest.grid.length)
+      for (const line of lines) {
+        const at = axisTransform(
+          (axis, value) => chart.convertToPixel(axis, value),
+          rest,
+          line.xAxisIndex,
+          line.yAxisIndex,
+        )
+        if (!at) throw new Error(`${line.id}: no axes laid out`)
+        const grid = grids[line.xAxisIndex]
+        const { x, y, width: w, height: h } = at.clip
+        expect([x, y, w, h].map(Math.round), line.id).toEqual(
+          [grid.x, grid.y, grid.width, grid.height].map(Math.round),
+        )
+        for (const [t, v] of line.points.filter(([, v]) => v !== null).slice(0, 40)) {
+          const [x, y] = chart.convertToPixel(
+            { xAxisIndex: line.xAxisIndex, yAxisIndex: line.yAxisIndex },
+            [t, v as number],
+          )
+          expect(at.x0 + at.kx * t, `${line.id} at ${t}`).toBeCloseTo(x, 3)
+          expect(at.y0 + at.ky * (v as number), `${line.id} at ${t}`).toBeCloseTo(y, 3)
+        }
+      }
+    }
   })
 })
