@@ -37,8 +37,11 @@ describe('planChartUpdate', () => {
     const update = planChartUpdate(first, next, 900)
     expect(update.settings).toEqual({})
     // The tooltip reads the points it was built with: the new one goes along.
+    // The markers' series holds no points, before or now: it stays as it is.
     expect(update.option).toEqual({
-      series: next.series.map((s) => ({ id: s.id, data: s.data })),
+      series: next.series
+        .filter((s) => s.id !== 's-markers')
+        .map((s) => ({ id: s.id, data: s.data })),
       tooltip: { formatter: next.tooltip.formatter },
     })
     expect(update.frame).toBe(first.frame)
@@ -49,7 +52,7 @@ describe('planChartUpdate', () => {
     kept.series[2].data = next.series[2].data
     const after = planChartUpdate(update, kept, 900)
     expect(after.option?.series).toEqual(
-      kept.series.filter((_, i) => i !== 2).map((s) => ({ id: s.id, data: s.data })),
+      kept.series.filter((_, i) => i !== 1 && i !== 2).map((s) => ({ id: s.id, data: s.data })),
     )
   })
 
@@ -57,10 +60,17 @@ describe('planChartUpdate', () => {
     const whole = option(10)
     whole.series.push({ id: 's-dots', type: 'scatter', data: [[1, 2]], labelLayout: () => ({}) })
     const first = planChartUpdate(null, whole, 900)
-    // The same arrays and formatter, a new layout function: at the same width, nothing to do.
+    // The same arrays and formatter, a new layout function and a new empty list of markers' points:
+    // at the same width, nothing to do.
     const again = (layout: () => object) => ({
       ...whole,
-      series: whole.series.map((s) => (s.id === 's-dots' ? { ...s, labelLayout: layout } : s)),
+      series: whole.series.map((s) =>
+        s.id === 's-dots'
+          ? { ...s, labelLayout: layout }
+          : s.id === 's-markers'
+            ? { ...s, data: [] }
+            : s,
+      ),
     })
     expect(
       planChartUpdate(

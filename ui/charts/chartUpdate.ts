@@ -37,6 +37,11 @@ function chartFrame(option: RoastChartOption): string {
   )
 }
 
+// The same array, or none in either (a series of markers, rebuilt with each option).
+function samePoints(a: unknown, b: unknown): boolean {
+  return a === b || (Array.isArray(a) && Array.isArray(b) && a.length === 0 && b.length === 0)
+}
+
 /** The update of a chart `width` pixels wide that last drew `previous` (null: nothing yet). */
 export function planChartUpdate(
   previous: ChartDrawn | null,
@@ -53,7 +58,7 @@ export function planChartUpdate(
   // and an end label the newest point, which the frame does not hold.
   const series = option.series
     .filter(({ id, data, labelLayout, endLabel }) =>
-      Boolean((labelLayout && resized) || endLabel || data !== previous.points.get(id)),
+      Boolean((labelLayout && resized) || endLabel || !samePoints(data, previous.points.get(id))),
     )
     .map(({ id, data, labelLayout, endLabel }) => ({
       id,
