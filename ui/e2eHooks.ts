@@ -17,6 +17,7 @@ import { useMachines } from './schedule/useMachines'
 import { setLocale } from './i18n/i18n'
 import { useSettings } from './settings/useSettings'
 import { useUnits } from './i18n/useUnits'
+import { useChartExport } from './charts/useChartExport'
 import { useAppMode } from './shared/useAppMode'
 import { useThemeMode } from './shared/useThemeMode'
 
@@ -43,6 +44,7 @@ export const e2eHooks = {
   stopRoastJournal,
   useRoastTarget,
   useTeam,
+  useChartExport,
   /** The ECharts instance drawn in `element`, to read what it laid out. */
   chartOf: (element: HTMLElement): Promise<EChartsType | null> =>
     // Loaded on first use: not even a test's first screen carries the chart library.
