@@ -211,27 +211,32 @@ function pairs(
   const n = Math.min(timex.length, values.length)
   let inGaps = 0
   while (inGaps < gaps.length && gaps[inGaps] < n) inGaps++
+  const before: Pairs = previous ?? []
   const out = new Array<[number, number | null]>(n + inGaps)
-  let same = previous?.length === out.length
+  let same = before.length === out.length
   let j = 0
-  const put = (t: number, v: number | null) => {
-    const before = previous?.[j]
-    if (before !== undefined && Object.is(before[0], t) && Object.is(before[1], v)) {
-      out[j++] = before
-    } else {
-      out[j++] = [t, v]
-      same = false
-    }
-  }
   let gap = 0
   for (let i = 0; i < n; i++) {
     if (gap < inGaps && gaps[gap] === i) {
-      put((timex[i - 1] + timex[i]) / 2, null)
+      const point = kept(before[j], (timex[i - 1] + timex[i]) / 2, null)
+      same &&= point === before[j]
+      out[j++] = point
       gap++
     }
-    put(timex[i], values[i] ?? null)
+    const point = kept(before[j], timex[i], values[i] ?? null)
+    same &&= point === before[j]
+    out[j++] = point
   }
   return same && previous ? previous : out
+}
+
+// `point` where it holds `t` and `v`, else a new point (nothing shared: a tight loop's callee).
+function kept(
+  point: [number, number | null] | undefined,
+  t: number,
+  v: number | null,
+): [number, number | null] {
+  return point !== undefined && Object.is(point[0], t) && Object.is(point[1], v) ? point : [t, v]
 }
 
 interface GhostPairs extends Partial<Record<LaneKey, Pairs>> {
