@@ -175,7 +175,7 @@ describe('readouts', () => {
 })
 
 describe('readouts at a readable rate', () => {
-  it('take the device’s values at most every 250 ms, ending on the newest; a hand-set control shows at once', async () => {
+  it('take the device’s values and the phases at most every 250 ms, ending on the newest; a hand-set control shows at once', async () => {
     const { shell } = await openCockpit({
       'autoDetect.enabled': 'false',
       'units.temperature': 'celsius',
@@ -188,15 +188,19 @@ describe('readouts at a readable rate', () => {
       gas: text('gas-readout'),
       gasInput: ($('[data-test="gas-input"]') as HTMLInputElement).value,
       sensors: document.querySelector('[data-test="sensors"]')?.textContent.replace(/\s+/g, ''),
+      phases: document.querySelector('.phase-track')?.textContent.replace(/\s+/g, ''),
     })
-    // A 20 Hz device: one sample and its channels every 50 ms.
+    // A 20 Hz device: one sample and its channels every 50 ms (a second apart on the roast's
+    // clock, so that the phases' times move too).
     const read = async (k: number) => {
-      appendLiveSample(sample(k / 20, { btC: 100 + k, etC: 200 + k, gasPct: 10 + k }))
+      appendLiveSample(sample(k, { btC: 100 + k, etC: 200 + k, gasPct: 10 + k }))
       shell?.emit('hardware:samples', [{ metric: 'exhaust', value: 150 + k, unit: 'C' }])
       await flushPromises()
     }
     try {
       await read(0)
+      useRoastSession().recordEvent('charge')
+      await flushPromises()
       const first = shown()
       expect(first).toEqual({
         bt: '100°C',
@@ -204,6 +208,8 @@ describe('readouts at a readable rate', () => {
         gas: '10%',
         gasInput: '10',
         sensors: 'SensorsExhaust150.0°C',
+        // CHARGE this very second: no time in any phase yet
+        phases: '',
       })
       for (let k = 1; k <= 4; k++) {
         vi.advanceTimersByTime(50)
@@ -225,6 +231,7 @@ describe('readouts at a readable rate', () => {
         gas: '14%',
         gasInput: '14',
         sensors: 'SensorsExhaust154.0°C',
+        phases: '100%·0:04',
       })
     } finally {
       vi.useRealTimers()
