@@ -73,20 +73,22 @@ export interface LiveSplit {
   lines: LiveLine[]
 }
 
-// One list of times per axis end: the same array while the axis stays, so the chart library is
-// not handed it again.
-const timeSteps = new Map<string, readonly Point[]>()
+// The pointer's list of times, the same array while the axis stays, so the chart library is not
+// handed it again.
+let pointerSteps: { key: string; data: readonly Point[] } | null = null
 
 // The tooltip points at the nearest point of a series the chart library holds: with the curves
 // gone from it, an invisible line at every second carries the pointer.
 function pointerSeries(xMax: number, y: number): ChartSeries {
   const key = `${xMax} ${y}`
-  let data = timeSteps.get(key)
-  if (!data) {
-    data = Array.from({ length: Math.max(0, Math.floor(xMax)) + 1 }, (_, t) => [t, y] as const)
-    timeSteps.clear()
-    timeSteps.set(key, data)
+  if (pointerSteps?.key !== key) {
+    const data = Array.from(
+      { length: Math.max(0, Math.floor(xMax)) + 1 },
+      (_, t) => [t, y] as const,
+    )
+    pointerSteps = { key, data }
   }
+  const { data } = pointerSteps
   return {
     id: 's-pointer',
     type: 'line',
@@ -200,13 +202,12 @@ export function drawLiveLines(
     context.setLineDash(line.dash)
     const runs = pixelRuns(line, at)
     if (line.fill !== null) {
-      const base = y0
       context.globalAlpha = line.opacity * line.fill
       context.beginPath()
       for (const run of runs) {
-        context.moveTo(run[0], base)
+        context.moveTo(run[0], y0)
         for (let i = 0; i < run.length; i += 2) context.lineTo(run[i], run[i + 1])
-        context.lineTo(run[run.length - 2], base)
+        context.lineTo(run[run.length - 2], y0)
         context.closePath()
       }
       context.fill()
