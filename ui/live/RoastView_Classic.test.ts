@@ -7,6 +7,7 @@ import { appendLiveSample } from './liveSamples'
 import type { LiveSample } from './liveSamples'
 import RoastView_Classic from './RoastView_Classic.vue'
 import RoastChart from '../charts/RoastChart.vue'
+import CockpitEvents from './CockpitEvents.vue'
 import type { RoastChartOption } from '../charts/roastChartOption'
 import { setLocale } from '../i18n/i18n'
 import { useChartExport } from '../charts/useChartExport'
@@ -236,6 +237,37 @@ describe('readouts at a readable rate', () => {
     } finally {
       vi.useRealTimers()
     }
+  })
+})
+
+describe('development time', () => {
+  it('redraws the event buttons once a second on the roast’s clock, not with every sample', async () => {
+    const { wrapper } = await openCockpit({ 'autoDetect.enabled': 'false' })
+    const session = useRoastSession()
+    appendLiveSample(sample(0))
+    session.recordEvent('charge')
+    appendLiveSample(sample(480))
+    session.recordEvent('firstCrackStart')
+    await flushPromises()
+    // The component's render function, counted: Vue calls it once per redraw.
+    const buttons = wrapper.findComponent(CockpitEvents).vm.$ as unknown as {
+      render: (...args: unknown[]) => unknown
+    }
+    let renders = 0
+    const render = buttons.render
+    buttons.render = function (this: unknown, ...args: unknown[]) {
+      renders++
+      return render.apply(this, args)
+    }
+    const development = () =>
+      eventButton('firstCrackStart').querySelector('[title="Development"]')?.textContent.trim()
+    // A 20 Hz device: 2 s of samples 50 ms apart.
+    for (let k = 1; k <= 40; k++) {
+      appendLiveSample(sample(480 + k * 0.05))
+      await flushPromises()
+    }
+    expect(development()).toBe('+0:02')
+    expect(renders).toBeLessThanOrEqual(2)
   })
 })
 
