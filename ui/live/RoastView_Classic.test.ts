@@ -8,6 +8,7 @@ import type { LiveSample } from './liveSamples'
 import RoastView_Classic from './RoastView_Classic.vue'
 import RoastChart from '../charts/RoastChart.vue'
 import CockpitEvents from './CockpitEvents.vue'
+import CockpitReadouts from './CockpitReadouts.vue'
 import type { RoastChartOption } from '../charts/roastChartOption'
 import { setLocale } from '../i18n/i18n'
 import { useChartExport } from '../charts/useChartExport'
@@ -268,6 +269,44 @@ describe('development time', () => {
     }
     expect(development()).toBe('+0:02')
     expect(renders).toBeLessThanOrEqual(2)
+  })
+})
+
+describe('readouts redraw', () => {
+  it('once per refresh at 20 Hz, not once for each of the feed’s values, channels and RoR', async () => {
+    const { wrapper, shell } = await openCockpit({
+      'autoDetect.enabled': 'false',
+      'units.temperature': 'celsius',
+    })
+    appendLiveSample(sample(0))
+    useRoastSession().recordEvent('charge')
+    await flushPromises()
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'Date'] })
+    try {
+      const readouts = wrapper.findComponent(CockpitReadouts).vm.$ as unknown as {
+        render: (...args: unknown[]) => unknown
+      }
+      let renders = 0
+      const render = readouts.render
+      readouts.render = function (this: unknown, ...args: unknown[]) {
+        renders++
+        return render.apply(this, args)
+      }
+      // Two seconds of a 20 Hz device on its own clock: every timer runs as a task of its own, as
+      // in the page, so that each refresh is drawn apart.
+      for (let k = 1; k <= 40; k++) {
+        await vi.advanceTimersByTimeAsync(50)
+        appendLiveSample(sample(k * 0.05, { btC: 180 + k }))
+        shell?.emit('hardware:samples', [{ metric: 'exhaust', value: 150 + k, unit: 'C' }])
+        await flushPromises()
+      }
+      await vi.advanceTimersByTimeAsync(1000)
+      expect($('[data-test="bt-readout"]').textContent.trim()).toBe('220°C')
+      // Four refreshes a second while samples come, and the clock's three turns of a second.
+      expect(renders).toBeLessThanOrEqual(2 * 4 + 3)
+    } finally {
+      vi.useRealTimers()
+    }
   })
 })
 
