@@ -241,6 +241,18 @@ describe('readouts at a readable rate', () => {
   })
 })
 
+// A component's redraws from now on: Vue calls its render function once for each.
+function countRenders(found: { vm: { $: unknown } }): { count: number } {
+  const instance = found.vm.$ as { render: (...args: unknown[]) => unknown }
+  const renders = { count: 0 }
+  const render = instance.render
+  instance.render = function (this: unknown, ...args: unknown[]) {
+    renders.count++
+    return render.apply(this, args)
+  }
+  return renders
+}
+
 describe('development time', () => {
   it('redraws the event buttons once a second on the roast’s clock, not with every sample', async () => {
     const { wrapper } = await openCockpit({ 'autoDetect.enabled': 'false' })
@@ -250,16 +262,7 @@ describe('development time', () => {
     appendLiveSample(sample(480))
     session.recordEvent('firstCrackStart')
     await flushPromises()
-    // The component's render function, counted: Vue calls it once per redraw.
-    const buttons = wrapper.findComponent(CockpitEvents).vm.$ as unknown as {
-      render: (...args: unknown[]) => unknown
-    }
-    let renders = 0
-    const render = buttons.render
-    buttons.render = function (this: unknown, ...args: unknown[]) {
-      renders++
-      return render.apply(this, args)
-    }
+    const renders = countRenders(wrapper.findComponent(CockpitEvents))
     const development = () =>
       eventButton('firstCrackStart').querySelector('[title="Development"]')?.textContent.trim()
     // A 20 Hz device: 2 s of samples 50 ms apart.
@@ -268,7 +271,7 @@ describe('development time', () => {
       await flushPromises()
     }
     expect(development()).toBe('+0:02')
-    expect(renders).toBeLessThanOrEqual(2)
+    expect(renders.count).toBeLessThanOrEqual(2)
   })
 })
 
@@ -283,15 +286,7 @@ describe('readouts redraw', () => {
     await flushPromises()
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'Date'] })
     try {
-      const readouts = wrapper.findComponent(CockpitReadouts).vm.$ as unknown as {
-        render: (...args: unknown[]) => unknown
-      }
-      let renders = 0
-      const render = readouts.render
-      readouts.render = function (this: unknown, ...args: unknown[]) {
-        renders++
-        return render.apply(this, args)
-      }
+      const renders = countRenders(wrapper.findComponent(CockpitReadouts))
       // Two seconds of a 20 Hz device on its own clock: every timer runs as a task of its own, as
       // in the page, so that each refresh is drawn apart.
       for (let k = 1; k <= 40; k++) {
@@ -303,7 +298,7 @@ describe('readouts redraw', () => {
       await vi.advanceTimersByTimeAsync(1000)
       expect($('[data-test="bt-readout"]').textContent.trim()).toBe('220°C')
       // Four refreshes a second while samples come, and the clock's three turns of a second.
-      expect(renders).toBeLessThanOrEqual(2 * 4 + 3)
+      expect(renders.count).toBeLessThanOrEqual(2 * 4 + 3)
     } finally {
       vi.useRealTimers()
     }
