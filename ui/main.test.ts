@@ -1,4 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest'
+import type { App } from 'vue'
 // The page's modules load with the test file, outside the test's time limit; the entry module
 // itself runs inside the test.
 import 'vuetify/components'
@@ -6,6 +7,9 @@ import './app/App.vue'
 import { resetStores } from './testing/storeResets'
 
 afterEach(() => {
+  // The page's app ends with its test: a screen's part still loading would mount once the test
+  // environment is gone.
+  document.querySelector<Element & { __vue_app__?: App }>('#app')?.__vue_app__?.unmount()
   delete window.__BROVIKA__
   vi.restoreAllMocks()
   vi.unstubAllGlobals()
