@@ -120,6 +120,12 @@ describe('a live redraw built on the last one', () => {
       after: { curve: { ...grown, bt: grown.bt.map((v, i) => (i === 700 ? v + 3 : v)) } },
     },
     {
+      // a single one is despiked away from the RoR; three in a row are not
+      name: 'held samples changed under the RoR',
+      before: { curve: grown },
+      after: { curve: { ...grown, bt: grown.bt.map((v, i) => (i >= 700 && i < 703 ? v + 3 : v)) } },
+    },
+    {
       // 600.7 s begins a new pixel of the thinning; 600.4 s falls in the one before
       name: 'the newest sample replaced',
       before: { curve: samples(0, 1201, { times: (k) => (k < 1201 ? k / 2 : 600.7) }) },

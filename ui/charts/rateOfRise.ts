@@ -202,13 +202,15 @@ function clampRor(x: number): number {
 /**
  * computeRateOfRise's values at `indices` (each below the curve's length), computing only the
  * samples they depend on: a rule reading a few points of a long curve on every new sample
- * cannot afford the whole curve each time.
+ * cannot afford the whole curve each time. `known`: the curve's gapStarts and spanSamples, where
+ * the caller has them already.
  */
 export function rateOfRiseAt(
   times: readonly number[],
   bt: readonly number[],
   smoothing: RorSmoothing,
   indices: readonly number[],
+  known?: { starts: readonly number[]; span: number },
 ): number[] {
   const n = Math.min(times.length, bt.length)
   if (n < 3) return indices.map(() => 0)
@@ -218,8 +220,8 @@ export function rateOfRiseAt(
     const all = computeRateOfRise(times, bt, smoothing)
     return indices.map((i) => all[i])
   }
-  const span = spanSamples(times, smoothing)
-  const starts = gapStarts(times, n)
+  const span = known?.span ?? spanSamples(times, smoothing)
+  const starts = known?.starts ?? gapStarts(times, n)
   const v = new Float64Array(n)
   const despiked = new Uint8Array(n)
   // Of the stretch [a, b): the same values as computeRateOfRise's over that stretch alone.
@@ -344,28 +346,42 @@ export function findTurningPoint(times: readonly number[], bt: readonly number[]
 }
 
 /**
- * The RoR with the points before the turning point (plus `extraSeconds`) set to null, and those
- * less than `extraSeconds` after a gap: a fresh stretch's RoR settles as the curve's start does.
+ * Which of the first `n` RoR points are shown (1): none before the turning point (plus
+ * `extraSeconds`), nor less than `extraSeconds` after a gap: a fresh stretch's RoR settles as the
+ * curve's start does. `starts` are gapStarts(times, n).
  */
+export function rorShown(
+  times: readonly number[],
+  bt: readonly number[],
+  n: number,
+  extraSeconds = 0,
+  starts: readonly number[] = gapStarts(times, Math.min(times.length, n)),
+): Uint8Array {
+  const turn = findTurningPoint(times, bt)
+  const last = times.length > 0 ? times[times.length - 1] : 0
+  const from = turn >= 0 ? times[turn] + extraSeconds : 0
+  const shown = new Uint8Array(n)
+  let stretch = -1
+  for (let i = 0; i < n; i++) {
+    const t = times[i]
+    if (stretch + 1 < starts.length && starts[stretch + 1] === i) stretch++
+    if (stretch >= 0 && t < times[starts[stretch]] + extraSeconds) continue
+    if (t < 0) continue
+    if (turn >= 0 ? i >= turn && t >= from : last > NO_TURN_SHOW_AFTER) shown[i] = 1
+  }
+  return shown
+}
+
+/** The RoR with the points rorShown leaves out set to null. */
 export function maskBeforeTurningPoint(
   times: readonly number[],
   bt: readonly number[],
   ror: readonly (number | null)[],
   extraSeconds = 0,
+  starts?: readonly number[],
 ): (number | null)[] {
-  const turn = findTurningPoint(times, bt)
-  const last = times.length > 0 ? times[times.length - 1] : 0
-  const from = turn >= 0 ? times[turn] + extraSeconds : 0
-  const starts = gapStarts(times, Math.min(times.length, ror.length))
-  let stretch = -1
-  return ror.map((value, i) => {
-    const t = times[i]
-    if (stretch + 1 < starts.length && starts[stretch + 1] === i) stretch++
-    if (stretch >= 0 && t < times[starts[stretch]] + extraSeconds) return null
-    if (t < 0) return null
-    if (turn >= 0) return i >= turn && t >= from ? value : null
-    return last > NO_TURN_SHOW_AFTER ? value : null
-  })
+  const shown = rorShown(times, bt, ror.length, extraSeconds, starts)
+  return ror.map((value, i) => (shown[i] ? value : null))
 }
 
 /** How long after the turning point the smoothed RoR has settled. */

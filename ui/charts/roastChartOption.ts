@@ -9,6 +9,7 @@ import {
   computeRateOfRise,
   gapStarts,
   maskBeforeTurningPoint,
+  rorShown,
   smoothSeries,
   turningPointDelaySeconds,
 } from './rateOfRise'
@@ -171,18 +172,16 @@ function finiteOrNull(value: number | null | undefined): number | null {
 }
 
 // A missing ET stays missing; the smoothing widens it by its window. A lost feed (`gaps`) is
-// smoothed on either side apart.
+// smoothed on either side apart. Values that are no finite number are drawn as none.
 function smoothed(
   values: Values,
   on: boolean,
   smoothing: ChartSmoothing,
   gaps: readonly number[],
-): (number | null)[] {
-  if (!on) return values.map(finiteOrNull)
+): Values {
+  if (!on) return values
   const numbers = values.map((v) => v ?? NaN)
-  return smoothSeries(numbers, CURVE_WINDOW, smoothing.live, smoothing.optimalPostRoast, gaps).map(
-    finiteOrNull,
-  )
+  return smoothSeries(numbers, CURVE_WINDOW, smoothing.live, smoothing.optimalPostRoast, gaps)
 }
 
 function maskedRor(
@@ -196,19 +195,34 @@ function maskedRor(
 
 type Pairs = [number, number | null][]
 
+/** How pairs() turns a value into the one drawn; each step is left out where null. */
+interface Shown {
+  /** Only where set: the others are drawn as none (rorShown). */
+  mask?: Uint8Array | null
+  /** A value that is no finite number is drawn as none. */
+  finite?: boolean
+  /** A unit's conversion of the value. */
+  convert?: ((value: number) => number) | null
+}
+
 /**
  * The points of `values` at their times, with a null midway into each gap (`gaps`, from
- * gapStarts) so the line breaks. A point equal to the one at its place in `previous` is that very
- * point, and points all equal to `previous` are `previous` itself: what the last redraw drew
- * stays the same objects, which the thinning and the chart take as unchanged.
+ * gapStarts) so the line breaks; each value as `shown` says. A point equal to the one at its
+ * place in `previous` is that very point, and points all equal to `previous` are `previous`
+ * itself: what the last redraw drew stays the same objects, which the thinning and the chart take
+ * as unchanged.
  */
 function pairs(
   timex: readonly number[],
   values: Values,
   gaps: readonly number[] = [],
   previous?: Pairs,
+  shown: Shown = {},
 ): Pairs {
   const n = Math.min(timex.length, values.length)
+  const mask = shown.mask ?? null
+  const finite = shown.finite === true
+  const convert = shown.convert ?? null
   let inGaps = 0
   while (inGaps < gaps.length && gaps[inGaps] < n) inGaps++
   const before: Pairs = previous ?? []
@@ -223,7 +237,10 @@ function pairs(
       out[j++] = point
       gap++
     }
-    const point = kept(before[j], timex[i], values[i] ?? null)
+    let v = values[i]
+    if (v === null || (mask !== null && mask[i] === 0) || (finite && !Number.isFinite(v))) v = null
+    else if (convert !== null) v = convert(v)
+    const point = kept(before[j], timex[i], v ?? null)
     same &&= point === before[j]
     out[j++] = point
   }
@@ -237,6 +254,20 @@ function kept(
   v: number | null,
 ): [number, number | null] {
   return point !== undefined && Object.is(point[0], t) && Object.is(point[1], v) ? point : [t, v]
+}
+
+// The gaps among the first `values.length` times, of `gaps` among all of them.
+function rorGaps(timex: readonly number[], gaps: number[], values: Values): readonly number[] {
+  return values.length < timex.length ? gapStarts(timex, values.length) : gaps
+}
+
+/** The newest value pairs() draws of `values`, or undefined. */
+function newestShown(values: Values, convert: ((value: number) => number) | null) {
+  for (let i = values.length - 1; i >= 0; i--) {
+    const v = values[i]
+    if (v !== null && Number.isFinite(v)) return convert ? convert(v) : v
+  }
+  return undefined
 }
 
 interface GhostPairs extends Partial<Record<LaneKey, Pairs>> {
@@ -256,19 +287,19 @@ function ghostPairs(ghost: ParsedCurve, tempUnit: TempUnit, smoothing: RorSmooth
   const key = `${tempUnit} ${smoothing.deltaSpanSeconds} ${smoothing.smoothWindow}`
   const cached = ghostCache.get(ghost)
   if (cached?.key === key) return cached.pairs
-  const fahrenheit = tempUnit === 'fahrenheit'
-  const temp = (v: number | null) => (v === null ? null : fahrenheit ? celsiusToFahrenheit(v) : v)
-  const rate = (v: number | null) => (v === null ? null : fahrenheit ? rorToFahrenheit(v) : v)
+  const toTemp = tempUnit === 'fahrenheit' ? celsiusToFahrenheit : null
   const ror = maskedRor(ghost.timex, ghost.bt, {
     ...smoothing,
     live: false,
     optimalPostRoast: true,
-  }).map(rate)
+  })
   const gaps = gapStarts(ghost.timex)
   const result: GhostPairs = {
-    et: pairs(ghost.timex, ghost.et.map(temp), gaps),
-    bt: pairs(ghost.timex, ghost.bt.map(temp), gaps),
-    ror: pairs(ghost.timex, ror, gaps),
+    et: pairs(ghost.timex, ghost.et, gaps, undefined, { convert: toTemp }),
+    bt: pairs(ghost.timex, ghost.bt, gaps, undefined, { convert: toTemp }),
+    ror: pairs(ghost.timex, ror, gaps, undefined, {
+      convert: tempUnit === 'fahrenheit' ? rorToFahrenheit : null,
+    }),
   }
   for (const lane of LANE_KEYS) {
     const values = ghost[lane]
@@ -316,32 +347,41 @@ export function buildRoastChartOption(
   // Text in a line's colour: a shade of it that reads on the theme.
   const readable = (color: string) => readableOn(color, textBackground)
   const fahrenheit = tempUnit === 'fahrenheit'
-  const temp = (v: number | null) => (v === null ? null : fahrenheit ? celsiusToFahrenheit(v) : v)
-  const rate = (v: number | null) => (v === null ? null : fahrenheit ? rorToFahrenheit(v) : v)
+  const toTemp = fahrenheit ? celsiusToFahrenheit : null
+  const toRate = fahrenheit ? rorToFahrenheit : null
+  const temp = (v: number | null) => (v === null || toTemp === null ? v : toTemp(v))
   const axes = AXES[tempUnit]
   const { timex } = curve
   const gaps = gapStarts(timex)
 
   // A live curve's derived values are extended from the last redraw, not recomputed.
   const live = smoothing.live
-    ? deriveLiveCurve(timex, curve.bt, curve.et, smoothing, smoothing.smoothCurves, CURVE_WINDOW)
+    ? deriveLiveCurve(
+        timex,
+        curve.bt,
+        curve.et,
+        smoothing,
+        smoothing.smoothCurves,
+        CURVE_WINDOW,
+        gaps,
+      )
     : null
-  const ror = (
-    live
-      ? maskBeforeTurningPoint(timex, curve.bt, live.ror, turningPointDelaySeconds(smoothing))
-      : maskedRor(timex, curve.bt, smoothing)
-  ).map(rate)
-  const bt = (
-    live ? live.bt.map(finiteOrNull) : smoothed(curve.bt, smoothing.smoothCurves, smoothing, gaps)
-  ).map(temp)
-  const et = (
-    live ? live.et.map(finiteOrNull) : smoothed(curve.et, smoothing.smoothCurves, smoothing, gaps)
-  ).map(temp)
+  const delay = turningPointDelaySeconds(smoothing)
+  // The live RoR is masked as it is paired; the masked copy would be a whole array per redraw.
+  const ror: { values: Values; mask: Uint8Array | null } = live
+    ? {
+        values: live.ror,
+        mask: rorShown(timex, curve.bt, live.ror.length, delay, rorGaps(timex, gaps, live.ror)),
+      }
+    : { values: maskedRor(timex, curve.bt, smoothing), mask: null }
+  const bt = live ? live.bt : smoothed(curve.bt, smoothing.smoothCurves, smoothing, gaps)
+  const et = live ? live.et : smoothed(curve.et, smoothing.smoothCurves, smoothing, gaps)
   // The live chart's points build on the last redraw's (one live chart is drawn at a time).
-  const points = (id: string, values: Values, withGaps = true): Pairs => {
-    const shown = pairs(timex, values, withGaps ? gaps : [], live ? livePoints.get(id) : undefined)
-    if (live) livePoints.set(id, shown)
-    return shown
+  const points = (id: string, values: Values, shown: Shown, withGaps = true): Pairs => {
+    const previous = live ? livePoints.get(id) : undefined
+    const drawn = pairs(timex, values, withGaps ? gaps : [], previous, shown)
+    if (live) livePoints.set(id, drawn)
+    return drawn
   }
   const ghost = extras.ghost && extras.ghost.timex.length > 1 ? extras.ghost : null
   const shownLanes = LANE_KEYS.filter((key) => lanes[key])
@@ -459,7 +499,7 @@ export function buildRoastChartOption(
       lineSeries(
         's-target',
         'Target',
-        points('s-target', target.map(temp)),
+        points('s-target', target, { convert: toTemp }),
         {
           color,
           width: 1.5,
@@ -473,18 +513,17 @@ export function buildRoastChartOption(
     lineSeries(
       's-et',
       curveNames['s-et'],
-      points('s-et', et),
+      points('s-et', et, { finite: true, convert: toTemp }),
       { color: palette.et, width: 1.8 },
       { z: 2 },
     ),
   )
-  let lastBt: number | undefined
-  for (let i = bt.length - 1; i >= 0 && lastBt === undefined; i--) lastBt = bt[i] ?? undefined
+  const lastBt = newestShown(bt, toTemp)
   series.push(
     lineSeries(
       's-bt',
       curveNames['s-bt'],
-      points('s-bt', bt),
+      points('s-bt', bt, { finite: true, convert: toTemp }),
       { color: palette.bt, width: 2.5 },
       {
         z: 4,
@@ -503,7 +542,7 @@ export function buildRoastChartOption(
     lineSeries(
       's-ror',
       curveNames['s-ror'],
-      points('s-ror', ror),
+      points('s-ror', ror.values, { mask: ror.mask, convert: toRate }),
       { color: palette.ror, width: 1.3 },
       {
         z: 3,
@@ -577,7 +616,7 @@ export function buildRoastChartOption(
       lineSeries(
         `cmp-${i}`,
         entry.name,
-        pairs(entry.timex, entry.bt.map(temp)),
+        pairs(entry.timex, entry.bt, [], undefined, { convert: toTemp }),
         entry.dashed
           ? { color: entry.color, width: 1.6, opacity: 0.75, type: [5, 4] }
           : { color: entry.color, width: 1.5, opacity: 0.6 },
@@ -624,7 +663,7 @@ export function buildRoastChartOption(
       lineSeries(
         `lane-${key}`,
         key,
-        points(`lane-${key}`, curve[key] ?? [], false),
+        points(`lane-${key}`, curve[key] ?? [], {}, false),
         { color: palette[key], width: 1.5 },
         {
           z: 5,
