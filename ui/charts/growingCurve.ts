@@ -13,6 +13,7 @@ import {
   turningPointDelaySeconds,
 } from './rateOfRise'
 import type { RorSmoothing } from './rateOfRise'
+import { commonPrefix, noteHead } from './sharedHead'
 
 export interface LiveDerived {
   /** Rate of rise per sample, °C per minute, before any masking. */
@@ -20,6 +21,10 @@ export interface LiveDerived {
   /** BT and ET, smoothed when asked, NaN where there was no number. */
   bt: number[]
   et: number[]
+  /** A copy of the times, never changed afterwards. */
+  times: readonly number[]
+  /** The last call's `times`, which these begin with, or null where unknown. */
+  grew: readonly number[] | null
 }
 
 interface Grown {
@@ -57,11 +62,9 @@ function sameGaps(gaps: readonly number[], before: readonly number[], n: number)
   return count === before.length && before.every((g, i) => g === gaps[i])
 }
 
-// Whether `values` begins with all of `before` (NaN equal to NaN).
+// Whether `values` begins with all of `before`.
 function extends_(values: readonly number[], before: readonly number[]): boolean {
-  if (values.length < before.length) return false
-  for (let i = 0; i < before.length; i++) if (!Object.is(values[i], before[i])) return false
-  return true
+  return values.length >= before.length && commonPrefix(values, before) === before.length
 }
 
 /**
@@ -124,6 +127,7 @@ function grownRor(
     const indices = Array.from({ length: timex.length - keep }, (_, k) => keep + k)
     const grown = rateOfRiseAt(timex, rawBt, live, indices, { starts: gaps, span })
     ror = before.ror.slice(0, keep).concat(grown)
+    noteHead(ror, before.ror, keep)
   } else {
     ror = computeRateOfRise(timex, rawBt, live)
   }
@@ -190,11 +194,17 @@ export function deriveLiveCurve(
     et: smooth(rawEt, keepEt, before?.et ?? []),
   }
   last = grown
+  if (before !== null) {
+    // A smoothed head shorter than three values was no smoothing (see `smooth`).
+    const unsmoothed = !smoothCurves || rawBt.length < 3
+    noteHead(grown.bt, before.bt, unsmoothed || keepBt >= 3 ? keepBt : 0)
+    noteHead(grown.et, before.et, !smoothCurves || rawEt.length < 3 || keepEt >= 3 ? keepEt : 0)
+  }
   const rorGaps = rawBt.length < timex.length ? gapStarts(timex, rawBt.length) : gaps
   const proven = before && {
     timex: before.timex,
     rawBt: keepBt > 0 || before.rawBt.length === 0 ? before.rawBt : null,
   }
   const ror = grownRor(timex, rawBt, smoothing, rorGaps, grown.timex, proven)
-  return { ror, bt: grown.bt, et: grown.et }
+  return { ror, bt: grown.bt, et: grown.et, times: grown.timex, grew: before?.timex ?? null }
 }

@@ -15,6 +15,7 @@ import {
 } from './rateOfRise'
 import type { RorSmoothing } from './rateOfRise'
 import { deriveLiveCurve } from './growingCurve'
+import { commonPrefix, noteHead } from './sharedHead'
 import { CHART_COLOR_DEFAULTS } from './useChartColors'
 import type { ChartColorKey } from './useChartColors'
 import { LANE_KEYS } from './useChartLanes'
@@ -205,55 +206,71 @@ interface Shown {
   convert?: ((value: number) => number) | null
 }
 
+/** Points drawn before, with what they were drawn from. */
+interface Drawn {
+  pairs: Pairs
+  /** Never changed since: arrays derived here, or copies. */
+  values: Values
+  shown: Shown
+}
+
 /**
  * The points of `values` at their times, with a null midway into each gap (`gaps`, from
- * gapStarts) so the line breaks; each value as `shown` says. A point equal to the one at its
- * place in `previous` is that very point, and points all equal to `previous` are `previous`
- * itself: what the last redraw drew stays the same objects, which the thinning and the chart take
+ * gapStarts) so the line breaks; each value as `shown` says. Of `before`, drawn the same way from
+ * times of which the first `same` are these, with the same gaps among them: the points of the
+ * values still the same are those very points, and all of them the same are `before.pairs`
+ * itself. What the last redraw drew stays the same objects, which the thinning and the chart take
  * as unchanged.
  */
 function pairs(
   timex: readonly number[],
   values: Values,
   gaps: readonly number[] = [],
-  previous?: Pairs,
   shown: Shown = {},
+  before: Drawn | null = null,
+  same = 0,
 ): Pairs {
   const n = Math.min(timex.length, values.length)
   const mask = shown.mask ?? null
   const finite = shown.finite === true
   const convert = shown.convert ?? null
-  let inGaps = 0
-  while (inGaps < gaps.length && gaps[inGaps] < n) inGaps++
-  const before: Pairs = previous ?? []
-  const out = new Array<[number, number | null]>(n + inGaps)
-  let same = before.length === out.length
-  let j = 0
+  let k = 0
+  if (before !== null && sameShown(shown, before.shown)) {
+    k = commonPrefix(values, before.values, Math.min(same, n))
+    const oldMask = before.shown.mask
+    if (mask !== null && oldMask) {
+      let m = 0
+      while (m < k && mask[m] === oldMask[m]) m++
+      k = m
+    }
+  }
   let gap = 0
-  for (let i = 0; i < n; i++) {
-    if (gap < inGaps && gaps[gap] === i) {
-      const point = kept(before[j], (timex[i - 1] + timex[i]) / 2, null)
-      same &&= point === before[j]
-      out[j++] = point
+  while (gap < gaps.length && gaps[gap] < k) gap++
+  const out: Pairs = k > 0 && before !== null ? before.pairs.slice(0, k + gap) : []
+  const head = out.length
+  for (let i = k; i < n; i++) {
+    if (gap < gaps.length && gaps[gap] === i) {
+      out.push([(timex[i - 1] + timex[i]) / 2, null])
       gap++
     }
     let v = values[i]
     if (v === null || (mask !== null && mask[i] === 0) || (finite && !Number.isFinite(v))) v = null
     else if (convert !== null) v = convert(v)
-    const point = kept(before[j], timex[i], v ?? null)
-    same &&= point === before[j]
-    out[j++] = point
+    out.push([timex[i], v ?? null])
   }
-  return same && previous ? previous : out
+  if (before === null || head === 0) return out
+  if (head === out.length && head === before.pairs.length) return before.pairs
+  noteHead(out, before.pairs, head)
+  return out
 }
 
-// `point` where it holds `t` and `v`, else a new point (nothing shared: a tight loop's callee).
-function kept(
-  point: [number, number | null] | undefined,
-  t: number,
-  v: number | null,
-): [number, number | null] {
-  return point !== undefined && Object.is(point[0], t) && Object.is(point[1], v) ? point : [t, v]
+// Whether values are drawn the same: masked or not, checked finite or not, the same conversion.
+function sameShown(a: Shown, b: Shown): boolean {
+  return (
+    (a.mask == null) === (b.mask == null) &&
+    (a.finite === true) === (b.finite === true) &&
+    (a.convert ?? null) === (b.convert ?? null)
+  )
 }
 
 // The gaps among the first `values.length` times, of `gaps` among all of them.
@@ -276,8 +293,21 @@ interface GhostPairs extends Partial<Record<LaneKey, Pairs>> {
   ror: Pairs
 }
 
-// The live chart's points of its last redraw, by series id.
-const livePoints = new Map<string, Pairs>()
+// The live chart's last redraw (one live chart is drawn at a time): its times, their gaps and
+// its points by series id.
+let liveDrawn: {
+  times: readonly number[]
+  gaps: readonly number[]
+  series: Map<string, Drawn>
+} | null = null
+
+// How many of the first `same` times have the same gaps in `a` as in `b`: up to the first gap
+// that only one of them has.
+function gapsAgree(a: readonly number[], b: readonly number[], same: number): number {
+  let i = 0
+  while (i < a.length && i < b.length && a[i] === b[i] && a[i] < same) i++
+  return Math.min(same, a[i] ?? same, b[i] ?? same)
+}
 
 // The reference never changes while it is shown, yet the chart is rebuilt every second: its
 // points and rate of rise are derived once per reference, unit and smoothing.
@@ -295,9 +325,9 @@ function ghostPairs(ghost: ParsedCurve, tempUnit: TempUnit, smoothing: RorSmooth
   })
   const gaps = gapStarts(ghost.timex)
   const result: GhostPairs = {
-    et: pairs(ghost.timex, ghost.et, gaps, undefined, { convert: toTemp }),
-    bt: pairs(ghost.timex, ghost.bt, gaps, undefined, { convert: toTemp }),
-    ror: pairs(ghost.timex, ror, gaps, undefined, {
+    et: pairs(ghost.timex, ghost.et, gaps, { convert: toTemp }),
+    bt: pairs(ghost.timex, ghost.bt, gaps, { convert: toTemp }),
+    ror: pairs(ghost.timex, ror, gaps, {
       convert: tempUnit === 'fahrenheit' ? rorToFahrenheit : null,
     }),
   }
@@ -376,12 +406,25 @@ export function buildRoastChartOption(
     : { values: maskedRor(timex, curve.bt, smoothing), mask: null }
   const bt = live ? live.bt : smoothed(curve.bt, smoothing.smoothCurves, smoothing, gaps)
   const et = live ? live.et : smoothed(curve.et, smoothing.smoothCurves, smoothing, gaps)
-  // The live chart's points build on the last redraw's (one live chart is drawn at a time).
-  const points = (id: string, values: Values, shown: Shown, withGaps = true): Pairs => {
-    const previous = live ? livePoints.get(id) : undefined
-    const drawn = pairs(timex, values, withGaps ? gaps : [], previous, shown)
-    if (live) livePoints.set(id, drawn)
-    return drawn
+  // The live chart's points build on the last redraw's, as far as the times are the same and
+  // have the same gaps among them.
+  const last = live ? liveDrawn : null
+  let sameTimes = 0
+  if (live && last) {
+    sameTimes = live.grew === last.times ? last.times.length : commonPrefix(timex, last.times)
+  }
+  const sameGapped = last ? gapsAgree(gaps, last.gaps, sameTimes) : 0
+  const drawn = new Map<string, Drawn>()
+  if (live) liveDrawn = { times: live.times, gaps, series: drawn }
+  // `owned`: values derived here, which nothing changes afterwards; others are kept as copies.
+  const points = (id: string, values: Values, shown: Shown, withGaps = true, owned = false) => {
+    const stretches = withGaps ? gaps : []
+    if (!live) return pairs(timex, values, stretches, shown)
+    const before = last?.series.get(id) ?? null
+    const same = withGaps ? sameGapped : sameTimes
+    const result = pairs(timex, values, stretches, shown, before, same)
+    drawn.set(id, { pairs: result, values: owned ? values : values.slice(), shown })
+    return result
   }
   const ghost = extras.ghost && extras.ghost.timex.length > 1 ? extras.ghost : null
   const shownLanes = LANE_KEYS.filter((key) => lanes[key])
@@ -513,7 +556,7 @@ export function buildRoastChartOption(
     lineSeries(
       's-et',
       curveNames['s-et'],
-      points('s-et', et, { finite: true, convert: toTemp }),
+      points('s-et', et, { finite: true, convert: toTemp }, true, live !== null),
       { color: palette.et, width: 1.8 },
       { z: 2 },
     ),
@@ -523,7 +566,7 @@ export function buildRoastChartOption(
     lineSeries(
       's-bt',
       curveNames['s-bt'],
-      points('s-bt', bt, { finite: true, convert: toTemp }),
+      points('s-bt', bt, { finite: true, convert: toTemp }, true, live !== null),
       { color: palette.bt, width: 2.5 },
       {
         z: 4,
@@ -542,7 +585,7 @@ export function buildRoastChartOption(
     lineSeries(
       's-ror',
       curveNames['s-ror'],
-      points('s-ror', ror.values, { mask: ror.mask, convert: toRate }),
+      points('s-ror', ror.values, { mask: ror.mask, convert: toRate }, true, live !== null),
       { color: palette.ror, width: 1.3 },
       {
         z: 3,
@@ -616,7 +659,7 @@ export function buildRoastChartOption(
       lineSeries(
         `cmp-${i}`,
         entry.name,
-        pairs(entry.timex, entry.bt, [], undefined, { convert: toTemp }),
+        pairs(entry.timex, entry.bt, [], { convert: toTemp }),
         entry.dashed
           ? { color: entry.color, width: 1.6, opacity: 0.75, type: [5, 4] }
           : { color: entry.color, width: 1.5, opacity: 0.6 },

@@ -2,6 +2,7 @@
 // bucket per pixel, and each bucket keeps its first, lowest, highest and last point in time order,
 // so the drawn line keeps its shape at a fraction of the points.
 import type { RoastChartOption } from './roastChartOption'
+import { commonPrefix } from './sharedHead'
 
 export type Point = readonly [number, number | null]
 
@@ -127,8 +128,7 @@ function thinGrown(
   let same = 0
   const runs = last?.key === key ? last.runs : null
   if (last && runs) {
-    const bound = Math.min(n, last.points.length)
-    while (same < bound && points[same] === last.points[same]) same++
+    same = commonPrefix(points, last.points)
   }
   // Resumed at the run holding the unchanged head's last point: every run before it ends inside
   // the head, so its thinning stands.
