@@ -246,20 +246,25 @@ function pairs(
   }
   let gap = 0
   while (gap < gaps.length && gaps[gap] < k) gap++
-  const out: Pairs = k > 0 && before !== null ? before.pairs.slice(0, k + gap) : []
-  const head = out.length
+  let inGaps = gap
+  while (inGaps < gaps.length && gaps[inGaps] < n) inGaps++
+  const added: Pairs = new Array<[number, number | null]>(n - k + inGaps - gap)
+  const head = k > 0 && before !== null ? k + gap : 0
+  let j = 0
   for (let i = k; i < n; i++) {
-    if (gap < gaps.length && gaps[gap] === i) {
-      out.push([(timex[i - 1] + timex[i]) / 2, null])
+    if (gap < inGaps && gaps[gap] === i) {
+      added[j++] = [(timex[i - 1] + timex[i]) / 2, null]
       gap++
     }
     let v = values[i]
     if (v === null || (mask !== null && mask[i] === 0) || (finite && !Number.isFinite(v))) v = null
     else if (convert !== null) v = convert(v)
-    out.push([timex[i], v ?? null])
+    added[j++] = [timex[i], v ?? null]
   }
-  if (before === null || head === 0) return out
-  if (head === out.length && head === before.pairs.length) return before.pairs
+  if (before === null || head === 0) return added
+  if (added.length === 0 && head === before.pairs.length) return before.pairs
+  // Joined, not pushed onto a copy: a full copy grows by half again to take one more point.
+  const out = before.pairs.slice(0, head).concat(added)
   noteHead(out, before.pairs, head)
   return out
 }
