@@ -15,7 +15,7 @@ import {
 } from './rateOfRise'
 import type { RorSmoothing } from './rateOfRise'
 import { deriveLiveCurve } from './growingCurve'
-import { commonPrefix, noteHead } from './sharedHead'
+import { commonPrefix, joined, noteHead } from './sharedHead'
 import { CHART_COLOR_DEFAULTS } from './useChartColors'
 import type { ChartColorKey } from './useChartColors'
 import { LANE_KEYS } from './useChartLanes'
@@ -263,8 +263,7 @@ function pairs(
   }
   if (before === null || head === 0) return added
   if (added.length === 0 && head === before.pairs.length) return before.pairs
-  // Joined, not pushed onto a copy: a full copy grows by half again to take one more point.
-  const out = before.pairs.slice(0, head).concat(added)
+  const out = joined(before.pairs, head, added)
   noteHead(out, before.pairs, head)
   return out
 }

@@ -23,3 +23,11 @@ export function commonPrefix(
   while (i < n && Object.is(a[i], b[i])) i++
   return i
 }
+
+/**
+ * The first `count` elements of `head`, then those of `tail`, as a new array: copied in bulk,
+ * where a copy pushed onto would grow by half again to take one more.
+ */
+export function joined<T>(head: readonly T[], count: number, tail: readonly T[]): T[] {
+  return (count === head.length ? head : head.slice(0, count)).concat(tail)
+}

@@ -14,6 +14,7 @@ import {
   setLiveConnection,
 } from './liveSamples'
 import type { LiveSample } from './liveSamples'
+import { joined } from '../charts/sharedHead'
 
 /** Parallel arrays for the chart; `timex` in seconds from the offset. */
 export interface LiveCurve {
@@ -110,9 +111,8 @@ export function liveCurve(samples: readonly LiveSample[], offset: number): LiveC
     added.drum.push(s.drumRpm ?? 0)
   }
   const head = same > 0 ? lastRead?.curve : undefined
-  // Joined, not pushed onto a copy: a full copy grows by half again to take one more value.
   const curve = { ...added }
-  if (head) for (const key of CURVE_KEYS) curve[key] = head[key].slice(0, same).concat(added[key])
+  if (head) for (const key of CURVE_KEYS) curve[key] = joined(head[key], same, added[key])
   lastRead = { samples: read, offset, curve }
   return curve
 }
