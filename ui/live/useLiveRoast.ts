@@ -89,16 +89,7 @@ export function liveCurve(samples: readonly LiveSample[], offset: number): LiveC
     const bound = Math.min(n, before.length)
     while (same < bound && read[same] === before[same]) same++
   }
-  const added: LiveCurve = {
-    timex: [],
-    bt: [],
-    et: [],
-    ror: [],
-    target: [],
-    gas: [],
-    fan: [],
-    drum: [],
-  }
+  const added = Object.fromEntries(CURVE_KEYS.map((key) => [key, []])) as unknown as LiveCurve
   for (let i = same; i < n; i++) {
     const s = read[i]
     added.timex.push(s.elapsedSeconds - offset)
