@@ -44,6 +44,12 @@ function whole(c: ReturnType<typeof curve>, smoothing = SMOOTHING, window = 5) {
   }
 }
 
+// The derived numbers, without the times they were derived at.
+function derived(...args: Parameters<typeof deriveLiveCurve>) {
+  const { ror, bt, et } = deriveLiveCurve(...args)
+  return { ror, bt, et }
+}
+
 const upTo = (c: ReturnType<typeof curve>, n: number) => ({
   timex: c.timex.slice(0, n),
   bt: c.bt.slice(0, n),
@@ -60,7 +66,7 @@ describe('deriveLiveCurve', () => {
     const full = curve(900, 1, 0, lost)
     for (const n of ns) {
       const c = upTo(full, n)
-      const got = deriveLiveCurve(c.timex, c.bt, c.et, SMOOTHING, true, 5)
+      const got = derived(c.timex, c.bt, c.et, SMOOTHING, true, 5)
       const expected = whole(c)
       expect({ n, ...got }).toEqual({ n, ...expected })
       // The readout: the newest point of the chart's masked RoR.
@@ -84,7 +90,7 @@ describe('deriveLiveCurve', () => {
   ])('computes whole after $name', ({ next }) => {
     const first = upTo(curve(600), 600)
     deriveLiveCurve(first.timex, first.bt, first.et, SMOOTHING, true, 5)
-    const got = deriveLiveCurve(next.timex, next.bt, next.et, SMOOTHING, true, 5)
+    const got = derived(next.timex, next.bt, next.et, SMOOTHING, true, 5)
     expect(got).toEqual(whole(next))
   })
 
@@ -99,7 +105,7 @@ describe('deriveLiveCurve', () => {
       5,
     )
     const wider = { ...SMOOTHING, smoothWindow: 9 }
-    expect(deriveLiveCurve(c.timex, c.bt, c.et, wider, true, 5)).toEqual(whole(c, wider))
+    expect(derived(c.timex, c.bt, c.et, wider, true, 5)).toEqual(whole(c, wider))
     const raw = deriveLiveCurve(c.timex, c.bt, c.et, wider, false, 5)
     expect(raw.bt).toEqual(c.bt.map((v) => v ?? Number.NaN))
     expect(raw.ror).toEqual(whole(c, wider).ror)

@@ -7,12 +7,13 @@ import {
   causalWeightedSmooth,
   computeRateOfRise,
   gapStarts,
-  maskBeforeTurningPoint,
   rateOfRiseAt,
+  rorShown,
   spanSamples,
   turningPointDelaySeconds,
 } from './rateOfRise'
 import type { RorSmoothing } from './rateOfRise'
+import { commonPrefix, noteHead } from './sharedHead'
 
 export interface LiveDerived {
   /** Rate of rise per sample, °C per minute, before any masking. */
@@ -20,6 +21,10 @@ export interface LiveDerived {
   /** BT and ET, smoothed when asked, NaN where there was no number. */
   bt: number[]
   et: number[]
+  /** A copy of the times, never changed afterwards. */
+  times: readonly number[]
+  /** The last call's `times`, which these begin with, or null where unknown. */
+  grew: readonly number[] | null
 }
 
 interface Grown {
@@ -57,11 +62,9 @@ function sameGaps(gaps: readonly number[], before: readonly number[], n: number)
   return count === before.length && before.every((g, i) => g === gaps[i])
 }
 
-// Whether `values` begins with all of `before` (NaN equal to NaN).
+// Whether `values` begins with all of `before`.
 function extends_(values: readonly number[], before: readonly number[]): boolean {
-  if (values.length < before.length) return false
-  for (let i = 0; i < before.length; i++) if (!Object.is(values[i], before[i])) return false
-  return true
+  return values.length >= before.length && commonPrefix(values, before) === before.length
 }
 
 /**
@@ -74,19 +77,42 @@ export function liveRorSeries(
   bt: readonly (number | null)[],
   smoothing: RorSmoothing,
 ): number[] {
-  const live = { ...smoothing, live: true }
   const rawBt = numbers(bt)
+  return grownRor(timex, rawBt, smoothing, gapStarts(timex, Math.min(timex.length, rawBt.length)))
+}
+
+/**
+ * liveRorSeries of BT already as numbers, `gaps` their gapStarts. `times` is a copy of `timex`
+ * where the caller made one; `proven` a copy and BT values that `timex` and `rawBt` were already
+ * found to begin with.
+ */
+function grownRor(
+  timex: readonly number[],
+  rawBt: number[],
+  smoothing: RorSmoothing,
+  gaps: number[],
+  times: number[] | null = null,
+  proven: { timex: readonly number[]; rawBt: readonly number[] | null } | null = null,
+): number[] {
+  const live = { ...smoothing, live: true }
   const span = spanSamples(timex, live)
-  const gaps = gapStarts(timex, Math.min(timex.length, rawBt.length))
   const key = `${live.deltaSpanSeconds} ${live.smoothWindow}`
   const before =
     lastRor !== null &&
     lastRor.key === key &&
-    extends_(timex, lastRor.timex) &&
-    extends_(rawBt, lastRor.rawBt) &&
+    (lastRor.timex === proven?.timex || extends_(timex, lastRor.timex)) &&
+    (lastRor.rawBt === proven?.rawBt || extends_(rawBt, lastRor.rawBt)) &&
     sameGaps(gaps, lastRor.gaps, lastRor.timex.length)
       ? lastRor
       : null
+  // The same curve again (the readout reads the snapshot the chart has just drawn).
+  if (
+    before !== null &&
+    before.span === span &&
+    before.timex.length === timex.length &&
+    before.rawBt.length === rawBt.length
+  )
+    return before.ror
   // The last sample's RoR was despiked as an end; with a next one it is not.
   // A stretch after a gap too short for a RoR had 0 throughout, which it loses as it grows.
   const lastStart = before?.gaps.at(-1) ?? 0
@@ -99,11 +125,13 @@ export function liveRorSeries(
   let ror: number[]
   if (before !== null && keep > 0) {
     const indices = Array.from({ length: timex.length - keep }, (_, k) => keep + k)
-    ror = before.ror.slice(0, keep).concat(rateOfRiseAt(timex, rawBt, live, indices))
+    const grown = rateOfRiseAt(timex, rawBt, live, indices, { starts: gaps, span })
+    ror = before.ror.slice(0, keep).concat(grown)
+    noteHead(ror, before.ror, keep)
   } else {
     ror = computeRateOfRise(timex, rawBt, live)
   }
-  lastRor = { timex: [...timex], rawBt, gaps, span, key, ror }
+  lastRor = { timex: times ?? [...timex], rawBt, gaps, span, key, ror }
   return ror
 }
 
@@ -115,16 +143,19 @@ export function newestLiveRor(
 ): number | null {
   const n = Math.min(timex.length, bt.length)
   if (n < 3) return null
-  const times = timex.slice(0, n)
-  const temps = bt.slice(0, n)
-  const ror = liveRorSeries(times, temps, smoothing)
-  return maskBeforeTurningPoint(times, temps, ror, turningPointDelaySeconds(smoothing))[n - 1]
+  const times = timex.length === n ? timex : timex.slice(0, n)
+  const temps = bt.length === n ? bt : bt.slice(0, n)
+  const gaps = gapStarts(times)
+  const ror = grownRor(times, numbers(temps), smoothing, gaps)
+  const shown = rorShown(times, temps, n, turningPointDelaySeconds(smoothing), gaps)
+  return shown[n - 1] ? ror[n - 1] : null
 }
 
 /**
  * The RoR and the BT and ET (smoothed over `window` samples when `smoothCurves`, each stretch
  * between gaps on its own) of a live curve: live smoothing is causal, so a sample's values read no later sample but the next one (the
  * despiking of the RoR). A curve that does not begin with the last one is computed whole.
+ * `gaps`: gapStarts(timex), where the caller has it.
  */
 export function deriveLiveCurve(
   timex: readonly number[],
@@ -133,11 +164,11 @@ export function deriveLiveCurve(
   smoothing: RorSmoothing,
   smoothCurves: boolean,
   window: number,
+  gaps: number[] = gapStarts(timex),
 ): LiveDerived {
   const rawBt = numbers(bt)
   const rawEt = numbers(et)
   const key = `${smoothCurves} ${window}`
-  const gaps = gapStarts(timex)
   const before =
     last !== null &&
     last.key === key &&
@@ -163,5 +194,17 @@ export function deriveLiveCurve(
     et: smooth(rawEt, keepEt, before?.et ?? []),
   }
   last = grown
-  return { ror: liveRorSeries(timex, bt, smoothing), bt: grown.bt, et: grown.et }
+  if (before !== null) {
+    // A smoothed head shorter than three values was no smoothing (see `smooth`).
+    const unsmoothed = !smoothCurves || rawBt.length < 3
+    noteHead(grown.bt, before.bt, unsmoothed || keepBt >= 3 ? keepBt : 0)
+    noteHead(grown.et, before.et, !smoothCurves || rawEt.length < 3 || keepEt >= 3 ? keepEt : 0)
+  }
+  const rorGaps = rawBt.length < timex.length ? gapStarts(timex, rawBt.length) : gaps
+  const proven = before && {
+    timex: before.timex,
+    rawBt: keepBt > 0 || before.rawBt.length === 0 ? before.rawBt : null,
+  }
+  const ror = grownRor(timex, rawBt, smoothing, rorGaps, grown.timex, proven)
+  return { ror, bt: grown.bt, et: grown.et, times: grown.timex, grew: before?.timex ?? null }
 }

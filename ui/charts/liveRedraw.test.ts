@@ -30,13 +30,17 @@ function btAt(k: number): number {
 function samples(
   first: number,
   last: number,
-  { offset = 0, times }: { offset?: number; times?: (k: number) => number } = {},
+  {
+    offset = 0,
+    times,
+    bt = btAt,
+  }: { offset?: number; times?: (k: number) => number; bt?: (k: number) => number } = {},
 ): RoastChartCurve {
   const ks = Array.from({ length: last - first + 1 }, (_, i) => first + i)
   const at = times ?? ((k: number) => k / 2)
   return {
     timex: ks.map((k) => at(k) - offset),
-    bt: ks.map(btAt),
+    bt: ks.map(bt),
     et: ks.map((k) => (k % 97 === 0 ? Number.NaN : 230 + Math.cos(k) * 2)),
     gas: ks.map((k) => (k < 400 ? 60 : 45)),
     fan: ks.map((k) => 30 + Math.floor(k / 300) * 5),
@@ -89,11 +93,25 @@ async function chartModules() {
 }
 
 const grown = samples(0, 1500)
+// No turn before 320 s: the RoR is shown whole past 300 s until the turn hides its start.
+const lateTurn = (k: number) => (k < 640 ? 200 - k * 0.1 : 136 + (k - 640) * 0.3)
+// A 2 s pause in a half-second feed is a gap, no longer once most readings come a second apart.
+const slower = (k: number) => (k < 100 ? k / 2 : k <= 400 ? k / 2 + 1.5 : 201.5 + (k - 400))
 const hz20 = (k: number) => (k <= 1200 ? k / 2 : 600 + (k - 1200) * 0.05)
 
 describe('a live redraw built on the last one', () => {
   it.each<{ name: string; before: Redraw; after: Redraw }>([
     { name: 'samples appended', before: { curve: samples(0, 1200) }, after: { curve: grown } },
+    {
+      name: 'the first samples grown',
+      before: { curve: samples(0, 1) },
+      after: { curve: samples(0, 40) },
+    },
+    {
+      name: 'the turn found late',
+      before: { curve: samples(0, 640, { bt: lateTurn }) },
+      after: { curve: samples(0, 700, { bt: lateTurn }) },
+    },
     {
       name: 'samples appended past the axis end',
       before: { curve: samples(0, 1200), xMax: 480 },
@@ -120,6 +138,12 @@ describe('a live redraw built on the last one', () => {
       after: { curve: { ...grown, bt: grown.bt.map((v, i) => (i === 700 ? v + 3 : v)) } },
     },
     {
+      // a single one is despiked away from the RoR; three in a row are not
+      name: 'held samples changed under the RoR',
+      before: { curve: grown },
+      after: { curve: { ...grown, bt: grown.bt.map((v, i) => (i >= 700 && i < 703 ? v + 3 : v)) } },
+    },
+    {
       // 600.7 s begins a new pixel of the thinning; 600.4 s falls in the one before
       name: 'the newest sample replaced',
       before: { curve: samples(0, 1201, { times: (k) => (k < 1201 ? k / 2 : 600.7) }) },
@@ -129,6 +153,12 @@ describe('a live redraw built on the last one', () => {
       name: 'the feed lost, then back',
       before: { curve: samples(0, 1200) },
       after: { curve: samples(0, 1500, { times: (k) => (k <= 1200 ? k / 2 : k / 2 + 20) }) },
+    },
+    {
+      // unsmoothed: the values stay as they were, the break between them goes
+      name: 'a gap unmade by a slower feed',
+      before: { curve: samples(0, 400, { times: slower }), smoothing: { smoothCurves: false } },
+      after: { curve: samples(0, 1200, { times: slower }), smoothing: { smoothCurves: false } },
     },
     {
       name: 'the RoR settings changed',

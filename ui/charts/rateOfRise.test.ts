@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest'
+import { describe, expect, it, vi } from 'vitest'
 import {
   causalWeightedSmooth,
   computeRateOfRise,
@@ -89,6 +89,41 @@ describe('rate of rise', () => {
     expect(ror.every(Number.isFinite)).toBe(true)
     expect(ror[80]).toBe(0)
     expect(ror.slice(0, 79)).toEqual(computeRateOfRise(times, clean, balanced).slice(0, 79))
+  })
+})
+
+describe('the sampling interval of a curve asked again', () => {
+  // A fresh copy of the module: no interval remembered.
+  const fresh = async () => {
+    vi.resetModules()
+    return import('./rateOfRise')
+  }
+  // A reading a second, a 2.5 s pause at 50 s; then readings half a second apart, or two apart.
+  const paused = range(0, 100).map((k) => (k < 50 ? k : k + 1.5))
+  const faster = [...paused, ...range(1, 300).map((k) => 100.5 + k / 2)]
+  const slower = [...paused, ...range(1, 300).map((k) => 100.5 + k * 2)]
+  const other = range(0, 150).map((k) => k / 4)
+
+  it.each([
+    // the median halves: the pause becomes a gap, and the span twice as many readings
+    { name: 'grown by faster readings', before: paused, after: faster },
+    { name: 'grown by slower readings', before: faster, after: [...faster, ...slower.slice(100)] },
+    // steps of 1 and 2 s alike: the new one tips the median
+    {
+      name: 'grown by one reading',
+      before: [0, 1, 2, 3, 5, 7, 9],
+      after: [0, 1, 2, 3, 5, 7, 9, 11],
+    },
+    { name: 'grown after another curve', before: paused, between: other, after: faster },
+    { name: 'the same after another curve', before: faster, between: other, after: faster },
+    { name: 'its first readings cut', before: faster, after: faster.slice(60) },
+  ])('$name: as a first reading finds it', async ({ before, between, after }) => {
+    const module = await fresh()
+    module.gapStarts(before)
+    if (between) module.gapStarts(between)
+    const got = [module.spanSamples(after, balanced), module.gapStarts(after)]
+    const first = await fresh()
+    expect(got).toEqual([first.spanSamples(after, balanced), first.gapStarts(after)])
   })
 })
 

@@ -33,35 +33,79 @@ function median3(a: number, b: number, c: number): number {
   return Math.max(Math.min(a, b), Math.min(Math.max(a, b), c))
 }
 
-// A redraw of the live chart asks for one curve's interval a dozen times (gaps, span, masking):
-// the last answer is kept with a copy of the times it was read from.
-let lastInterval: { times: Float64Array; value: number } | null = null
+// A redraw of the live chart asks for one curve's interval a few times (gaps, span), and the next
+// redraw for that of the same curve grown, with other curves' asked between (the reference's, the
+// event detection's window): the last few answers are kept, each with a copy of the times it was
+// read from and their positive steps in order, to which a grown curve's new steps are merged.
+interface Interval {
+  times: Float64Array
+  steps: Float64Array
+  value: number
+}
+const KEPT_INTERVALS = 3
+const intervals: Interval[] = []
 
-function sameTimes(copy: Float64Array, times: readonly number[]): boolean {
-  if (copy.length !== times.length) return false
-  for (let i = 0; i < copy.length; i++) if (!Object.is(copy[i], times[i])) return false
-  return true
+// How many of `times` are `copy`'s (NaN equal to NaN).
+function sameTimes(copy: Float64Array, times: readonly number[]): number {
+  const n = Math.min(copy.length, times.length)
+  let i = 0
+  while (i < n && Object.is(copy[i], times[i])) i++
+  return i
 }
 
 function medianInterval(times: readonly number[]): number {
   if (times.length < 3) return 1
-  if (lastInterval !== null && sameTimes(lastInterval.times, times)) return lastInterval.value
-  const steps = new Float64Array(times.length - 1)
-  let count = 0
-  for (let i = 1; i < times.length; i++) {
-    const step = times[i] - times[i - 1]
-    if (step > 0) steps[count++] = step
+  // The kept answer for times these begin with, the longest.
+  let last: Interval | null = null
+  for (const kept of intervals) {
+    const n = kept.times.length
+    if (n <= times.length && n > (last?.times.length ?? 0) && sameTimes(kept.times, times) === n)
+      last = kept
   }
+  if (last !== null && last.times.length === times.length) {
+    intervals.splice(intervals.indexOf(last), 1)
+    intervals.unshift(last)
+    return last.value
+  }
+  const from = last !== null && last.times.length > 1 ? last.times.length : 1
+  const added = new Float64Array(times.length - from)
+  let count = 0
+  for (let i = from; i < times.length; i++) {
+    const step = times[i] - times[i - 1]
+    if (step > 0) added[count++] = step
+  }
+  // A typed array sorts by value, with no comparison called per pair.
+  const fresh = added.subarray(0, count).sort()
+  const grown = from > 1 && last !== null ? last : null
+  const steps = grown ? merged(grown.steps, fresh) : fresh
   let value = 1
-  if (count > 0) {
-    // A typed array sorts by value, with no comparison called per pair.
-    const sorted = steps.subarray(0, count).sort()
-    const mid = count >> 1
-    const m = count % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2
+  if (steps.length > 0) {
+    const mid = steps.length >> 1
+    const m = steps.length % 2 ? steps[mid] : (steps[mid - 1] + steps[mid]) / 2
     value = m > 0 ? m : 1
   }
-  lastInterval = { times: Float64Array.from(times), value }
+  const copy = new Float64Array(times.length)
+  if (grown) copy.set(grown.times)
+  for (let i = grown ? from : 0; i < times.length; i++) copy[i] = times[i]
+  // The grown curve's answer takes the place of the one it grew from.
+  const at = grown ? intervals.indexOf(grown) : -1
+  if (at >= 0) intervals.splice(at, 1)
+  intervals.unshift({ times: copy, steps, value })
+  if (intervals.length > KEPT_INTERVALS) intervals.pop()
   return value
+}
+
+// Two ascending lists as one.
+function merged(a: Float64Array, b: Float64Array): Float64Array {
+  if (b.length === 0) return a
+  const out = new Float64Array(a.length + b.length)
+  let i = 0
+  let j = 0
+  let k = 0
+  while (i < a.length && j < b.length) out[k++] = a[i] <= b[j] ? a[i++] : b[j++]
+  while (i < a.length) out[k++] = a[i++]
+  while (j < b.length) out[k++] = b[j++]
+  return out
 }
 
 /**
@@ -202,13 +246,15 @@ function clampRor(x: number): number {
 /**
  * computeRateOfRise's values at `indices` (each below the curve's length), computing only the
  * samples they depend on: a rule reading a few points of a long curve on every new sample
- * cannot afford the whole curve each time.
+ * cannot afford the whole curve each time. `known`: the curve's gapStarts and spanSamples, where
+ * the caller has them already.
  */
 export function rateOfRiseAt(
   times: readonly number[],
   bt: readonly number[],
   smoothing: RorSmoothing,
   indices: readonly number[],
+  known?: { starts: readonly number[]; span: number },
 ): number[] {
   const n = Math.min(times.length, bt.length)
   if (n < 3) return indices.map(() => 0)
@@ -218,8 +264,8 @@ export function rateOfRiseAt(
     const all = computeRateOfRise(times, bt, smoothing)
     return indices.map((i) => all[i])
   }
-  const span = spanSamples(times, smoothing)
-  const starts = gapStarts(times, n)
+  const span = known?.span ?? spanSamples(times, smoothing)
+  const starts = known?.starts ?? gapStarts(times, n)
   const v = new Float64Array(n)
   const despiked = new Uint8Array(n)
   // Of the stretch [a, b): the same values as computeRateOfRise's over that stretch alone.
@@ -344,28 +390,42 @@ export function findTurningPoint(times: readonly number[], bt: readonly number[]
 }
 
 /**
- * The RoR with the points before the turning point (plus `extraSeconds`) set to null, and those
- * less than `extraSeconds` after a gap: a fresh stretch's RoR settles as the curve's start does.
+ * Which of the first `n` RoR points are shown (1): none before the turning point (plus
+ * `extraSeconds`), nor less than `extraSeconds` after a gap: a fresh stretch's RoR settles as the
+ * curve's start does. `starts` are gapStarts(times, n).
  */
+export function rorShown(
+  times: readonly number[],
+  bt: readonly number[],
+  n: number,
+  extraSeconds = 0,
+  starts: readonly number[] = gapStarts(times, Math.min(times.length, n)),
+): Uint8Array {
+  const turn = findTurningPoint(times, bt)
+  const last = times.length > 0 ? times[times.length - 1] : 0
+  const from = turn >= 0 ? times[turn] + extraSeconds : 0
+  const shown = new Uint8Array(n)
+  let stretch = -1
+  for (let i = 0; i < n; i++) {
+    const t = times[i]
+    if (stretch + 1 < starts.length && starts[stretch + 1] === i) stretch++
+    if (stretch >= 0 && t < times[starts[stretch]] + extraSeconds) continue
+    if (t < 0) continue
+    if (turn >= 0 ? i >= turn && t >= from : last > NO_TURN_SHOW_AFTER) shown[i] = 1
+  }
+  return shown
+}
+
+/** The RoR with the points rorShown leaves out set to null. */
 export function maskBeforeTurningPoint(
   times: readonly number[],
   bt: readonly number[],
   ror: readonly (number | null)[],
   extraSeconds = 0,
+  starts?: readonly number[],
 ): (number | null)[] {
-  const turn = findTurningPoint(times, bt)
-  const last = times.length > 0 ? times[times.length - 1] : 0
-  const from = turn >= 0 ? times[turn] + extraSeconds : 0
-  const starts = gapStarts(times, Math.min(times.length, ror.length))
-  let stretch = -1
-  return ror.map((value, i) => {
-    const t = times[i]
-    if (stretch + 1 < starts.length && starts[stretch + 1] === i) stretch++
-    if (stretch >= 0 && t < times[starts[stretch]] + extraSeconds) return null
-    if (t < 0) return null
-    if (turn >= 0) return i >= turn && t >= from ? value : null
-    return last > NO_TURN_SHOW_AFTER ? value : null
-  })
+  const shown = rorShown(times, bt, ror.length, extraSeconds, starts)
+  return ror.map((value, i) => (shown[i] ? value : null))
 }
 
 /** How long after the turning point the smoothed RoR has settled. */

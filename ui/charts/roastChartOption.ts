@@ -9,11 +9,13 @@ import {
   computeRateOfRise,
   gapStarts,
   maskBeforeTurningPoint,
+  rorShown,
   smoothSeries,
   turningPointDelaySeconds,
 } from './rateOfRise'
 import type { RorSmoothing } from './rateOfRise'
 import { deriveLiveCurve } from './growingCurve'
+import { commonPrefix, joined, noteHead } from './sharedHead'
 import { CHART_COLOR_DEFAULTS } from './useChartColors'
 import type { ChartColorKey } from './useChartColors'
 import { LANE_KEYS } from './useChartLanes'
@@ -171,18 +173,16 @@ function finiteOrNull(value: number | null | undefined): number | null {
 }
 
 // A missing ET stays missing; the smoothing widens it by its window. A lost feed (`gaps`) is
-// smoothed on either side apart.
+// smoothed on either side apart. Values that are no finite number are drawn as none.
 function smoothed(
   values: Values,
   on: boolean,
   smoothing: ChartSmoothing,
   gaps: readonly number[],
-): (number | null)[] {
-  if (!on) return values.map(finiteOrNull)
+): Values {
+  if (!on) return values
   const numbers = values.map((v) => v ?? NaN)
-  return smoothSeries(numbers, CURVE_WINDOW, smoothing.live, smoothing.optimalPostRoast, gaps).map(
-    finiteOrNull,
-  )
+  return smoothSeries(numbers, CURVE_WINDOW, smoothing.live, smoothing.optimalPostRoast, gaps)
 }
 
 function maskedRor(
@@ -196,47 +196,99 @@ function maskedRor(
 
 type Pairs = [number, number | null][]
 
+/** How pairs() turns a value into the one drawn; each step is left out where null. */
+interface Shown {
+  /** Only where set: the others are drawn as none (rorShown). */
+  mask?: Uint8Array | null
+  /** A value that is no finite number is drawn as none. */
+  finite?: boolean
+  /** A unit's conversion of the value. */
+  convert?: ((value: number) => number) | null
+}
+
+/** Points drawn before, with what they were drawn from. */
+interface Drawn {
+  pairs: Pairs
+  /** Never changed since: arrays derived here, or copies. */
+  values: Values
+  shown: Shown
+}
+
 /**
  * The points of `values` at their times, with a null midway into each gap (`gaps`, from
- * gapStarts) so the line breaks. A point equal to the one at its place in `previous` is that very
- * point, and points all equal to `previous` are `previous` itself: what the last redraw drew
- * stays the same objects, which the thinning and the chart take as unchanged.
+ * gapStarts) so the line breaks; each value as `shown` says. Of `before`, drawn the same way from
+ * times of which the first `same` are these, with the same gaps among them: the points of the
+ * values still the same are those very points, and all of them the same are `before.pairs`
+ * itself. What the last redraw drew stays the same objects, which the thinning and the chart take
+ * as unchanged.
  */
 function pairs(
   timex: readonly number[],
   values: Values,
   gaps: readonly number[] = [],
-  previous?: Pairs,
+  shown: Shown = {},
+  before: Drawn | null = null,
+  same = 0,
 ): Pairs {
   const n = Math.min(timex.length, values.length)
-  let inGaps = 0
-  while (inGaps < gaps.length && gaps[inGaps] < n) inGaps++
-  const before: Pairs = previous ?? []
-  const out = new Array<[number, number | null]>(n + inGaps)
-  let same = before.length === out.length
-  let j = 0
+  const mask = shown.mask ?? null
+  const finite = shown.finite === true
+  const convert = shown.convert ?? null
+  let k = 0
+  if (before !== null && sameShown(shown, before.shown)) {
+    k = commonPrefix(values, before.values, Math.min(same, n))
+    const oldMask = before.shown.mask
+    if (mask !== null && oldMask) {
+      let m = 0
+      while (m < k && mask[m] === oldMask[m]) m++
+      k = m
+    }
+  }
   let gap = 0
-  for (let i = 0; i < n; i++) {
+  while (gap < gaps.length && gaps[gap] < k) gap++
+  let inGaps = gap
+  while (inGaps < gaps.length && gaps[inGaps] < n) inGaps++
+  const added: Pairs = new Array<[number, number | null]>(n - k + inGaps - gap)
+  const head = k > 0 && before !== null ? k + gap : 0
+  let j = 0
+  for (let i = k; i < n; i++) {
     if (gap < inGaps && gaps[gap] === i) {
-      const point = kept(before[j], (timex[i - 1] + timex[i]) / 2, null)
-      same &&= point === before[j]
-      out[j++] = point
+      added[j++] = [(timex[i - 1] + timex[i]) / 2, null]
       gap++
     }
-    const point = kept(before[j], timex[i], values[i] ?? null)
-    same &&= point === before[j]
-    out[j++] = point
+    let v = values[i]
+    if (v === null || (mask !== null && mask[i] === 0) || (finite && !Number.isFinite(v))) v = null
+    else if (convert !== null) v = convert(v)
+    added[j++] = [timex[i], v ?? null]
   }
-  return same && previous ? previous : out
+  if (before === null || head === 0) return added
+  if (added.length === 0 && head === before.pairs.length) return before.pairs
+  const out = joined(before.pairs, head, added)
+  noteHead(out, before.pairs, head)
+  return out
 }
 
-// `point` where it holds `t` and `v`, else a new point (nothing shared: a tight loop's callee).
-function kept(
-  point: [number, number | null] | undefined,
-  t: number,
-  v: number | null,
-): [number, number | null] {
-  return point !== undefined && Object.is(point[0], t) && Object.is(point[1], v) ? point : [t, v]
+// Whether values are drawn the same: masked or not, checked finite or not, the same conversion.
+function sameShown(a: Shown, b: Shown): boolean {
+  return (
+    (a.mask == null) === (b.mask == null) &&
+    (a.finite === true) === (b.finite === true) &&
+    (a.convert ?? null) === (b.convert ?? null)
+  )
+}
+
+// The gaps among the first `values.length` times, of `gaps` among all of them.
+function rorGaps(timex: readonly number[], gaps: number[], values: Values): readonly number[] {
+  return values.length < timex.length ? gapStarts(timex, values.length) : gaps
+}
+
+/** The newest value pairs() draws of `values`, or undefined. */
+function newestShown(values: Values, convert: ((value: number) => number) | null) {
+  for (let i = values.length - 1; i >= 0; i--) {
+    const v = values[i]
+    if (v !== null && Number.isFinite(v)) return convert ? convert(v) : v
+  }
+  return undefined
 }
 
 interface GhostPairs extends Partial<Record<LaneKey, Pairs>> {
@@ -245,8 +297,21 @@ interface GhostPairs extends Partial<Record<LaneKey, Pairs>> {
   ror: Pairs
 }
 
-// The live chart's points of its last redraw, by series id.
-const livePoints = new Map<string, Pairs>()
+// The live chart's last redraw (one live chart is drawn at a time): its times, their gaps and
+// its points by series id.
+let liveDrawn: {
+  times: readonly number[]
+  gaps: readonly number[]
+  series: Map<string, Drawn>
+} | null = null
+
+// How many of the first `same` times have the same gaps in `a` as in `b`: up to the first gap
+// that only one of them has.
+function gapsAgree(a: readonly number[], b: readonly number[], same: number): number {
+  let i = 0
+  while (i < a.length && i < b.length && a[i] === b[i] && a[i] < same) i++
+  return Math.min(same, a[i] ?? same, b[i] ?? same)
+}
 
 // The reference never changes while it is shown, yet the chart is rebuilt every second: its
 // points and rate of rise are derived once per reference, unit and smoothing.
@@ -256,19 +321,19 @@ function ghostPairs(ghost: ParsedCurve, tempUnit: TempUnit, smoothing: RorSmooth
   const key = `${tempUnit} ${smoothing.deltaSpanSeconds} ${smoothing.smoothWindow}`
   const cached = ghostCache.get(ghost)
   if (cached?.key === key) return cached.pairs
-  const fahrenheit = tempUnit === 'fahrenheit'
-  const temp = (v: number | null) => (v === null ? null : fahrenheit ? celsiusToFahrenheit(v) : v)
-  const rate = (v: number | null) => (v === null ? null : fahrenheit ? rorToFahrenheit(v) : v)
+  const toTemp = tempUnit === 'fahrenheit' ? celsiusToFahrenheit : null
   const ror = maskedRor(ghost.timex, ghost.bt, {
     ...smoothing,
     live: false,
     optimalPostRoast: true,
-  }).map(rate)
+  })
   const gaps = gapStarts(ghost.timex)
   const result: GhostPairs = {
-    et: pairs(ghost.timex, ghost.et.map(temp), gaps),
-    bt: pairs(ghost.timex, ghost.bt.map(temp), gaps),
-    ror: pairs(ghost.timex, ror, gaps),
+    et: pairs(ghost.timex, ghost.et, gaps, { convert: toTemp }),
+    bt: pairs(ghost.timex, ghost.bt, gaps, { convert: toTemp }),
+    ror: pairs(ghost.timex, ror, gaps, {
+      convert: tempUnit === 'fahrenheit' ? rorToFahrenheit : null,
+    }),
   }
   for (const lane of LANE_KEYS) {
     const values = ghost[lane]
@@ -316,32 +381,54 @@ export function buildRoastChartOption(
   // Text in a line's colour: a shade of it that reads on the theme.
   const readable = (color: string) => readableOn(color, textBackground)
   const fahrenheit = tempUnit === 'fahrenheit'
-  const temp = (v: number | null) => (v === null ? null : fahrenheit ? celsiusToFahrenheit(v) : v)
-  const rate = (v: number | null) => (v === null ? null : fahrenheit ? rorToFahrenheit(v) : v)
+  const toTemp = fahrenheit ? celsiusToFahrenheit : null
+  const toRate = fahrenheit ? rorToFahrenheit : null
+  const temp = (v: number | null) => (v === null || toTemp === null ? v : toTemp(v))
   const axes = AXES[tempUnit]
   const { timex } = curve
   const gaps = gapStarts(timex)
 
   // A live curve's derived values are extended from the last redraw, not recomputed.
   const live = smoothing.live
-    ? deriveLiveCurve(timex, curve.bt, curve.et, smoothing, smoothing.smoothCurves, CURVE_WINDOW)
+    ? deriveLiveCurve(
+        timex,
+        curve.bt,
+        curve.et,
+        smoothing,
+        smoothing.smoothCurves,
+        CURVE_WINDOW,
+        gaps,
+      )
     : null
-  const ror = (
-    live
-      ? maskBeforeTurningPoint(timex, curve.bt, live.ror, turningPointDelaySeconds(smoothing))
-      : maskedRor(timex, curve.bt, smoothing)
-  ).map(rate)
-  const bt = (
-    live ? live.bt.map(finiteOrNull) : smoothed(curve.bt, smoothing.smoothCurves, smoothing, gaps)
-  ).map(temp)
-  const et = (
-    live ? live.et.map(finiteOrNull) : smoothed(curve.et, smoothing.smoothCurves, smoothing, gaps)
-  ).map(temp)
-  // The live chart's points build on the last redraw's (one live chart is drawn at a time).
-  const points = (id: string, values: Values, withGaps = true): Pairs => {
-    const shown = pairs(timex, values, withGaps ? gaps : [], live ? livePoints.get(id) : undefined)
-    if (live) livePoints.set(id, shown)
-    return shown
+  const delay = turningPointDelaySeconds(smoothing)
+  // The live RoR is masked as it is paired; the masked copy would be a whole array per redraw.
+  const ror: { values: Values; mask: Uint8Array | null } = live
+    ? {
+        values: live.ror,
+        mask: rorShown(timex, curve.bt, live.ror.length, delay, rorGaps(timex, gaps, live.ror)),
+      }
+    : { values: maskedRor(timex, curve.bt, smoothing), mask: null }
+  const bt = live ? live.bt : smoothed(curve.bt, smoothing.smoothCurves, smoothing, gaps)
+  const et = live ? live.et : smoothed(curve.et, smoothing.smoothCurves, smoothing, gaps)
+  // The live chart's points build on the last redraw's, as far as the times are the same and
+  // have the same gaps among them.
+  const last = live ? liveDrawn : null
+  let sameTimes = 0
+  if (live && last) {
+    sameTimes = live.grew === last.times ? last.times.length : commonPrefix(timex, last.times)
+  }
+  const sameGapped = last ? gapsAgree(gaps, last.gaps, sameTimes) : 0
+  const drawn = new Map<string, Drawn>()
+  if (live) liveDrawn = { times: live.times, gaps, series: drawn }
+  // `owned`: values derived here, which nothing changes afterwards; others are kept as copies.
+  const points = (id: string, values: Values, shown: Shown, withGaps = true, owned = false) => {
+    const stretches = withGaps ? gaps : []
+    if (!live) return pairs(timex, values, stretches, shown)
+    const before = last?.series.get(id) ?? null
+    const same = withGaps ? sameGapped : sameTimes
+    const result = pairs(timex, values, stretches, shown, before, same)
+    drawn.set(id, { pairs: result, values: owned ? values : values.slice(), shown })
+    return result
   }
   const ghost = extras.ghost && extras.ghost.timex.length > 1 ? extras.ghost : null
   const shownLanes = LANE_KEYS.filter((key) => lanes[key])
@@ -459,7 +546,7 @@ export function buildRoastChartOption(
       lineSeries(
         's-target',
         'Target',
-        points('s-target', target.map(temp)),
+        points('s-target', target, { convert: toTemp }),
         {
           color,
           width: 1.5,
@@ -473,18 +560,17 @@ export function buildRoastChartOption(
     lineSeries(
       's-et',
       curveNames['s-et'],
-      points('s-et', et),
+      points('s-et', et, { finite: true, convert: toTemp }, true, live !== null),
       { color: palette.et, width: 1.8 },
       { z: 2 },
     ),
   )
-  let lastBt: number | undefined
-  for (let i = bt.length - 1; i >= 0 && lastBt === undefined; i--) lastBt = bt[i] ?? undefined
+  const lastBt = newestShown(bt, toTemp)
   series.push(
     lineSeries(
       's-bt',
       curveNames['s-bt'],
-      points('s-bt', bt),
+      points('s-bt', bt, { finite: true, convert: toTemp }, true, live !== null),
       { color: palette.bt, width: 2.5 },
       {
         z: 4,
@@ -503,7 +589,7 @@ export function buildRoastChartOption(
     lineSeries(
       's-ror',
       curveNames['s-ror'],
-      points('s-ror', ror),
+      points('s-ror', ror.values, { mask: ror.mask, convert: toRate }, true, live !== null),
       { color: palette.ror, width: 1.3 },
       {
         z: 3,
@@ -577,7 +663,7 @@ export function buildRoastChartOption(
       lineSeries(
         `cmp-${i}`,
         entry.name,
-        pairs(entry.timex, entry.bt.map(temp)),
+        pairs(entry.timex, entry.bt, [], { convert: toTemp }),
         entry.dashed
           ? { color: entry.color, width: 1.6, opacity: 0.75, type: [5, 4] }
           : { color: entry.color, width: 1.5, opacity: 0.6 },
@@ -624,7 +710,7 @@ export function buildRoastChartOption(
       lineSeries(
         `lane-${key}`,
         key,
-        points(`lane-${key}`, curve[key] ?? [], false),
+        points(`lane-${key}`, curve[key] ?? [], {}, false),
         { color: palette[key], width: 1.5 },
         {
           z: 5,

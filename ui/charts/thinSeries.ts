@@ -2,6 +2,7 @@
 // bucket per pixel, and each bucket keeps its first, lowest, highest and last point in time order,
 // so the drawn line keeps its shape at a fraction of the points.
 import type { RoastChartOption } from './roastChartOption'
+import { commonPrefix, joined } from './sharedHead'
 
 export type Point = readonly [number, number | null]
 
@@ -103,6 +104,8 @@ interface Thinned {
   points: readonly Point[]
   key: string
   thin: readonly Point[]
+  /** The thin points' collapse, once made. */
+  collapsed?: Collapsed
   /** Null when the points were short enough to be drawn as they are. */
   runs: Runs | null
 }
@@ -127,8 +130,7 @@ function thinGrown(
   let same = 0
   const runs = last?.key === key ? last.runs : null
   if (last && runs) {
-    const bound = Math.min(n, last.points.length)
-    while (same < bound && points[same] === last.points[same]) same++
+    same = commonPrefix(points, last.points)
   }
   // Resumed at the run holding the unchanged head's last point: every run before it ends inside
   // the head, so its thinning stands.
@@ -178,14 +180,42 @@ export function collapseFlatRuns<P extends Point>(
   points: readonly P[],
   keep: ReadonlySet<number> = new Set(),
 ): readonly P[] {
+  return collapsed(points, keep, null).points as readonly P[]
+}
+
+/** A collapse of `from`: the points it kept, and their indices in `from`. */
+interface Collapsed {
+  from: readonly Point[]
+  points: readonly Point[]
+  at: Int32Array
+}
+
+// collapseFlatRuns of `points`, resumed from `last`, the same collapse of points that begin with
+// some of the same point objects: whether a point stays depends on its neighbours alone, so
+// the points before the last shared one stay or go as they did.
+function collapsed(
+  points: readonly Point[],
+  keep: ReadonlySet<number>,
+  last: Collapsed | null,
+): Collapsed {
   const n = points.length
-  const out: P[] = []
-  for (let i = 0; i < n; i++) {
-    const [t, v] = points[i]
+  const settled = last === null ? 0 : Math.max(0, commonPrefix(points, last.from) - 1)
+  let count = 0
+  if (last !== null) while (count < last.at.length && last.at[count] < settled) count++
+  const at = new Int32Array(n)
+  if (last !== null) at.set(last.at.subarray(0, count))
+  const added: Point[] = []
+  let j = count
+  for (let i = settled; i < n; i++) {
+    const v = points[i][1]
     const inner = i > 0 && i < n - 1 && points[i - 1][1] === v && points[i + 1][1] === v
-    if (!inner || keep.has(t)) out.push(points[i])
+    if (!inner || keep.has(points[i][0])) {
+      added.push(points[i])
+      at[j++] = i
+    }
   }
-  return out.length === n ? points : out
+  const kept = j === n ? points : last === null ? added : joined(last.points, count, added)
+  return { from: points, points: kept, at: at.subarray(0, j) }
 }
 
 // Series that do not change between rebuilds (the reference's) come as the same arrays: each is
@@ -213,9 +243,15 @@ export function thinLineSeries(option: RoastChartOption, pixels: number): RoastC
     const key = `${from} ${to} ${pixels} ${[...keep].join()}`
     let cached = thinned.get(data)
     if (cached?.key !== key) {
-      const grown = thinGrown(data, from, to, pixels, keep, key, lastThinned.get(s.id))
+      const last = lastThinned.get(s.id)
+      const grown = thinGrown(data, from, to, pixels, keep, key, last)
       lastThinned.set(s.id, grown)
-      cached = { key, points: collapseFlatRuns(grown.thin, keep) }
+      grown.collapsed = collapsed(
+        grown.thin,
+        keep,
+        last?.key === key ? (last.collapsed ?? null) : null,
+      )
+      cached = { key, points: grown.collapsed.points }
       thinned.set(data, cached)
     }
     return { ...s, data: cached.points }

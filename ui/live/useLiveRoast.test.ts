@@ -162,6 +162,35 @@ describe('one time base', () => {
   })
 })
 
+// A fresh copy of the module: nothing remembered from an earlier read.
+async function freshLiveCurve() {
+  vi.resetModules()
+  return (await import('./useLiveRoast')).liveCurve
+}
+
+describe('liveCurve', () => {
+  // Samples 0..199 s, each its own object: a read reuses what it read of the same objects.
+  const held = Array.from({ length: 100 }, (_, i) => sample(i * 2, { gasPct: i }))
+  const more = Array.from({ length: 20 }, (_, i) => sample(200 + i * 2, { gasPct: 7 }))
+  it.each([
+    { name: 'samples appended', before: held, after: [...held, ...more] },
+    { name: 'the oldest cut', before: held, after: [...held.slice(10), ...more] },
+    // the pre-roll still reaching the first sample: the same samples read
+    { name: 'CHARGE moving the offset', before: held, after: held, offset: 30 },
+    {
+      name: 'a held sample replaced',
+      before: held,
+      after: held.map((s, i) => (i === 50 ? { ...s, btC: 0 } : s)),
+    },
+    { name: 'fewer samples', before: held, after: held.slice(0, 60) },
+  ])('reads as a first read after $name', async ({ before, after, offset = 0 }) => {
+    const liveCurve = await freshLiveCurve()
+    liveCurve(before, 0)
+    const read = liveCurve(after, offset)
+    expect(read).toEqual((await freshLiveCurve())(after, offset))
+  })
+})
+
 describe('useLiveRoast', () => {
   it.each([
     { offset: undefined, from: 0 },

@@ -14,6 +14,7 @@ import {
   setLiveConnection,
 } from './liveSamples'
 import type { LiveSample } from './liveSamples'
+import { joined } from '../charts/sharedHead'
 
 /** Parallel arrays for the chart; `timex` in seconds from the offset. */
 export interface LiveCurve {
@@ -66,6 +67,13 @@ function subscribe(): void {
   })
 }
 
+// The last curve and the samples it was read from. A stored sample is never changed (a new time
+// base makes new ones), so the same sample objects at the same offset read as the last curve did:
+// their values are copied from it in bulk, and only the samples since are read one by one.
+let lastRead: { samples: readonly LiveSample[]; offset: number; curve: LiveCurve } | null = null
+
+const CURVE_KEYS = ['timex', 'bt', 'et', 'ror', 'target', 'gas', 'fan', 'drum'] as const
+
 /** The samples from `offset` - 60 s on (all of them without an offset), on the offset's clock. */
 export function liveCurve(samples: readonly LiveSample[], offset: number): LiveCurve {
   let from = 0
@@ -73,29 +81,30 @@ export function liveCurve(samples: readonly LiveSample[], offset: number): LiveC
     const start = offset - PRE_ROLL_SECONDS
     while (from < samples.length && samples[from].elapsedSeconds < start) from++
   }
-  // Sized once: the whole store is copied on every new sample.
-  const n = samples.length - from
-  const series = () => new Array<number>(n)
-  const curve: LiveCurve = {
-    timex: series(),
-    bt: series(),
-    et: series(),
-    ror: series(),
-    target: new Array<number>(n).fill(0),
-    gas: series(),
-    fan: series(),
-    drum: series(),
+  const read = samples.slice(from)
+  const n = read.length
+  let same = 0
+  if (lastRead !== null && lastRead.offset === offset) {
+    const before = lastRead.samples
+    const bound = Math.min(n, before.length)
+    while (same < bound && read[same] === before[same]) same++
   }
-  for (let i = 0; i < n; i++) {
-    const s = samples[from + i]
-    curve.timex[i] = s.elapsedSeconds - offset
-    curve.bt[i] = s.btC
-    curve.et[i] = s.etC
-    curve.ror[i] = s.rorCPerMin
-    curve.gas[i] = s.gasPct ?? 0
-    curve.fan[i] = s.fanPct ?? 0
-    curve.drum[i] = s.drumRpm ?? 0
+  const added = Object.fromEntries(CURVE_KEYS.map((key) => [key, []])) as unknown as LiveCurve
+  for (let i = same; i < n; i++) {
+    const s = read[i]
+    added.timex.push(s.elapsedSeconds - offset)
+    added.bt.push(s.btC)
+    added.et.push(s.etC)
+    added.ror.push(s.rorCPerMin)
+    added.target.push(0)
+    added.gas.push(s.gasPct ?? 0)
+    added.fan.push(s.fanPct ?? 0)
+    added.drum.push(s.drumRpm ?? 0)
   }
+  const head = same > 0 ? lastRead?.curve : undefined
+  const curve = { ...added }
+  if (head) for (const key of CURVE_KEYS) curve[key] = joined(head[key], same, added[key])
+  lastRead = { samples: read, offset, curve }
   return curve
 }
 
