@@ -25,6 +25,8 @@ export interface LiveDerived {
   times: readonly number[]
   /** The last call's `times`, which these begin with, or null where unknown. */
   grew: readonly number[] | null
+  /** gapStarts among the times that have a RoR (those with a BT). */
+  rorGaps: readonly number[]
 }
 
 interface Grown {
@@ -206,5 +208,12 @@ export function deriveLiveCurve(
     rawBt: keepBt > 0 || before.rawBt.length === 0 ? before.rawBt : null,
   }
   const ror = grownRor(timex, rawBt, smoothing, rorGaps, grown.timex, proven)
-  return { ror, bt: grown.bt, et: grown.et, times: grown.timex, grew: before?.timex ?? null }
+  return {
+    ror,
+    bt: grown.bt,
+    et: grown.et,
+    times: grown.timex,
+    grew: before?.timex ?? null,
+    rorGaps,
+  }
 }

@@ -277,11 +277,6 @@ function sameShown(a: Shown, b: Shown): boolean {
   )
 }
 
-// The gaps among the first `values.length` times, of `gaps` among all of them.
-function rorGaps(timex: readonly number[], gaps: number[], values: Values): readonly number[] {
-  return values.length < timex.length ? gapStarts(timex, values.length) : gaps
-}
-
 /** The newest value pairs() draws of `values`, or undefined. */
 function newestShown(values: Values, convert: ((value: number) => number) | null) {
   for (let i = values.length - 1; i >= 0; i--) {
@@ -405,7 +400,7 @@ export function buildRoastChartOption(
   const ror: { values: Values; mask: Uint8Array | null } = live
     ? {
         values: live.ror,
-        mask: rorShown(timex, curve.bt, live.ror.length, delay, rorGaps(timex, gaps, live.ror)),
+        mask: rorShown(timex, curve.bt, live.ror.length, delay, live.rorGaps),
       }
     : { values: maskedRor(timex, curve.bt, smoothing), mask: null }
   const bt = live ? live.bt : smoothed(curve.bt, smoothing.smoothCurves, smoothing, gaps)
