@@ -248,8 +248,12 @@ describe('BetaDisclaimerDialog', () => {
     expect(document.querySelector('[data-test=beta-dialog]') !== null).toBe(opens)
     if (!opens) return
     expect(text('[data-test=beta-dialog]')).toContain('Kalvetra Brovika is in beta')
+    // the page is held still under it, and scrolls again once it is confirmed
+    const heldStill = () => document.documentElement.classList.contains('beta-notice-open')
+    expect(heldStill()).toBe(true)
     click('[data-test=beta-cta]')
     await flushPromises()
     expect(shell.settings.get('beta.disclaimer_acknowledged')).toBe('1')
+    expect(heldStill()).toBe(false)
   })
 })
