@@ -115,15 +115,19 @@ TEST(ListPages, RoastPagesKeepTheRoastsOfTheSchedulesAsked) {
         "('twice', '{}', 57, NULL, '2025-03-03T08:00:00.000Z', 2),"
         "('synced', '{}', NULL, -1002, '2025-03-02T08:00:00.000Z', 3),"
         "('local', '{}', NULL, -1003, '2025-03-01T08:00:00.000Z', 4),"
-        "('none', '{}', NULL, NULL, '2025-03-05T08:00:00.000Z', 5)");
+        "('none', '{}', NULL, NULL, '2025-03-05T08:00:00.000Z', 5),"
+        // its cloud id names it, whatever its local number's batch is called now
+        "('both', '{}', 58, -1002, '2025-02-28T08:00:00.000Z', 6)");
     const Case cases[] = {
         {R"({"schedules":[57]})", "cloud twice /2"},
         {R"({"schedules":[77,-1003]})", "synced local /2"},
         // a synced batch's local number no longer names it
         {R"({"schedules":[-1002]})", "/0"},
         {R"({"schedules":[57,57,8],"limit":1})", "cloud /2"},
+        {R"({"schedules":[58]})", "both /1"},
+        {R"({"schedules":[-1003,58,57],"orderBy":"createdAt"})", "both local twice cloud /4"},
         {R"({"schedules":[]})", "/0"},
-        {R"({"schedules":null})", "none cloud twice synced local /5"},
+        {R"({"schedules":null})", "none cloud twice synced local both /6"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(page_of(shop, "roasts_list", "localUuid", c.page), c.want) << c.page;
