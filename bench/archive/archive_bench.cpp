@@ -1,8 +1,9 @@
 // How do the roast archive, the coffee profiles and the cuppings hold up at plant scale? A
 // database in a temporary folder receives every call through the real router, on the database
-// strand, with JSON arguments: roasts of `samples` samples each are stored, listed and read back,
-// and pulled profiles and cuppings are written and listed. Prints p50 and p99 per step, the size
-// of the roast list's reply and of the database file. Beside the roast list stands its floor: the
+// strand, with JSON arguments: roasts of `samples` samples each are stored, listed, looked up by
+// the day's finished batches and read back, and pulled profiles and cuppings are written and
+// listed. Prints p50 and p99 per step, the size of the roast list's reply and of the database
+// file. Beside the roast list stands its floor: the
 // same SELECT on a second connection over a copy of the table that holds the summary columns
 // only (no record text), in a file of its own. Last, the quick check that every start runs over
 // that file, with the file in the page cache and evicted from it.
@@ -328,6 +329,17 @@ int main(int argc, char** argv) {
                                      floor);
         std::printf("  reply %.2f MB\n", static_cast<double>(list_bytes) / 1e6);
         print_plan(file);
+
+        // A visit's first question to the archive: which of the day's finished batches have a
+        // stored roast (the 30 newest roasts' batches, and 10 local batches without one).
+        std::string day;
+        for (int n = std::max(0, rows - 30); n < rows; ++n) day += std::to_string(1000 + n) + ",";
+        for (int n = 1; n <= 10; ++n) day += std::to_string(-n) + (n < 10 ? "," : "");
+        const std::string stored = R"({"page":{"schedules":[)" + day +
+                                   R"(],"offset":0,"limit":1000,"orderBy":"createdAt"}})";
+        ms.clear();
+        for (int i = 0; i < 200; ++i) ms.push_back(bench.call("roasts_list", stored).second);
+        report("roasts_list, the day's 40 finished batches looked up", ms);
 
         ms.clear();
         std::mt19937 pick(21);
