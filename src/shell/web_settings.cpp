@@ -55,8 +55,9 @@ WebKitSettings* create_web_settings() {
     // Painting on the CPU, the charts' canvases are drawn there too. Accelerated, they went
     // through Mesa's software GL on the page's own thread: its shaders took about 550 ms to build
     // when the cockpit first opened, and a 20 Hz device cost the web process half a core.
-    if (paints_on_cpu()) webkit_settings_set_enable_2d_canvas_acceleration(settings, FALSE);
-    for (std::string_view identifier : features_turned_on(paints_on_cpu())) {
+    const bool on_cpu = paints_on_cpu();
+    if (on_cpu) webkit_settings_set_enable_2d_canvas_acceleration(settings, FALSE);
+    for (std::string_view identifier : features_turned_on(on_cpu)) {
         auto on = [settings](WebKitFeature* f) {
             webkit_settings_set_feature_enabled(settings, f, TRUE);
         };
