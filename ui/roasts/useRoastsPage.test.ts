@@ -1,7 +1,8 @@
 import { flushPromises } from '@vue/test-utils'
-import { afterEach, describe, expect, it } from 'vitest'
+import { afterEach, describe, expect, it, vi } from 'vitest'
 import { effectScope, ref } from 'vue'
 import type { LocalScheduleRow, RoastListRow, RoastPageQuery } from '../bridge'
+import { reloadLocalSchedules, useSchedule } from '../schedule/useSchedule'
 import type { ScheduleItem } from '../schedule/useSchedule'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { pagedRoasts } from '../testing/roastPages'
@@ -16,6 +17,7 @@ import { archiveQuery, mergedChoices, mergeWindow, useRoastsPage } from './useRo
 process.env.TZ = 'UTC'
 
 afterEach(() => {
+  vi.restoreAllMocks()
   removeFakeShell()
   resetStores()
 })
@@ -199,6 +201,8 @@ describe('useRoastsPage', () => {
     const asked = shell
       .callsOf('roasts_list')
       .map((args) => (args as { page: RoastPageQuery }).page)
+      .filter((page) => page.schedules)
+    expect(asked).toHaveLength(1)
     expect(asked[0]).toEqual({
       schedules: [-1001, -1002],
       offset: 0,
@@ -211,6 +215,33 @@ describe('useRoastsPage', () => {
     await flushPromises()
     expect(shownIds(page).slice(0, 2)).toEqual(['r49', 'r50'])
     expect(page.pager.pageItems.value).toHaveLength(11)
+    scope.stop()
+  })
+
+  it('shows the archive while the schedule is still refreshing, and merges the batches it brings', async () => {
+    let unsynced: LocalScheduleRow[] = []
+    const { page, scope } = start({
+      roasts_list: pagedRoasts(() => [
+        roast('r1', '2025-03-03T08:00:00.000Z'),
+        roast('r2', '2025-03-01T08:00:00.000Z'),
+      ]),
+      schedules_list_unsynced: () => unsynced,
+    })
+    await flushPromises()
+    // A cloud that has not answered yet; what it brings is a batch roasted on 2 March.
+    let answer!: () => void
+    vi.spyOn(useSchedule(), 'refresh').mockImplementation(() =>
+      new Promise<void>((resolve) => (answer = resolve)).then(reloadLocalSchedules),
+    )
+    const reloaded = page.reload()
+    await flushPromises()
+    expect(shownIds(page)).toEqual(['r1', 'r2'])
+    unsynced = [localRow(-1004, 'roasted', '2025-03-02')]
+    answer()
+    await reloaded
+    await flushPromises()
+    expect(shownIds(page)).toEqual(['r1', -1004, 'r2'])
+    expect(page.pager.total.value).toBe(3)
     scope.stop()
   })
 

@@ -260,11 +260,15 @@ export function useRoastsPage(filters: Ref<RoastFilters>) {
     }
   }
 
-  /** The schedule, then which of its batches are stored, then the page and the choices. */
+  /**
+   * Which of the schedule's batches are stored, then the page and the choices, while the schedule
+   * refreshes beside them: the archive is on this machine, and a cloud that is slow to answer must
+   * not hold its page. Batches the refresh brings are looked up and merged in as it ends.
+   */
   async function reload(): Promise<void> {
-    await schedule.refresh()
+    const refreshed = schedule.refresh()
     await checkStored()
-    await Promise.all([load(), loadChoices()])
+    await Promise.all([load(), loadChoices(), refreshed])
   }
 
   // A new filter or page shows what is kept for it at once, then asks; while the schedule's
