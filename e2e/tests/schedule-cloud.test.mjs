@@ -1,10 +1,13 @@
 // The schedule screen of a plant linked to a tenant (the stub tenant): the tenant's batches on
 // screen, a weigh-out sent to it, a refused one taken back, a batch scheduled while the tenant is
-// slow, and the cached batches offline.
+// slow, the stored roasts while it does not answer for the schedule, and the cached batches
+// offline.
 import assert from 'node:assert/strict'
+import { randomUUID } from 'node:crypto'
 import { after, before, describe, test } from 'node:test'
 import { Key } from 'selenium-webdriver'
 import { makeRunDir, openApp, PATIENCE_MS, removeRunDir, startWorker } from '../support/harness.mjs'
+import { roastRecord } from '../support/roast-record.mjs'
 import { goTo, inPage, setLocale, settled, until } from '../support/screens.mjs'
 import { startStubTenant } from '../support/stub-tenant.mjs'
 
@@ -210,6 +213,32 @@ describe('the schedule screen linked to a tenant', () => {
       [created()[0].body.green_weight_kg, created()[0].body.dry_inventory_id],
       [6, 12],
     )
+  })
+
+  test('Roasts lists the stored roasts at once while the tenant has not answered for the schedule', async () => {
+    const uuid = randomUUID()
+    const payloadJson = JSON.stringify(roastRecord(uuid, '12', 'R-77', 0))
+    assert.equal(await app.call('roasts_insert', { localUuid: uuid, payloadJson }), null)
+    const from = tenant.requests.length
+    // A tenant that takes every request for the schedule and answers none.
+    tenant.script('/api/bridge/schedule/today', { hang: true })
+    try {
+      await app.click('[data-nav=roasts]')
+      await tenant.waitForRequest(
+        (r) => tenant.requests.indexOf(r) >= from && r.path === '/api/bridge/schedule/today',
+      )
+      // Well inside the request's own 30 s: the archive on this machine does not wait for it.
+      await app.driver.wait(
+        () =>
+          inPage(
+            app,
+            "return [...document.querySelectorAll('[data-test=roasts-row]')].some((r) => r.textContent.includes('R-77'))",
+          ),
+        10000,
+      )
+    } finally {
+      tenant.script('/api/bridge/schedule/today', { delayMs: 0 })
+    }
   })
 
   test('offline after a restart: the cached batches and the offline banner, no call to the tenant', async () => {
