@@ -3,10 +3,10 @@
 // strand, with JSON arguments: roasts of `samples` samples each are stored, listed, looked up by
 // the day's finished batches and read back, and pulled profiles and cuppings are written and
 // listed. Prints p50 and p99 per step, the size of the roast list's reply and of the database
-// file. Beside the roast list stands its floor: the
-// same SELECT on a second connection over a copy of the table that holds the summary columns
-// only (no record text), in a file of its own. Last, the quick check that every start runs over
-// that file, with the file in the page cache and evicted from it.
+// file. Beside the roast list stands its floor: the same SELECT on a second connection over a
+// copy of the table that holds the summary columns only (no record text), in a file of its own.
+// Last, the quick check that every start runs over that file, with the file in the page cache and
+// evicted from it.
 //
 //   build/bench/archive/archive_bench [roasts and rows, default 10000, at most 100000]
 //                                     [samples per roast, default 900]

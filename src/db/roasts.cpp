@@ -226,17 +226,17 @@ PageSql roast_page(const RoastPageQuery& q) {
     filter.add("machine_name = ?{}", q.machine);
     filter.add("profile_name = ?{}", q.profile);
     // The schedule reference as the list's third column reads it: the cloud id, else the local
-    // schedule's cloud id, else its local number. Spelled as three indexed lookups rather than
-    // the column's expression, which read every roast (60-100 ms at 100,000); the unary plus
-    // keeps the planner off the null lookup, which matches every roast of an offline plant.
+    // schedule's cloud id, else its local number. Spelled as two indexed lookups, by cloud id and
+    // by the local numbers that name an asked schedule, rather than the column's expression,
+    // which read every roast (60-100 ms at 100,000); the unary plus keeps the planner off the
+    // null lookup, which matches every roast of an offline plant.
     if (q.schedules)
         filter.add(
             "(roast_schedule_id IN (SELECT value FROM json_each(?{0}))"
-            " OR (+roast_schedule_id IS NULL AND schedule_local_num IN (SELECT s.local_num FROM "
-            "schedules s WHERE s.id IN (SELECT value FROM json_each(?{0}))))"
-            " OR (+roast_schedule_id IS NULL AND schedule_local_num IN (SELECT value FROM "
-            "json_each(?{0})) AND NOT EXISTS (SELECT 1 FROM schedules s WHERE s.local_num = "
-            "roasts.schedule_local_num AND s.id IS NOT NULL)))",
+            " OR (+roast_schedule_id IS NULL AND schedule_local_num IN ("
+            "SELECT s.local_num FROM schedules s WHERE s.id IN (SELECT value FROM json_each(?{0}))"
+            " UNION SELECT value FROM json_each(?{0}) WHERE NOT EXISTS (SELECT 1 FROM schedules s"
+            " WHERE s.local_num = value AND s.id IS NOT NULL))))",
             json_integers(*q.schedules));
     if (!q.search.empty())
         filter.add(
