@@ -9,14 +9,23 @@
 //   node bench/cuppings/run.mjs        (from the repository; e2e/node_modules must be installed)
 //
 // BROVIKA_BINARY overrides build/src/brovika; CUPPINGS the store size (default 10000), RUNS the
-// repeats of each measure (default 10). Writes bench/out/cuppings.json, with the web process's
-// PSS with the compare view open.
+// repeats of each measure (default 10), START_OVER=1 the program started again over the filled
+// store before the visits (see list_floor.mjs). Writes bench/out/cuppings.json, with the web
+// process's PSS with the compare view open.
 import fs from 'node:fs'
 import path from 'node:path'
 import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
 import { outDir } from '../support/bare_window.mjs'
 import { latency, webPss } from '../support/web_process.mjs'
-import { listVisits, printVisits, quietPage, shownAll, timed } from '../support/list_floor.mjs'
+import {
+  listVisits,
+  printVisits,
+  quietPage,
+  shownAll,
+  START_OVER,
+  startedOver,
+  timed,
+} from '../support/list_floor.mjs'
 
 const CUPPINGS = Number(process.env.CUPPINGS || 10000)
 const RUNS = Number(process.env.RUNS || 10)
@@ -58,17 +67,22 @@ return (async () => {
 const rows = shownAll('[data-test=cuppings-row]')
 const count = "document.querySelector('[data-test=cuppings-count]')?.textContent.trim()"
 const candidates = "document.querySelectorAll('[data-test=cupping-candidate]').length"
+const TIMEOUTS = { timeouts: { pageLoad: 30000, script: 600000, implicit: 0 } }
 const worker = await startWorker()
 const dir = await makeRunDir()
 let app
 const results = { cuppings: CUPPINGS, runs: RUNS }
 try {
-  app = await openApp(worker, dir, { timeouts: { pageLoad: 30000, script: 600000, implicit: 0 } })
+  app = await openApp(worker, dir, TIMEOUTS)
   await app.confirmBetaNotice()
   await app.click('[data-test=use-offline]')
   await app.shown('[data-test=page-title]')
   for (let from = 0; from < CUPPINGS; from += 1000)
     await app.driver.executeScript(FILL, from, Math.min(CUPPINGS, from + 1000), SAME_COFFEE)
+  if (START_OVER) {
+    app = await startedOver(app, worker, dir, TIMEOUTS)
+    results.startedOver = true
+  }
 
   const time = (act, done) => app.driver.executeScript(timed(act, done))
   const click = (selector) => `document.querySelector('${selector}').click()`
@@ -134,7 +148,7 @@ try {
   fs.mkdirSync(outDir, { recursive: true })
   fs.writeFileSync(path.join(outDir, 'cuppings.json'), `${JSON.stringify(results, null, 2)}\n`)
   console.log(JSON.stringify(results, null, 2))
-  printVisits(`Cuppings at ${CUPPINGS}`, results.visits)
+  printVisits(`Cuppings at ${CUPPINGS}${START_OVER ? ', started over' : ''}`, results.visits)
 } finally {
   await app?.dispose()
   await worker.stop()

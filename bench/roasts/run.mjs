@@ -8,15 +8,24 @@
 //   node bench/roasts/run.mjs          (from the repository; e2e/node_modules must be installed)
 //
 // BROVIKA_BINARY overrides build/src/brovika; ROASTS the archive size (default 10000), RUNS the
-// repeats of each measure (default 10). Writes bench/out/roasts.json, with the web process's PSS with the
-// detail and both comparisons open.
+// repeats of each measure (default 10), START_OVER=1 the program started again over the filled
+// store before the visits (see list_floor.mjs). Writes bench/out/roasts.json, with the web
+// process's PSS with the detail and both comparisons open.
 import fs from 'node:fs'
 import path from 'node:path'
 import { makeRunDir, openApp, removeRunDir, startWorker } from '../../e2e/support/harness.mjs'
 import { roastRecord } from '../../e2e/support/roast-record.mjs'
 import { outDir } from '../support/bare_window.mjs'
 import { latency, webPss } from '../support/web_process.mjs'
-import { listVisits, printVisits, quietPage, shownAll, timed } from '../support/list_floor.mjs'
+import {
+  listVisits,
+  printVisits,
+  quietPage,
+  shownAll,
+  START_OVER,
+  startedOver,
+  timed,
+} from '../support/list_floor.mjs'
 
 const ROASTS = Number(process.env.ROASTS || 10000)
 const RUNS = Number(process.env.RUNS || 10)
@@ -32,12 +41,13 @@ function smallRecord(uuid, i) {
 }
 
 const rows = shownAll('[data-test=roasts-row]')
+const TIMEOUTS = { timeouts: { pageLoad: 30000, script: 600000, implicit: 0 } }
 const worker = await startWorker()
 const dir = await makeRunDir()
 let app
 const results = { roasts: ROASTS, runs: RUNS }
 try {
-  app = await openApp(worker, dir, { timeouts: { pageLoad: 30000, script: 600000, implicit: 0 } })
+  app = await openApp(worker, dir, TIMEOUTS)
   await app.confirmBetaNotice()
   await app.click('[data-test=use-offline]')
   await app.shown('[data-test=page-title]')
@@ -63,6 +73,10 @@ try {
       localUuid: uuid,
       payloadJson: JSON.stringify(roastRecord(uuid, `${day}`, batch, lift)),
     })
+  }
+  if (START_OVER) {
+    app = await startedOver(app, worker, dir, TIMEOUTS)
+    results.startedOver = true
   }
   // The newest are the three full roasts, dated 2025 against the others' 2024.
   const time = (act, done) => app.driver.executeScript(timed(act, done))
@@ -129,7 +143,7 @@ try {
   fs.mkdirSync(outDir, { recursive: true })
   fs.writeFileSync(path.join(outDir, 'roasts.json'), `${JSON.stringify(results, null, 2)}\n`)
   console.log(JSON.stringify(results, null, 2))
-  printVisits(`Roasts at ${ROASTS}`, results.visits)
+  printVisits(`Roasts at ${ROASTS}${START_OVER ? ', started over' : ''}`, results.visits)
 } finally {
   await app?.dispose()
   await worker.stop()

@@ -1,6 +1,7 @@
 // Opening a list screen, against its floor: the same page drawing the same first rows as a plain
 // table. Both are timed the same way inside the page (the action, every frame until the
 // condition holds, one frame more), and they alternate so that the machine's load falls on both.
+import { openApp } from '../../e2e/support/harness.mjs'
 import { shownAll } from '../../e2e/support/screens.mjs'
 import { latency } from './web_process.mjs'
 import { loadLine } from './bare_window.mjs'
@@ -128,4 +129,24 @@ export function printVisits(name, { first, returns, floor }) {
   )
   console.log(`${name}: floor, the same rows as a plain table, p50 ${ms(f)}, p95 ${ms(floor.p95)}`)
   console.log(`${name}: ${loadLine()}`)
+}
+
+/**
+ * With START_OVER=1 a list bench closes the program once its store is filled and starts it again
+ * over the same data folder, as a plant opens it each morning over its archive: the first visit is
+ * then that of a started program, not of one whose store grew behind its screens. The visits begin
+ * once the start's own work has ended (the other screens' code and pages are asked ahead a moment
+ * after the first screen settles).
+ */
+export const START_OVER = process.env.START_OVER === '1'
+
+export async function startedOver(app, worker, dir, options) {
+  const status = await app.close()
+  if (status !== 0) throw new Error(`the program ended with ${status} before it was started over`)
+  const started = await openApp(worker, dir, options)
+  await started.pageReady()
+  await started.shown('[data-test=page-title]')
+  await new Promise((resolve) => setTimeout(resolve, 3000))
+  await started.driver.executeScript(quietPage())
+  return started
 }

@@ -1,7 +1,11 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { effectScope, nextTick, ref } from 'vue'
-import { KEPT_SCREENS, loadKeptAhead } from './views'
+import { askPageAhead, KEPT_SCREENS, loadKeptAhead } from './views'
 import type { Destination } from '../shared/useNavigation'
+
+const asked = vi.hoisted(() => ({ roasts: vi.fn(), cuppings: vi.fn() }))
+vi.mock('../roasts/useRoastsPage', () => ({ askAhead: asked.roasts }))
+vi.mock('../cuppings/useCuppingsPage', () => ({ askAhead: asked.cuppings }))
 
 describe('kept screens loaded ahead', () => {
   beforeEach(() => {
@@ -87,5 +91,21 @@ describe('kept screens loaded ahead', () => {
       await vi.advanceTimersByTimeAsync(5_000)
       expect({ loaded: loaded.length, frames: frames.mock.calls.length }).toEqual(before)
     }
+  })
+})
+
+describe('a first page asked ahead', () => {
+  afterEach(() => {
+    vi.restoreAllMocks()
+  })
+
+  it('is asked of the screens that keep one; a failure is logged, never thrown', async () => {
+    asked.roasts.mockResolvedValue(undefined)
+    asked.cuppings.mockRejectedValue(new Error('no such module'))
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    for (const destination of KEPT_SCREENS) await askPageAhead(destination)
+    await askPageAhead('live')
+    expect([asked.roasts.mock.calls.length, asked.cuppings.mock.calls.length]).toEqual([1, 1])
+    expect(logged).toHaveBeenCalledOnce()
   })
 })

@@ -63,6 +63,26 @@ export async function loadScreen(destination: Destination): Promise<Component | 
   return load ? (await load()).default : null
 }
 
+// The list screens whose page model keeps a first page asked before the first visit.
+const ASK_AHEAD: Partial<Record<Destination, () => Promise<{ askAhead: () => Promise<void> }>>> = {
+  roasts: () => import('../roasts/useRoastsPage'),
+  cuppings: () => import('../cuppings/useCuppingsPage'),
+}
+
+/**
+ * A list screen's first page and filter choices, asked before its first visit: the visit then
+ * draws its rows as it builds the screen instead of a frame or more after.
+ */
+export async function askPageAhead(destination: Destination): Promise<void> {
+  const load = ASK_AHEAD[destination]
+  if (!load) return
+  try {
+    await (await load()).askAhead()
+  } catch (error) {
+    console.error('[app] a page asked ahead failed', error)
+  }
+}
+
 const KEPT_LOAD_DELAY_MS = 1500
 
 /**

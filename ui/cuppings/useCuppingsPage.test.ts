@@ -6,7 +6,7 @@ import { cuppingRow as cupping } from '../testing/cuppingRow'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { resetStores } from '../testing/storeResets'
 import { startFilters } from './cuppingRows'
-import { firstDayWithin, useCuppingsPage } from './useCuppingsPage'
+import { askAhead, firstDayWithin, useCuppingsPage } from './useCuppingsPage'
 
 process.env.TZ = 'America/New_York'
 
@@ -32,6 +32,42 @@ describe('firstDayWithin', () => {
 })
 
 describe('useCuppingsPage', () => {
+  it('shows the first page asked ahead as it is made; a failed or empty answer is not kept', async () => {
+    let answer: 'fails' | 'empty' | 'rows' = 'fails'
+    installFakeShell({
+      commands: {
+        cuppings_list: (args) => {
+          if (!(args as { page?: CuppingPageQuery } | undefined)?.page) return []
+          if (answer === 'fails') throw new Error('database is locked')
+          return answer === 'empty'
+            ? { rows: [], total: 0 }
+            : { rows: [cupping({ local_uuid: 'c1' })], total: 1 }
+        },
+        cuppings_list_choices: () => ({ coffee: ['Guji'], cupper: [] }),
+      },
+    })
+    const visit = () => {
+      const scope = effectScope()
+      const page = scope.run(() => useCuppingsPage(ref(startFilters())))
+      if (!page) throw new Error('no page')
+      return { page, scope }
+    }
+    for (const nothing of ['fails', 'empty'] as const) {
+      answer = nothing
+      await askAhead()
+      const { page, scope } = visit()
+      expect(page.shown.value, nothing).toBe(false)
+      scope.stop()
+    }
+
+    answer = 'rows'
+    await askAhead()
+    const { page, scope } = visit()
+    expect(page.pager.pageItems.value.map((row) => row.local_uuid)).toEqual(['c1'])
+    expect(page.choices.value.coffee).toEqual(['Guji'])
+    scope.stop()
+  })
+
   it('drops an answer that comes back after the filters changed', async () => {
     const answers: ((rows: CuppingRow[]) => void)[] = []
     installFakeShell({

@@ -13,7 +13,7 @@ import { keptPages } from '../shared/keptPages'
 import { sameTexts } from '../shared/sameRows'
 import { pageFilters } from '../shared/pageFilters'
 import { pagerOver } from '../shared/useTablePager'
-import { toDisplayRow } from './cuppingRows'
+import { startFilters, toDisplayRow } from './cuppingRows'
 import type { CuppingFilters, DateRange } from './cuppingRows'
 import { useCuppings } from './useCuppings'
 import { askWhileShown } from '../shared/shownScreen'
@@ -84,6 +84,47 @@ registerStoreReset(() => {
   everyCount.value = null
 })
 
+function askPage(q: CuppingPageQuery): Promise<ListPage<CuppingRow>> {
+  return invoke('cuppings_list', { page: q }) as Promise<ListPage<CuppingRow>>
+}
+
+/** The database's answer for a page, kept under its key. */
+function keepAnswer(k: string, q: CuppingPageQuery, reply: ListPage<CuppingRow>) {
+  const got = kept.keep(k, reply)
+  if (isStart(q)) everyCount.value = got.total
+  return got
+}
+
+async function loadChoices(): Promise<void> {
+  if (!isInsideShell()) return
+  try {
+    const got = await invoke('cuppings_list_choices')
+    const old = keptChoices.value
+    if (!sameTexts(old.coffee, got.coffee) || !sameTexts(old.cupper, got.cupper))
+      keptChoices.value = got
+  } catch (reason) {
+    console.warn('[useCuppingsPage] cuppings_list_choices failed', reason)
+  }
+}
+
+/**
+ * The first page and the filters' choices, asked before the screen's first visit: the visit then
+ * draws its rows as it builds the screen, and asks again behind them as a return visit does. No
+ * page is kept while there is no cupping.
+ */
+export async function askAhead(now: number = Date.now()): Promise<void> {
+  if (!isInsideShell()) return
+  const q = pageQuery(startFilters(), 1, now)
+  try {
+    const reply = await askPage(q)
+    // None kept: the first visit may well follow the first cupping.
+    if (reply.rows.length > 0) keepAnswer(JSON.stringify(q), q, reply)
+  } catch (reason) {
+    console.warn('[useCuppingsPage] cuppings_list failed', reason)
+  }
+  await loadChoices()
+}
+
 /**
  * The page for `filters` and `page`, kept or asked for. `now` gives the date ranges their day.
  * Answers that come back after the screen asked for another page are dropped.
@@ -104,26 +145,12 @@ export function useCuppingsPage(filters: Ref<CuppingFilters>, now: () => number 
     const k = key.value
     loading.value = true
     try {
-      const reply = (await invoke('cuppings_list', { page: q })) as ListPage<CuppingRow>
-      const got = kept.keep(k, reply)
-      if (isStart(q)) everyCount.value = got.total
+      const got = keepAnswer(k, q, await askPage(q))
       if (ask === asked) answer.value = got
     } catch (reason) {
       console.warn('[useCuppingsPage] cuppings_list failed', reason)
     } finally {
       if (ask === asked) loading.value = false
-    }
-  }
-
-  async function loadChoices(): Promise<void> {
-    if (!isInsideShell()) return
-    try {
-      const got = await invoke('cuppings_list_choices')
-      const old = keptChoices.value
-      if (!sameTexts(old.coffee, got.coffee) || !sameTexts(old.cupper, got.cupper))
-        keptChoices.value = got
-    } catch (reason) {
-      console.warn('[useCuppingsPage] cuppings_list_choices failed', reason)
     }
   }
 

@@ -82,6 +82,11 @@ export interface RoastFilters {
   profile: string | null
 }
 
+/** The filters a visit starts from: none set. */
+export function startFilters(): RoastFilters {
+  return { search: '', coffee: null, operator: null, machine: null, profile: null }
+}
+
 type TextColumn = ChoiceColumn | 'batch'
 
 const ROAST_MEMBERS = {

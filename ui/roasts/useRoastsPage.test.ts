@@ -7,11 +7,11 @@ import type { ScheduleItem } from '../schedule/useSchedule'
 import { installFakeShell, removeFakeShell } from '../testing/fakeShell'
 import { pagedRoasts } from '../testing/roastPages'
 import { resetStores } from '../testing/storeResets'
-import { filterRoastEntries } from './roastRows'
+import { filterRoastEntries, startFilters } from './roastRows'
 import type { RoastFilters } from './roastRows'
 import { archiveEntry, batchEntry, entriesNewestFirst, roastEntries } from './useRoasts'
 import type { RoastEntry } from './useRoasts'
-import { archiveQuery, mergedChoices, mergeWindow, useRoastsPage } from './useRoastsPage'
+import { archiveQuery, askAhead, mergedChoices, mergeWindow, useRoastsPage } from './useRoastsPage'
 
 // Local times below are read in this zone.
 process.env.TZ = 'UTC'
@@ -242,6 +242,42 @@ describe('useRoastsPage', () => {
     await flushPromises()
     expect(shownIds(page)).toEqual(['r1', -1004, 'r2'])
     expect(page.pager.total.value).toBe(3)
+    scope.stop()
+  })
+
+  it('shows the first page asked ahead as it is made, then asks again behind it; an empty one is not kept', async () => {
+    let archive: RoastListRow[] = []
+    installFakeShell({
+      commands: {
+        roasts_list: pagedRoasts(() => archive),
+        roasts_list_choices: () => ({ coffee: ['Brazil'], operator: [], machine: [], profile: [] }),
+        schedules_list_unsynced: () => [],
+        cuppings_list: () => [],
+      },
+    })
+    resetStores()
+    const visit = () => {
+      const scope = effectScope()
+      const page = scope.run(() => useRoastsPage(ref(startFilters())))
+      if (!page) throw new Error('no page')
+      return { page, scope }
+    }
+    await askAhead()
+    const empty = visit()
+    // "no roasts yet" would be drawn over the roasts stored since
+    expect(empty.page.shown.value).toBe(false)
+    empty.scope.stop()
+
+    archive = [roast('r1', '2025-03-03T08:00:00.000Z'), roast('r2', '2025-03-01T08:00:00.000Z')]
+    await askAhead()
+    // stored after the page was asked ahead
+    archive = [roast('r0', '2025-03-04T08:00:00.000Z'), ...archive]
+    const { page, scope } = visit()
+    expect(shownIds(page)).toEqual(['r1', 'r2'])
+    expect(page.choices.value.archive.coffee).toEqual(['Brazil'])
+    await page.reload()
+    await flushPromises()
+    expect(shownIds(page)).toEqual(['r0', 'r1', 'r2'])
     scope.stop()
   })
 

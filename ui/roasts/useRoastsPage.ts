@@ -15,7 +15,7 @@ import { sameTexts } from '../shared/sameRows'
 import { pageFilters } from '../shared/pageFilters'
 import { askWhileShown } from '../shared/shownScreen'
 import { pagerOver } from '../shared/useTablePager'
-import { CHOICE_COLUMNS, entryText, filterRoastEntries } from './roastRows'
+import { CHOICE_COLUMNS, entryText, filterRoastEntries, startFilters } from './roastRows'
 import type { RoastFilters } from './roastRows'
 import { archiveEntry, batchEntry, entriesNewestFirst, isFinished } from './useRoasts'
 import type { RoastEntry } from './useRoasts'
@@ -161,6 +161,46 @@ function isStart(query: RoastPageQuery): boolean {
   return Object.keys(query).every((key) => key === 'offset' || key === 'limit')
 }
 
+function askPage(q: RoastPageQuery): Promise<ListPage<RoastListRow>> {
+  return invoke('roasts_list', { page: q }) as Promise<ListPage<RoastListRow>>
+}
+
+/** The archive's answer for a page, kept under its key. */
+function keepAnswer(k: string, q: RoastPageQuery, reply: ListPage<RoastListRow>): ArchivePage {
+  const got = kept.keep(k, reply)
+  if (isStart(q)) everyStored.value = got.total
+  return got
+}
+
+async function loadChoices(): Promise<void> {
+  if (!isInsideShell()) return
+  try {
+    const got = await invoke('roasts_list_choices')
+    if (!sameChoices(keptChoices.value, got)) keptChoices.value = got
+  } catch (reason) {
+    console.warn('[useRoastsPage] roasts_list_choices failed', reason)
+  }
+}
+
+/**
+ * The first page of the archive and the filters' choices, asked before the screen's first visit:
+ * the visit then draws its rows as it builds the screen, and asks again behind them as a return
+ * visit does. A page that the schedule's own batches change is asked for on the visit, as is
+ * the page of an empty archive.
+ */
+export async function askAhead(): Promise<void> {
+  if (!isInsideShell()) return
+  const q = archiveQuery(startFilters(), 0, PAGE_SIZE, 0)
+  try {
+    const reply = await askPage(q)
+    // An empty archive is not kept: the first visit may well follow the first roast.
+    if (reply.rows.length > 0) keepAnswer(JSON.stringify(q), q, reply)
+  } catch (reason) {
+    console.warn('[useRoastsPage] roasts_list failed', reason)
+  }
+  await loadChoices()
+}
+
 /** The page for `filters`: kept or asked for, the batches of the schedule merged in. */
 export function useRoastsPage(filters: Ref<RoastFilters>) {
   const schedule = useSchedule()
@@ -195,11 +235,9 @@ export function useRoastsPage(filters: Ref<RoastFilters>) {
     const mine = ++asked
     loading.value = true
     try {
-      let got: ArchivePage
-      if (isInsideShell()) {
-        got = kept.keep(k, (await invoke('roasts_list', { page: q })) as ListPage<RoastListRow>)
-        if (isStart(q)) everyStored.value = got.total
-      } else got = { rows: [], entries: [], total: 0 }
+      const got: ArchivePage = isInsideShell()
+        ? keepAnswer(k, q, await askPage(q))
+        : { rows: [], entries: [], total: 0 }
       if (mine === asked) answer.value = { page: got, from: q.offset ?? 0, start: at }
     } catch (reason) {
       console.warn('[useRoastsPage] roasts_list failed', reason)
@@ -248,16 +286,6 @@ export function useRoastsPage(filters: Ref<RoastFilters>) {
     if (!sameSet(checked.value, new Set(nums))) checked.value = new Set(nums)
     if (!sameSet(stored.value, found)) stored.value = found
     storedFor.value = k
-  }
-
-  async function loadChoices(): Promise<void> {
-    if (!isInsideShell()) return
-    try {
-      const got = await invoke('roasts_list_choices')
-      if (!sameChoices(keptChoices.value, got)) keptChoices.value = got
-    } catch (reason) {
-      console.warn('[useRoastsPage] roasts_list_choices failed', reason)
-    }
   }
 
   /**
