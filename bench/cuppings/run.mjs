@@ -148,7 +148,7 @@ try {
   fs.mkdirSync(outDir, { recursive: true })
   fs.writeFileSync(path.join(outDir, 'cuppings.json'), `${JSON.stringify(results, null, 2)}\n`)
   console.log(JSON.stringify(results, null, 2))
-  printVisits(`Cuppings at ${CUPPINGS}${START_OVER ? ', started over' : ''}`, results.visits)
+  printVisits(`Cuppings at ${CUPPINGS}`, results.visits)
 } finally {
   await app?.dispose()
   await worker.stop()

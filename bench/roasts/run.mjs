@@ -143,7 +143,7 @@ try {
   fs.mkdirSync(outDir, { recursive: true })
   fs.writeFileSync(path.join(outDir, 'roasts.json'), `${JSON.stringify(results, null, 2)}\n`)
   console.log(JSON.stringify(results, null, 2))
-  printVisits(`Roasts at ${ROASTS}${START_OVER ? ', started over' : ''}`, results.visits)
+  printVisits(`Roasts at ${ROASTS}`, results.visits)
 } finally {
   await app?.dispose()
   await worker.stop()

@@ -120,7 +120,8 @@ export async function listVisits(
 }
 
 /** Prints one screen's figures beside the floor of the same run, with the ratios and the load. */
-export function printVisits(name, { first, returns, floor }) {
+export function printVisits(screen, { first, returns, floor }) {
+  const name = START_OVER ? `${screen}, started over` : screen
   const f = floor.p50
   const ms = (x) => `${x.toFixed(1)} ms`
   console.log(`${name}: first visit ${ms(first)} (${(first / f).toFixed(2)}x the floor)`)

@@ -9,7 +9,7 @@ import type { CuppingChoices, CuppingPageQuery, CuppingRow, ListPage } from '../
 import { registerStoreReset } from '../base/storeResets'
 import { inLanguageOrder } from '../shared/languageOrder'
 import { lastResult } from '../shared/lastResult'
-import { keptPages } from '../shared/keptPages'
+import { keepFirstPageAhead, keptPages } from '../shared/keptPages'
 import { sameTexts } from '../shared/sameRows'
 import { pageFilters } from '../shared/pageFilters'
 import { pagerOver } from '../shared/useTablePager'
@@ -109,19 +109,16 @@ async function loadChoices(): Promise<void> {
 
 /**
  * The first page and the filters' choices, asked before the screen's first visit: the visit then
- * draws its rows as it builds the screen, and asks again behind them as a return visit does. No
- * page is kept while there is no cupping.
+ * draws its rows as it builds the screen, and asks again behind them as a return visit does.
  */
 export async function askAhead(now: number = Date.now()): Promise<void> {
   if (!isInsideShell()) return
   const q = pageQuery(startFilters(), 1, now)
-  try {
-    const reply = await askPage(q)
-    // None kept: the first visit may well follow the first cupping.
-    if (reply.rows.length > 0) keepAnswer(JSON.stringify(q), q, reply)
-  } catch (reason) {
-    console.warn('[useCuppingsPage] cuppings_list failed', reason)
-  }
+  await keepFirstPageAhead(
+    () => askPage(q),
+    (reply) => keepAnswer(JSON.stringify(q), q, reply),
+    '[useCuppingsPage] cuppings_list',
+  )
   await loadChoices()
 }
 

@@ -10,7 +10,7 @@ import { registerStoreReset } from '../base/storeResets'
 import { useSchedule } from '../schedule/useSchedule'
 import { inLanguageOrder } from '../shared/languageOrder'
 import { lastResult } from '../shared/lastResult'
-import { keptPages } from '../shared/keptPages'
+import { keepFirstPageAhead, keptPages } from '../shared/keptPages'
 import { sameTexts } from '../shared/sameRows'
 import { pageFilters } from '../shared/pageFilters'
 import { askWhileShown } from '../shared/shownScreen'
@@ -185,19 +185,16 @@ async function loadChoices(): Promise<void> {
 /**
  * The first page of the archive and the filters' choices, asked before the screen's first visit:
  * the visit then draws its rows as it builds the screen, and asks again behind them as a return
- * visit does. A page that the schedule's own batches change is asked for on the visit, as is
- * the page of an empty archive.
+ * visit does. A page that the schedule's own batches change is asked for on the visit.
  */
 export async function askAhead(): Promise<void> {
   if (!isInsideShell()) return
   const q = archiveQuery(startFilters(), 0, PAGE_SIZE, 0)
-  try {
-    const reply = await askPage(q)
-    // An empty archive is not kept: the first visit may well follow the first roast.
-    if (reply.rows.length > 0) keepAnswer(JSON.stringify(q), q, reply)
-  } catch (reason) {
-    console.warn('[useRoastsPage] roasts_list failed', reason)
-  }
+  await keepFirstPageAhead(
+    () => askPage(q),
+    (reply) => keepAnswer(JSON.stringify(q), q, reply),
+    '[useRoastsPage] roasts_list',
+  )
   await loadChoices()
 }
 

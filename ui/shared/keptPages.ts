@@ -42,3 +42,21 @@ export function keptPages<Reply extends Answer, Page extends Answer = Reply>(
     },
   }
 }
+
+/**
+ * A list's first page asked before its screen's first visit, handed to `keep` when it holds rows.
+ * An empty one is not kept: the first visit may well follow the first row stored, and "nothing
+ * yet" must not be drawn over it. A failed ask is logged; either way the visit asks as ever.
+ */
+export async function keepFirstPageAhead<Reply extends Answer>(
+  ask: () => Promise<Reply>,
+  keep: (reply: Reply) => void,
+  what: string,
+): Promise<void> {
+  try {
+    const reply = await ask()
+    if (reply.rows.length > 0) keep(reply)
+  } catch (reason) {
+    console.warn(`${what} failed`, reason)
+  }
+}
