@@ -9,7 +9,7 @@ import type { CuppingChoices, CuppingPageQuery, CuppingRow, ListPage } from '../
 import { registerStoreReset } from '../base/storeResets'
 import { inLanguageOrder } from '../shared/languageOrder'
 import { lastResult } from '../shared/lastResult'
-import { keepFirstPageAhead, keptPages } from '../shared/keptPages'
+import { keepFirstPageAhead, keptPages, pageKey } from '../shared/keptPages'
 import { sameTexts } from '../shared/sameRows'
 import { pageFilters } from '../shared/pageFilters'
 import { pagerOver } from '../shared/useTablePager'
@@ -89,8 +89,8 @@ function askPage(q: CuppingPageQuery): Promise<ListPage<CuppingRow>> {
 }
 
 /** The database's answer for a page, kept under its key. */
-function keepAnswer(k: string, q: CuppingPageQuery, reply: ListPage<CuppingRow>) {
-  const got = kept.keep(k, reply)
+function keepAnswer(q: CuppingPageQuery, reply: ListPage<CuppingRow>) {
+  const got = kept.keep(pageKey(q), reply)
   if (isStart(q)) everyCount.value = got.total
   return got
 }
@@ -116,7 +116,7 @@ export async function askAhead(now: number = Date.now()): Promise<void> {
   const q = pageQuery(startFilters(), 1, now)
   await keepFirstPageAhead(
     () => askPage(q),
-    (reply) => keepAnswer(JSON.stringify(q), q, reply),
+    (reply) => keepAnswer(q, reply),
     '[useCuppingsPage] cuppings_list',
   )
   await loadChoices()
@@ -130,7 +130,7 @@ export function useCuppingsPage(filters: Ref<CuppingFilters>, now: () => number 
   const store = useCuppings()
   const page = ref(1)
   const query = computed(() => pageQuery(filters.value, page.value, now()))
-  const key = computed(() => JSON.stringify(query.value))
+  const key = computed(() => pageKey(query.value))
   const answer = shallowRef<ListPage<CuppingRow> | null>(kept.get(key.value) ?? null)
   const loading = ref(false)
   let asked = 0
@@ -139,10 +139,9 @@ export function useCuppingsPage(filters: Ref<CuppingFilters>, now: () => number 
     if (!isInsideShell()) return
     const ask = ++asked
     const q = query.value
-    const k = key.value
     loading.value = true
     try {
-      const got = keepAnswer(k, q, await askPage(q))
+      const got = keepAnswer(q, await askPage(q))
       if (ask === asked) answer.value = got
     } catch (reason) {
       console.warn('[useCuppingsPage] cuppings_list failed', reason)

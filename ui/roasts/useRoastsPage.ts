@@ -10,7 +10,7 @@ import { registerStoreReset } from '../base/storeResets'
 import { useSchedule } from '../schedule/useSchedule'
 import { inLanguageOrder } from '../shared/languageOrder'
 import { lastResult } from '../shared/lastResult'
-import { keepFirstPageAhead, keptPages } from '../shared/keptPages'
+import { keepFirstPageAhead, keptPages, pageKey } from '../shared/keptPages'
 import { sameTexts } from '../shared/sameRows'
 import { pageFilters } from '../shared/pageFilters'
 import { askWhileShown } from '../shared/shownScreen'
@@ -166,8 +166,8 @@ function askPage(q: RoastPageQuery): Promise<ListPage<RoastListRow>> {
 }
 
 /** The archive's answer for a page, kept under its key. */
-function keepAnswer(k: string, q: RoastPageQuery, reply: ListPage<RoastListRow>): ArchivePage {
-  const got = kept.keep(k, reply)
+function keepAnswer(q: RoastPageQuery, reply: ListPage<RoastListRow>): ArchivePage {
+  const got = kept.keep(pageKey(q), reply)
   if (isStart(q)) everyStored.value = got.total
   return got
 }
@@ -192,7 +192,7 @@ export async function askAhead(): Promise<void> {
   const q = archiveQuery(startFilters(), 0, PAGE_SIZE, 0)
   await keepFirstPageAhead(
     () => askPage(q),
-    (reply) => keepAnswer(JSON.stringify(q), q, reply),
+    (reply) => keepAnswer(q, reply),
     '[useRoastsPage] roasts_list',
   )
   await loadChoices()
@@ -217,7 +217,7 @@ export function useRoastsPage(filters: Ref<RoastFilters>) {
   const query = computed(() =>
     archiveQuery(filters.value, start.value, PAGE_SIZE, batches.value.length),
   )
-  const key = computed(() => JSON.stringify(query.value))
+  const key = computed(() => pageKey(query.value))
   const shownFor = (k: string): Shown | null => {
     const held = kept.get(k)
     if (!held) return null
@@ -228,12 +228,12 @@ export function useRoastsPage(filters: Ref<RoastFilters>) {
   let asked = 0
   let pending: { key: string; done: Promise<void> } | null = null
 
-  async function ask(k: string, q: RoastPageQuery, at: number): Promise<void> {
+  async function ask(q: RoastPageQuery, at: number): Promise<void> {
     const mine = ++asked
     loading.value = true
     try {
       const got: ArchivePage = isInsideShell()
-        ? keepAnswer(k, q, await askPage(q))
+        ? keepAnswer(q, await askPage(q))
         : { rows: [], entries: [], total: 0 }
       if (mine === asked) answer.value = { page: got, from: q.offset ?? 0, start: at }
     } catch (reason) {
@@ -247,7 +247,7 @@ export function useRoastsPage(filters: Ref<RoastFilters>) {
   function load(): Promise<void> {
     const k = key.value
     if (pending?.key === k) return pending.done
-    const done = ask(k, query.value, start.value)
+    const done = ask(query.value, start.value)
     const mine = { key: k, done }
     pending = mine
     void done.finally(() => {

@@ -9,7 +9,7 @@ import type { ListPage, LocalScheduleRow, ScheduleChoices, SchedulePageQuery } f
 import { registerStoreReset } from '../base/storeResets'
 import { inLanguageOrder } from '../shared/languageOrder'
 import { lastResult } from '../shared/lastResult'
-import { keptPages } from '../shared/keptPages'
+import { keptPages, pageKey } from '../shared/keptPages'
 import { sameTexts } from '../shared/sameRows'
 import { pageFilters } from '../shared/pageFilters'
 import { askWhileShown } from '../shared/shownScreen'
@@ -106,7 +106,7 @@ export function useSchedulePage(filters: Ref<ScheduleFilters>, today: Ref<string
   const page = ref(1)
   const start = computed(() => (page.value - 1) * PAGE_SIZE)
   const query = computed(() => localQuery(filters.value, today.value, start.value, PAGE_SIZE))
-  const key = computed(() => JSON.stringify(query.value))
+  const key = computed(() => pageKey(query.value))
   const shownFor = (k: string): LocalAnswer | null => {
     const held = kept.get(k)
     return held ? { page: held, start: start.value } : null

@@ -5,6 +5,11 @@ import { sameRows } from './sameRows'
 
 const KEPT_PAGES = 8
 
+/** A kept page's key: its query as the database is asked it. */
+export function pageKey(query: object): string {
+  return JSON.stringify(query)
+}
+
 interface Answer {
   rows: readonly object[]
   total: number
